@@ -1,0 +1,195 @@
+#include "calc/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal number at the start of `text`, blanks left out, in the form
+// from_chars takes: no '+' sign. `decimalMagnitude` is the power of ten of
+// its first significant digit, which tells an overflow from an underflow
+// when from_chars finds the value out of range.
+struct ScannedNumber {
+    std::string chars;
+    bool negative = false;
+    long decimalMagnitude = 0;
+    bool hasDigits = false;
+};
+
+ScannedNumber ScanLeadingNumber(std::string_view text) {
+    ScannedNumber n;
+    std::size_t i = 0;
+    auto skipBlanks = [&] { while (i < text.size() && IsBlank(text[i])) ++i; };
+    auto peek = [&] { skipBlanks(); return i < text.size() ? text[i] : '\0'; };
+
+    if (peek() == '+' || peek() == '-') {
+        n.negative = text[i] == '-';
+        if (n.negative) n.chars += '-';
+        ++i;
+    }
+    long integerDigits = 0;      // significant digits before the point
+    long leadingFractionZeros = 0;
+    bool seenSignificant = false;
+    for (char c = peek(); IsDigit(c); c = peek()) {
+        n.chars += c;
+        n.hasDigits = true;
+        if (c != '0') seenSignificant = true;
+        if (seenSignificant) ++integerDigits;
+        ++i;
+    }
+    if (peek() == '.') {
+        std::size_t pointAt = n.chars.size();
+        n.chars += '.';
+        ++i;
+        bool fractionDigits = false;
+        for (char c = peek(); IsDigit(c); c = peek()) {
+            n.chars += c;
+            fractionDigits = true;
+            if (c != '0') seenSignificant = true;
+            else if (!seenSignificant) ++leadingFractionZeros;
+            ++i;
+        }
+        if (!fractionDigits) n.chars.resize(pointAt);
+        n.hasDigits = n.hasDigits || fractionDigits;
+    }
+    if (!n.hasDigits) return n;
+
+    // An exponent counts only when at least one digit follows the 'E'.
+    std::size_t beforeExponent = i;
+    std::size_t keep = n.chars.size();
+    long exponent = 0;
+    if (peek() == 'e' || peek() == 'E') {
+        ++i;
+        std::string exponentChars = "e";
+        bool exponentNegative = false;
+        if (peek() == '+' || peek() == '-') {
+            exponentNegative = text[i] == '-';
+            if (exponentNegative) exponentChars += '-';
+            ++i;
+        }
+        bool exponentDigits = false;
+        for (char c = peek(); IsDigit(c); c = peek()) {
+            exponentChars += c;
+            exponentDigits = true;
+            exponent = std::min(exponent * 10 + (c - '0'), 100'000'000L);
+            ++i;
+        }
+        if (exponentDigits) {
+            n.chars += exponentChars;
+            if (exponentNegative) exponent = -exponent;
+        } else {
+            i = beforeExponent;
+            n.chars.resize(keep);
+            exponent = 0;
+        }
+    }
+    n.decimalMagnitude = integerDigits > 0 ? integerDigits - 1 + exponent
+                                           : -(leadingFractionZeros + 1) + exponent;
+    return n;
+}
+
+// The magnitude of a finite x written with `decimals` fraction digits,
+// rounded with an exact half going up. to_chars with 60 fraction digits
+// writes every double from 2^-8 upwards exactly, and every value that can
+// round up at the second decimal is larger than that.
+std::string RoundedMagnitude(double x, int decimals, bool& allZero) {
+    char buf[512];
+    auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, 60);
+    std::string exact(buf, result.ptr);
+    std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+    char next = exact[point + 1 + decimals];
+    if (next >= '5') {
+        int k = static_cast<int>(digits.size()) - 1;
+        while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+        if (k >= 0) ++digits[k];
+        else digits.insert(digits.begin(), '1');
+    }
+    allZero = digits.find_first_not_of('0') == std::string::npos;
+    std::size_t integerLength = digits.size() - decimals;
+    std::string text = digits.substr(0, integerLength);
+    if (decimals > 0) text += "." + digits.substr(integerLength);
+    return text;
+}
+
+// A value that overflowed a float is shown as the smallest decimal text
+// that overflows a float again, so that reading the box back keeps the
+// value and the check keeps refusing it. A perimeter made of infinities of
+// both signs has no value to show.
+std::string NonFiniteText(double x) {
+    if (std::isnan(x)) return "";
+    return x > 0 ? "1E+39" : "-1E+39";
+}
+
+std::string FormatRounded(double x, int decimals) {
+    if (!std::isfinite(x)) return NonFiniteText(x);
+    bool allZero = false;
+    std::string magnitude = RoundedMagnitude(x, decimals, allZero);
+    return (x < 0 && !allZero) ? "-" + magnitude : magnitude;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+    ScannedNumber n = ScanLeadingNumber(text);
+    if (!n.hasDigits) return 0;
+    double value = 0;
+    const char* first = n.chars.data();
+    auto result = std::from_chars(first, first + n.chars.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = n.decimalMagnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        if (n.negative) value = -value;
+    }
+    return value;
+}
+
+std::string FormatValue(double x) { return FormatRounded(x, 2); }
+
+std::string FormatPerimeter(double x) { return FormatRounded(x, 0); }
+
+std::string NumText(float value) {
+    const double x = value;
+    const std::string sign = std::signbit(x) && x != 0 ? "-" : " ";
+    if (!std::isfinite(x)) return std::isnan(x) ? "" : (x > 0 ? " " : "") + NonFiniteText(x);
+    if (x == 0) return " 0";
+
+    // 7 significant digits in scientific form: d.dddddde±XX.
+    char buf[64];
+    auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 6);
+    std::string sci(buf, result.ptr);
+    std::size_t e = sci.find('e');
+    std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+    int exponent = std::stoi(sci.substr(e + 1));
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    std::string text;
+    if (exponent >= 7 || exponent < -7) {
+        text = digits.substr(0, 1);
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        std::string power = std::to_string(std::abs(exponent));
+        if (power.size() < 2) power.insert(0, "0");
+        text += (exponent < 0 ? "E-" : "E+") + power;
+    } else if (exponent >= 0) {
+        std::size_t integerLength = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerLength) {
+            text = digits + std::string(integerLength - digits.size(), '0');
+        } else {
+            text = digits.substr(0, integerLength) + "." + digits.substr(integerLength);
+        }
+    } else {
+        text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return sign + text;
+}
+
+float Trunc2(float x) {
+    const float hundredths = static_cast<float>(static_cast<double>(x) * 100.0);
+    return static_cast<float>(std::floor(static_cast<double>(hundredths)) / 100.0);
+}

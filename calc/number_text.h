@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Number texts: how every value enters or leaves a text box or the report.
+// None of them depends on the system locale: the decimal separator is always
+// a point.
+
+// Lenient reading of a box's text. Blanks anywhere are ignored; the value is
+// that of the longest leading part forming a decimal number (sign, digits,
+// one point, exponent); no leading number reads as 0. A number too large for
+// a double reads as an infinity of its sign.
+double ReadNumber(std::string_view text);
+
+// "###0.00": two decimals, rounded to the nearest hundredth, an exact half
+// away from zero; no minus sign on a value that rounds to zero.
+std::string FormatValue(double x);
+
+// "#####0": the perimeter in whole millimetres, rounded as FormatValue rounds.
+std::string FormatPerimeter(double x);
+
+// The plain number text of an unformatted value in the report: a leading
+// blank (a minus sign for negative values), then the float to 7 significant
+// digits with no trailing zeros and no zero before the point (" 17.5",
+// " .25", "-2"). Magnitudes from ten million up, or below one ten-millionth,
+// take an exponent form (" 1.5E+07", "-2E-08").
+std::string NumText(float x);
+
+// The value cut down to hundredths: floor(100 x) / 100, with the product
+// rounded to a float first so that a stored 0.29 stays 0.29.
+float Trunc2(float x);

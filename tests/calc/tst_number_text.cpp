@@ -1,0 +1,220 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calc/number_text.h"
+#include "std_string_compare.h"
+
+// Puts the process into a German locale (decimal comma) for as long as it
+// lives, with the locale built into a temporary folder.
+class GermanLocaleGuard {
+public:
+    GermanLocaleGuard() {
+        if (!dir_.isValid()) return;
+        const QString target = dir_.path() + "/de_DE.UTF-8";
+        if (QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", target}) != 0) return;
+        qputenv("LOCPATH", dir_.path().toLocal8Bit());
+        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    }
+    ~GermanLocaleGuard() {
+        std::setlocale(LC_ALL, "C");
+        qunsetenv("LOCPATH");
+    }
+    bool active() const { return active_; }
+
+private:
+    QTemporaryDir dir_;
+    bool active_ = false;
+};
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readNumber_data();
+    void readNumber();
+    void readNumberOfHugeTexts();
+    void formatValue_data();
+    void formatValue();
+    void formatPerimeter_data();
+    void formatPerimeter();
+    void numText_data();
+    void numText();
+    void trunc2_data();
+    void trunc2();
+    void textsIgnoreTheSystemLocale();
+};
+
+void NumberTextTest::readNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("lone minus") << "-" << 0.0;
+    QTest::newRow("lone plus") << "+" << 0.0;
+    QTest::newRow("lone point") << "." << 0.0;
+    QTest::newRow("sign and point") << "-." << 0.0;
+    QTest::newRow("integer") << "30" << 30.0;
+    QTest::newRow("decimal") << "17.5" << 17.5;
+    QTest::newRow("blanks between digits") << " 1 7 . 5 " << 17.5;
+    QTest::newRow("tab inside") << "1\t7" << 17.0;
+    QTest::newRow("comma stops the number") << "17,5" << 17.0;
+    QTest::newRow("number then letters") << "12abc" << 12.0;
+    QTest::newRow("negative") << "-3.25" << -3.25;
+    QTest::newRow("plus sign") << "+4" << 4.0;
+    QTest::newRow("blank after sign") << "- 4" << -4.0;
+    QTest::newRow("no digit before point") << ".25" << 0.25;
+    QTest::newRow("trailing point") << "7." << 7.0;
+    QTest::newRow("second point ends it") << "1.2.3" << 1.2;
+    QTest::newRow("exponent") << "1.5e3" << 1500.0;
+    QTest::newRow("capital exponent with sign") << "2E-2" << 0.02;
+    QTest::newRow("exponent without digits") << "3e" << 3.0;
+    QTest::newRow("exponent sign without digits") << "3e+x" << 3.0;
+    QTest::newRow("letters after exponent") << "2e2cm" << 200.0;
+    QTest::newRow("beyond a float still finite") << "1e39" << 1e39;
+    QTest::newRow("overflow") << "1e400" << std::numeric_limits<double>::infinity();
+    QTest::newRow("negative overflow") << "-1e400" << -std::numeric_limits<double>::infinity();
+    QTest::newRow("underflow") << "1e-400" << 0.0;
+    QTest::newRow("many digits before a negative exponent") << QString(500, '9') + "e-300" << 1e200;
+    QTest::newRow("fraction with an overflowing exponent") << "0.001e400" << std::numeric_limits<double>::infinity();
+    QTest::newRow("many digits with an underflowing exponent") << "1000e-400" << 0.0;
+    QTest::newRow("not a number text") << "nan" << 0.0;
+    QTest::newRow("inf text") << "inf" << 0.0;
+    QTest::newRow("hex") << "0x10" << 0.0;
+}
+
+void NumberTextTest::readNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(ReadNumber(text.toStdString()), expected);
+}
+
+void NumberTextTest::readNumberOfHugeTexts() {
+    // An exponent of thousands of digits, and a hundred thousand characters.
+    QCOMPARE(ReadNumber("1e" + std::string(5000, '9')), std::numeric_limits<double>::infinity());
+    QCOMPARE(ReadNumber("1e-" + std::string(5000, '9')), 0.0);
+    QCOMPARE(ReadNumber("2e" + std::string(5000, '0') + "1"), 20.0);
+    QCOMPARE(ReadNumber(std::string(100000, '1')), std::numeric_limits<double>::infinity());
+    QCOMPARE(ReadNumber("0." + std::string(100000, '0')), 0.0);
+    QCOMPARE(ReadNumber("5" + std::string(100000, 'x')), 5.0);
+    QCOMPARE(ReadNumber(std::string(100000, ' ') + "8"), 8.0);
+}
+
+void NumberTextTest::formatValue_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::newRow("negative zero") << -0.0 << "0.00";
+    QTest::newRow("whole") << 30.0 << "30.00";
+    QTest::newRow("rounds up") << 0.257 << "0.26";
+    QTest::newRow("one decimal") << 1234.5 << "1234.50";
+    QTest::newRow("no thousands separator") << 1234567.0 << "1234567.00";
+    QTest::newRow("negative") << -3.456 << "-3.46";
+    QTest::newRow("exact half away from zero") << 0.125 << "0.13";
+    QTest::newRow("negative exact half away from zero") << -0.125 << "-0.13";
+    QTest::newRow("small negative rounds to zero") << -0.004 << "0.00";
+    QTest::newRow("carry through nines") << 9.999 << "10.00";
+    QTest::newRow("stored float of 8.7078") << double(8.7078f) << "8.71";
+    QTest::newRow("stored float of 1.005 lies below the half") << double(1.005f) << "1.00";
+    QTest::newRow("stored float of 17.456") << double(17.456f) << "17.46";
+    QTest::newRow("largest float") << double(std::numeric_limits<float>::max())
+                                   << "340282346638528859811704183484516925440.00";
+    QTest::newRow("overflowed float") << double(std::numeric_limits<float>::infinity()) << "1E+39";
+    QTest::newRow("negative overflowed float") << -double(std::numeric_limits<float>::infinity()) << "-1E+39";
+}
+
+void NumberTextTest::formatValue() {
+    QFETCH(double, x);
+    QFETCH(QString, expected);
+    QCOMPARE(Text(FormatValue(x)), expected);
+}
+
+void NumberTextTest::formatPerimeter_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("start values") << 3240.0 << "3240";
+    QTest::newRow("rounds down") << 3240.4 << "3240";
+    QTest::newRow("exact half up") << 3240.5 << "3241";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("below a half") << 0.4 << "0";
+    QTest::newRow("negative") << -12.5 << "-13";
+    QTest::newRow("negative rounds to zero") << -0.4 << "0";
+    QTest::newRow("no separator") << 1234567.0 << "1234567";
+    QTest::newRow("not a number") << std::nan("") << "";
+}
+
+void NumberTextTest::formatPerimeter() {
+    QFETCH(double, x);
+    QFETCH(QString, expected);
+    QCOMPARE(Text(FormatPerimeter(x)), expected);
+}
+
+void NumberTextTest::numText_data() {
+    QTest::addColumn<float>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("30") << 30.0f << " 30";
+    QTest::newRow("420") << 420.0f << " 420";
+    QTest::newRow("zero") << 0.0f << " 0";
+    QTest::newRow("negative zero") << -0.0f << " 0";
+    QTest::newRow("17.5") << 17.5f << " 17.5";
+    QTest::newRow("no zero before the point") << 0.25f << " .25";
+    QTest::newRow("negative whole") << -2.0f << "-2";
+    QTest::newRow("negative fraction") << -0.5f << "-.5";
+    QTest::newRow("seven digits of a float") << 17.46f << " 17.46";
+    QTest::newRow("0.1 as a float") << 0.1f << " .1";
+    QTest::newRow("7 significant digits") << 1.23456789f << " 1.234568";
+    QTest::newRow("rounding carries to a new digit") << 9.9999999f << " 10";
+    QTest::newRow("perimeter") << 3240.0f << " 3240";
+    QTest::newRow("just below ten million") << 9999999.0f << " 9999999";
+    QTest::newRow("ten million") << 1e7f << " 1E+07";
+    QTest::newRow("fifteen million") << 1.5e7f << " 1.5E+07";
+    QTest::newRow("large") << 3.4e38f << " 3.4E+38";
+    QTest::newRow("one ten-millionth") << 1e-7f << " .0000001";
+    QTest::newRow("below one ten-millionth") << -2e-8f << "-2E-08";
+    QTest::newRow("small") << 1.25e-20f << " 1.25E-20";
+    QTest::newRow("overflowed float") << std::numeric_limits<float>::infinity() << " 1E+39";
+}
+
+void NumberTextTest::numText() {
+    QFETCH(float, x);
+    QFETCH(QString, expected);
+    QCOMPARE(Text(NumText(x)), expected);
+}
+
+void NumberTextTest::trunc2_data() {
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("expected");
+    QTest::newRow("0.999") << 0.999f << 0.99f;
+    QTest::newRow("1.005 is stored below itself") << 1.005f << 1.0f;
+    QTest::newRow("stored 0.29 stays") << 0.29f << 0.29f;
+    QTest::newRow("exact hundredths") << 0.15f << 0.15f;
+    QTest::newRow("0.158") << 0.15809f << 0.15f;
+    QTest::newRow("steel from five 12 mm bars") << 5.655f << 5.65f;
+    QTest::newRow("zero") << 0.0f << 0.0f;
+    QTest::newRow("negative goes down") << -1.231f << -1.24f;
+    QTest::newRow("whole") << 12.0f << 12.0f;
+}
+
+void NumberTextTest::trunc2() {
+    QFETCH(float, x);
+    QFETCH(float, expected);
+    QCOMPARE(double(Trunc2(x)), double(expected));
+}
+
+void NumberTextTest::textsIgnoreTheSystemLocale() {
+    GermanLocaleGuard german;
+    if (!german.active()) QSKIP("no German locale could be built here (localedef)");
+    QCOMPARE(std::localeconv()->decimal_point, ",");
+    QCOMPARE(ReadNumber("17.5"), 17.5);
+    QCOMPARE(ReadNumber("17,5"), 17.0);
+    QCOMPARE(Text(FormatValue(1234.5)), QString("1234.50"));
+    QCOMPARE(Text(NumText(0.25f)), QString(" .25"));
+    QCOMPARE(Text(NumText(1.5e7f)), QString(" 1.5E+07"));
+}
+
+QTEST_APPLESS_MAIN(NumberTextTest)
+#include "tst_number_text.moc"

@@ -1,0 +1,202 @@
+#include <QtTest>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "calc/number_text.h"
+#include "calc/punching_check.h"
+#include "std_string_compare.h"
+
+namespace {
+
+// Logs the check's notifications in order, as the window would receive them.
+class RecordingDisplay : public CheckDisplay {
+public:
+    std::vector<std::string> events;
+    void ShowPerimeter(const std::string& text) override { events.push_back("perimeter " + text); }
+    void ZeroValueStop() override { events.push_back("zero value"); }
+    void OutOfRangeStop() override { events.push_back("out of range"); }
+    void ShowVerdict(const std::string& verdict) override { events.push_back("verdict " + verdict); }
+    QString joined() const {
+        QStringList list;
+        for (const auto& e : events) list << Text(e);
+        return list.join(" | ");
+    }
+};
+
+// The results of the start values, case 1, no factor: a check that stops
+// must leave exactly these.
+DesignData CheckedStartValues() {
+    DesignData data;
+    RecordingDisplay display;
+    CalcCheck(data, false, display);
+    return data;
+}
+
+void CompareResults(const DesignData& actual, const DesignData& expected) {
+    QCOMPARE(double(actual.A), double(expected.A));
+    QCOMPARE(double(actual.K), double(expected.K));
+    QCOMPARE(double(actual.Qnet), double(expected.Qnet));
+    QCOMPARE(double(actual.V), double(expected.V));
+    QCOMPARE(double(actual.Vc), double(expected.Vc));
+}
+
+float DesignData::*FieldNamed(const QString& name) {
+    static const QMap<QString, float DesignData::*> fields = {
+        {"Fy", &DesignData::Fy}, {"Fcu", &DesignData::Fcu}, {"W", &DesignData::W}, {"Q", &DesignData::Q},
+        {"d", &DesignData::d},   {"As", &DesignData::As},   {"a", &DesignData::a}, {"b", &DesignData::b}};
+    return fields.value(name);
+}
+
+}  // namespace
+
+class PunchingCheckTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fullChecks_data();
+    void fullChecks();
+    void stops_data();
+    void stops();
+    void overflowingResultsStop();
+    void equalStressesPass();
+};
+
+// Inputs, case and factor, then the shown texts of every result and the verdict.
+void PunchingCheckTest::fullChecks_data() {
+    QTest::addColumn<float>("Fcu");
+    QTest::addColumn<float>("W");
+    QTest::addColumn<float>("Q");
+    QTest::addColumn<float>("d");
+    QTest::addColumn<float>("As");
+    QTest::addColumn<float>("a");
+    QTest::addColumn<float>("b");
+    QTest::addColumn<int>("caseIdx");
+    QTest::addColumn<bool>("factor");
+    QTest::addColumn<QString>("P");
+    QTest::addColumn<float>("A");
+    QTest::addColumn<float>("K");
+    QTest::addColumn<float>("Qnet");
+    QTest::addColumn<QString>("V");
+    QTest::addColumn<QString>("Vc");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("start values") << 30.f << 2.f << 10.f << 17.f << 5.f << 40.f << 20.f << 0 << false
+                                  << "3240" << 0.6461f << 1.f << 8.7078f << "0.15" << "0.55" << "OK ";
+    QTest::newRow("start values with the factor") << 30.f << 2.f << 10.f << 17.f << 5.f << 40.f << 20.f << 0 << true
+                                                  << "3240" << 0.6461f << 1.15f << 10.2078f << "0.18" << "0.55" << "OK ";
+    QTest::newRow("corner with the factor") << 30.f << 2.f << 10.f << 17.f << 5.f << 40.f << 20.f << 3 << true
+                                            << "1110" << 0.298025f << 1.25f << 11.90395f << "0.63" << "0.55" << "NOT OK";
+    QTest::newRow("edge 40 cm away with the factor") << 30.f << 2.f << 10.f << 17.f << 5.f << 40.f << 20.f << 9 << true
+                                                     << "2620" << 0.77805f << 1.15f << 9.9439f << "0.22" << "0.55" << "OK ";
+    QTest::newRow("square column, deep slab") << 30.f << 2.f << 100.f << 40.f << 10.f << 40.f << 40.f << 0 << false
+                                              << "6400" << 2.56f << 1.f << 94.88f << "0.37" << "0.42" << "OK ";
+    QTest::newRow("Fcu above 40 counts as 40") << 50.f << 2.f << 100.f << 40.f << 10.f << 40.f << 40.f << 0 << false
+                                               << "6400" << 2.56f << 1.f << 94.88f << "0.37" << "0.46" << "OK ";
+    QTest::newRow("slab load outweighs the column: Qnet clamped") << 30.f << 2.f << 1.f << 17.f << 5.f << 40.f << 20.f << 0 << false
+                                                                  << "3240" << 0.6461f << 1.f << 0.f << "0.00" << "0.55" << "OK ";
+    // (40/250)^(1/4) = 0.632 would give 0.14: the size term stops at 0.67.
+    QTest::newRow("very deep slab: size term floor") << 30.f << 2.f << 100.f << 250.f << 10.f << 40.f << 40.f << 0 << false
+                                                     << "31600" << 62.41f << 1.f << 0.f << "0.00" << "0.15" << "OK ";
+    QTest::newRow("heavy column") << 30.f << 2.f << 60.f << 17.f << 5.f << 40.f << 20.f << 0 << false
+                                  << "3240" << 0.6461f << 1.f << 58.7078f << "1.06" << "0.55" << "NOT OK";
+}
+
+void PunchingCheckTest::fullChecks() {
+    QFETCH(float, Fcu); QFETCH(float, W); QFETCH(float, Q); QFETCH(float, d);
+    QFETCH(float, As); QFETCH(float, a); QFETCH(float, b);
+    QFETCH(int, caseIdx); QFETCH(bool, factor);
+    QFETCH(QString, P); QFETCH(float, A); QFETCH(float, K); QFETCH(float, Qnet);
+    QFETCH(QString, V); QFETCH(QString, Vc); QFETCH(QString, verdict);
+
+    DesignData data;
+    data.Fcu = Fcu; data.W = W; data.Q = Q; data.d = d; data.As = As; data.a = a; data.b = b;
+    data.CaseIdx = static_cast<std::int16_t>(caseIdx);
+    RecordingDisplay display;
+    CalcCheck(data, factor, display);
+
+    QCOMPARE(display.joined(), "perimeter " + P + " | verdict " + verdict);
+    QCOMPARE(Text(FormatPerimeter(data.P)), P);
+    QCOMPARE(double(data.A), double(A));
+    QCOMPARE(double(data.K), double(K));
+    QCOMPARE(double(data.Qnet), double(Qnet));
+    QCOMPARE(Text(FormatValue(data.V)), V);
+    QCOMPARE(Text(FormatValue(data.Vc)), Vc);
+}
+
+// One input changed from the start values, case 2 so that the perimeter
+// differs from the results' check; every stop leaves the earlier results.
+void PunchingCheckTest::stops_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("P");
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("W zero") << "W" << 0.f << "zero value" << "1820";
+    QTest::newRow("Fy zero") << "Fy" << 0.f << "zero value" << "1820";
+    QTest::newRow("d zero") << "d" << 0.f << "zero value" << "800";
+    QTest::newRow("b zero") << "b" << 0.f << "zero value" << "1420";
+    QTest::newRow("negative zero counts as zero") << "As" << -0.f << "zero value" << "1820";
+    QTest::newRow("negative Fcu") << "Fcu" << -30.f << "out of range" << "1820";
+    QTest::newRow("negative Q") << "Q" << -10.f << "out of range" << "1820";
+    QTest::newRow("negative d") << "d" << -17.f << "out of range" << "-220";
+    QTest::newRow("negative a") << "a" << -40.f << "out of range" << "1020";
+    QTest::newRow("negative As") << "As" << -5.f << "out of range" << "1820";
+    QTest::newRow("infinite Fy") << "Fy" << inf << "out of range" << "1820";
+    QTest::newRow("infinite W") << "W" << inf << "out of range" << "1820";
+    QTest::newRow("infinite a") << "a" << inf << "out of range" << "1E+39";
+}
+
+void PunchingCheckTest::stops() {
+    QFETCH(QString, field);
+    QFETCH(float, value);
+    QFETCH(QString, stop);
+    QFETCH(QString, P);
+
+    const DesignData before = CheckedStartValues();
+    DesignData data = before;
+    data.CaseIdx = 1;
+    data.*FieldNamed(field) = value;
+    RecordingDisplay display;
+    CalcCheck(data, true, display);
+
+    QCOMPARE(display.joined(), "perimeter " + P + " | " + stop);
+    QCOMPARE(Text(FormatPerimeter(data.P)), P);
+    CompareResults(data, before);
+}
+
+void PunchingCheckTest::overflowingResultsStop() {
+    // Finite inputs whose products overflow a float: the enclosed area, or
+    // the stress of an enormous load over a vanishing depth.
+    const DesignData before = CheckedStartValues();
+
+    DesignData huge = before;
+    huge.a = huge.b = 1e30f;
+    RecordingDisplay display;
+    CalcCheck(huge, false, display);
+    QCOMPARE(display.events.back(), std::string("out of range"));
+    CompareResults(huge, before);
+
+    DesignData thin = before;
+    thin.Q = 3e38f;
+    thin.d = 1e-30f;
+    thin.a = thin.b = 1e-30f;
+    RecordingDisplay thinDisplay;
+    CalcCheck(thin, false, thinDisplay);
+    QCOMPARE(thinDisplay.events.back(), std::string("out of range"));
+    CompareResults(thin, before);
+}
+
+void PunchingCheckTest::equalStressesPass() {
+    // Q chosen so that V comes out at exactly the 0.55 of Vc.
+    DesignData data;
+    data.Q = 31.6;   // Qnet 30.3078, V = 30307.8 / 55080 = 0.5502...
+    RecordingDisplay display;
+    CalcCheck(data, false, display);
+    QCOMPARE(Text(FormatValue(data.V)), QString("0.55"));
+    QCOMPARE(double(data.V), double(data.Vc));
+    QCOMPARE(display.events.back(), std::string("verdict OK "));
+}
+
+QTEST_APPLESS_MAIN(PunchingCheckTest)
+#include "tst_punching_check.moc"
