@@ -1,0 +1,25 @@
+#include "platform/qt_user_messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QString TitleOrApplication(const std::string& title) {
+    return title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
+}
+
+}  // namespace
+
+void QtUserMessages::Inform(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, TitleOrApplication(title), QString::fromStdString(text),
+                    QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool QtUserMessages::Confirm(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, TitleOrApplication(title), QString::fromStdString(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}

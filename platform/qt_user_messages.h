@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/user_messages.h"
+
+class QWidget;
+
+// The message boxes on QMessageBox, modal to `parent`.
+class QtUserMessages : public UserMessages {
+public:
+    explicit QtUserMessages(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void Inform(const std::string& text, const std::string& title) override;
+    bool Confirm(const std::string& text, const std::string& title) override;
+
+private:
+    QWidget* parent_;
+};

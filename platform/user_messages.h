@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Modal message boxes as the user sees them. An empty title means the
+// application's own title. Tests answer them with a fake, so that no test
+// ever waits on a dialog.
+class UserMessages {
+public:
+    virtual ~UserMessages() = default;
+    // A box with the text, the title and an OK button only.
+    virtual void Inform(const std::string& text, const std::string& title) = 0;
+    // A box with OK (the default) and Cancel; true when the answer is OK.
+    virtual bool Confirm(const std::string& text, const std::string& title) = 0;
+};

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server, waits for its window by
+# its caption, keeps a screenshot, and ends it with Alt+E: the program must
+# exit on its own, with status 0.
+#   real_window.sh PUNCHCHECK WINDOW_GRAB SCREENSHOT.png
+set -euo pipefail
+program=$1 grab=$2 shot=$3
+mkdir -p "$(dirname "$shot")"
+
+if [ -z "${PUNCHCHECK_UNDER_XVFB:-}" ]; then
+  export PUNCHCHECK_UNDER_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Check of punching shear' | head -n 1)
+[ -n "$window" ] || { echo "FAIL: no window captioned 'Check of punching shear'"; exit 1; }
+# Let the first check fill the boxes before the picture is taken.
+sleep 1
+"$grab" "$window" "$shot"
+echo "screenshot: $shot"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --window "$window" --clearmodifiers alt+e
+for _ in $(seq 1 100); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"; status=$?
+    trap - EXIT
+    [ "$status" -eq 0 ] || { echo "FAIL: the program exited with status $status"; exit 1; }
+    echo "PASS: the window came up and Alt+E ended the program"
+    exit 0
+  fi
+  sleep 0.1
+done
+echo "FAIL: the program was still running 10 s after Alt+E"
+exit 1

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/user_messages.h"
+
+// Answers every message box at once and remembers what it was shown.
+class FakeUserMessages : public UserMessages {
+public:
+    struct Shown {
+        std::string kind;  // "inform" or "confirm"
+        std::string text;
+        std::string title;
+    };
+    std::vector<Shown> shown;
+    bool confirmAnswer = true;
+
+    void Inform(const std::string& text, const std::string& title) override {
+        shown.push_back({"inform", text, title});
+    }
+    bool Confirm(const std::string& text, const std::string& title) override {
+        shown.push_back({"confirm", text, title});
+        return confirmAnswer;
+    }
+};

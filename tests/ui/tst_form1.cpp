@@ -1,0 +1,385 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QtTest>
+
+#include <memory>
+
+#include "calc/case_table.h"
+#include "calc/number_text.h"
+#include "fake_user_messages.h"
+#include "std_string_compare.h"
+#include "ui/case_pictures.h"
+#include "ui/form1.h"
+#include "ui/form1_layout.h"
+#include "ui/picture_view.h"
+
+namespace {
+
+// The input boxes and the record fields they are read into.
+const QList<QPair<const char*, float DesignData::*>> InputFields = {
+    {"FyBox", &DesignData::Fy}, {"FcuBox", &DesignData::Fcu}, {"ULbox", &DesignData::W},
+    {"UnBox", &DesignData::Q},  {"dBox", &DesignData::d},     {"Asbox", &DesignData::As},
+    {"abox", &DesignData::a},   {"bbox", &DesignData::b}};
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAndControlsStandWhereDrawn();
+    void firstActivationFillsEveryBox();
+    void firstCheckRunsOnlyOnce();
+    void typingChangesTheRecordButNotTheResults();
+    void typedDepthIsCheckedThenRounded();
+    void caseStepWraps_data();
+    void caseStepWraps();
+    void clickOnCaseCaptionReturnsToCase1();
+    void circularToggleKeepsSideB();
+    void factorCheckBoxRechecks();
+    void zeroInputShowsMessageAndNewPerimeter();
+    void outOfRangeInputShowsMessage();
+    void steelAreaFromBars();
+    void accessKeysPressButtons();
+    void printButtonHandsOverTheRecord();
+    void exitClosesTheWindow();
+    void textsFitTheirControls();
+
+private:
+    template <typename T>
+    T* control(const char* name) const {
+        T* widget = form->findChild<T*>(name);
+        if (!widget) qFatal("no control named %s", name);
+        return widget;
+    }
+    QString text(const char* box) const { return control<QLineEdit>(box)->text(); }
+    void typeInto(const char* box, const QString& typed) {
+        QLineEdit* edit = control<QLineEdit>(box);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+    }
+    void click(const char* button) { QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton); }
+    void verifyRecordEqualsBoxes() const;
+    QStringList messageTexts() const {
+        QStringList texts;
+        for (const auto& m : messages.shown) texts << Text(m.text + " / " + m.title);
+        return texts;
+    }
+
+    FakeUserMessages messages;
+    std::unique_ptr<Form1> form;
+};
+
+void Form1Test::init() {
+    messages = FakeUserMessages();
+    form = std::make_unique<Form1>(messages);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_COMPARE(text("Pbox"), QString("3240"));
+}
+
+void Form1Test::cleanup() { form.reset(); }
+
+void Form1Test::verifyRecordEqualsBoxes() const {
+    for (const auto& [box, field] : InputFields) {
+        QCOMPARE(double(form->record().*field), double(static_cast<float>(ReadNumber(text(box).toStdString()))));
+    }
+    QCOMPARE(Text(form->record().Comment), text("ComentBox"));
+}
+
+void Form1Test::windowAndControlsStandWhereDrawn() {
+    QCOMPARE(form->windowTitle(), QString("Check of punching shear"));
+    QCOMPARE(form->size(), QSize(349, 347));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    for (const ControlSpec& spec : Form1Controls()) {
+        QWidget* widget = control<QWidget>(spec.name);
+        QCOMPARE(widget->parentWidget()->objectName(), QString(*spec.container ? spec.container : "Form1"));
+        QCOMPARE(widget->pos(), QPoint(TwipsToPixels(spec.left), TwipsToPixels(spec.top)));
+        if (spec.width > 0) {
+            QCOMPARE(widget->size(), QSize(TwipsToPixels(spec.width), TwipsToPixels(spec.height)));
+        }
+    }
+    QCOMPARE(control<QWidget>("Picture1")->size(), QSize(32, 32));
+    auto* bar = control<QScrollBar>("IncDec");
+    QCOMPARE(bar->minimum(), -1);
+    QCOMPARE(bar->maximum(), 11);
+    QVERIFY(control<QLineEdit>("Vbox")->isReadOnly());
+    QVERIFY(!control<QLineEdit>("dBox")->isReadOnly());
+}
+
+void Form1Test::firstActivationFillsEveryBox() {
+    const QList<QPair<const char*, QString>> expected = {
+        {"ComentBox", "Column "}, {"QnetBox", "8.71"}, {"Pbox", "3240"},  {"Vbox", "0.15"},
+        {"VcBox", "0.55"},        {"FyBox", "420.00"}, {"FcuBox", "30.00"}, {"ULbox", "2.00"},
+        {"UnBox", "10.00"},       {"dBox", "17.00"},   {"Asbox", "5.00"},  {"abox", "40.00"},
+        {"bbox", "20.00"}};
+    for (const auto& [box, shown] : expected) QCOMPARE(text(box), shown);
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
+    QCOMPARE(control<QLabel>("CaseLbl")->text(), QString("Case 1"));
+    QCOMPARE(control<PictureView>("Picture1")->image(), CasePicture(0));
+    QCOMPARE(text("T10"), QString());
+    QVERIFY(!control<QCheckBox>("Check1")->isChecked());
+    QVERIFY(!control<QCheckBox>("Check2")->isChecked());
+    QVERIFY(messages.shown.empty());
+    verifyRecordEqualsBoxes();
+}
+
+void Form1Test::firstCheckRunsOnlyOnce() {
+    // With a zero in a box, a second check would show the zero-value box.
+    typeInto("ULbox", "0");
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form.get(), &deactivate);
+    QCoreApplication::sendEvent(form.get(), &activate);
+    QCoreApplication::processEvents();
+    QVERIFY(messages.shown.empty());
+    QCOMPARE(text("ULbox"), QString("0"));
+}
+
+void Form1Test::typingChangesTheRecordButNotTheResults() {
+    typeInto("UnBox", "60");
+    typeInto("ComentBox", "C12");
+    typeInto("abox", "5 0");
+    QCOMPARE(double(form->record().Q), 60.0);
+    QCOMPARE(double(form->record().a), 50.0);
+    QCOMPARE(double(form->record().b), 20.0);
+    QCOMPARE(Text(form->record().Comment), QString("C12"));
+    QCOMPARE(text("Vbox"), QString("0.15"));
+    QCOMPARE(text("Pbox"), QString("3240"));
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
+
+    click("CalcBt");
+    QCOMPARE(text("Pbox"), QString("3440"));
+    QCOMPARE(text("Vbox"), QString("1.00"));
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("NOT OK"));
+    QCOMPARE(text("abox"), QString("50.00"));
+    verifyRecordEqualsBoxes();
+}
+
+void Form1Test::typedDepthIsCheckedThenRounded() {
+    typeInto("dBox", "17.456");
+    click("CalcBt");
+
+    // The check ran on 17.456, not on the 17.46 that the box shows afterwards.
+    DesignData expected;
+    expected.d = 17.456f;
+    struct Silent : CheckDisplay {
+        void ShowPerimeter(const std::string&) override {}
+        void ZeroValueStop() override {}
+        void OutOfRangeStop() override {}
+        void ShowVerdict(const std::string&) override {}
+    } silent;
+    CalcCheck(expected, false, silent);
+    QCOMPARE(double(form->record().A), double(expected.A));
+    QVERIFY(form->record().A != static_cast<float>((40 + 3 * 17.46) * (20 + 3 * 17.46) / 10000));
+    QCOMPARE(text("dBox"), QString("17.46"));
+    QCOMPARE(double(form->record().d), double(17.46f));
+    verifyRecordEqualsBoxes();
+}
+
+void Form1Test::caseStepWraps_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("perimeter");
+    QTest::newRow("next from Case 1") << 0 << int(QAbstractSlider::SliderSingleStepAdd) << 1 << "1820";
+    QTest::newRow("previous from Case 5") << 4 << int(QAbstractSlider::SliderSingleStepSub) << 3 << "1110";
+    QTest::newRow("next from Case 11 wraps to Case 1") << 10 << int(QAbstractSlider::SliderSingleStepAdd) << 0 << "3240";
+    QTest::newRow("previous from Case 1 wraps to Case 11") << 0 << int(QAbstractSlider::SliderSingleStepSub) << 10 << "2820";
+}
+
+void Form1Test::caseStepWraps() {
+    QFETCH(int, from);
+    QFETCH(int, action);
+    QFETCH(int, to);
+    QFETCH(QString, perimeter);
+    auto* bar = control<QScrollBar>("IncDec");
+    bar->setValue(from);
+    bar->triggerAction(static_cast<QAbstractSlider::SliderAction>(action));
+
+    QCOMPARE(int(form->record().CaseIdx), to);
+    QCOMPARE(bar->value(), to);
+    QCOMPARE(control<QLabel>("CaseLbl")->text(), Text(CaseCaption(to)));
+    QCOMPARE(control<PictureView>("Picture1")->image(), CasePicture(to));
+    QCOMPARE(text("Pbox"), perimeter);
+    QVERIFY(messages.shown.empty());
+}
+
+void Form1Test::clickOnCaseCaptionReturnsToCase1() {
+    control<QScrollBar>("IncDec")->setValue(6);
+    QCOMPARE(control<QLabel>("CaseLbl")->text(), QString("Case 7"));
+    QCOMPARE(text("Pbox"), QString("2730"));
+
+    QTest::mouseClick(control<QLabel>("CaseLbl"), Qt::LeftButton);
+    QCOMPARE(int(form->record().CaseIdx), 0);
+    QCOMPARE(control<QScrollBar>("IncDec")->value(), 0);
+    QCOMPARE(control<QLabel>("CaseLbl")->text(), QString("Case 1"));
+    QCOMPARE(control<PictureView>("Picture1")->image(), CasePicture(0));
+    QCOMPARE(text("Pbox"), QString("3240"));
+}
+
+void Form1Test::circularToggleKeepsSideB() {
+    control<QScrollBar>("IncDec")->setValue(2);
+    click("Check2");
+    QCOMPARE(int(form->record().Circular), 1);
+    QCOMPARE(double(form->record().b), 40.0);
+    QCOMPARE(control<QLabel>("Label7")->text(), QString("D = "));
+    for (const char* hidden : {"Label10", "bbox", "Label14"}) QVERIFY(control<QWidget>(hidden)->isHidden());
+    QCOMPARE(control<PictureView>("Picture1")->image(), CasePicture(13));
+    QCOMPARE(text("Pbox"), QString("2220"));  // case 3 with a = b = 40: 2a + b + 6d
+
+    typeInto("abox", "50");
+    QCOMPARE(double(form->record().b), 50.0);
+    click("Check2");
+    QCOMPARE(int(form->record().Circular), 0);
+    QCOMPARE(double(form->record().b), 20.0);
+    QCOMPARE(text("bbox"), QString("20.00"));
+    QCOMPARE(control<QLabel>("Label7")->text(), QString("a = "));
+    for (const char* shown : {"Label10", "bbox", "Label14"}) QVERIFY(!control<QWidget>(shown)->isHidden());
+    QCOMPARE(control<PictureView>("Picture1")->image(), CasePicture(2));
+    QCOMPARE(text("Pbox"), QString("2220"));  // 2 x 50 + 20 + 102
+    verifyRecordEqualsBoxes();
+}
+
+void Form1Test::factorCheckBoxRechecks() {
+    click("Check1");
+    QCOMPARE(double(form->record().K), double(1.15f));
+    QCOMPARE(text("QnetBox"), QString("10.21"));
+    QCOMPARE(text("Vbox"), QString("0.18"));
+    click("Check1");
+    QCOMPARE(double(form->record().K), 1.0);
+    QCOMPARE(text("QnetBox"), QString("8.71"));
+    QCOMPARE(text("Vbox"), QString("0.15"));
+}
+
+void Form1Test::zeroInputShowsMessageAndNewPerimeter() {
+    typeInto("bbox", "0");
+    click("CalcBt");
+    QCOMPARE(messageTexts(), QStringList{"Zero value not accepted !! / Attention"});
+    QCOMPARE(text("Pbox"), QString("2840"));
+    QCOMPARE(text("Vbox"), QString("0.15"));
+    QCOMPARE(text("QnetBox"), QString("8.71"));
+    QCOMPARE(text("bbox"), QString("0.00"));
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
+    verifyRecordEqualsBoxes();
+}
+
+void Form1Test::outOfRangeInputShowsMessage() {
+    typeInto("FcuBox", "-30");
+    click("CalcBt");
+    typeInto("FcuBox", "1e39");
+    click("CalcBt");
+    QCOMPARE(messageTexts(), (QStringList{"Value out of range !! / Attention", "Value out of range !! / Attention"}));
+    QCOMPARE(text("FcuBox"), QString("1E+39"));
+    QCOMPARE(text("VcBox"), QString("0.55"));
+    verifyRecordEqualsBoxes();
+}
+
+void Form1Test::steelAreaFromBars() {
+    typeInto("T12", "5");
+    click("AsBt");
+    QCOMPARE(text("Asbox"), QString("5.65"));
+    QCOMPARE(double(form->record().As), double(5.65f));
+    QCOMPARE(text("VcBox"), QString("0.57"));  // rechecked with the new steel
+
+    click("ResetBt");
+    for (const char* box : {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"}) QCOMPARE(text(box), QString());
+    QCOMPARE(text("Asbox"), QString("5.65"));
+    QCOMPARE(text("VcBox"), QString("0.57"));
+
+    typeInto("T10", "4");
+    typeInto("T16", "4");
+    click("AsBt");
+    QCOMPARE(text("Asbox"), QString("11.18"));
+
+    // Nothing to sum, or counts that read as 0: nothing happens at all.
+    click("ResetBt");
+    typeInto("Asbox", "7");
+    click("AsBt");
+    typeInto("T20", "abc");
+    click("AsBt");
+    QCOMPARE(text("Asbox"), QString("7"));
+    QCOMPARE(text("VcBox"), QString("0.72"));
+    QVERIFY(messages.shown.empty());
+}
+
+void Form1Test::accessKeysPressButtons() {
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    typeInto("UnBox", "60");
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+    // A button's access key presses it the way a click does, animated.
+    QTRY_COMPARE(text("Vbox"), QString("1.06"));
+    QCOMPARE(control<QPushButton>("CalcBt")->text(), QString("&Calc"));
+    QCOMPARE(control<QPushButton>("AsBt")->text(), QString("&As"));
+    QCOMPARE(control<QPushButton>("ResetBt")->text(), QString("&X"));
+}
+
+void Form1Test::printButtonHandsOverTheRecord() {
+    QList<float> printedQ;
+    form->setPrintAction([&](const DesignData& data) { printedQ << data.Q; });
+    typeInto("UnBox", "12");
+    click("PrintBt");
+    QCOMPARE(printedQ, QList<float>{12.0f});
+    QCOMPARE(text("Vbox"), QString("0.15"));  // printing runs no check
+}
+
+void Form1Test::exitClosesTheWindow() {
+    click("ExitBt");
+    QVERIFY(!form->isVisible());
+    QVERIFY(messages.shown.empty());
+}
+
+void Form1Test::textsFitTheirControls() {
+    // Texts as they stand after the first check, and the longest of each kind.
+    control<QLabel>("OkLbl")->setText("NOT OK");
+    control<QLineEdit>("QnetBox")->setText("9999.99");
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QFontMetrics metrics(label->font());
+        const QRect needed = metrics.boundingRect(QRect(), int(label->alignment()), label->text());
+        QVERIFY2(needed.width() <= label->contentsRect().width() && metrics.height() <= label->contentsRect().height(),
+                 qPrintable(QString("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                                .arg(label->objectName(), label->text()).arg(needed.width()).arg(metrics.height())
+                                .arg(label->contentsRect().width()).arg(label->contentsRect().height())));
+    }
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool isCheckBox = qobject_cast<QCheckBox*>(button) != nullptr;
+        const QRect room = button->style()->subElementRect(
+            isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        const QSize needed = metrics.size(Qt::TextShowMnemonic, button->text());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QString("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                                .arg(button->objectName(), button->text()).arg(needed.width()).arg(needed.height())
+                                .arg(room.width()).arg(room.height())));
+    }
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        if (box->text().isEmpty()) box->setText("99");  // a bar count
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+        const QFontMetrics metrics(box->font());
+        // QLineEdit keeps 2 pixels on each side of its text.
+        const int needed = metrics.horizontalAdvance(box->text()) + 4;
+        QVERIFY2(needed <= room.width() && metrics.height() <= room.height(),
+                 qPrintable(QString("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                                .arg(box->objectName(), box->text()).arg(needed).arg(metrics.height())
+                                .arg(room.width()).arg(room.height())));
+    }
+}
+
+QTEST_MAIN(Form1Test)
+#include "tst_form1.moc"

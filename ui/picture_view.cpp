@@ -1,0 +1,15 @@
+#include "ui/picture_view.h"
+
+#include <QPainter>
+
+void PictureView::setImage(const QImage& image) {
+    image_ = image;
+    setFixedSize(image.size());  // the box sizes itself to its picture
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), image_);
+}
