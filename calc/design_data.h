@@ -26,4 +26,6 @@ struct DesignData {
     float b = 20;                 // column side b (horizontal); equals a when circular, cm
     std::int16_t Circular = 0;    // 0 rectangular, 1 circular section
     float SavedB = 0;             // the last rectangular b, kept while the section is circular
+
+    bool operator==(const DesignData&) const = default;
 };

@@ -70,7 +70,8 @@ void MarkBoxedLabel(QLabel* label, const QColor& background, const QColor& text)
 
 }  // namespace
 
-Form1::Form1(UserMessages& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
+Form1::Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent)
+    : QWidget(parent), messages_(messages), openPrinter_(std::move(openPrinter)) {
     setObjectName("Form1");
     setWindowTitle("Check of punching shear");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -150,9 +151,8 @@ void Form1::ConnectEvents() {
     ConnectInput("ComentBox", [this](const QString& text) { data_.Comment = text.toStdString(); });
 
     connect(Control<QPushButton>("CalcBt"), &QPushButton::clicked, this, [this] { Check(); });
-    connect(Control<QPushButton>("PrintBt"), &QPushButton::clicked, this, [this] {
-        if (printAction_) printAction_(data_);
-    });
+    connect(Control<QPushButton>("PrintBt"), &QPushButton::clicked, this,
+            [this] { PrintReport(data_, messages_, openPrinter_); });
     connect(Control<QPushButton>("ExitBt"), &QPushButton::clicked, this, [this] {
         close();
         QCoreApplication::quit();

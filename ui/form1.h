@@ -9,6 +9,7 @@
 #include "calc/design_data.h"
 #include "calc/punching_check.h"
 #include "platform/user_messages.h"
+#include "report/print_report.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,13 +22,10 @@ class PictureView;
 class Form1 : public QWidget, private CheckDisplay {
     Q_OBJECT
 public:
-    using PrintAction = std::function<void(const DesignData&)>;
-
-    explicit Form1(UserMessages& messages, QWidget* parent = nullptr);
+    // `openPrinter` opens the printer that "&Print" writes the report to.
+    Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent = nullptr);
 
     const DesignData& record() const { return data_; }
-    // What "&Print" does with the record.
-    void setPrintAction(PrintAction action) { printAction_ = std::move(action); }
 
 protected:
     bool event(QEvent* event) override;
@@ -66,7 +64,7 @@ private:
 
     DesignData data_;
     UserMessages& messages_;
-    PrintAction printAction_;
+    PrinterOpener openPrinter_;
     bool activated_ = false;
     std::array<QImage, 22> pictures_;
     QHash<QString, QWidget*> controls_;

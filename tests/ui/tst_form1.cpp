@@ -11,6 +11,7 @@
 #include "calc/case_table.h"
 #include "calc/number_text.h"
 #include "fake_user_messages.h"
+#include "recording_printer.h"
 #include "std_string_compare.h"
 #include "ui/case_pictures.h"
 #include "ui/form1.h"
@@ -47,7 +48,7 @@ private slots:
     void outOfRangeInputShowsMessage();
     void steelAreaFromBars();
     void accessKeysPressButtons();
-    void printButtonHandsOverTheRecord();
+    void printButtonPrintsTheRecordAsItStands();
     void exitClosesTheWindow();
     void textsFitTheirControls();
 
@@ -74,12 +75,14 @@ private:
     }
 
     FakeUserMessages messages;
+    RecordingPrinter printer;  // every printer the form opens writes here
     std::unique_ptr<Form1> form;
 };
 
 void Form1Test::init() {
     messages = FakeUserMessages();
-    form = std::make_unique<Form1>(messages);
+    printer.calls.clear();
+    form = std::make_unique<Form1>(messages, [this] { return std::make_unique<ForwardingPrinter>(printer); });
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTRY_COMPARE(text("Pbox"), QString("3240"));
@@ -323,13 +326,15 @@ void Form1Test::accessKeysPressButtons() {
     QCOMPARE(control<QPushButton>("ResetBt")->text(), QString("&X"));
 }
 
-void Form1Test::printButtonHandsOverTheRecord() {
-    QList<float> printedQ;
-    form->setPrintAction([&](const DesignData& data) { printedQ << data.Q; });
+void Form1Test::printButtonPrintsTheRecordAsItStands() {
     typeInto("UnBox", "12");
     click("PrintBt");
-    QCOMPARE(printedQ, QList<float>{12.0f});
-    QCOMPARE(text("Vbox"), QString("0.15"));  // printing runs no check
+    QCOMPARE(messageTexts(), QStringList{"Please Confirm printing... / Print report"});
+    QVERIFY(printer.calls.contains("Print Q =  12.00  tons"));
+    QVERIFY(printer.calls.contains("Print Qnet =  8.71  tons"));  // the old result: printing runs no check
+    QCOMPARE(printer.calls.last(), QString("EndDoc"));
+    QCOMPARE(text("Vbox"), QString("0.15"));
+    QCOMPARE(text("UnBox"), QString("12"));
 }
 
 void Form1Test::exitClosesTheWindow() {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The print device the report is written to. Page coordinates are twips
+// (1440 to the inch) from the top left corner of the printable area, y
+// growing downwards; they may carry fractions. Any operation may fail with
+// a PrinterError: no printer, or a printer or driver error.
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    // Where the next Print puts the top left corner of its text cell.
+    virtual void SetCurrentX(double x) = 0;
+    virtual void SetCurrentY(double y) = 0;
+    virtual void SetFontSize(double points) = 0;
+    virtual void SetFontBold(bool bold) = 0;
+    virtual void SetFontUnderline(bool underline) = 0;
+    // 0 is solid, the only style the report uses.
+    virtual void SetDrawStyle(int style) = 0;
+    // Pen width in printer dots: 1 thin, 8 thick.
+    virtual void SetDrawWidth(int dots) = 0;
+
+    virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    virtual void Circle(double x, double y, double r) = 0;
+    // Prints in the current font; afterwards the position is at the start of the next line.
+    virtual void Print(const std::string& text) = 0;
+    // Width of the text, and height of its line, in the current font, in twips.
+    virtual double TextWidth(const std::string& text) = 0;
+    virtual double TextHeight(const std::string& text) = 0;
+    // Finishes the page and releases it to the printer.
+    virtual void EndDoc() = 0;
+};
+
+class PrinterError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

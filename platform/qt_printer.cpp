@@ -1,0 +1,121 @@
+#include "platform/qt_printer.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+
+// The printer's default face: a plain sans, Arial's widths where the system
+// has them.
+QFont ReportFont() {
+    QString family = "Sans Serif";
+    const QStringList installed = QFontDatabase::families();
+    for (const char* candidate : {"Arial", "Liberation Sans", "DejaVu Sans"}) {
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
+            family = candidate;
+            break;
+        }
+    }
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(10);
+    return font;
+}
+
+}  // namespace
+
+std::unique_ptr<QtPrinter> QtPrinter::OpenDefault() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) throw PrinterError("no default printer");
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printer->isValid()) throw PrinterError("the default printer cannot be used");
+    return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
+}
+
+std::unique_ptr<QtPrinter> QtPrinter::OpenPdf(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
+}
+
+QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)), font_(ReportFont()) {}
+
+QtPrinter::~QtPrinter() {
+    if (pageOpen_) {
+        printer_->abort();
+        painter_.end();
+    }
+}
+
+int QtPrinter::Resolution() const { return printer_->resolution(); }
+
+QPointF QtPrinter::PrintableOrigin() const {
+    return printer_->pageLayout().paintRect(QPageLayout::Point).topLeft();
+}
+
+double QtPrinter::ToDots(double twips) const { return twips * printer_->resolution() / TwipsPerInch; }
+
+double QtPrinter::ToTwips(double dots) const { return dots * TwipsPerInch / printer_->resolution(); }
+
+void QtPrinter::OpenPage() {
+    if (pageOpen_) return;
+    if (!painter_.begin(printer_.get())) throw PrinterError("the printer cannot start a page");
+    pageOpen_ = true;
+}
+
+void QtPrinter::ThrowIfFailed() const {
+    if (printer_->printerState() == QPrinter::Error) throw PrinterError("the printer reported an error");
+}
+
+QPen QtPrinter::CurrentPen() const {
+    QPen pen(Qt::black, drawWidth_);
+    pen.setStyle(drawStyle_ == 0 ? Qt::SolidLine : Qt::DashLine);
+    return pen;
+}
+
+void QtPrinter::Line(double x1, double y1, double x2, double y2) {
+    OpenPage();
+    painter_.setPen(CurrentPen());
+    painter_.drawLine(QPointF(ToDots(x1), ToDots(y1)), QPointF(ToDots(x2), ToDots(y2)));
+    ThrowIfFailed();
+}
+
+void QtPrinter::Circle(double x, double y, double r) {
+    OpenPage();
+    painter_.setPen(CurrentPen());
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(QPointF(ToDots(x), ToDots(y)), ToDots(r), ToDots(r));
+    ThrowIfFailed();
+}
+
+void QtPrinter::Print(const std::string& text) {
+    OpenPage();
+    painter_.setFont(font_);
+    const QFontMetricsF metrics(font_, printer_.get());
+    // The text cell's top left corner at the current position.
+    painter_.setPen(QPen(Qt::black));
+    painter_.drawText(QPointF(ToDots(x_), ToDots(y_) + metrics.ascent()), QString::fromStdString(text));
+    ThrowIfFailed();
+    x_ = 0;
+    y_ += ToTwips(metrics.height());
+}
+
+double QtPrinter::TextWidth(const std::string& text) {
+    return ToTwips(QFontMetricsF(font_, printer_.get()).horizontalAdvance(QString::fromStdString(text)));
+}
+
+double QtPrinter::TextHeight(const std::string&) { return ToTwips(QFontMetricsF(font_, printer_.get()).height()); }
+
+void QtPrinter::EndDoc() {
+    OpenPage();
+    pageOpen_ = false;
+    if (!painter_.end()) throw PrinterError("the page could not be finished");
+    ThrowIfFailed();
+}

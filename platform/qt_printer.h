@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+
+#include "platform/printer.h"
+
+class QPrinter;
+
+// The print device on a QPrinter, painted at the printer's own resolution.
+// The first output opens the page; EndDoc finishes it and sends it off. A
+// page that was opened and never ended is abandoned when the device goes.
+class QtPrinter : public Printer {
+public:
+    // The system's default printer; throws PrinterError when there is none.
+    static std::unique_ptr<QtPrinter> OpenDefault();
+    // Qt's PDF output into `path`, A4.
+    static std::unique_ptr<QtPrinter> OpenPdf(const QString& path);
+    ~QtPrinter() override;
+
+    void SetCurrentX(double x) override { x_ = x; }
+    void SetCurrentY(double y) override { y_ = y; }
+    void SetFontSize(double points) override { font_.setPointSizeF(points); }
+    void SetFontBold(bool bold) override { font_.setBold(bold); }
+    void SetFontUnderline(bool underline) override { font_.setUnderline(underline); }
+    void SetDrawStyle(int style) override { drawStyle_ = style; }
+    void SetDrawWidth(int dots) override { drawWidth_ = dots; }
+    void Line(double x1, double y1, double x2, double y2) override;
+    void Circle(double x, double y, double r) override;
+    void Print(const std::string& text) override;
+    double TextWidth(const std::string& text) override;
+    double TextHeight(const std::string& text) override;
+    void EndDoc() override;
+
+    // Printer dots per inch, and the printable area's top left corner on
+    // the paper in points (1/72 inch).
+    int Resolution() const;
+    QPointF PrintableOrigin() const;
+
+private:
+    explicit QtPrinter(std::unique_ptr<QPrinter> printer);
+    void OpenPage();
+    void ThrowIfFailed() const;
+    double ToDots(double twips) const;
+    double ToTwips(double dots) const;
+    QPen CurrentPen() const;
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    QFont font_;
+    double x_ = 0, y_ = 0;
+    int drawStyle_ = 0;
+    int drawWidth_ = 1;
+    bool pageOpen_ = false;
+};

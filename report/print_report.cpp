@@ -1,0 +1,117 @@
+#include "report/print_report.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "calc/number_text.h"
+#include "platform/printer.h"
+#include "platform/user_messages.h"
+#include "report/case_sketch.h"
+
+namespace {
+
+// Page layout, twips.
+constexpr double LabelX = 1500;               // comment, rows, formula and verdict lines
+constexpr double TitleX = LabelX + 2500;
+constexpr double DescriptionX = 5500;
+constexpr double FirstLineY = 1500;
+constexpr double LineStep = 400;
+
+struct Row {
+    std::string text;
+    std::string description;  // empty: none
+};
+
+std::string PrintedComment(const std::string& comment) {
+    const auto first = comment.find_first_not_of(' ');
+    if (first == std::string::npos) return "Column ";
+    return comment.substr(first, comment.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<Row> ReportRows(const DesignData& d) {
+    const bool factorApplied = d.K > 1;
+    std::vector<Row> rows;
+    if (d.Circular == 0) {
+        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimentions"});
+    } else {
+        rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
+    }
+    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Caracteristic concret streingth"});
+    rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
+    rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Active depth of slab"});
+    rows.push_back({"P =  " + FormatPerimeter(d.P) + "  mm", "Punch perimeter"});
+    rows.push_back({"A =  " + FormatValue(d.A) + "  m2", "Punch area"});
+    if (factorApplied) rows.push_back({"K =  " + FormatValue(d.K), "Column case factor"});
+    rows.push_back({"W =  " + FormatValue(d.W) + "  ton/m2", "Uniform ultimate load on slab"});
+    rows.push_back({"Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on Column"});
+    rows.push_back({"Qnet = " + (factorApplied ? FormatValue(d.K) + "X" : std::string()) + FormatValue(d.Q) + " - " +
+                        FormatValue(d.A) + "X" + FormatValue(d.W),
+                    ""});
+    rows.push_back({"Qnet =  " + FormatValue(d.Qnet) + "  tons", "Net load on punching perimeter"});
+    rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
+    rows.push_back({"V = " + FormatValue(d.Qnet) + "/(" + NumText(d.P) + "X" + FormatValue(d.d) + ")", ""});
+    rows.push_back({"V = " + FormatValue(d.V) + "  N/mm2", "Punching stress"});
+    rows.push_back({"Vc =  " + FormatValue(d.Vc) + "  N/mm2", "Critical punching stress"});
+    return rows;
+}
+
+void PrintAt(Printer& printer, double x, double y, const std::string& text) {
+    printer.SetCurrentX(x);
+    printer.SetCurrentY(y);
+    printer.Print(text);
+}
+
+}  // namespace
+
+void WriteReportPage(Printer& printer, const DesignData& data) {
+    // The page's first output: nothing visible, in the font in force.
+    double y = FirstLineY;
+    PrintAt(printer, LabelX, y, "");
+
+    printer.SetFontSize(16);
+    printer.SetFontBold(true);
+    printer.SetFontUnderline(true);
+    y += LineStep;
+    PrintAt(printer, TitleX, y, "CHECK OF PUNCH");
+    y += 3 * LineStep;
+    PrintAt(printer, LabelX, y, PrintedComment(data.Comment));
+
+    printer.SetFontSize(12);
+    printer.SetFontBold(false);
+    printer.SetFontUnderline(false);
+    y += 2 * LineStep;
+    const std::vector<Row> rows = ReportRows(data);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) y += LineStep;
+        PrintAt(printer, LabelX, y, rows[i].text);
+        if (!rows[i].description.empty()) PrintAt(printer, DescriptionX, y, rows[i].description);
+    }
+
+    // The verdict from the stored stresses; equal values pass.
+    y += 4 * LineStep;
+    printer.SetCurrentX(LabelX);
+    printer.SetCurrentY(y);
+    printer.SetFontBold(true);
+    if (data.V <= data.Vc) {
+        printer.Print("V=" + FormatValue(data.V) + "   <   Vc=" + FormatValue(data.Vc) + "  OK");
+    } else {
+        printer.Print("V=" + FormatValue(data.V) + " > Vc=" + FormatValue(data.Vc) + "  Not OK");
+    }
+    printer.SetFontBold(false);
+
+    DrawSketch(printer, data, y);
+    printer.EndDoc();
+}
+
+void PrintReport(const DesignData& data, UserMessages& messages, const PrinterOpener& openPrinter) {
+    if (!messages.Confirm("Please Confirm printing...", "Print report")) return;
+    try {
+        const std::unique_ptr<Printer> printer = openPrinter();
+        if (!printer) throw PrinterError("no printer");
+        WriteReportPage(*printer, data);
+    } catch (const std::exception&) {
+        // A page that was begun and not ended is abandoned by the printer.
+        messages.Inform("There was a problem printing to your printer.", "");
+    }
+}

@@ -1,0 +1,213 @@
+#include <QtTest>
+
+#include "calc/punching_check.h"
+#include "fake_user_messages.h"
+#include "recording_printer.h"
+#include "report/print_report.h"
+#include "std_string_compare.h"
+
+namespace {
+
+struct Silent : CheckDisplay {
+    void ShowPerimeter(const std::string&) override {}
+    void ZeroValueStop() override {}
+    void OutOfRangeStop() override {}
+    void ShowVerdict(const std::string&) override {}
+};
+
+DesignData Checked(bool factor) {
+    DesignData data;
+    Silent silent;
+    CalcCheck(data, factor, silent);
+    return data;
+}
+
+// Each Print as "x y font text", the font as its size with B for bold and
+// U for underlined, from the settings in force when it was printed.
+QStringList Placed(const QStringList& calls) {
+    QStringList placed;
+    QString x, y, size = "?";
+    bool bold = false, underline = false;
+    for (const QString& c : calls) {
+        const QString arg = c.section(' ', 1);
+        if (c.startsWith("CurrentX ")) x = arg;
+        else if (c.startsWith("CurrentY ")) y = arg;
+        else if (c.startsWith("FontSize ")) size = arg;
+        else if (c.startsWith("FontBold ")) bold = arg == "on";
+        else if (c.startsWith("FontUnderline ")) underline = arg == "on";
+        else if (c.startsWith("Print")) {
+            placed << QString("%1 %2 %3%4%5 %6").arg(x, y, size, bold ? "B" : "", underline ? "U" : "", c.mid(6));
+        }
+    }
+    return placed;
+}
+
+QStringList PageOf(const DesignData& data) {
+    RecordingPrinter printer;
+    WriteReportPage(printer, data);
+    return printer.calls;
+}
+
+}  // namespace
+
+class PrintReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startValues();
+    void withTheCaseFactor();
+    void commentIsTrimmed_data();
+    void commentIsTrimmed();
+    void circularSection();
+    void verdictLine_data();
+    void verdictLine();
+    void printsTheRecordAsItStandsAndChangesNothing();
+    void cancelPrintsNothing();
+    void noPrinterGivesTheOneMessage();
+    void failureAtAnyCallGivesTheOneMessageAndStops();
+};
+
+void PrintReportTest::startValues() {
+    const QStringList calls = PageOf(Checked(false));
+    const QStringList placed = Placed(calls);
+    QCOMPARE(placed.mid(0, 30), (QStringList{
+        "1500 1500 ? ",
+        "4000 1900 16BU CHECK OF PUNCH",
+        "1500 3100 16BU Column",
+        "1500 3900 12 Size  (b= 20 X a= 40) Cm", "5500 3900 12 Column dimentions",
+        "1500 4300 12 Fcu =   30  N/mm2", "5500 4300 12 Caracteristic concret streingth",
+        "1500 4700 12 Fy =   420  N/mm2", "5500 4700 12 Yield stress of steel",
+        "1500 5100 12 d =   17  Cm", "5500 5100 12 Active depth of slab",
+        "1500 5500 12 P =  3240  mm", "5500 5500 12 Punch perimeter",
+        "1500 5900 12 A =  0.65  m2", "5500 5900 12 Punch area",
+        "1500 6300 12 W =  2.00  ton/m2", "5500 6300 12 Uniform ultimate load on slab",
+        "1500 6700 12 Q =  10.00  tons", "5500 6700 12 Ultimate load on Column",
+        "1500 7100 12 Qnet = 10.00 - 0.65X2.00",
+        "1500 7500 12 Qnet =  8.71  tons", "5500 7500 12 Net load on punching perimeter",
+        "1500 7900 12 As =  5.00  Cm2", "5500 7900 12 Steel area",
+        "1500 8300 12 V = 8.71/( 3240X17.00)",
+        "1500 8700 12 V = 0.15  N/mm2", "5500 8700 12 Punching stress",
+        "1500 9100 12 Vc =  0.55  N/mm2", "5500 9100 12 Critical punching stress",
+        "1500 10700 12B V=0.15   <   Vc=0.55  OK",
+    }));
+    // The sketch follows in the plain 12-point font, its column top at 10700 + 1150.
+    QCOMPARE(placed.value(30).section(' ', 2, 2), QString("12"));
+    const int sketch = calls.indexOf("DrawStyle 0");
+    QCOMPARE(calls.mid(sketch, 4), (QStringList{"DrawStyle 0", "DrawWidth 8", "CurrentX 6500", "CurrentY 11850"}));
+    QCOMPARE(calls.last(), QString("EndDoc"));
+    QCOMPARE(calls.count("EndDoc"), 1);
+}
+
+void PrintReportTest::withTheCaseFactor() {
+    const QStringList calls = PageOf(Checked(true));
+    const QStringList placed = Placed(calls);
+    QCOMPARE(placed.mid(15, 6), (QStringList{
+        "1500 6300 12 K =  1.15", "5500 6300 12 Column case factor",
+        "1500 6700 12 W =  2.00  ton/m2", "5500 6700 12 Uniform ultimate load on slab",
+        "1500 7100 12 Q =  10.00  tons", "5500 7100 12 Ultimate load on Column"}));
+    QCOMPARE(placed.value(21), QString("1500 7500 12 Qnet = 1.15X10.00 - 0.65X2.00"));
+    QCOMPARE(placed.value(31), QString("1500 11100 12B V=0.18   <   Vc=0.55  OK"));
+    const int sketch = calls.indexOf("DrawStyle 0");
+    QCOMPARE(calls.value(sketch + 3), QString("CurrentY 12250"));
+}
+
+void PrintReportTest::commentIsTrimmed_data() {
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("the default loses its trailing blank") << "Column " << "Column";
+    QTest::newRow("empty") << "" << "Column ";
+    QTest::newRow("only blanks") << "    " << "Column ";
+    QTest::newRow("blanks around") << "  C12 axis B  " << "C12 axis B";
+    QTest::newRow("non-ASCII kept") << "Stütze 7" << "Stütze 7";
+}
+
+void PrintReportTest::commentIsTrimmed() {
+    QFETCH(QString, comment);
+    QFETCH(QString, printed);
+    DesignData data = Checked(false);
+    data.Comment = comment.toStdString();
+    QCOMPARE(Placed(PageOf(data)).value(2), "1500 3100 16BU " + printed);
+}
+
+void PrintReportTest::circularSection() {
+    DesignData data = Checked(false);
+    data.Circular = 1;
+    data.b = data.a;
+    const QStringList placed = Placed(PageOf(data));
+    QCOMPARE(placed.mid(3, 2), (QStringList{"1500 3900 12 Size (D= 40) Cm", "5500 3900 12 Column diameter"}));
+}
+
+void PrintReportTest::verdictLine_data() {
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("Vc");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("equal stresses pass") << 0.55f << 0.55f << "V=0.55   <   Vc=0.55  OK";
+    QTest::newRow("stress above the critical") << 0.3f << 0.25f << "V=0.30 > Vc=0.25  Not OK";
+    QTest::newRow("zero stress") << 0.0f << 0.55f << "V=0.00   <   Vc=0.55  OK";
+}
+
+void PrintReportTest::verdictLine() {
+    QFETCH(float, V);
+    QFETCH(float, Vc);
+    QFETCH(QString, line);
+    DesignData data = Checked(false);
+    data.V = V;
+    data.Vc = Vc;
+    QCOMPARE(Placed(PageOf(data)).value(29), "1500 10700 12B " + line);
+}
+
+void PrintReportTest::printsTheRecordAsItStandsAndChangesNothing() {
+    // Inputs edited after the last check print beside the old results.
+    DesignData data = Checked(false);
+    data.Q = 60;
+    data.d = 20;
+    const DesignData before = data;
+    FakeUserMessages messages;
+    RecordingPrinter printer;
+    PrintReport(data, messages, [&] { return std::make_unique<ForwardingPrinter>(printer); });
+    QVERIFY(data == before);
+    const QStringList placed = Placed(printer.calls);
+    QVERIFY(placed.contains("1500 6700 12 Q =  60.00  tons"));
+    QVERIFY(placed.contains("1500 5100 12 d =   20  Cm"));
+    QVERIFY(placed.contains("1500 7500 12 Qnet =  8.71  tons"));
+    QVERIFY(placed.contains("1500 10700 12B V=0.15   <   Vc=0.55  OK"));
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(messages.shown[0].text), QString("Please Confirm printing..."));
+    QCOMPARE(Text(messages.shown[0].title), QString("Print report"));
+    QCOMPARE(Text(messages.shown[0].kind), QString("confirm"));
+}
+
+void PrintReportTest::cancelPrintsNothing() {
+    FakeUserMessages messages;
+    messages.confirmAnswer = false;
+    bool opened = false;
+    PrintReport(Checked(false), messages, [&]() -> std::unique_ptr<Printer> {
+        opened = true;
+        return std::make_unique<RecordingPrinter>();
+    });
+    QVERIFY(!opened);
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+}
+
+void PrintReportTest::noPrinterGivesTheOneMessage() {
+    FakeUserMessages messages;
+    PrintReport(Checked(false), messages, []() -> std::unique_ptr<Printer> { throw PrinterError("no default printer"); });
+    QCOMPARE(messages.shown.size(), std::size_t(2));
+    QCOMPARE(Text(messages.shown[1].kind + ": " + messages.shown[1].text), QString("inform: There was a problem printing to your printer."));
+    QCOMPARE(Text(messages.shown[1].title), QString());  // the application's title
+}
+
+void PrintReportTest::failureAtAnyCallGivesTheOneMessageAndStops() {
+    const int callCount = PageOf(Checked(false)).size();
+    for (int failAt = 1; failAt <= callCount; ++failAt) {
+        FakeUserMessages messages;
+        RecordingPrinter printer;
+        printer.failAt = failAt;
+        PrintReport(Checked(false), messages, [&] { return std::make_unique<ForwardingPrinter>(printer); });
+        QCOMPARE(printer.calls.size(), failAt);
+        QCOMPARE(messages.shown.size(), std::size_t(2));
+        QCOMPARE(Text(messages.shown[1].text), QString("There was a problem printing to your printer."));
+    }
+}
+
+QTEST_APPLESS_MAIN(PrintReportTest)
+#include "tst_print_report.moc"

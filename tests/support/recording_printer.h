@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+#include "platform/printer.h"
+
+// A print device that writes down every call with its arguments, one line
+// a call ("Line 5500 2000 8000 2000", "Print CHECK OF PUNCH"). Texts measure
+// 100 twips a character and 20 twips a point high, so that placements can
+// be worked out by hand. With failAt = N, the N-th call (from 1) throws.
+class RecordingPrinter : public Printer {
+public:
+    QStringList calls;
+    int failAt = 0;
+    double fontSize = 10;
+
+    void SetCurrentX(double x) override { Log("CurrentX " + N(x)); }
+    void SetCurrentY(double y) override { Log("CurrentY " + N(y)); }
+    void SetFontSize(double points) override { Log("FontSize " + N(points)); fontSize = points; }
+    void SetFontBold(bool bold) override { Log(QString("FontBold ") + (bold ? "on" : "off")); }
+    void SetFontUnderline(bool underline) override { Log(QString("FontUnderline ") + (underline ? "on" : "off")); }
+    void SetDrawStyle(int style) override { Log("DrawStyle " + N(style)); }
+    void SetDrawWidth(int dots) override { Log("DrawWidth " + N(dots)); }
+    void Line(double x1, double y1, double x2, double y2) override {
+        Log("Line " + N(x1) + " " + N(y1) + " " + N(x2) + " " + N(y2));
+    }
+    void Circle(double x, double y, double r) override { Log("Circle " + N(x) + " " + N(y) + " " + N(r)); }
+    void Print(const std::string& text) override { Log("Print " + QString::fromStdString(text)); }
+    double TextWidth(const std::string& text) override {
+        Log("TextWidth " + QString::fromStdString(text));
+        return 100.0 * QString::fromStdString(text).size() + widthExtra;
+    }
+    double TextHeight(const std::string& text) override {
+        Log("TextHeight " + QString::fromStdString(text));
+        return 20 * fontSize;
+    }
+    void EndDoc() override { Log("EndDoc"); }
+
+    // Added to every measured width, to try the rounding of labels.
+    double widthExtra = 0;
+
+    // The calls of one kind only, e.g. "Line" or "Print".
+    QStringList only(const QString& kind) const {
+        QStringList picked;
+        for (const QString& c : calls) {
+            if (c.startsWith(kind + " ") || c == kind) picked << c;
+        }
+        return picked;
+    }
+
+private:
+    static QString N(double v) { return QString::number(v, 'g', 12); }
+    void Log(const QString& call) {
+        if (failAt > 0 && calls.size() + 1 == failAt) {
+            calls << call + " (failed)";
+            throw PrinterError("injected failure");
+        }
+        calls << call;
+    }
+};
+
+// Hands every call on to a printer that the test keeps, for code that owns
+// and then destroys the printer it opened.
+class ForwardingPrinter : public Printer {
+public:
+    explicit ForwardingPrinter(Printer& target) : t_(target) {}
+    void SetCurrentX(double x) override { t_.SetCurrentX(x); }
+    void SetCurrentY(double y) override { t_.SetCurrentY(y); }
+    void SetFontSize(double points) override { t_.SetFontSize(points); }
+    void SetFontBold(bool bold) override { t_.SetFontBold(bold); }
+    void SetFontUnderline(bool underline) override { t_.SetFontUnderline(underline); }
+    void SetDrawStyle(int style) override { t_.SetDrawStyle(style); }
+    void SetDrawWidth(int dots) override { t_.SetDrawWidth(dots); }
+    void Line(double x1, double y1, double x2, double y2) override { t_.Line(x1, y1, x2, y2); }
+    void Circle(double x, double y, double r) override { t_.Circle(x, y, r); }
+    void Print(const std::string& text) override { t_.Print(text); }
+    double TextWidth(const std::string& text) override { return t_.TextWidth(text); }
+    double TextHeight(const std::string& text) override { return t_.TextHeight(text); }
+    void EndDoc() override { t_.EndDoc(); }
+
+private:
+    Printer& t_;
+};
