@@ -47,12 +47,7 @@ std::unique_ptr<QtPrinter> QtPrinter::OpenPdf(const QString& path) {
 
 QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)), font_(ReportFont()) {}
 
-QtPrinter::~QtPrinter() {
-    if (pageOpen_) {
-        printer_->abort();
-        painter_.end();
-    }
-}
+QtPrinter::~QtPrinter() = default;
 
 int QtPrinter::Resolution() const { return printer_->resolution(); }
 
@@ -64,16 +59,6 @@ double QtPrinter::ToDots(double twips) const { return twips * printer_->resoluti
 
 double QtPrinter::ToTwips(double dots) const { return dots * TwipsPerInch / printer_->resolution(); }
 
-void QtPrinter::OpenPage() {
-    if (pageOpen_) return;
-    if (!painter_.begin(printer_.get())) throw PrinterError("the printer cannot start a page");
-    pageOpen_ = true;
-}
-
-void QtPrinter::ThrowIfFailed() const {
-    if (printer_->printerState() == QPrinter::Error) throw PrinterError("the printer reported an error");
-}
-
 QPen QtPrinter::CurrentPen() const {
     QPen pen(Qt::black, drawWidth_);
     pen.setStyle(drawStyle_ == 0 ? Qt::SolidLine : Qt::DashLine);
@@ -81,28 +66,32 @@ QPen QtPrinter::CurrentPen() const {
 }
 
 void QtPrinter::Line(double x1, double y1, double x2, double y2) {
-    OpenPage();
-    painter_.setPen(CurrentPen());
-    painter_.drawLine(QPointF(ToDots(x1), ToDots(y1)), QPointF(ToDots(x2), ToDots(y2)));
-    ThrowIfFailed();
+    const QLineF line(ToDots(x1), ToDots(y1), ToDots(x2), ToDots(y2));
+    page_.push_back([line, pen = CurrentPen()](QPainter& painter) {
+        painter.setPen(pen);
+        painter.drawLine(line);
+    });
 }
 
 void QtPrinter::Circle(double x, double y, double r) {
-    OpenPage();
-    painter_.setPen(CurrentPen());
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawEllipse(QPointF(ToDots(x), ToDots(y)), ToDots(r), ToDots(r));
-    ThrowIfFailed();
+    const QPointF centre(ToDots(x), ToDots(y));
+    const double radius = ToDots(r);
+    page_.push_back([centre, radius, pen = CurrentPen()](QPainter& painter) {
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, radius, radius);
+    });
 }
 
 void QtPrinter::Print(const std::string& text) {
-    OpenPage();
-    painter_.setFont(font_);
     const QFontMetricsF metrics(font_, printer_.get());
     // The text cell's top left corner at the current position.
-    painter_.setPen(QPen(Qt::black));
-    painter_.drawText(QPointF(ToDots(x_), ToDots(y_) + metrics.ascent()), QString::fromStdString(text));
-    ThrowIfFailed();
+    const QPointF baseline(ToDots(x_), ToDots(y_) + metrics.ascent());
+    page_.push_back([baseline, font = font_, text = QString::fromStdString(text)](QPainter& painter) {
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black));
+        painter.drawText(baseline, text);
+    });
     x_ = 0;
     y_ += ToTwips(metrics.height());
 }
@@ -114,8 +103,12 @@ double QtPrinter::TextWidth(const std::string& text) {
 double QtPrinter::TextHeight(const std::string&) { return ToTwips(QFontMetricsF(font_, printer_.get()).height()); }
 
 void QtPrinter::EndDoc() {
-    OpenPage();
-    pageOpen_ = false;
-    if (!painter_.end()) throw PrinterError("the page could not be finished");
-    ThrowIfFailed();
+    const std::vector<std::function<void(QPainter&)>> page = std::move(page_);
+    page_.clear();
+    QPainter painter;
+    if (!painter.begin(printer_.get())) throw PrinterError("the printer cannot start a page");
+    for (const auto& draw : page) draw(painter);
+    if (!painter.end() || printer_->printerState() == QPrinter::Error) {
+        throw PrinterError("the page could not be finished");
+    }
 }

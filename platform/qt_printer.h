@@ -4,15 +4,17 @@
 #include <QPainter>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/printer.h"
 
 class QPrinter;
 
 // The print device on a QPrinter, painted at the printer's own resolution.
-// The first output opens the page; EndDoc finishes it and sends it off. A
-// page that was opened and never ended is abandoned when the device goes.
+// The page is drawn up in memory and goes to the printer whole at EndDoc,
+// so that a page which a failure interrupted never reaches the printer.
 class QtPrinter : public Printer {
 public:
     // The system's default printer; throws PrinterError when there is none.
@@ -42,17 +44,15 @@ public:
 
 private:
     explicit QtPrinter(std::unique_ptr<QPrinter> printer);
-    void OpenPage();
-    void ThrowIfFailed() const;
     double ToDots(double twips) const;
     double ToTwips(double dots) const;
     QPen CurrentPen() const;
 
     std::unique_ptr<QPrinter> printer_;
-    QPainter painter_;
     QFont font_;
     double x_ = 0, y_ = 0;
     int drawStyle_ = 0;
     int drawWidth_ = 1;
-    bool pageOpen_ = false;
+    // What the page holds so far, in printer dots.
+    std::vector<std::function<void(QPainter&)>> page_;
 };
