@@ -22,16 +22,16 @@ namespace {
 
 const char* const BarBoxes[] = {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"};
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
+    switch (entry.kind) {
     case ControlKind::Frame: {
         auto* frame = new QFrame(parent);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         return frame;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(spec.caption, parent);
-        const QString caption = QString(spec.caption).trimmed();
+        auto* label = new QLabel(entry.caption, parent);
+        const QString caption = QString(entry.caption).trimmed();
         label->setAlignment(Qt::AlignTop | (caption.endsWith('=') ? Qt::AlignRight : Qt::AlignLeft));
         return label;
     }
@@ -42,8 +42,8 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
         box->setFocusPolicy(Qt::ClickFocus);
         return box;
     }
-    case ControlKind::Button: return new QPushButton(spec.caption, parent);
-    case ControlKind::CheckBox: return new QCheckBox(spec.caption, parent);
+    case ControlKind::Button: return new QPushButton(entry.caption, parent);
+    case ControlKind::CheckBox: return new QCheckBox(entry.caption, parent);
     case ControlKind::ScrollBar: {
         // One step beyond each end of 0..10, so that the selector wraps.
         auto* bar = new QScrollBar(Qt::Vertical, parent);
@@ -95,20 +95,20 @@ T* Form1::Control(const char* name) const {
 }
 
 void Form1::BuildControls() {
-    for (const ControlSpec& spec : Form1Controls()) {
-        QWidget* container = *spec.container ? controls_.value(spec.container) : this;
-        QWidget* control = CreateControl(spec, container);
-        control->setObjectName(spec.name);
-        if (spec.font != ControlFont::Default) {
-            control->setFont(WindowFont(spec.font == ControlFont::BoldLarge ? 9.75 : 8.25, true));
+    for (const ControlSpec& entry : Form1Controls()) {
+        QWidget* container = *entry.container ? controls_.value(entry.container) : this;
+        QWidget* control = CreateControl(entry, container);
+        control->setObjectName(entry.name);
+        if (entry.font != ControlFont::Default) {
+            control->setFont(WindowFont(entry.font == ControlFont::BoldLarge ? 9.75 : 8.25, true));
         }
-        control->move(TwipsToPixels(spec.left), TwipsToPixels(spec.top));
-        if (spec.width > 0) {
-            control->setFixedSize(TwipsToPixels(spec.width), TwipsToPixels(spec.height));
-        } else if (spec.kind == ControlKind::Label) {
+        control->move(TwipsToPixels(entry.left), TwipsToPixels(entry.top));
+        if (entry.width > 0) {
+            control->setFixedSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height));
+        } else if (entry.kind == ControlKind::Label) {
             control->adjustSize();
         }
-        controls_.insert(spec.name, control);
+        controls_.insert(entry.name, control);
     }
     MarkBoxedLabel(Control<QLabel>("OkLbl"), QColor(224, 224, 224), Qt::red);
     MarkBoxedLabel(Control<QLabel>("CaseLbl"), QColor(224, 224, 224), Qt::black);

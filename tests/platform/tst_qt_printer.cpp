@@ -8,6 +8,7 @@
 #include "calc/punching_check.h"
 #include "platform/qt_printer.h"
 #include "report/print_report.h"
+#include "silent_check_display.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ QList<Word> WordsOf(const QString& pdf) {
     return words;
 }
 
-struct Silent : CheckDisplay {
-    void ShowPerimeter(const std::string&) override {}
-    void ZeroValueStop() override {}
-    void OutOfRangeStop() override {}
-    void ShowVerdict(const std::string&) override {}
-};
-
 }  // namespace
 
 class QtPrinterTest : public QObject {
@@ -66,7 +60,7 @@ void QtPrinterTest::initTestCase() {
     QVERIFY(dir.isValid());
     pdf = dir.filePath("report.pdf");
     DesignData data;
-    Silent silent;
+    SilentCheckDisplay silent;
     CalcCheck(data, false, silent);
     auto printer = QtPrinter::OpenPdf(pdf);
     origin = printer->PrintableOrigin();

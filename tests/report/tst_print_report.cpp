@@ -4,20 +4,14 @@
 #include "fake_user_messages.h"
 #include "recording_printer.h"
 #include "report/print_report.h"
+#include "silent_check_display.h"
 #include "std_string_compare.h"
 
 namespace {
 
-struct Silent : CheckDisplay {
-    void ShowPerimeter(const std::string&) override {}
-    void ZeroValueStop() override {}
-    void OutOfRangeStop() override {}
-    void ShowVerdict(const std::string&) override {}
-};
-
 DesignData Checked(bool factor) {
     DesignData data;
-    Silent silent;
+    SilentCheckDisplay silent;
     CalcCheck(data, factor, silent);
     return data;
 }

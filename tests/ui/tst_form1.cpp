@@ -12,6 +12,7 @@
 #include "calc/number_text.h"
 #include "fake_user_messages.h"
 #include "recording_printer.h"
+#include "silent_check_display.h"
 #include "std_string_compare.h"
 #include "ui/case_pictures.h"
 #include "ui/form1.h"
@@ -102,12 +103,12 @@ void Form1Test::windowAndControlsStandWhereDrawn() {
     QCOMPARE(form->size(), QSize(349, 347));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
-    for (const ControlSpec& spec : Form1Controls()) {
-        QWidget* widget = control<QWidget>(spec.name);
-        QCOMPARE(widget->parentWidget()->objectName(), QString(*spec.container ? spec.container : "Form1"));
-        QCOMPARE(widget->pos(), QPoint(TwipsToPixels(spec.left), TwipsToPixels(spec.top)));
-        if (spec.width > 0) {
-            QCOMPARE(widget->size(), QSize(TwipsToPixels(spec.width), TwipsToPixels(spec.height)));
+    for (const ControlSpec& entry : Form1Controls()) {
+        QWidget* widget = control<QWidget>(entry.name);
+        QCOMPARE(widget->parentWidget()->objectName(), QString(*entry.container ? entry.container : "Form1"));
+        QCOMPARE(widget->pos(), QPoint(TwipsToPixels(entry.left), TwipsToPixels(entry.top)));
+        if (entry.width > 0) {
+            QCOMPARE(widget->size(), QSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height)));
         }
     }
     QCOMPARE(control<QWidget>("Picture1")->size(), QSize(32, 32));
@@ -174,12 +175,7 @@ void Form1Test::typedDepthIsCheckedThenRounded() {
     // The check ran on 17.456, not on the 17.46 that the box shows afterwards.
     DesignData expected;
     expected.d = 17.456f;
-    struct Silent : CheckDisplay {
-        void ShowPerimeter(const std::string&) override {}
-        void ZeroValueStop() override {}
-        void OutOfRangeStop() override {}
-        void ShowVerdict(const std::string&) override {}
-    } silent;
+    SilentCheckDisplay silent;
     CalcCheck(expected, false, silent);
     QCOMPARE(double(form->record().A), double(expected.A));
     QVERIFY(form->record().A != static_cast<float>((40 + 3 * 17.46) * (20 + 3 * 17.46) / 10000));
