@@ -51,6 +51,7 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setValue(0);
+        bar->setFocusPolicy(Qt::StrongFocus);  // the arrow keys step the case too
         return bar;
     }
     case ControlKind::Picture: return new PictureView(parent);

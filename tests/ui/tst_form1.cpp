@@ -42,6 +42,7 @@ private slots:
     void typedDepthIsCheckedThenRounded();
     void caseStepWraps_data();
     void caseStepWraps();
+    void arrowKeysStepTheCase();
     void clickOnCaseCaptionReturnsToCase1();
     void circularToggleKeepsSideB();
     void factorCheckBoxRechecks();
@@ -210,6 +211,17 @@ void Form1Test::caseStepWraps() {
     QCOMPARE(control<PictureView>("Picture1")->image(), CasePicture(to));
     QCOMPARE(text("Pbox"), perimeter);
     QVERIFY(messages.shown.empty());
+}
+
+void Form1Test::arrowKeysStepTheCase() {
+    auto* bar = control<QScrollBar>("IncDec");
+    QCOMPARE(bar->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(bar, Qt::Key_Down);
+    QCOMPARE(control<QLabel>("CaseLbl")->text(), QString("Case 2"));
+    QTest::keyClick(bar, Qt::Key_Up);
+    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(control<QLabel>("CaseLbl")->text(), QString("Case 11"));
+    QCOMPARE(text("Pbox"), QString("2820"));
 }
 
 void Form1Test::clickOnCaseCaptionReturnsToCase1() {
