@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -128,9 +129,40 @@ std::string NonFiniteText(double x) {
     return x > 0 ? "1E+39" : "-1E+39";
 }
 
+// Below this magnitude 10^decimals x, and the candidates n and n + 0.5,
+// are exact in a double, and fma tells on which side of them x lies.
+constexpr double FastMagnitudeLimit = 1e13;
+
+// The same rounding without writing out the exact value: n = the nearest
+// whole number of hundredths (or units), an exact half going up.
+std::string RoundedMagnitudeFast(double magnitude, int decimals, bool& allZero) {
+    const double scale = decimals == 2 ? 100 : 1;
+    double n = std::floor(magnitude * scale);
+    // The product was rounded: put n right below the exact scaled value.
+    while (std::fma(magnitude, scale, -n) < 0) n -= 1;
+    while (std::fma(magnitude, scale, -(n + 1)) >= 0) n += 1;
+    if (std::fma(magnitude, scale, -(n + 0.5)) >= 0) n += 1;
+
+    const auto whole = static_cast<std::uint64_t>(n);
+    allZero = whole == 0;
+    char buf[32];
+    char* end = std::to_chars(buf, buf + sizeof buf, decimals == 2 ? whole / 100 : whole).ptr;
+    if (decimals == 2) {
+        const auto hundredths = static_cast<unsigned>(whole % 100);
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + hundredths / 10);
+        *end++ = static_cast<char>('0' + hundredths % 10);
+    }
+    return std::string(buf, end);
+}
+
 std::string FormatRounded(double x, int decimals) {
     if (!std::isfinite(x)) return NonFiniteText(x);
     bool allZero = false;
+    if (std::fabs(x) < FastMagnitudeLimit) {
+        std::string magnitude = RoundedMagnitudeFast(std::fabs(x), decimals, allZero);
+        return (x < 0 && !allZero) ? "-" + magnitude : magnitude;
+    }
     std::string magnitude = RoundedMagnitude(x, decimals, allZero);
     return (x < 0 && !allZero) ? "-" + magnitude : magnitude;
 }

@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <clocale>
+#include <cstring>
+#include <QRandomGenerator>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -40,6 +42,7 @@ private slots:
     void readNumberOfHugeTexts();
     void formatValue_data();
     void formatValue();
+    void formatValueAgreesWithExactDecimalExpansion();
     void formatPerimeter_data();
     void formatPerimeter();
     void numText_data();
@@ -131,6 +134,40 @@ void NumberTextTest::formatValue() {
     QFETCH(double, x);
     QFETCH(QString, expected);
     QCOMPARE(Text(FormatValue(x)), expected);
+}
+
+// printf writes a double's exact decimal expansion; rounding that by hand
+// must give what FormatValue gives, over floats of every size and over
+// exact halves.
+void NumberTextTest::formatValueAgreesWithExactDecimalExpansion() {
+    auto reference = [](double x) {
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%.80f", std::fabs(x));
+        std::string exact(buf);
+        const std::size_t point = exact.find('.');
+        std::string digits = exact.substr(0, point) + exact.substr(point + 1, 2);
+        if (exact[point + 3] >= '5') {
+            int k = static_cast<int>(digits.size()) - 1;
+            while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+            if (k >= 0) ++digits[k];
+            else digits.insert(digits.begin(), '1');
+        }
+        const bool zero = digits.find_first_not_of('0') == std::string::npos;
+        const std::string text = digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2);
+        return QString::fromStdString((x < 0 && !zero ? "-" : "") + text);
+    };
+    QRandomGenerator random(20261214);
+    for (int i = 0; i < 200000; ++i) {
+        float f;
+        const quint32 bits = random.generate();
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f)) continue;
+        QCOMPARE(Text(FormatValue(f)), reference(f));
+        const double half = (static_cast<double>(random.bounded(2000000)) - 1000000 + 0.5) / 100;
+        QCOMPARE(Text(FormatValue(half)), reference(half));
+        const double near = random.generateDouble() * 2e13;
+        QCOMPARE(Text(FormatValue(near)), reference(near));
+    }
 }
 
 void NumberTextTest::formatPerimeter_data() {
