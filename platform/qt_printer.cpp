@@ -49,6 +49,13 @@ QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(pri
 
 QtPrinter::~QtPrinter() = default;
 
+void QtPrinter::FinishDocument() {
+    if (!document_.isActive()) return;
+    if (!document_.end() || printer_->printerState() == QPrinter::Error) {
+        throw PrinterError("the document could not be finished");
+    }
+}
+
 int QtPrinter::Resolution() const { return printer_->resolution(); }
 
 QPointF QtPrinter::PrintableOrigin() const {
@@ -105,10 +112,22 @@ double QtPrinter::TextHeight(const std::string&) { return ToTwips(QFontMetricsF(
 void QtPrinter::EndDoc() {
     const std::vector<std::function<void(QPainter&)>> page = std::move(page_);
     page_.clear();
+    if (keepOpen_) {
+        if (!document_.isActive()) {
+            if (!document_.begin(printer_.get())) throw PrinterError("the printer cannot start a document");
+        } else if (!printer_->newPage()) {
+            throw PrinterError("the printer cannot start a new page");
+        }
+        for (const auto& draw : page) draw(document_);
+        if (printer_->printerState() == QPrinter::Error) throw PrinterError("the printer reported an error");
+        ++pagesEnded_;
+        return;
+    }
     QPainter painter;
     if (!painter.begin(printer_.get())) throw PrinterError("the printer cannot start a page");
     for (const auto& draw : page) draw(painter);
     if (!painter.end() || printer_->printerState() == QPrinter::Error) {
         throw PrinterError("the page could not be finished");
     }
+    ++pagesEnded_;
 }

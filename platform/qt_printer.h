@@ -37,6 +37,13 @@ public:
     double TextHeight(const std::string& text) override;
     void EndDoc() override;
 
+    // From here on every EndDoc adds its page to one document, which
+    // FinishDocument closes: many reports as one print job or one PDF.
+    void KeepDocumentOpen() { keepOpen_ = true; }
+    void FinishDocument();
+    // Pages ended so far.
+    int PagesEnded() const { return pagesEnded_; }
+
     // Printer dots per inch, and the printable area's top left corner on
     // the paper in points (1/72 inch).
     int Resolution() const;
@@ -55,4 +62,7 @@ private:
     int drawWidth_ = 1;
     // What the page holds so far, in printer dots.
     std::vector<std::function<void(QPainter&)>> page_;
+    bool keepOpen_ = false;
+    int pagesEnded_ = 0;
+    QPainter document_;  // the open document of KeepDocumentOpen
 };

@@ -1,0 +1,143 @@
+#include <QtTest>
+
+#include "batch/column_schedule.h"
+#include "std_string_compare.h"
+
+namespace {
+
+std::vector<std::string> Split(const QString& line, QChar separator = ',') {
+    std::vector<std::string> cells;
+    for (const QString& c : line.split(separator)) cells.push_back(c.toStdString());
+    return cells;
+}
+
+const QString Header = "ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor";
+
+}  // namespace
+
+class ColumnScheduleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void headers_data();
+    void headers();
+    void strictNumbers_data();
+    void strictNumbers();
+    void rowIntoTheRecord();
+    void circularColumnNeedsNoB();
+    void badCells_data();
+    void badCells();
+};
+
+void ColumnScheduleTest::headers_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("all") << Header << "";
+    QTest::newRow("any order, any case, blanks") << " case ,B,a,AS,D,q,w,fy,FCU,id" << "";
+    QTest::newRow("extra columns are ignored") << Header + ",Remarks" << "";
+    QTest::newRow("one missing") << "ID,Fcu,Fy,W,Q,As,a,b,Case" << "the header has no column d";
+    QTest::newRow("several missing") << "ID,Fy,W,Q,d,As,a,b" << "the header has no column Fcu, Case";
+    QTest::newRow("named twice") << Header + ",fcu" << "the column Fcu is named twice in the header";
+}
+
+void ColumnScheduleTest::headers() {
+    QFETCH(QString, header);
+    QFETCH(QString, error);
+    std::string message;
+    const auto read = ReadScheduleHeader(Split(header), message);
+    QCOMPARE(read.has_value(), error.isEmpty());
+    QCOMPARE(Text(message), error);
+}
+
+void ColumnScheduleTest::strictNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << "30" << "" << 30.0;
+    QTest::newRow("decimal with blanks around") << " 17.5 " << "" << 17.5;
+    QTest::newRow("signs") << "+2" << "" << 2.0;
+    QTest::newRow("point first") << ".25" << "" << 0.25;
+    QTest::newRow("exponent") << "1.5e3" << "" << 1500.0;
+    QTest::newRow("decimal comma") << "17,5" << "is not a number" << 0.0;
+    QTest::newRow("letters") << "abc" << "is not a number" << 0.0;
+    QTest::newRow("letter O for zero") << "3O" << "is not a number" << 0.0;
+    QTest::newRow("blank inside") << "1 7" << "is not a number" << 0.0;
+    QTest::newRow("two points") << "1.2.3" << "is not a number" << 0.0;
+    QTest::newRow("exponent without digits") << "3e" << "is not a number" << 0.0;
+    QTest::newRow("inf") << "inf" << "is not a number" << 0.0;
+    QTest::newRow("nan") << "nan" << "is not a number" << 0.0;
+    QTest::newRow("lone sign") << "-" << "is not a number" << 0.0;
+    QTest::newRow("empty") << "  " << "is empty" << 0.0;
+    QTest::newRow("too large for a double") << "1e400" << "is out of range" << 0.0;
+}
+
+void ColumnScheduleTest::strictNumbers() {
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    QFETCH(double, value);
+    double read = 0;
+    const char* said = ReadStrictNumber(text.toStdString(), read);
+    QCOMPARE(QString(said ? said : ""), problem);
+    if (!said) QCOMPARE(read, value);
+}
+
+void ColumnScheduleTest::rowIntoTheRecord() {
+    std::string error;
+    const auto header = ReadScheduleHeader(Split("case,id,b,a,As,d,Q,W,Fy,Fcu,factor"), error);
+    QVERIFY(header);
+    std::vector<CellError> errors;
+    const auto row = ReadScheduleRow(*header, Split("3,C12,20,40,5,17,10,2,420,30,Yes"), errors);
+    QVERIFY(row);
+    QCOMPARE(Text(row->data.Comment), QString("C12"));
+    QCOMPARE(int(row->data.CaseIdx), 2);
+    QCOMPARE(double(row->data.Fcu), 30.0);
+    QCOMPARE(double(row->data.Fy), 420.0);
+    QCOMPARE(double(row->data.b), 20.0);
+    QCOMPARE(int(row->data.Circular), 0);
+    QVERIFY(row->factorApplied);
+}
+
+void ColumnScheduleTest::circularColumnNeedsNoB() {
+    std::string error;
+    const auto header = ReadScheduleHeader(Split(Header), error);
+    std::vector<CellError> errors;
+    const auto row = ReadScheduleRow(*header, Split("C1,30,420,2,10,17,5,45,,1,TRUE,0"), errors);
+    QVERIFY(row);
+    QCOMPARE(int(row->data.Circular), 1);
+    QCOMPARE(double(row->data.b), 45.0);
+    QVERIFY(!row->factorApplied);
+}
+
+void ColumnScheduleTest::badCells_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QStringList>("errors");
+    // Cells are separated by ';' here, so that a cell may hold a comma.
+    QTest::newRow("comma decimal") << "C1;17,5;420;2;10;17;5;40;20;1;no;no"
+                                   << QStringList{"Fcu \"17,5\" is not a number"};
+    QTest::newRow("letters and empty b") << "C1;abc;420;2;10;17;5;40;;1;no;no"
+                                         << QStringList{"Fcu \"abc\" is not a number", "b \"\" is empty"};
+    QTest::newRow("case out of range") << "C1;30;420;2;10;17;5;40;20;12;no;no"
+                                       << QStringList{"Case \"12\" is not a case number from 1 to 11"};
+    QTest::newRow("case not whole") << "C1;30;420;2;10;17;5;40;20;2.5;no;no"
+                                    << QStringList{"Case \"2.5\" is not a case number from 1 to 11"};
+    QTest::newRow("bad yes/no") << "C1;30;420;2;10;17;5;40;20;1;maybe;2"
+                                << QStringList{"Circular \"maybe\" is not 0/1, yes/no or true/false",
+                                               "Factor \"2\" is not 0/1, yes/no or true/false"};
+    QTest::newRow("short row") << "C1;30;420" << QStringList{"W \"\" is empty", "Q \"\" is empty", "d \"\" is empty",
+                                                             "As \"\" is empty", "a \"\" is empty", "b \"\" is empty",
+                                                             "Case \"\" is not a case number from 1 to 11"};
+}
+
+void ColumnScheduleTest::badCells() {
+    QFETCH(QString, row);
+    QFETCH(QStringList, errors);
+    std::string error;
+    const auto header = ReadScheduleHeader(Split(Header), error);
+    std::vector<CellError> found;
+    QVERIFY(!ReadScheduleRow(*header, Split(row, ';'), found));
+    QStringList said;
+    for (const CellError& e : found) said << Text(e.field + " \"" + e.text + "\" " + e.problem);
+    QCOMPARE(said, errors);
+}
+
+QTEST_APPLESS_MAIN(ColumnScheduleTest)
+#include "tst_column_schedule.moc"
