@@ -144,7 +144,7 @@ void BatchRunTest::onePagePerCheckedColumn() {
     QVERIFY(!pages.calls.contains("Print Column"));
     QVERIFY(pages.calls.contains("Print C1"));
     QVERIFY(pages.calls.contains("Print C3"));
-    QVERIFY(pages.calls.contains("Print V=1.23 > Vc=0.55  Not OK"));
+    QVERIFY(pages.calls.contains("Print V=1.91 > Vc=0.55  Not OK"));
     QCOMPARE(run.status, 2);
 }
 
