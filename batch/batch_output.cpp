@@ -41,7 +41,10 @@ public:
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
-        out_.text() += "\n" + SummaryLine(summary) + "\n";
+        std::string& s = out_.text();
+        s += '\n';
+        s += SummaryLine(summary);
+        s += '\n';
         out_.Flush();
     }
 

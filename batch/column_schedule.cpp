@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -11,16 +12,17 @@ const std::array<const char*, ScheduleFieldCount> FieldNames = {"ID", "Fcu", "Fy
 
 bool IsOptional(ScheduleField f) { return f == ScheduleField::Circular || f == ScheduleField::Factor; }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+std::string_view Trimmed(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 const std::string& Cell(const std::vector<std::string>& cells, int index) {
@@ -29,16 +31,16 @@ const std::string& Cell(const std::vector<std::string>& cells, int index) {
 }
 
 std::optional<bool> ReadYesNo(const std::string& text) {
-    const std::string t = Lower(Trimmed(text));
-    if (t.empty() || t == "0" || t == "no" || t == "false") return false;
-    if (t == "1" || t == "yes" || t == "true") return true;
+    const std::string_view t = Trimmed(text);
+    if (t.empty() || t == "0" || SameLetters(t, "no") || SameLetters(t, "false")) return false;
+    if (t == "1" || SameLetters(t, "yes") || SameLetters(t, "true")) return true;
     return std::nullopt;
 }
 
 }  // namespace
 
 const char* ReadStrictNumber(const std::string& text, double& value) {
-    const std::string t = Trimmed(text);
+    const std::string_view t = Trimmed(text);
     if (t.empty()) return "is empty";
     // from_chars would also take "inf" and "nan"; only decimal text counts here.
     std::size_t i = 0;
@@ -71,9 +73,9 @@ std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>&
     ScheduleHeader header;
     header.index.fill(-1);
     for (std::size_t column = 0; column < names.size(); ++column) {
-        const std::string name = Lower(Trimmed(names[column]));
+        const std::string_view name = Trimmed(names[column]);
         for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {
-            if (name != Lower(FieldNames[f])) continue;
+            if (!SameLetters(name, FieldNames[f])) continue;
             if (header.index[f] >= 0) {
                 error = std::string("the column ") + FieldNames[f] + " is named twice in the header";
                 return std::nullopt;

@@ -24,22 +24,35 @@ void CsvReader::SkipByteOrderMark() {
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
     if (!started_) SkipByteOrderMark();
-    fields.clear();
     unclosedQuote_ = false;
     int c = Get();
-    if (c == EOF) return false;
+    if (c == EOF) {
+        fields.clear();
+        return false;
+    }
     recordLine_ = line_;
-    fields.emplace_back();
+    // The fields' strings are reused from record to record, keeping their room.
+    std::size_t count = 0;
+    auto newField = [&] {
+        if (count < fields.size()) fields[count].clear();
+        else fields.emplace_back();
+        ++count;
+    };
+    auto done = [&] {
+        fields.resize(count);
+        return true;
+    };
+    newField();
 
     for (;;) {
-        std::string& f = fields.back();
+        std::string& f = fields[count - 1];
         if (c == '"' && f.empty()) {
             // A quoted field runs to the next lone quote; a doubled quote is a quote.
             for (;;) {
                 c = Get();
                 if (c == EOF) {
                     unclosedQuote_ = true;
-                    return true;
+                    return done();
                 }
                 if (c == '\n') ++line_;
                 if (c == '"') {
@@ -51,9 +64,9 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
             // Text after the closing quote belongs to the same field.
             continue;
         }
-        if (c == EOF) return true;
+        if (c == EOF) return done();
         if (c == ',') {
-            fields.emplace_back();
+            newField();
             c = Get();
             continue;
         }
@@ -61,7 +74,7 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
             const int next = Get();
             if (next == '\n' || next == EOF) {
                 if (next == '\n') ++line_;
-                return true;
+                return done();
             }
             f += '\r';
             c = next;
@@ -69,9 +82,13 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         }
         if (c == '\n') {
             ++line_;
-            return true;
+            return done();
         }
         f += static_cast<char>(c);
+        // The rest of a plain field up to its end, straight from the buffer.
+        const std::size_t start = pos_;
+        while (pos_ < end_ && buffer_[pos_] != ',' && buffer_[pos_] != '\n' && buffer_[pos_] != '\r') ++pos_;
+        f.append(buffer_.data() + start, pos_ - start);
         c = Get();
     }
 }

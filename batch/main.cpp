@@ -103,6 +103,11 @@ private:
 int main(int argc, char* argv[]) {
     // Pages are laid out with fonts but never shown: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error is for the schedule's own errors: the toolkit's notes
+    // about the desktop session (no runtime folder, say) stay out of it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+    });
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("punchcheck-batch");
 

@@ -116,7 +116,10 @@ std::string RoundedMagnitude(double x, int decimals, bool& allZero) {
     allZero = digits.find_first_not_of('0') == std::string::npos;
     std::size_t integerLength = digits.size() - decimals;
     std::string text = digits.substr(0, integerLength);
-    if (decimals > 0) text += "." + digits.substr(integerLength);
+    if (decimals > 0) {
+        text += '.';
+        text.append(digits, integerLength);
+    }
     return text;
 }
 
@@ -137,11 +140,19 @@ constexpr double FastMagnitudeLimit = 1e13;
 // whole number of hundredths (or units), an exact half going up.
 std::string RoundedMagnitudeFast(double magnitude, int decimals, bool& allZero) {
     const double scale = decimals == 2 ? 100 : 1;
-    double n = std::floor(magnitude * scale);
-    // The product was rounded: put n right below the exact scaled value.
-    while (std::fma(magnitude, scale, -n) < 0) n -= 1;
-    while (std::fma(magnitude, scale, -(n + 1)) >= 0) n += 1;
-    if (std::fma(magnitude, scale, -(n + 0.5)) >= 0) n += 1;
+    const double scaled = magnitude * scale;  // off the exact product by half an ulp at most
+    double n = std::floor(scaled);
+    const double fraction = scaled - n;
+    const double doubt = scaled * 0x1p-51 + 0x1p-1000;
+    if (fraction > doubt && fraction < 1 - doubt && std::fabs(fraction - 0.5) > doubt) {
+        // Clear of a whole number and of a half: the rounded product decides.
+        if (fraction > 0.5) n += 1;
+    } else {
+        // Put n right below the exact scaled value, then compare with the half.
+        while (std::fma(magnitude, scale, -n) < 0) n -= 1;
+        while (std::fma(magnitude, scale, -(n + 1)) >= 0) n += 1;
+        if (std::fma(magnitude, scale, -(n + 0.5)) >= 0) n += 1;
+    }
 
     const auto whole = static_cast<std::uint64_t>(n);
     allZero = whole == 0;
@@ -161,10 +172,12 @@ std::string FormatRounded(double x, int decimals) {
     bool allZero = false;
     if (std::fabs(x) < FastMagnitudeLimit) {
         std::string magnitude = RoundedMagnitudeFast(std::fabs(x), decimals, allZero);
-        return (x < 0 && !allZero) ? "-" + magnitude : magnitude;
+        if (x < 0 && !allZero) magnitude.insert(0, 1, '-');
+        return magnitude;
     }
     std::string magnitude = RoundedMagnitude(x, decimals, allZero);
-    return (x < 0 && !allZero) ? "-" + magnitude : magnitude;
+    if (x < 0 && !allZero) magnitude.insert(0, 1, '-');
+    return magnitude;
 }
 
 }  // namespace
@@ -189,7 +202,11 @@ std::string FormatPerimeter(double x) { return FormatRounded(x, 0); }
 std::string NumText(float value) {
     const double x = value;
     const std::string sign = std::signbit(x) && x != 0 ? "-" : " ";
-    if (!std::isfinite(x)) return std::isnan(x) ? "" : (x > 0 ? " " : "") + NonFiniteText(x);
+    if (!std::isfinite(x)) {
+        if (std::isnan(x)) return "";
+        std::string text = NonFiniteText(x);
+        return x > 0 ? text.insert(0, 1, ' ') : text;
+    }
     if (x == 0) return " 0";
 
     // 7 significant digits in scientific form: d.dddddde±XX.
@@ -204,10 +221,14 @@ std::string NumText(float value) {
     std::string text;
     if (exponent >= 7 || exponent < -7) {
         text = digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
         std::string power = std::to_string(std::abs(exponent));
         if (power.size() < 2) power.insert(0, "0");
-        text += (exponent < 0 ? "E-" : "E+") + power;
+        text += exponent < 0 ? "E-" : "E+";
+        text += power;
     } else if (exponent >= 0) {
         std::size_t integerLength = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integerLength) {
@@ -216,9 +237,11 @@ std::string NumText(float value) {
             text = digits.substr(0, integerLength) + "." + digits.substr(integerLength);
         }
     } else {
-        text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text = ".";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
     }
-    return sign + text;
+    return text.insert(0, sign);
 }
 
 float Trunc2(float x) {
