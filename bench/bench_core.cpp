@@ -1,0 +1,55 @@
+// The calculation core: one check and the number texts.
+#include <benchmark/benchmark.h>
+
+#include "calc/number_text.h"
+#include "calc/punching_check.h"
+
+namespace {
+
+struct NoDisplay : CheckDisplay {
+    void ShowPerimeter(const std::string&) override {}
+    void ZeroValueStop() override {}
+    void OutOfRangeStop() override {}
+    void ShowVerdict(const std::string&) override {}
+};
+
+void CalcCheckStartValues(benchmark::State& state) {
+    NoDisplay display;
+    DesignData data;
+    for (auto _ : state) {
+        CalcCheck(data, true, display);
+        benchmark::DoNotOptimize(data.Vc);
+    }
+}
+BENCHMARK(CalcCheckStartValues);
+
+void FormatValueTypical(benchmark::State& state) {
+    const double values[] = {8.7078, 3240, 0.6461, 420, 17.456, 1234.5, 0.125};
+    for (auto _ : state) {
+        for (double v : values) benchmark::DoNotOptimize(FormatValue(v));
+    }
+    state.SetItemsProcessed(state.iterations() * 7);
+}
+BENCHMARK(FormatValueTypical);
+
+void NumTextTypical(benchmark::State& state) {
+    const float values[] = {30, 420, 17.5f, 0.25f, 3240, 1.5e7f, 40};
+    for (auto _ : state) {
+        for (float v : values) benchmark::DoNotOptimize(NumText(v));
+    }
+    state.SetItemsProcessed(state.iterations() * 7);
+}
+BENCHMARK(NumTextTypical);
+
+void ReadNumberTypical(benchmark::State& state) {
+    const char* texts[] = {"420.00", "17.456", " 1 7 . 5", "abc", "-3.25", "1.5e3", "17,5"};
+    for (auto _ : state) {
+        for (const char* t : texts) benchmark::DoNotOptimize(ReadNumber(t));
+    }
+    state.SetItemsProcessed(state.iterations() * 7);
+}
+BENCHMARK(ReadNumberTypical);
+
+}  // namespace
+
+BENCHMARK_MAIN();

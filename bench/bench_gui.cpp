@@ -1,0 +1,97 @@
+// The window's refresh and the report, with the toolkit running offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "platform/qt_printer.h"
+#include "platform/user_messages.h"
+#include "report/print_report.h"
+#include "ui/form1.h"
+
+namespace {
+
+struct NoMessages : UserMessages {
+    void Inform(const std::string&, const std::string&) override {}
+    bool Confirm(const std::string&, const std::string&) override { return true; }
+};
+
+// A print device that only measures, as a fast printer driver would.
+struct NullPrinter : Printer {
+    void SetCurrentX(double) override {}
+    void SetCurrentY(double) override {}
+    void SetFontSize(double) override {}
+    void SetFontBold(bool) override {}
+    void SetFontUnderline(bool) override {}
+    void SetDrawStyle(int) override {}
+    void SetDrawWidth(int) override {}
+    void Line(double, double, double, double) override {}
+    void Circle(double, double, double) override {}
+    void Print(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    double TextWidth(const std::string& text) override { return 100.0 * text.size(); }
+    double TextHeight(const std::string&) override { return 240; }
+    void EndDoc() override {}
+};
+
+// "&Calc": the check, then every box written and read back, change
+// notifications included.
+void WindowRefresh(benchmark::State& state) {
+    NoMessages messages;
+    Form1 form(messages, [] { return std::make_unique<NullPrinter>(); });
+    form.show();
+    QApplication::processEvents();
+    auto* calc = form.findChild<QPushButton*>("CalcBt");
+    for (auto _ : state) calc->click();
+}
+BENCHMARK(WindowRefresh)->Unit(benchmark::kMicrosecond);
+
+// The same with a new column load typed before each press, so that the
+// results and the load's box change on every refresh.
+void WindowRefreshAfterTyping(benchmark::State& state) {
+    NoMessages messages;
+    Form1 form(messages, [] { return std::make_unique<NullPrinter>(); });
+    form.show();
+    QApplication::processEvents();
+    auto* calc = form.findChild<QPushButton*>("CalcBt");
+    auto* load = form.findChild<QLineEdit*>("UnBox");
+    bool heavy = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        load->setText(heavy ? "60.5" : "10");
+        heavy = !heavy;
+        state.ResumeTiming();
+        calc->click();
+    }
+}
+BENCHMARK(WindowRefreshAfterTyping)->Unit(benchmark::kMicrosecond);
+
+void ReportIntoRecorder(benchmark::State& state) {
+    DesignData data;
+    NullPrinter printer;
+    for (auto _ : state) WriteReportPage(printer, data);
+}
+BENCHMARK(ReportIntoRecorder)->Unit(benchmark::kMicrosecond);
+
+void ReportIntoPdf(benchmark::State& state) {
+    DesignData data;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    for (auto _ : state) {
+        auto pdf = QtPrinter::OpenPdf(path);
+        WriteReportPage(*pdf, data);
+    }
+}
+BENCHMARK(ReportIntoPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
