@@ -1,0 +1,152 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+#include "calc/case_table.h"
+#include "calc/number_text.h"
+#include "fake_user_messages.h"
+#include "recording_printer.h"
+#include "ui/case_pictures.h"
+#include "ui/form1.h"
+#include "ui/picture_view.h"
+
+// Thousands of random user actions on the real window, seeded so that a
+// failure can be replayed; after each, the window's invariants must hold.
+class RandomUseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomActionsKeepTheInvariants_data();
+    void randomActionsKeepTheInvariants();
+
+private:
+    QString Act(Form1& form, QRandomGenerator& random);
+    QString Broken(const Form1& form, bool refreshed) const;
+};
+
+namespace {
+
+const char* const Inputs[] = {"ComentBox", "FyBox", "FcuBox", "ULbox", "UnBox", "dBox", "Asbox", "abox", "bbox"};
+const char* const Bars[] = {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"};
+const char* const Boxes[] = {"QnetBox", "Pbox", "Vbox", "VcBox", "FyBox", "FcuBox", "ULbox",
+                             "UnBox",   "dBox", "Asbox", "abox", "bbox"};
+
+QString RandomText(QRandomGenerator& random) {
+    static const QStringList usual = {"30", "17.5", "0", "-5", "420", "1e39", "-1e39", "abc", "17,5", ".", "-",
+                                      "", " 1 2 ", "2.5", "1e-30", "3e38", "0.001", "40", "20", "100", "1e400"};
+    if (random.bounded(4) > 0) return usual[random.bounded(usual.size())];
+    QString garbage;
+    const QString alphabet = "0123456789.,-+eE xyz";
+    for (int i = random.bounded(12); i > 0; --i) garbage += alphabet[random.bounded(alphabet.size())];
+    return garbage;
+}
+
+}  // namespace
+
+QString RandomUseTest::Act(Form1& form, QRandomGenerator& random) {
+    auto edit = [&](const char* name) { return form.findChild<QLineEdit*>(name); };
+    auto press = [&](const char* name) { QTest::mouseClick(form.findChild<QAbstractButton*>(name), Qt::LeftButton); };
+    switch (random.bounded(9)) {
+    case 0:
+    case 1: {
+        const char* box = Inputs[random.bounded(9)];
+        if (edit(box)->isHidden()) return "nothing: the box is hidden";  // b while circular
+        const QString text = RandomText(random);
+        edit(box)->selectAll();
+        QTest::keyClick(edit(box), Qt::Key_Backspace);
+        QTest::keyClicks(edit(box), text);
+        return QString("type \"%1\" into %2").arg(text, box);
+    }
+    case 2: {
+        const char* box = Bars[random.bounded(8)];
+        const QString text = RandomText(random);
+        edit(box)->setText(text);
+        return QString("type \"%1\" into %2").arg(text, box);
+    }
+    case 3: press("CalcBt"); return "Calc";
+    case 4: press(random.bounded(2) ? "AsBt" : "ResetBt"); return "As or X";
+    case 5: {
+        const bool down = random.bounded(2);
+        form.findChild<QScrollBar*>("IncDec")->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
+                                                                  : QAbstractSlider::SliderSingleStepSub);
+        return down ? "next case" : "previous case";
+    }
+    case 6: press("Check1"); return "Check1";
+    case 7: press("Check2"); return "Check2";
+    default:
+        QTest::mouseClick(form.findChild<QLabel*>("CaseLbl"), Qt::LeftButton);
+        return "click on CaseLbl";
+    }
+}
+
+QString RandomUseTest::Broken(const Form1& form, bool refreshed) const {
+    const DesignData& d = form.record();
+    auto text = [&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); };
+    if (d.CaseIdx < 0 || d.CaseIdx > 10) return "CaseIdx outside 0..10";
+    if (form.findChild<QScrollBar*>("IncDec")->value() != d.CaseIdx) return "the scroll bar disagrees with CaseIdx";
+    if (form.findChild<QLabel*>("CaseLbl")->text() != QString::fromStdString(CaseCaption(d.CaseIdx))) {
+        return "the caption disagrees with CaseIdx";
+    }
+    if (form.findChild<PictureView*>("Picture1")->image() != CasePicture(PictureNumber(d.CaseIdx, d.Circular))) {
+        return "the picture disagrees with the case";
+    }
+    if (d.Circular == 1 && !(d.b == d.a || (std::isnan(d.a) && std::isnan(d.b)))) return "b differs from a while circular";
+    if (refreshed) {
+        const QList<QPair<const char*, float>> fields = {{"FyBox", d.Fy}, {"FcuBox", d.Fcu}, {"ULbox", d.W},
+                                                         {"UnBox", d.Q},  {"dBox", d.d},     {"Asbox", d.As},
+                                                         {"abox", d.a},   {"bbox", d.b}};
+        for (const auto& [box, value] : fields) {
+            if (static_cast<float>(ReadNumber(text(box).toStdString())) != value) {
+                return QString("after a refresh %1 shows %2, the record holds %3").arg(box, text(box)).arg(value);
+            }
+        }
+    }
+    const QString verdict = form.findChild<QLabel*>("OkLbl")->text();
+    if (verdict == "OK " && ReadNumber(text("VcBox").toStdString()) < ReadNumber(text("Vbox").toStdString())) {
+        return "OK beside a shown Vc below the shown V";
+    }
+    for (const char* box : Boxes) {
+        const QString shown = text(box).toLower();
+        if (shown.contains("nan") || shown.contains("inf")) return QString("%1 shows %2").arg(box, text(box));
+    }
+    return {};
+}
+
+void RandomUseTest::randomActionsKeepTheInvariants_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("seed 1") << 1u;
+    QTest::newRow("seed 20261214") << 20261214u;
+    QTest::newRow("seed 4242") << 4242u;
+}
+
+void RandomUseTest::randomActionsKeepTheInvariants() {
+    QFETCH(quint32, seed);
+    FakeUserMessages messages;
+    RecordingPrinter unused;
+    Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(unused); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(!form.findChild<QLineEdit*>("Pbox")->text().isEmpty());
+
+    QRandomGenerator random(seed);
+    QStringList done;
+    for (int step = 0; step < 2000; ++step) {
+        const QString action = Act(form, random);
+        done << action;
+        // Typing and the steel tool need not refresh; the rest always do.
+        const bool refreshed = !action.startsWith("type") && !action.startsWith("nothing") && action != "As or X";
+        const QString broken = Broken(form, refreshed);
+        if (!broken.isEmpty()) {
+            QFAIL(qPrintable(QString("seed %1, step %2: %3\nactions:\n  %4")
+                                 .arg(seed).arg(step).arg(broken, done.mid(qMax(0, done.size() - 40)).join("\n  "))));
+        }
+    }
+}
+
+QTEST_MAIN(RandomUseTest)
+#include "tst_random_use.moc"
