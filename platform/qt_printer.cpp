@@ -74,7 +74,7 @@ QPen QtPrinter::CurrentPen() const {
 
 void QtPrinter::Line(double x1, double y1, double x2, double y2) {
     const QLineF line(ToDots(x1), ToDots(y1), ToDots(x2), ToDots(y2));
-    page_.push_back([line, pen = CurrentPen()](QPainter& painter) {
+    page_.emplace_back([line, pen = CurrentPen()](QPainter& painter) {
         painter.setPen(pen);
         painter.drawLine(line);
     });
@@ -83,7 +83,7 @@ void QtPrinter::Line(double x1, double y1, double x2, double y2) {
 void QtPrinter::Circle(double x, double y, double r) {
     const QPointF centre(ToDots(x), ToDots(y));
     const double radius = ToDots(r);
-    page_.push_back([centre, radius, pen = CurrentPen()](QPainter& painter) {
+    page_.emplace_back([centre, radius, pen = CurrentPen()](QPainter& painter) {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(centre, radius, radius);
@@ -94,7 +94,7 @@ void QtPrinter::Print(const std::string& text) {
     const QFontMetricsF metrics(font_, printer_.get());
     // The text cell's top left corner at the current position.
     const QPointF baseline(ToDots(x_), ToDots(y_) + metrics.ascent());
-    page_.push_back([baseline, font = font_, text = QString::fromStdString(text)](QPainter& painter) {
+    page_.emplace_back([baseline, font = font_, text = QString::fromStdString(text)](QPainter& painter) {
         painter.setFont(font);
         painter.setPen(QPen(Qt::black));
         painter.drawText(baseline, text);

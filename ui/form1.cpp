@@ -125,7 +125,7 @@ void Form1::BuildControls() {
     }
 }
 
-void Form1::ConnectInput(const char* name, std::function<void(const QString&)> reader) {
+void Form1::ConnectInput(const char* name, const std::function<void(const QString&)>& reader) {
     auto* box = Control<QLineEdit>(name);
     readers_.insert(box, reader);
     connect(box, &QLineEdit::textChanged, this, [reader](const QString& text) { reader(text); });

@@ -34,7 +34,7 @@ protected:
 private:
     void BuildControls();
     void ConnectEvents();
-    void ConnectInput(const char* name, std::function<void(const QString&)> reader);
+    void ConnectInput(const char* name, const std::function<void(const QString&)>& reader);
 
     // Record to boxes; every input box is read back, so that afterwards the
     // record holds exactly what the boxes show.
