@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QTemporaryFile>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
