@@ -19,8 +19,8 @@ struct RowOutcome : CheckDisplay {
     const char* stop = nullptr;
     bool ok = false;
     void ShowPerimeter(const std::string& text) override { perimeter = text; }
-    void ZeroValueStop() override { stop = "Zero value not accepted !!"; }
-    void OutOfRangeStop() override { stop = "Value out of range !!"; }
+    void ZeroValueStop() override { stop = ZeroValueMessage; }
+    void OutOfRangeStop() override { stop = OutOfRangeMessage; }
     void ShowVerdict(const std::string& verdict) override { ok = verdict == VerdictOk; }
 };
 

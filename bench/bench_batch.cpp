@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "batch/batch_run.h"
+#include "offscreen_benchmark_main.h"
 #include "platform/qt_printer.h"
 #include "schedule_source.h"
 
@@ -55,11 +56,4 @@ BENCHMARK(PdfPages)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks<QGuiApplication>(argc, argv); }

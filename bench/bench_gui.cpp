@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "offscreen_benchmark_main.h"
 #include "platform/qt_printer.h"
 #include "platform/user_messages.h"
 #include "report/print_report.h"
@@ -35,14 +36,23 @@ struct NullPrinter : Printer {
     void EndDoc() override {}
 };
 
+// The window, shown and past its first check.
+struct ShownWindow {
+    NoMessages messages;
+    Form1 form{messages, [] { return std::make_unique<NullPrinter>(); }};
+    ShownWindow() {
+        form.show();
+        QApplication::processEvents();
+    }
+    template <typename T>
+    T* control(const char* name) { return form.findChild<T*>(name); }
+};
+
 // "&Calc": the check, then every box written and read back, change
 // notifications included.
 void WindowRefresh(benchmark::State& state) {
-    NoMessages messages;
-    Form1 form(messages, [] { return std::make_unique<NullPrinter>(); });
-    form.show();
-    QApplication::processEvents();
-    auto* calc = form.findChild<QPushButton*>("CalcBt");
+    ShownWindow window;
+    auto* calc = window.control<QPushButton>("CalcBt");
     for (auto _ : state) calc->click();
 }
 BENCHMARK(WindowRefresh)->Unit(benchmark::kMicrosecond);
@@ -50,12 +60,9 @@ BENCHMARK(WindowRefresh)->Unit(benchmark::kMicrosecond);
 // The same with a new column load typed before each press, so that the
 // results and the load's box change on every refresh.
 void WindowRefreshAfterTyping(benchmark::State& state) {
-    NoMessages messages;
-    Form1 form(messages, [] { return std::make_unique<NullPrinter>(); });
-    form.show();
-    QApplication::processEvents();
-    auto* calc = form.findChild<QPushButton*>("CalcBt");
-    auto* load = form.findChild<QLineEdit*>("UnBox");
+    ShownWindow window;
+    auto* calc = window.control<QPushButton>("CalcBt");
+    auto* load = window.control<QLineEdit>("UnBox");
     bool heavy = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -87,11 +94,4 @@ BENCHMARK(ReportIntoPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks<QApplication>(argc, argv); }

@@ -7,6 +7,11 @@
 inline constexpr const char* VerdictOk = "OK ";
 inline constexpr const char* VerdictNotOk = "NOT OK";
 
+// What the user is told when the check stops, under the title "Attention".
+inline constexpr const char* ZeroValueMessage = "Zero value not accepted !!";
+inline constexpr const char* OutOfRangeMessage = "Value out of range !!";
+inline constexpr const char* StopTitle = "Attention";
+
 // What the check tells its caller as it runs; the window turns each into
 // what the user sees. The check itself never opens a dialog.
 class CheckDisplay {
