@@ -15,7 +15,7 @@
 namespace {
 
 struct NoMessages : UserMessages {
-    void Inform(const std::string&, const std::string&) override {}
+    void Inform(const std::string&, const std::string&, const std::string&) override {}
     bool Confirm(const std::string&, const std::string&) override { return true; }
 };
 

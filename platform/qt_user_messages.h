@@ -9,7 +9,7 @@ class QtUserMessages : public UserMessages {
 public:
     explicit QtUserMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
-    void Inform(const std::string& text, const std::string& title) override;
+    void Inform(const std::string& text, const std::string& title, const std::string& detail) override;
     bool Confirm(const std::string& text, const std::string& title) override;
 
 private:

@@ -110,8 +110,8 @@ void PrintReport(const DesignData& data, UserMessages& messages, const PrinterOp
         const std::unique_ptr<Printer> printer = openPrinter();
         if (!printer) throw PrinterError("no printer");
         WriteReportPage(*printer, data);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A page that was begun and not ended is abandoned by the printer.
-        messages.Inform("There was a problem printing to your printer.", "");
+        messages.Inform("There was a problem printing to your printer.", "", e.what());
     }
 }

@@ -302,9 +302,9 @@ void Form1::ResetBars() {
 
 void Form1::ShowPerimeter(const std::string& text) { Control<QLineEdit>("Pbox")->setText(QString::fromStdString(text)); }
 
-void Form1::ZeroValueStop() { messages_.Inform(ZeroValueMessage, StopTitle); }
+void Form1::ZeroValueStop() { messages_.Inform(ZeroValueMessage, StopTitle, ""); }
 
-void Form1::OutOfRangeStop() { messages_.Inform(OutOfRangeMessage, StopTitle); }
+void Form1::OutOfRangeStop() { messages_.Inform(OutOfRangeMessage, StopTitle, ""); }
 
 void Form1::ShowVerdict(const std::string& verdict) {
     Control<QLabel>("OkLbl")->setText(QString::fromStdString(verdict));

@@ -46,7 +46,7 @@ private:
 
 void QtUserMessagesTest::informHasOkOnly() {
     answerWith(QMessageBox::Ok);
-    messages.Inform("Zero value not accepted !!", "Attention");
+    messages.Inform("Zero value not accepted !!", "Attention", "");
     QCOMPARE(seen.title, QString("Attention"));
     QCOMPARE(seen.text, QString("Zero value not accepted !!"));
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -55,7 +55,7 @@ void QtUserMessagesTest::informHasOkOnly() {
 
 void QtUserMessagesTest::emptyTitleIsTheApplications() {
     answerWith(QMessageBox::Ok);
-    messages.Inform("There was a problem printing to your printer.", "");
+    messages.Inform("There was a problem printing to your printer.", "", "");
     QCOMPARE(seen.title, QString("PunchCheck"));
 }
 

@@ -12,15 +12,16 @@ public:
         std::string kind;  // "inform" or "confirm"
         std::string text;
         std::string title;
+        std::string detail;
     };
     std::vector<Shown> shown;
     bool confirmAnswer = true;
 
-    void Inform(const std::string& text, const std::string& title) override {
-        shown.push_back({"inform", text, title});
+    void Inform(const std::string& text, const std::string& title, const std::string& detail) override {
+        shown.push_back({"inform", text, title, detail});
     }
     bool Confirm(const std::string& text, const std::string& title) override {
-        shown.push_back({"confirm", text, title});
+        shown.push_back({"confirm", text, title, {}});
         return confirmAnswer;
     }
 };
