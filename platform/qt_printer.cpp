@@ -1,14 +1,25 @@
 #include "platform/qt_printer.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include "platform/cups_job.h"
+#include "punchcheck_version.h"
 
 namespace {
 
 constexpr double TwipsPerInch = 1440;
+// The resolution the pages are drawn up at, in the PDF that is printed or saved.
+constexpr int PdfDotsPerInch = 1200;
+// SetDrawWidth's dots are those of a 600 dpi printer.
+constexpr double PenDotsPerInch = 600;
+// The job's name in the queue when the caller gives none.
+constexpr const char* DefaultJobTitle = "PunchCheck report";
 
 // The printer's default face: a plain sans, Arial's widths where the system
 // has them.
@@ -27,47 +38,108 @@ QFont ReportFont() {
     return font;
 }
 
-}  // namespace
-
-std::unique_ptr<QtPrinter> QtPrinter::OpenDefault() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) throw PrinterError("no default printer");
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (!printer->isValid()) throw PrinterError("the default printer cannot be used");
-    return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
+// A4 with a margin that office printers can reach: the page twips start
+// at the margin's corner.
+QPageLayout ReportPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
 }
 
-std::unique_ptr<QtPrinter> QtPrinter::OpenPdf(const QString& path) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
-}
-
-QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)), font_(ReportFont()) {}
-
-QtPrinter::~QtPrinter() = default;
-
-void QtPrinter::FinishDocument() {
-    if (!document_.isActive()) return;
-    if (!document_.end() || printer_->printerState() == QPrinter::Error) {
-        throw PrinterError("the document could not be finished");
+// The whole document into `path`, or nothing there at all.
+void SaveWhole(const QString& path, const QByteArray& pdf) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw PrinterError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    }
+    if (file.write(pdf) != pdf.size()) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        throw PrinterError("cannot write " + path.toStdString() + ": " + reason);
+    }
+    if (!file.commit()) {
+        throw PrinterError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     }
 }
 
-int QtPrinter::Resolution() const { return printer_->resolution(); }
+}  // namespace
 
-QPointF QtPrinter::PrintableOrigin() const {
-    return printer_->pageLayout().paintRect(QPageLayout::Point).topLeft();
+std::unique_ptr<QtPrinter> QtPrinter::OpenDefault(const QString& title) {
+    std::string destination;
+    const std::string reason = FindCupsDestination(destination);
+    if (!reason.empty()) throw PrinterError(reason);
+    CupsJob job;
+    job.destination = destination;
+    job.title = title.isEmpty() ? DefaultJobTitle : title.toStdString();
+    return std::unique_ptr<QtPrinter>(new QtPrinter(
+        [job](const QByteArray& pdf) {
+            const std::string failure = SubmitCupsJob(job, std::string_view(pdf.constData(), pdf.size()));
+            if (!failure.empty()) throw PrinterError(failure);
+        },
+        title));
 }
 
-double QtPrinter::ToDots(double twips) const { return twips * printer_->resolution() / TwipsPerInch; }
+std::unique_ptr<QtPrinter> QtPrinter::OpenChosen(const QPrinter& chosen, const QString& title) {
+    std::string destination = chosen.printerName().toStdString();
+    const std::string reason = FindCupsDestination(destination);
+    if (!reason.empty()) throw PrinterError(reason);
+    CupsJob job;
+    job.destination = destination;
+    job.title = title.isEmpty() ? DefaultJobTitle : title.toStdString();
+    job.copies = std::max(1, chosen.copyCount());
+    return std::unique_ptr<QtPrinter>(new QtPrinter(
+        [job](const QByteArray& pdf) {
+            const std::string failure = SubmitCupsJob(job, std::string_view(pdf.constData(), pdf.size()));
+            if (!failure.empty()) throw PrinterError(failure);
+        },
+        title));
+}
 
-double QtPrinter::ToTwips(double dots) const { return dots * TwipsPerInch / printer_->resolution(); }
+std::unique_ptr<QtPrinter> QtPrinter::OpenPdfExport(const QString& path, const QString& title) {
+    return std::unique_ptr<QtPrinter>(new QtPrinter([path](const QByteArray& pdf) { SaveWhole(path, pdf); }, title));
+}
+
+std::unique_ptr<QtPrinter> QtPrinter::OpenPdf(const QString& path, const QString& title) {
+    return OpenPdfExport(path, title);
+}
+
+std::unique_ptr<QtPrinter> QtPrinter::OpenPreview(QPrinter& target) {
+    return std::unique_ptr<QtPrinter>(new QtPrinter(target));
+}
+
+QtPrinter::QtPrinter(Delivery deliver, const QString& title)
+    : deliver_(std::move(deliver)), title_(title), font_(ReportFont()) {
+    StartPdf();
+}
+
+QtPrinter::QtPrinter(QPrinter& target) : device_(&target), font_(ReportFont()) {}
+
+QtPrinter::~QtPrinter() = default;
+
+// A fresh PDF in memory for the next document.
+void QtPrinter::StartPdf() {
+    pdf_.reset();
+    buffer_ = std::make_unique<QBuffer>();
+    buffer_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(buffer_.get());
+    pdf_->setResolution(PdfDotsPerInch);
+    pdf_->setPageLayout(ReportPageLayout());
+    pdf_->setTitle(title_);
+    pdf_->setCreator(QString("PunchCheck ") + PunchCheckVersion);
+    device_ = pdf_.get();
+}
+
+int QtPrinter::Resolution() const { return device_->logicalDpiX(); }
+
+QPointF QtPrinter::PrintableOrigin() const { return device_->pageLayout().paintRect(QPageLayout::Point).topLeft(); }
+
+double QtPrinter::PenWidth(int dots) const { return dots * Resolution() / PenDotsPerInch; }
+
+double QtPrinter::ToDots(double twips) const { return twips * Resolution() / TwipsPerInch; }
+
+double QtPrinter::ToTwips(double dots) const { return dots * TwipsPerInch / Resolution(); }
 
 QPen QtPrinter::CurrentPen() const {
-    QPen pen(Qt::black, drawWidth_);
+    QPen pen(Qt::black, PenWidth(drawWidth_));
     pen.setStyle(drawStyle_ == 0 ? Qt::SolidLine : Qt::DashLine);
     return pen;
 }
@@ -91,7 +163,7 @@ void QtPrinter::Circle(double x, double y, double r) {
 }
 
 void QtPrinter::Print(const std::string& text) {
-    const QFontMetricsF metrics(font_, printer_.get());
+    const QFontMetricsF metrics(font_, device_);
     // The text cell's top left corner at the current position.
     const QPointF baseline(ToDots(x_), ToDots(y_) + metrics.ascent());
     page_.emplace_back([baseline, font = font_, text = QString::fromStdString(text)](QPainter& painter) {
@@ -104,30 +176,43 @@ void QtPrinter::Print(const std::string& text) {
 }
 
 double QtPrinter::TextWidth(const std::string& text) {
-    return ToTwips(QFontMetricsF(font_, printer_.get()).horizontalAdvance(QString::fromStdString(text)));
+    return ToTwips(QFontMetricsF(font_, device_).horizontalAdvance(QString::fromStdString(text)));
 }
 
-double QtPrinter::TextHeight(const std::string&) { return ToTwips(QFontMetricsF(font_, printer_.get()).height()); }
+double QtPrinter::TextHeight(const std::string&) { return ToTwips(QFontMetricsF(font_, device_).height()); }
 
 void QtPrinter::EndDoc() {
     const std::vector<std::function<void(QPainter&)>> page = std::move(page_);
     page_.clear();
-    if (keepOpen_) {
+    try {
         if (!document_.isActive()) {
-            if (!document_.begin(printer_.get())) throw PrinterError("the printer cannot start a document");
-        } else if (!printer_->newPage()) {
-            throw PrinterError("the printer cannot start a new page");
+            if (!document_.begin(device_)) throw PrinterError("the page could not be started");
+        } else if (!device_->newPage()) {
+            throw PrinterError("a new page could not be started");
         }
         for (const auto& draw : page) draw(document_);
-        if (printer_->printerState() == QPrinter::Error) throw PrinterError("the printer reported an error");
-        ++pagesEnded_;
-        return;
-    }
-    QPainter painter;
-    if (!painter.begin(printer_.get())) throw PrinterError("the printer cannot start a page");
-    for (const auto& draw : page) draw(painter);
-    if (!painter.end() || printer_->printerState() == QPrinter::Error) {
-        throw PrinterError("the page could not be finished");
+    } catch (...) {
+        failed_ = true;
+        throw;
     }
     ++pagesEnded_;
+    if (!keepOpen_) FinishDocument();
+}
+
+void QtPrinter::FinishDocument() {
+    const bool unended = !page_.empty();
+    page_.clear();
+    const bool painted = document_.isActive();
+    const bool ended = !painted || document_.end();
+    const bool failed = failed_ || unended || !ended;
+    failed_ = false;
+    if (!pdf_) {
+        if (failed) throw PrinterError("the preview could not be drawn");
+        return;
+    }
+    const QByteArray pdf = buffer_->data();
+    StartPdf();
+    if (unended) throw PrinterError("a page was begun and not finished, so the document was not sent");
+    if (failed) throw PrinterError("a page could not be drawn, so the document was not sent");
+    if (painted) deliver_(pdf);
 }

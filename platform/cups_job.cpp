@@ -1,0 +1,142 @@
+#include "platform/cups_job.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Large enough to keep the connection busy, small enough that a failure
+// part-way through a report is noticed before the document is all sent.
+constexpr size_t ChunkBytes = 16 * 1024;
+
+std::string LastCupsError(const std::string& fallback) {
+    const char* text = cupsLastErrorString();
+    if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING || text == nullptr || *text == '\0') return fallback;
+    return text;
+}
+
+bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_CONFLICTING; }
+
+struct HttpCloser {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+using Connection = std::unique_ptr<http_t, HttpCloser>;
+
+struct DestFreer {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+using Destination = std::unique_ptr<cups_dest_t, DestFreer>;
+
+struct InfoFreer {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using DestinationInfo = std::unique_ptr<cups_dinfo_t, InfoFreer>;
+
+// A connection of this job's own to the scheduler that the environment
+// names now: the server is read afresh, so that a scheduler restarted or
+// changed since the last job is reached, not a connection kept from before.
+Connection Connect(std::string& reason) {
+    cupsSetServer(nullptr);
+    const char* server = cupsServer();
+    Connection http(httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
+    if (!http) {
+        const int error = errno;
+        reason = std::string("cannot reach the print service at ") + server + ": " +
+                 (error != 0 ? std::strerror(error) : "no answer");
+    }
+    return http;
+}
+
+const char* Option(const cups_dest_t& dest, const char* name) {
+    return cupsGetOption(name, dest.num_options, dest.options);
+}
+
+// The reason the destination cannot take a job now, or an empty text.
+std::string StateProblem(const cups_dest_t& dest) {
+    const char* message = Option(dest, "printer-state-message");
+    const std::string said = message != nullptr && *message != '\0' ? std::string(": ") + message : "";
+    const char* accepting = Option(dest, "printer-is-accepting-jobs");
+    if (accepting != nullptr && std::strcmp(accepting, "false") == 0) {
+        return std::string("the printer ") + dest.name + " is not accepting jobs" + said;
+    }
+    const char* state = Option(dest, "printer-state");
+    if (state != nullptr && std::atoi(state) == IPP_PSTATE_STOPPED) {
+        return std::string("the printer ") + dest.name + " is stopped" + said;
+    }
+    return {};
+}
+
+Destination Lookup(http_t* http, const std::string& name, std::string& reason) {
+    Destination dest(cupsGetNamedDest(http, name.empty() ? nullptr : name.c_str(), nullptr));
+    if (!dest) {
+        reason = LastCupsError(name.empty() ? "there is no default printer" : "there is no printer " + name);
+        return nullptr;
+    }
+    reason = StateProblem(*dest);
+    if (!reason.empty()) return nullptr;
+    return dest;
+}
+
+}  // namespace
+
+std::string FindCupsDestination(std::string& destination) {
+    std::string reason;
+    const Connection http = Connect(reason);
+    if (!http) return reason;
+    const Destination dest = Lookup(http.get(), destination, reason);
+    if (!dest) return reason;
+    destination = dest->name;
+    return {};
+}
+
+std::string SubmitCupsJob(const CupsJob& job, std::string_view document) {
+    std::string reason;
+    const Connection http = Connect(reason);
+    if (!http) return reason;
+    const Destination dest = Lookup(http.get(), job.destination, reason);
+    if (!dest) return reason;
+    const DestinationInfo info(cupsCopyDestInfo(http.get(), dest.get()));
+    if (!info) return LastCupsError("cannot read the printer's capabilities");
+
+    cups_option_t* options = nullptr;
+    int optionCount = 0;
+    if (job.copies > 1) optionCount = cupsAddOption("copies", std::to_string(job.copies).c_str(), optionCount, &options);
+    int jobId = 0;
+    const ipp_status_t created =
+        cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, job.title.c_str(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (Failed(created) || jobId <= 0) return LastCupsError("the printer did not create the job");
+
+    // From here on a failure leaves a job behind: cancel it and purge it
+    // from the history, so that nothing half-made is printed or listed.
+    const auto abandon = [&](const std::string& why) {
+        cupsCancelDestJob(http.get(), dest.get(), jobId);
+        cupsCancelJob2(http.get(), dest->name, jobId, 1);
+        return why;
+    };
+
+    if (cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, job.title.c_str(), job.format.c_str(), 0,
+                              nullptr, 1) != HTTP_STATUS_CONTINUE) {
+        return abandon(LastCupsError("the printer did not take the document"));
+    }
+    std::string writeFailure;
+    for (size_t sent = 0; sent < document.size() && writeFailure.empty(); sent += ChunkBytes) {
+        const size_t length = std::min(ChunkBytes, document.size() - sent);
+        const http_status_t status = job.write(http.get(), document.data() + sent, length);
+        if (status != HTTP_STATUS_CONTINUE) {
+            writeFailure = "the document was cut off after " + std::to_string(sent) + " of " +
+                           std::to_string(document.size()) + " bytes (" + httpStatus(status) + ")";
+        }
+    }
+    // The scheduler's answer, read also after a failed write: it may say why.
+    const ipp_status_t finished = cupsFinishDestDocument(http.get(), dest.get(), info.get());
+    if (!writeFailure.empty()) {
+        const std::string said = Failed(finished) ? LastCupsError("") : "";
+        return abandon(said.empty() ? writeFailure : said + "; " + writeFailure);
+    }
+    if (Failed(finished)) return abandon(LastCupsError("the printer did not confirm the document"));
+    return {};
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cups/cups.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// One finished document handed to a CUPS destination as one job, through
+// libcups, with every step's status checked. Failures come back as the
+// reason in CUPS's own words (cupsLastErrorString, or the printer's state
+// message), never as an exception: the caller decides how to show them.
+
+// Sends one piece of the open document on the connection: libcups'
+// cupsWriteRequestData, unless a test puts one here that fails part-way.
+using CupsDocumentWriter = std::function<http_status_t(http_t*, const char*, size_t)>;
+
+struct CupsJob {
+    std::string destination;  // a queue name; empty for the default destination
+    std::string title;        // the job's name in the queue
+    int copies = 1;
+    std::string format = CUPS_FORMAT_PDF;
+    CupsDocumentWriter write = cupsWriteRequestData;
+};
+
+// Finds `destination` (empty: the default destination, whose name is then
+// filled in) and checks that it takes jobs now: it exists, accepts jobs and
+// is not stopped. Returns the reason it cannot print, or an empty text.
+std::string FindCupsDestination(std::string& destination);
+
+// Submits `document` as one job and waits for the scheduler to confirm
+// that it holds the whole document. Returns the reason of the first failed
+// step, or an empty text. A job that was created and then failed is
+// cancelled and purged, so nothing half-made stays queued or listed.
+std::string SubmitCupsJob(const CupsJob& job, std::string_view document);
