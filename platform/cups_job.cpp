@@ -94,7 +94,7 @@ std::string FindCupsDestination(std::string& destination) {
 
 std::string SubmitCupsJob(const CupsJob& job, std::string_view document) {
     std::string reason;
-    const Connection http = Connect(reason);
+    Connection http = Connect(reason);
     if (!http) return reason;
     const Destination dest = Lookup(http.get(), job.destination, reason);
     if (!dest) return reason;
@@ -110,11 +110,13 @@ std::string SubmitCupsJob(const CupsJob& job, std::string_view document) {
     cupsFreeOptions(optionCount, options);
     if (Failed(created) || jobId <= 0) return LastCupsError("the printer did not create the job");
 
-    // From here on a failure leaves a job behind: cancel it and purge it
-    // from the history, so that nothing half-made is printed or listed.
+    // From here on a failure leaves a job behind. It is cancelled and
+    // purged (cupsCancelJob2 with purge, where cupsCancelDestJob would keep
+    // it in the list of finished jobs), on a fresh connection when the
+    // first one was given up part-way.
     const auto abandon = [&](const std::string& why) {
-        cupsCancelDestJob(http.get(), dest.get(), jobId);
-        cupsCancelJob2(http.get(), dest->name, jobId, 1);
+        if (!http) http = Connect(reason);
+        if (http) cupsCancelJob2(http.get(), dest->name, jobId, 1);
         return why;
     };
 
@@ -122,21 +124,23 @@ std::string SubmitCupsJob(const CupsJob& job, std::string_view document) {
                               nullptr, 1) != HTTP_STATUS_CONTINUE) {
         return abandon(LastCupsError("the printer did not take the document"));
     }
-    std::string writeFailure;
-    for (size_t sent = 0; sent < document.size() && writeFailure.empty(); sent += ChunkBytes) {
+    for (size_t sent = 0; sent < document.size(); sent += ChunkBytes) {
         const size_t length = std::min(ChunkBytes, document.size() - sent);
         const http_status_t status = job.write(http.get(), document.data() + sent, length);
         if (status != HTTP_STATUS_CONTINUE) {
-            writeFailure = "the document was cut off after " + std::to_string(sent) + " of " +
-                           std::to_string(document.size()) + " bytes (" + httpStatus(status) + ")";
+            const std::string said = LastCupsError("");
+            const std::string cut = "the document was cut off after " + std::to_string(sent) + " of " +
+                                    std::to_string(document.size()) + " bytes (" + httpStatus(status) + ")";
+            // Closing the connection without ending the document is what
+            // tells the scheduler that the document is incomplete: ending it
+            // would hand the part sent so far to the printer.
+            httpShutdown(http.get());
+            http.reset();
+            return abandon(said.empty() ? cut : said + "; " + cut);
         }
     }
-    // The scheduler's answer, read also after a failed write: it may say why.
-    const ipp_status_t finished = cupsFinishDestDocument(http.get(), dest.get(), info.get());
-    if (!writeFailure.empty()) {
-        const std::string said = Failed(finished) ? LastCupsError("") : "";
-        return abandon(said.empty() ? writeFailure : said + "; " + writeFailure);
+    if (Failed(cupsFinishDestDocument(http.get(), dest.get(), info.get()))) {
+        return abandon(LastCupsError("the printer did not confirm the document"));
     }
-    if (Failed(finished)) return abandon(LastCupsError("the printer did not confirm the document"));
     return {};
 }

@@ -11,8 +11,9 @@
 // in a temporary folder, reached through CUPS_SERVER, with HOME pointed at
 // an empty folder so that no user's printer choice is read. The machine's
 // own print service and printers are never touched. Its one queue is raw
-// and writes every job whole into a file of its own (job-N.out), through a
-// backend that lives in the temporary folder too.
+// and writes every job whole into a file of its own (job-N.out), and the
+// number of copies asked for beside it (job-N.copies), through a backend
+// that lives in the temporary folder too.
 class PrivateCupsScheduler {
 public:
     static constexpr const char* QueueName = "punchcheck-test";
@@ -31,7 +32,8 @@ public:
               "#!/bin/sh\n"
               "if [ $# -eq 0 ]; then echo 'direct pdfout \"Unknown\" \"Jobs into files\"'; exit 0; fi\n"
               "dir=${DEVICE_URI#pdfout:}\n"
-              "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$dir/job-$1.out\" || exit 1\n");
+              "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$dir/job-$1.out\" || exit 1\n"
+              "echo \"$4\" > \"$dir/job-$1.copies\"\n");
         QFile::setPermissions(root + "/serverbin/backend/pdfout",
                               QFileDevice::Permissions(0x7755));
         Write(root + "/cupsd.conf",
@@ -48,27 +50,48 @@ public:
 
         qputenv("CUPS_SERVER", socket().toLocal8Bit());
         qputenv("HOME", (root + "/home").toLocal8Bit());
+        Start();
+    }
+
+    ~PrivateCupsScheduler() {
+        Stop();
+        Restore("CUPS_SERVER", oldServer_);
+        Restore("HOME", oldHome_);
+    }
+
+    // Starts the scheduler (again, after Stop) with its queues as they were;
+    // true once it answers.
+    bool Start() {
+        const QString root = dir_.path();
         cupsd_.setProgram("/usr/sbin/cupsd");
         cupsd_.setArguments({"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
         cupsd_.setWorkingDirectory(root);
         cupsd_.setProcessChannelMode(QProcess::MergedChannels);
         cupsd_.start();
-        if (!cupsd_.waitForStarted(10000)) return;
+        if (!cupsd_.waitForStarted(10000)) return false;
+        // lpstat -r succeeds also when it finds no scheduler: its words tell.
         for (int i = 0; i < 100 && !running_; ++i) {
-            running_ = Run("lpstat", {"-r"}) == 0;
+            QProcess lpstat;
+            lpstat.start("lpstat", {"-r"});
+            lpstat.waitForFinished(10000);
+            running_ = lpstat.readAllStandardOutput().trimmed() == "scheduler is running";
             if (!running_) QThread::msleep(100);
         }
+        return running_;
     }
 
-    ~PrivateCupsScheduler() {
+    // Ends the scheduler, as when the print service is stopped.
+    void Stop() {
+        if (cupsd_.state() == QProcess::NotRunning) return;
         cupsd_.terminate();
         if (!cupsd_.waitForFinished(10000)) cupsd_.kill();
         cupsd_.waitForFinished(5000);
-        Restore("CUPS_SERVER", oldServer_);
-        Restore("HOME", oldHome_);
+        running_ = false;
     }
 
     bool running() const { return running_; }
+    // Where the scheduler keeps the jobs it has taken, documents included.
+    QString spoolDir() const { return dir_.path() + "/spool"; }
     QString socket() const { return dir_.path() + "/cups.sock"; }
     QString errorLog() const {
         QFile log(dir_.path() + "/log/error_log");
@@ -91,12 +114,27 @@ public:
         return files;
     }
 
+    // The copies the scheduler asked the backend for, for a file of Jobs().
+    static int CopiesOf(const QString& job) {
+        QFile file(QString(job).replace(".out", ".copies"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
+    }
+
     // Jobs the scheduler has finished with, as lpstat lists them.
     int CompletedJobCount() const {
         QProcess lpstat;
         lpstat.start("lpstat", {"-W", "completed", "-o", QueueName});
         lpstat.waitForFinished(10000);
         return QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size();
+    }
+
+    // Every job the scheduler lists, pending, held or finished, as
+    // `lpstat -W all -o` prints them.
+    QStringList ListedJobs() const {
+        QProcess lpstat;
+        lpstat.start("lpstat", {"-W", "all", "-o"});
+        lpstat.waitForFinished(10000);
+        return QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
 
     static int Run(const QString& program, const QStringList& args) {
