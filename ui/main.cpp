@@ -1,15 +1,55 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QPixmap>
 
 #include "platform/qt_printer.h"
 #include "platform/qt_user_messages.h"
+#include "punchcheck_version.h"
 #include "ui/case_pictures.h"
 #include "ui/form1.h"
 
+namespace {
+
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+
+    CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        parser.setApplicationDescription("Checks a concrete slab for punching shear around one column.");
+        parser.addPositionalArgument("FILE", "A saved check (*.punchcheck) to open.", "[FILE]");
+    }
+
+    // True when the command line only asks for the help or the version: those
+    // are answered on the terminal, so they must work where no display is.
+    bool AnswersWithoutWindow(int argc, char* argv[]) {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        // The toolkit's own options (-platform, -style) are not known yet and
+        // fail this first reading; the options asked for are still recorded.
+        parser.parse(arguments);
+        return parser.isSet(help) || parser.isSet(version) || parser.isSet("help-all");
+    }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName("PunchCheck");
+    QCoreApplication::setApplicationVersion(PunchCheckVersion);
+    CommandLine commandLine;
+    if (commandLine.AnswersWithoutWindow(argc, argv)) {
+        const QCoreApplication terminal(argc, argv);
+        commandLine.parser.process(terminal);  // prints and exits
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName("PunchCheck");
+    commandLine.parser.process(app);  // the toolkit has taken its own options out of the arguments
+    // The saved check named on the command line; opening it is the window's job.
+    [[maybe_unused]] const QString savedCheck = commandLine.parser.positionalArguments().value(0);
+
     QApplication::setDesktopFileName("punchcheck");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(CasePicture(0)).scaled(64, 64)));
 
