@@ -5,10 +5,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include <optional>
+
 #include "calc/punching_check.h"
 #include "platform/qt_printer.h"
+#include "pdf_strokes.h"
+#include "recording_printer.h"
 #include "report/print_report.h"
-#include "silent_check_display.h"
+
+using namespace punchcheck;
 
 namespace {
 
@@ -46,6 +53,14 @@ private slots:
     void pageRendersToPng();
     void measuresInTwipsOfTheCurrentFont();
     void abandonedPageIsNotFinished();
+    void linesStandAndWeighAsTheSketchSays();
+    void penWidthsInMillimetres_data();
+    void penWidthsInMillimetres();
+    void exportCarriesTitleCreatorAndUmaskMode();
+    void failedExportLeavesNoFile_data();
+    void failedExportLeavesNoFile();
+    void keptOpenDocumentHoldsEveryPage();
+    void keptOpenDocumentWithAnUnendedPageIsNotWritten();
 
 private:
     QTemporaryDir dir;
@@ -53,19 +68,42 @@ private:
     QPointF origin;     // printable area on the page, points
     double dotPoints = 0;  // one printer dot, in points
     QList<Word> words;
+    DesignData data;
+    std::optional<CheckOutcome> outcome;  // of the start values
 };
+
+namespace {
+
+// The umask for the life of a test, restored however the test ends.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : old_(umask(mask)) {}
+    ~UmaskGuard() { umask(old_); }
+    UmaskGuard(const UmaskGuard&) = delete;
+    UmaskGuard& operator=(const UmaskGuard&) = delete;
+
+private:
+    mode_t old_;
+};
+
+QString PdfInfo(const QString& pdf) {
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    return QString::fromUtf8(info.readAllStandardOutput());
+}
+
+}  // namespace
 
 void QtPrinterTest::initTestCase() {
     QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "poppler-utils is not installed");
     QVERIFY(dir.isValid());
     pdf = dir.filePath("report.pdf");
-    DesignData data;
-    SilentCheckDisplay silent;
-    CalcCheck(data, false, silent);
+    outcome.emplace(CalcCheck(data, false));
     auto printer = QtPrinter::OpenPdf(pdf);
     origin = printer->PrintableOrigin();
     dotPoints = 72.0 / printer->Resolution();
-    WriteReportPage(*printer, data);
+    WriteReportPage(*printer, data, *outcome);
     printer.reset();
     words = WordsOf(pdf);
     QVERIFY(!words.isEmpty());
@@ -151,6 +189,143 @@ void QtPrinterTest::abandonedPageIsNotFinished() {
         printer->Print("half a page");
     }
     QVERIFY(WordsOf(path).isEmpty());
+}
+
+void QtPrinterTest::linesStandAndWeighAsTheSketchSays() {
+    // The sketch as the recording device takes it down: each line in twips
+    // with the pen width in force.
+    RecordingPrinter recorder;
+    WriteReportPage(recorder, data, *outcome);
+    struct Drawn {
+        QLineF twips;
+        int dots;
+    };
+    QList<Drawn> drawn;
+    int dots = 1;
+    for (const QString& call : recorder.calls) {
+        const QStringList parts = call.split(' ');
+        if (parts[0] == "DrawWidth") dots = parts[1].toInt();
+        if (parts[0] == "Line") {
+            drawn.append({QLineF(parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble(), parts[4].toDouble()),
+                          dots});
+        }
+    }
+    QVERIFY(drawn.size() > 4);
+
+    // The same lines on the real page, last of all its strokes (the title's
+    // and comment's underlines come first).
+    const QList<PdfStroke> strokes = PdfStrokesOf(pdf);
+    QVERIFY2(strokes.size() >= drawn.size(), qPrintable(QString("%1 strokes").arg(strokes.size())));
+    const QList<PdfStroke> sketch = strokes.mid(strokes.size() - drawn.size());
+    const double tolerance = 2 * dotPoints + 0.01;
+    for (int i = 0; i < drawn.size(); ++i) {
+        const QLineF expected(origin + drawn[i].twips.p1() / 20, origin + drawn[i].twips.p2() / 20);
+        const QLineF actual = sketch[i].points;
+        const QString where = QString("line %1 of %2 twips (%3,%4)-(%5,%6): PDF (%7,%8)-(%9,%10) pt, expected (%11,%12)-(%13,%14)")
+                                  .arg(i)
+                                  .arg(drawn.size())
+                                  .arg(drawn[i].twips.x1()).arg(drawn[i].twips.y1())
+                                  .arg(drawn[i].twips.x2()).arg(drawn[i].twips.y2())
+                                  .arg(actual.x1()).arg(actual.y1()).arg(actual.x2()).arg(actual.y2())
+                                  .arg(expected.x1()).arg(expected.y1()).arg(expected.x2()).arg(expected.y2());
+        QVERIFY2(QLineF(actual.p1(), expected.p1()).length() <= tolerance &&
+                     QLineF(actual.p2(), expected.p2()).length() <= tolerance,
+                 qPrintable(where));
+        // 1 and 8 dots of a 600 dpi printer, in points.
+        const double width = drawn[i].dots * 72.0 / 600;
+        QVERIFY2(qAbs(sketch[i].width - width) <= 0.001,
+                 qPrintable(where + QString(": width %1 pt, expected %2").arg(sketch[i].width).arg(width)));
+    }
+}
+
+// A single line of each pen, measured on the PDF page in millimetres.
+void QtPrinterTest::penWidthsInMillimetres_data() {
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<double>("millimetres");
+    QTest::newRow("thin: 1 dot, perimeter and dimension chains") << 1 << 0.042;
+    QTest::newRow("thick: 8 dots, column and free edges") << 8 << 0.339;
+}
+
+void QtPrinterTest::penWidthsInMillimetres() {
+    QFETCH(int, dots);
+    QFETCH(double, millimetres);
+    const QString path = dir.filePath(QString("pen-%1.pdf").arg(dots));
+    auto printer = QtPrinter::OpenPdfExport(path);
+    printer->SetCurrentX(1500);
+    printer->SetCurrentY(1500);
+    printer->Print("");
+    printer->SetDrawStyle(0);
+    printer->SetDrawWidth(dots);
+    printer->Line(1500, 3000, 6000, 3000);
+    printer->EndDoc();
+    const QList<PdfStroke> strokes = PdfStrokesOf(path);
+    QCOMPARE(strokes.size(), 1);
+    const double measured = strokes[0].width * 25.4 / 72;
+    QVERIFY2(qAbs(measured - millimetres) <= 0.001,
+             qPrintable(QString("%1 mm, expected %2 mm").arg(measured).arg(millimetres)));
+}
+
+void QtPrinterTest::exportCarriesTitleCreatorAndUmaskMode() {
+    const UmaskGuard mask(022);
+    const QString path = dir.filePath("export.pdf");
+    auto printer = QtPrinter::OpenPdfExport(path, "C7, stair");
+    WriteReportPage(*printer, data, *outcome);
+    QVERIFY(QFileInfo::exists(path));
+    struct stat status {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0644));
+    const QString info = PdfInfo(path);
+    QVERIFY2(info.contains(QRegularExpression("Title:\\s+C7, stair\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QString("Creator:\\s+PunchCheck %1\\n")
+                                                  .arg(QRegularExpression::escape(PUNCHCHECK_VERSION)))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+}
+
+// Where the file cannot be written, the reason comes back and no file,
+// not even a part of one, is left behind.
+void QtPrinterTest::failedExportLeavesNoFile_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("folder missing") << "no-such-folder/report.pdf";
+    QTest::newRow("name taken by a folder") << "taken";
+}
+
+void QtPrinterTest::failedExportLeavesNoFile() {
+    QFETCH(QString, path);
+    QVERIFY(QDir(dir.path()).mkpath("taken"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    auto printer = QtPrinter::OpenPdfExport(dir.filePath(path));
+    try {
+        WriteReportPage(*printer, data, *outcome);
+        QFAIL("the export did not fail");
+    } catch (const PrinterError& e) {
+        QVERIFY2(QString(e.what()).contains(dir.filePath(path)), e.what());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void QtPrinterTest::keptOpenDocumentHoldsEveryPage() {
+    const QString path = dir.filePath("pages.pdf");
+    auto printer = QtPrinter::OpenPdfExport(path);
+    printer->KeepDocumentOpen();
+    WriteReportPage(*printer, data, *outcome);
+    WriteReportPage(*printer, data, *outcome);
+    QVERIFY(!QFileInfo::exists(path));
+    printer->FinishDocument();
+    QCOMPARE(printer->PagesEnded(), 2);
+    QVERIFY2(PdfInfo(path).contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(PdfInfo(path)));
+}
+
+void QtPrinterTest::keptOpenDocumentWithAnUnendedPageIsNotWritten() {
+    const QString path = dir.filePath("unended.pdf");
+    auto printer = QtPrinter::OpenPdfExport(path);
+    printer->KeepDocumentOpen();
+    WriteReportPage(*printer, data, *outcome);
+    printer->SetCurrentX(1500);
+    printer->SetCurrentY(1500);
+    printer->Print("half a page");
+    QVERIFY_THROWS_EXCEPTION(PrinterError, printer->FinishDocument());
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(QtPrinterTest)
