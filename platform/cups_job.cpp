@@ -1,7 +1,6 @@
 #include "platform/cups_job.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -42,11 +41,7 @@ Connection Connect(std::string& reason) {
     cupsSetServer(nullptr);
     const char* server = cupsServer();
     Connection http(httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
-    if (!http) {
-        const int error = errno;
-        reason = std::string("cannot reach the print service at ") + server + ": " +
-                 (error != 0 ? std::strerror(error) : "no answer");
-    }
+    if (!http) reason = std::string("cannot reach the print service at ") + server + ": no scheduler answers there";
     return http;
 }
 

@@ -3,36 +3,113 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "calc/punching_check.h"
 #include "fake_user_messages.h"
+#include "pdf_strokes.h"
 #include "platform/qt_printer.h"
 #include "private_cups_scheduler.h"
+#include "recording_printer.h"
+#include "report/print_report.h"
 #include "std_string_compare.h"
 #include "ui/form1.h"
 
-// "&Print" on the real window through Qt's QPrinter to the default printer
-// of a private CUPS scheduler. The message boxes are answered by a fake.
+using namespace punchcheck;
+
+namespace {
+
+// The fake, with something done at the moment the user confirms: the
+// printer taken away between the confirmation and the print, say.
+class ConfirmHookMessages : public FakeUserMessages {
+public:
+    std::function<void()> onConfirm;
+    bool Confirm(const std::string& text, const std::string& title) override {
+        if (onConfirm) onConfirm();
+        return FakeUserMessages::Confirm(text, title);
+    }
+};
+
+// A small file system mounted over a folder for the life of a test, full
+// from the start, and taken away however the test ends.
+class FullFolder {
+public:
+    explicit FullFolder(const QString& path) : path_(path) {
+        mounted_ = PrivateCupsScheduler::Run("mount", {"-t", "tmpfs", "-o", "size=4k", "tmpfs", path}) == 0;
+        if (!mounted_) return;
+        QFile filler(path + "/filler");
+        if (filler.open(QIODevice::WriteOnly)) {
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+    }
+    ~FullFolder() {
+        if (mounted_) PrivateCupsScheduler::Run("umount", {"-l", path_});
+    }
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+    bool mounted() const { return mounted_; }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+};
+
+struct Word {
+    QString text;
+    double xMin, yMin;
+};
+
+// The words of a PDF page with the top left corners of their boxes.
+QList<Word> WordsOf(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
+    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    QList<Word> words;
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
+
+QString PdfInfo(const QString& pdf) {
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    return QString::fromUtf8(info.readAllStandardOutput());
+}
+
+}  // namespace
+
+// "&Print" on the real window through libcups to the default printer of a
+// private CUPS scheduler, started anew for each test. The message boxes are
+// answered by a fake.
 class RealPrintingTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase() { scheduler.reset(); }
-    void noPrinterGivesTheFailureMessage();
+    void init();
+    void cleanup() { scheduler.reset(); }
+    void failureGivesOneMessageAndNoJob_data();
+    void failureGivesOneMessageAndNoJob();
     void printGivesOneJobOfOnePage();
 
 private:
-    QStringList pressPrint();
+    QStringList pressPrint(ConfirmHookMessages& messages);
     std::unique_ptr<PrivateCupsScheduler> scheduler;
 };
 
-void RealPrintingTest::initTestCase() {
+void RealPrintingTest::init() {
     scheduler = std::make_unique<PrivateCupsScheduler>();
     QVERIFY2(scheduler->running(), qPrintable("the private CUPS scheduler did not start:\n" + scheduler->errorLog()));
 }
 
-QStringList RealPrintingTest::pressPrint() {
-    FakeUserMessages messages;
+QStringList RealPrintingTest::pressPrint(ConfirmHookMessages& messages) {
     Form1 form(messages, [] { return QtPrinter::OpenDefault(); });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return {"window not shown"};
@@ -44,31 +121,103 @@ QStringList RealPrintingTest::pressPrint() {
     return shown;
 }
 
-void RealPrintingTest::noPrinterGivesTheFailureMessage() {
-    QCOMPARE(pressPrint(), (QStringList{"confirm: Please Confirm printing...",
-                                        "inform: There was a problem printing to your printer."}));
-    QVERIFY(scheduler->Jobs().isEmpty());
+// How the print service fails, set up before "&Print" is pressed.
+void RealPrintingTest::failureGivesOneMessageAndNoJob_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("no default printer") << "no queue";
+    QTest::newRow("the queue rejects jobs (cupsreject)") << "reject";
+    QTest::newRow("the printer is disabled (cupsdisable)") << "disable";
+    QTest::newRow("the queue is deleted after the confirmation") << "delete on confirm";
+    QTest::newRow("the scheduler is stopped") << "stop";
+    QTest::newRow("the scheduler's spool folder is full") << "full spool";
+}
+
+void RealPrintingTest::failureGivesOneMessageAndNoJob() {
+    QFETCH(QString, fault);
+    const QString queue = PrivateCupsScheduler::QueueName;
+    ConfirmHookMessages messages;
+    std::optional<FullFolder> full;
+    if (fault != "no queue") QVERIFY(scheduler->AddDefaultQueue());
+    if (fault == "reject") QCOMPARE(PrivateCupsScheduler::Run("cupsreject", {queue}), 0);
+    if (fault == "disable") QCOMPARE(PrivateCupsScheduler::Run("cupsdisable", {queue}), 0);
+    if (fault == "delete on confirm") {
+        messages.onConfirm = [&queue] { PrivateCupsScheduler::Run("lpadmin", {"-x", queue}); };
+    }
+    if (fault == "stop") scheduler->Stop();
+    if (fault == "full spool") {
+        full.emplace(scheduler->spoolDir());
+        if (!full->mounted()) QSKIP("no small file system can be mounted here (mount needs root)");
+    }
+
+    QCOMPARE(pressPrint(messages), (QStringList{"confirm: Please Confirm printing...",
+                                                "inform: There was a problem printing to your printer."}));
+    // What went wrong, in the print service's words.
+    QVERIFY(!messages.shown.back().detail.empty());
+    qInfo("%s: %s", qPrintable(fault), messages.shown.back().detail.c_str());
+
+    full.reset();
+    if (fault == "stop") QVERIFY(scheduler->Start());
+    QCOMPARE(scheduler->ListedJobs(), QStringList());
+    QCOMPARE(scheduler->Jobs(), QStringList());
 }
 
 void RealPrintingTest::printGivesOneJobOfOnePage() {
     QVERIFY(scheduler->AddDefaultQueue());
-    QCOMPARE(pressPrint(), QStringList{"confirm: Please Confirm printing..."});
+    ConfirmHookMessages messages;
+    QCOMPARE(pressPrint(messages), QStringList{"confirm: Please Confirm printing..."});
     QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
     const QStringList jobs = scheduler->Jobs();
     QCOMPARE(jobs.size(), 1);
 
-    // The job is the page as Qt sent it: a PDF of one page with the report on it.
-    QProcess info;
-    info.start("pdfinfo", {jobs[0]});
-    QVERIFY(info.waitForFinished(30000));
-    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
-    QVERIFY2(infoText.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(infoText));
+    // The job is the page as it was drawn: a PDF of one page with the report on it.
+    QVERIFY2(PdfInfo(jobs[0]).contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(PdfInfo(jobs[0])));
     QProcess text;
     text.start("pdftotext", {jobs[0], "-"});
     QVERIFY(text.waitForFinished(30000));
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY(page.contains("CHECK OF PUNCH"));
     QVERIFY(page.contains("V=0.15 < Vc=0.55 OK"));
+
+    // The printed sketch is the recording device's, line for line and pen for pen.
+    const DesignData data;
+    const CheckOutcome outcome = CalcCheck(data, false);
+    RecordingPrinter recorder;
+    WriteReportPage(recorder, data, outcome);
+    const QList<PdfStroke> strokes = PdfStrokesOf(jobs[0]);
+    const int lines = recorder.only("Line").size();
+    QVERIFY(lines > 4 && strokes.size() >= lines);
+    auto drawn = QtPrinter::OpenPdfExport(QDir::temp().filePath("unused.pdf"));
+    const QPointF origin = drawn->PrintableOrigin();
+    int dots = 1, at = int(strokes.size()) - lines;
+    for (const QString& call : recorder.calls) {
+        const QStringList p = call.split(' ');
+        if (p[0] == "DrawWidth") dots = p[1].toInt();
+        if (p[0] != "Line") continue;
+        const PdfStroke& s = strokes[at++];
+        const QLineF expected(origin + QPointF(p[1].toDouble(), p[2].toDouble()) / 20,
+                              origin + QPointF(p[3].toDouble(), p[4].toDouble()) / 20);
+        QVERIFY2(QLineF(s.points.p1(), expected.p1()).length() < 0.15 &&
+                     QLineF(s.points.p2(), expected.p2()).length() < 0.15 && qAbs(s.width - dots * 72.0 / 600) < 0.001,
+                 qPrintable(call + QString(": printed (%1,%2)-(%3,%4) pt, width %5 pt")
+                                       .arg(s.points.x1()).arg(s.points.y1()).arg(s.points.x2()).arg(s.points.y2())
+                                       .arg(s.width)));
+    }
+
+    // The exported PDF of the same values: one page, every word where the
+    // printed page has it.
+    const QTemporaryDir exportDir;
+    const QString exported = exportDir.filePath("export.pdf");
+    auto pdf = QtPrinter::OpenPdfExport(exported, "Column ");
+    WriteReportPage(*pdf, data, outcome);
+    QVERIFY2(PdfInfo(exported).contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(PdfInfo(exported)));
+    const QList<Word> printedWords = WordsOf(jobs[0]), exportedWords = WordsOf(exported);
+    QVERIFY(!printedWords.isEmpty());
+    QCOMPARE(exportedWords.size(), printedWords.size());
+    for (int i = 0; i < printedWords.size(); ++i) {
+        QCOMPARE(exportedWords[i].text, printedWords[i].text);
+        QCOMPARE(exportedWords[i].xMin, printedWords[i].xMin);
+        QCOMPARE(exportedWords[i].yMin, printedWords[i].yMin);
+    }
 
     // Kept for the README: the printed page of the start values.
     QDir().mkpath(PUNCHCHECK_ARTIFACTS);
