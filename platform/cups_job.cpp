@@ -9,7 +9,7 @@ namespace {
 
 // Large enough to keep the connection busy, small enough that a failure
 // part-way through a report is noticed before the document is all sent.
-constexpr size_t ChunkBytes = 16 * 1024;
+constexpr size_t ChunkBytes = size_t{16} * 1024;
 
 std::string LastCupsError(const std::string& fallback) {
     const char* text = cupsLastErrorString();
@@ -131,7 +131,10 @@ std::string SubmitCupsJob(const CupsJob& job, std::string_view document) {
             // would hand the part sent so far to the printer.
             httpShutdown(http.get());
             http.reset();
-            return abandon(said.empty() ? cut : said + "; " + cut);
+            std::string why = said;
+            if (!why.empty()) why += "; ";
+            why += cut;
+            return abandon(why);
         }
     }
     if (Failed(cupsFinishDestDocument(http.get(), dest.get(), info.get()))) {
