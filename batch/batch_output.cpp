@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace punchcheck {
+
 namespace {
 
 // Collects output and hands it on in large pieces.
@@ -163,3 +165,5 @@ std::string SummaryLine(const BatchSummary& s) {
     return std::to_string(s.columns) + " columns: " + std::to_string(s.ok) + " OK, " + std::to_string(s.notOk) +
            " NOT OK, " + std::to_string(s.rejected) + " rejected";
 }
+
+}  // namespace punchcheck

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+namespace punchcheck {
+
 // One checked column as the batch reports it, in the window's number texts.
 struct CheckedColumn {
     std::string id;
@@ -37,3 +39,5 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::ostream
 
 // "12 columns: 9 OK, 2 NOT OK, 1 rejected"
 std::string SummaryLine(const BatchSummary& summary);
+
+}  // namespace punchcheck

@@ -9,20 +9,12 @@
 #include "calc/number_text.h"
 #include "calc/punching_check.h"
 #include "platform/printer.h"
+#include "report/check_texts.h"
 #include "report/print_report.h"
 
-namespace {
+namespace punchcheck {
 
-// The check's notifications, kept for the row's line of output.
-struct RowOutcome : CheckDisplay {
-    std::string perimeter;
-    const char* stop = nullptr;
-    bool ok = false;
-    void ShowPerimeter(const std::string& text) override { perimeter = text; }
-    void ZeroValueStop() override { stop = ZeroValueMessage; }
-    void OutOfRangeStop() override { stop = OutOfRangeMessage; }
-    void ShowVerdict(const std::string& verdict) override { ok = verdict == VerdictOk; }
-};
+namespace {
 
 constexpr std::size_t ProgressEvery = 10000;
 
@@ -69,20 +61,23 @@ BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, con
             ++summary.rejected;
             continue;
         }
-        RowOutcome outcome;
-        CalcCheck(row->data, row->factorApplied, outcome);
-        if (outcome.stop) {
-            err << "line " << line << ": column \"" << row->data.Comment << "\": " << outcome.stop << "\n";
+        const CheckOutcome outcome = CalcCheck(row->data, row->factorApplied);
+        if (outcome.Stopped()) {
+            err << "line " << line << ": column \"" << row->data.Comment << "\": " << StopMessage(outcome.Stop())
+                << "\n";
             ++summary.rejected;
             continue;
         }
         const DesignData& d = row->data;
-        ++(outcome.ok ? summary.ok : summary.notOk);
-        writer->Row({d.Comment, d.CaseIdx + 1, outcome.perimeter, FormatValue(d.A), FormatValue(d.K),
-                     FormatValue(d.Qnet), FormatValue(d.V), FormatValue(d.Vc), outcome.ok});
+        const CheckResults& r = outcome.Results();
+        ++(r.passes ? summary.ok : summary.notOk);
+        writer->Row({d.Comment, d.CaseIdx + 1, FormatPerimeter(outcome.P), FormatValue(r.A), FormatValue(r.K),
+                     FormatValue(r.Qnet), FormatValue(r.V), FormatValue(r.Vc), r.passes});
         if (pages) {
             try {
-                WriteReportPage(*pages, d);
+                // The page shows the inputs as the window shows them after
+                // the same check, so that both pages are the same.
+                WriteReportPage(*pages, InputsAsShown(d), outcome);
             } catch (const std::exception&) {
                 // The caller says what failed: the PDF file or the printer.
                 result.pagesFailed = true;
@@ -99,3 +94,5 @@ int ExitStatus(const BatchResult& result) {
     if (result.fileRejected || result.pagesFailed || result.summary.rejected > 0) return 2;
     return result.summary.notOk > 0 ? 1 : 0;
 }
+
+}  // namespace punchcheck

@@ -7,6 +7,8 @@
 
 class Printer;
 
+namespace punchcheck {
+
 struct BatchOptions {
     OutputFormat format = OutputFormat::Table;
     // Show how far a long run has got, on the error stream.
@@ -29,3 +31,5 @@ BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, con
 // 0 when every column passes, 1 when any is NOT OK, 2 when any row or the
 // file was rejected, or the pages failed.
 int ExitStatus(const BatchResult& result);
+
+}  // namespace punchcheck

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+namespace punchcheck {
+
 namespace {
 
 const std::array<const char*, ScheduleFieldCount> FieldNames = {"ID", "Fcu", "Fy", "W", "Q", "d",
@@ -111,7 +113,7 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const s
     const auto factor = ReadYesNo(cell(ScheduleField::Factor));
     if (!factor) fail(ScheduleField::Factor, "is not 0/1, yes/no or true/false");
     row.factorApplied = factor.value_or(false);
-    row.data.Circular = circular.value_or(false) ? 1 : 0;
+    row.data.Circular = circular.value_or(false);
 
     const std::array<std::pair<ScheduleField, float DesignData::*>, 8> numbers = {{
         {ScheduleField::Fcu, &DesignData::Fcu}, {ScheduleField::Fy, &DesignData::Fy},
@@ -121,7 +123,7 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const s
     }};
     for (const auto& [field, member] : numbers) {
         // A circular column has a diameter only: its b is its a.
-        if (field == ScheduleField::b && row.data.Circular == 1) continue;
+        if (field == ScheduleField::b && row.data.Circular) continue;
         double value = 0;
         if (const char* problem = ReadStrictNumber(cell(field), value)) {
             fail(field, problem);
@@ -129,7 +131,7 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const s
         }
         row.data.*member = static_cast<float>(value);
     }
-    if (row.data.Circular == 1) row.data.b = row.data.a;
+    if (row.data.Circular) row.data.b = row.data.a;
 
     double caseNumber = 0;
     if (ReadStrictNumber(cell(ScheduleField::Case), caseNumber) || caseNumber != std::floor(caseNumber) ||
@@ -141,3 +143,5 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const s
     if (!errors.empty()) return std::nullopt;
     return row;
 }
+
+}  // namespace punchcheck

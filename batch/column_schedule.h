@@ -7,6 +7,8 @@
 
 #include "calc/design_data.h"
 
+namespace punchcheck {
+
 // The columns of a column schedule as a spreadsheet exports it: a header
 // row naming them, in any order and any case, then one row per column of
 // the floor. Units are the window's.
@@ -47,3 +49,5 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const s
 // point, optional exponent, blanks around allowed; nothing else. Gives
 // nullptr and the value, or what is wrong with the text.
 const char* ReadStrictNumber(const std::string& text, double& value);
+
+}  // namespace punchcheck

@@ -1,5 +1,7 @@
 #include "batch/csv_reader.h"
 
+namespace punchcheck {
+
 int CsvReader::Get() {
     if (pos_ == end_) {
         in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -92,3 +94,5 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         c = Get();
     }
 }
+
+}  // namespace punchcheck

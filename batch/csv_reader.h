@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace punchcheck {
+
 // Reads comma-separated records one at a time from a stream, as spreadsheets
 // export them: fields may be quoted ("a, b" and "say ""x""" are one field
 // each, and a quoted field may hold line breaks), line ends may be LF or
@@ -36,3 +38,5 @@ private:
     std::vector<char> buffer_ = std::vector<char>(1 << 16);
     std::size_t pos_ = 0, end_ = 0;
 };
+
+}  // namespace punchcheck

@@ -16,6 +16,8 @@
 #include "batch/batch_run.h"
 #include "platform/qt_printer.h"
 
+using namespace punchcheck;
+
 namespace {
 
 constexpr int Rejected = 2;

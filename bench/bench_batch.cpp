@@ -12,6 +12,8 @@
 #include "platform/qt_printer.h"
 #include "schedule_source.h"
 
+using namespace punchcheck;
+
 namespace {
 
 // An output stream that throws everything away, as > /dev/null does.

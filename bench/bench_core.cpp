@@ -4,21 +4,15 @@
 #include "calc/number_text.h"
 #include "calc/punching_check.h"
 
+using namespace punchcheck;
+
 namespace {
 
-struct NoDisplay : CheckDisplay {
-    void ShowPerimeter(const std::string&) override {}
-    void ZeroValueStop() override {}
-    void OutOfRangeStop() override {}
-    void ShowVerdict(const std::string&) override {}
-};
-
 void CalcCheckStartValues(benchmark::State& state) {
-    NoDisplay display;
     DesignData data;
     for (auto _ : state) {
-        CalcCheck(data, true, display);
-        benchmark::DoNotOptimize(data.Vc);
+        const CheckOutcome outcome = CalcCheck(data, true);
+        benchmark::DoNotOptimize(outcome.Results().Vc);
     }
 }
 BENCHMARK(CalcCheckStartValues);

@@ -12,6 +12,8 @@
 #include "report/print_report.h"
 #include "ui/form1.h"
 
+using namespace punchcheck;
+
 namespace {
 
 struct NoMessages : UserMessages {
@@ -75,19 +77,21 @@ void WindowRefreshAfterTyping(benchmark::State& state) {
 BENCHMARK(WindowRefreshAfterTyping)->Unit(benchmark::kMicrosecond);
 
 void ReportIntoRecorder(benchmark::State& state) {
-    DesignData data;
+    const DesignData data;
+    const CheckOutcome outcome = CalcCheck(data, false);
     NullPrinter printer;
-    for (auto _ : state) WriteReportPage(printer, data);
+    for (auto _ : state) WriteReportPage(printer, data, outcome);
 }
 BENCHMARK(ReportIntoRecorder)->Unit(benchmark::kMicrosecond);
 
 void ReportIntoPdf(benchmark::State& state) {
-    DesignData data;
+    const DesignData data;
+    const CheckOutcome outcome = CalcCheck(data, false);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     for (auto _ : state) {
         auto pdf = QtPrinter::OpenPdf(path);
-        WriteReportPage(*pdf, data);
+        WriteReportPage(*pdf, data, outcome);
     }
 }
 BENCHMARK(ReportIntoPdf)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace punchcheck {
+
 // The one record of a run: the inputs typed into the window, the results of
 // the last check and the state of the case selector. Values are held as
 // 32-bit floats; every computation on them is done in double precision and
@@ -24,8 +26,16 @@ struct DesignData {
     float As = 5;                 // tension steel, cm2 per metre width
     float a = 40;                 // column side a (vertical in the pictures); D when circular, cm
     float b = 20;                 // column side b (horizontal); equals a when circular, cm
-    std::int16_t Circular = 0;    // 0 rectangular, 1 circular section
+    bool Circular = false;        // a circular section: a is its diameter D and b equals a
     float SavedB = 0;             // the last rectangular b, kept while the section is circular
 
     bool operator==(const DesignData&) const = default;
 };
+
+// The record as the window holds it after a check: every input written into
+// its box with two decimals and read back, so that the record holds exactly
+// what the boxes show (d = 17.456 becomes 17.46). Pages made without a
+// window round their inputs the same way, so that they match the window's.
+DesignData InputsAsShown(const DesignData& data);
+
+}  // namespace punchcheck

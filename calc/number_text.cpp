@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+namespace punchcheck {
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -22,6 +24,7 @@ struct ScannedNumber {
     bool negative = false;
     long decimalMagnitude = 0;
     bool hasDigits = false;
+    std::size_t end = 0;  // where the number ends in the text
 };
 
 ScannedNumber ScanLeadingNumber(std::string_view text) {
@@ -93,6 +96,7 @@ ScannedNumber ScanLeadingNumber(std::string_view text) {
     }
     n.decimalMagnitude = integerDigits > 0 ? integerDigits - 1 + exponent
                                            : -(leadingFractionZeros + 1) + exponent;
+    n.end = i;
     return n;
 }
 
@@ -182,9 +186,14 @@ std::string FormatRounded(double x, int decimals) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
-    ScannedNumber n = ScanLeadingNumber(text);
-    if (!n.hasDigits) return 0;
+double ReadNumber(std::string_view text) { return ReadNumberPart(text).value; }
+
+NumberReading ReadNumberPart(std::string_view text) {
+    const ScannedNumber n = ScanLeadingNumber(text);
+    // Only blanks may follow the number for the text to be read whole.
+    const auto rest = text.substr(n.hasDigits ? n.end : 0);
+    const bool whole = std::all_of(rest.begin(), rest.end(), IsBlank);
+    if (!n.hasDigits) return {0, whole};
     double value = 0;
     const char* first = n.chars.data();
     auto result = std::from_chars(first, first + n.chars.size(), value);
@@ -192,7 +201,7 @@ double ReadNumber(std::string_view text) {
         value = n.decimalMagnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         if (n.negative) value = -value;
     }
-    return value;
+    return {value, whole};
 }
 
 std::string FormatValue(double x) { return FormatRounded(x, 2); }
@@ -248,3 +257,5 @@ float Trunc2(float x) {
     const float hundredths = static_cast<float>(static_cast<double>(x) * 100.0);
     return static_cast<float>(std::floor(static_cast<double>(hundredths)) / 100.0);
 }
+
+}  // namespace punchcheck

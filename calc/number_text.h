@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace punchcheck {
+
 // Number texts: how every value enters or leaves a text box or the report.
 // None of them depends on the system locale: the decimal separator is always
 // a point.
@@ -12,6 +14,15 @@
 // one point, exponent); no leading number reads as 0. A number too large for
 // a double reads as an infinity of its sign.
 double ReadNumber(std::string_view text);
+
+// ReadNumber's value, and whether the whole text went into it: false when
+// anything but blanks follows the number ("3O" reads as 3), or when a text
+// that is not blank holds no number at all.
+struct NumberReading {
+    double value;
+    bool whole;
+};
+NumberReading ReadNumberPart(std::string_view text);
 
 // "###0.00": two decimals, rounded to the nearest hundredth, an exact half
 // away from zero; no minus sign on a value that rounds to zero.
@@ -30,3 +41,5 @@ std::string NumText(float x);
 // The value cut down to hundredths: floor(100 x) / 100, with the product
 // rounded to a float first so that a stored 0.29 stays 0.29.
 float Trunc2(float x);
+
+}  // namespace punchcheck

@@ -7,6 +7,8 @@
 #include "calc/case_table.h"
 #include "calc/number_text.h"
 
+namespace punchcheck {
+
 namespace {
 
 // Design shear stress of concrete over the partial safety factor 1.25,
@@ -16,58 +18,65 @@ const float ConcreteCoefficient = static_cast<float>(0.79 / 1.25);
 // Critical punching stress vc, N/mm2:
 //   vc = 0.79/1.25 (fcu/25)^(1/3) (100 As/(b d))^(1/3) (400/d)^(1/4)
 // With As in cm2 per metre and d in cm, As/d is already the steel ratio in
-// per cent; 40/d is 400 mm over d. fcu is taken as at most 40; the size
-// term is never below 0.67, the floor for slabs without shear links.
+// per cent; 40/d is 400 mm over d. fcu is taken as at most 40 and the steel
+// ratio as at most 3 per cent, the limits of the design code's table of vc;
+// the size term is never below 0.67, the floor for slabs without shear links.
 double CriticalStress(const DesignData& data) {
-    const double f = std::min(static_cast<double>(data.Fcu), 40.0);
+    const double f = std::min(static_cast<double>(data.Fcu), MaxFcu);
     const double strengthTerm = std::cbrt(f / 25);
-    const double steelTerm = std::cbrt(static_cast<double>(data.As) / data.d);
-    const double sizeTerm = std::max(std::pow(40.0 / data.d, 0.25), 0.67);
+    const double steelTerm = std::cbrt(std::min(static_cast<double>(data.As) / data.d, MaxSteelRatio));
+    const double sizeTerm = std::max(std::pow(40.0 / data.d, 0.25), MinSizeTerm);
     return static_cast<double>(ConcreteCoefficient) * strengthTerm * steelTerm * sizeTerm;
 }
 
+bool IsFinite(float x) { return std::isfinite(x); }
+
 }  // namespace
 
-void CalcCheck(DesignData& data, bool factorApplied, CheckDisplay& display) {
-    CalcPerimeter(data);
-    display.ShowPerimeter(FormatPerimeter(data.P));
+CheckOutcome CalcCheck(const DesignData& data, bool factorApplied) {
+    const float P = PerimeterOf(data);
 
     const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
     if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) {
-        display.ZeroValueStop();
-        return;
+        return {P, CheckStop::ZeroValue};
     }
     const bool inputOutOfRange = std::any_of(inputs.begin(), inputs.end(),
                                              [](float x) { return x < 0 || !std::isfinite(x); });
-    if (inputOutOfRange || data.CaseIdx < 0 || data.CaseIdx >= CaseCount) {
-        display.OutOfRangeStop();
-        return;
+    if (inputOutOfRange || data.CaseIdx < 0 || data.CaseIdx >= CaseCount || !IsFinite(P)) {
+        return {P, CheckStop::OutOfRange};
     }
 
-    // The results are worked out aside and stored together, so that a
-    // stop leaves every one of them as the last full check left it.
     const CaseRow& row = CaseTable[data.CaseIdx];
-    const float A = static_cast<float>(row.Area(data.a, data.b, data.d) / 10000);  // cm2 to m2
-    const float K = factorApplied ? static_cast<float>(row.Factor) : 1.0f;
+    CheckResults r;
+    r.A = static_cast<float>(row.Area(data.a, data.b, data.d) / 10000);  // cm2 to m2
+    r.factorApplied = factorApplied;
+    r.K = factorApplied ? static_cast<float>(row.Factor) : 1.0f;
 
     // Qnet = K Q - A W, tons; the slab load inside the perimeter can
     // outweigh the column load, and then nothing punches through.
-    const double load = static_cast<double>(K) * data.Q - static_cast<double>(A) * data.W;
-    const float Qnet = static_cast<float>(std::max(load, 0.0));
+    const double load = static_cast<double>(r.K) * data.Q - static_cast<double>(r.A) * data.W;
+    r.Qnet = static_cast<float>(std::max(load, 0.0));
 
     // V = Qnet 1000 / (P d): tons to N through 10^4, d in cm to mm through 10.
-    const float V = Trunc2(static_cast<float>(static_cast<double>(Qnet) * 1000 / (static_cast<double>(data.P) * data.d)));
-    const float Vc = Trunc2(static_cast<float>(CriticalStress(data)));
+    r.V = Trunc2(static_cast<float>(static_cast<double>(r.Qnet) * 1000 / (static_cast<double>(P) * data.d)));
+    r.Vc = Trunc2(static_cast<float>(CriticalStress(data)));
 
-    const std::array<float, 4> results = {A, Qnet, V, Vc};
-    if (!std::all_of(results.begin(), results.end(), [](float x) { return std::isfinite(x); })) {
-        display.OutOfRangeStop();
-        return;
+    if (!IsFinite(r.A) || !IsFinite(r.Qnet) || !IsFinite(r.V) || !IsFinite(r.Vc)) {
+        return {P, CheckStop::OutOfRange};
     }
-    data.A = A;
-    data.K = K;
-    data.Qnet = Qnet;
-    data.V = V;
-    data.Vc = Vc;
-    display.ShowVerdict(Vc >= V ? VerdictOk : VerdictNotOk);
+    r.passes = r.Vc >= r.V;
+    return {P, r};
 }
+
+void StoreOutcome(DesignData& data, const CheckOutcome& outcome) {
+    data.P = outcome.P;
+    if (outcome.Stopped()) return;
+    const CheckResults& r = outcome.Results();
+    data.A = r.A;
+    data.K = r.K;
+    data.Qnet = r.Qnet;
+    data.V = r.V;
+    data.Vc = r.Vc;
+}
+
+}  // namespace punchcheck

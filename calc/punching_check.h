@@ -1,35 +1,63 @@
 #pragma once
 
-#include <string>
+#include <variant>
 
 #include "calc/design_data.h"
 
-inline constexpr const char* VerdictOk = "OK ";
-inline constexpr const char* VerdictNotOk = "NOT OK";
+namespace punchcheck {
 
-// What the user is told when the check stops, under the title "Attention".
-inline constexpr const char* ZeroValueMessage = "Zero value not accepted !!";
-inline constexpr const char* OutOfRangeMessage = "Value out of range !!";
-inline constexpr const char* StopTitle = "Attention";
+// The limits of the design code's table of vc that the check applies.
+inline constexpr double MaxFcu = 40;         // fcu above 40 N/mm2 counts as 40
+inline constexpr double MaxSteelRatio = 3;   // 100 As / (b d) above 3 per cent counts as 3
+inline constexpr double MinSizeTerm = 0.67;  // (400 / d)^(1/4) is never taken below 0.67
 
-// What the check tells its caller as it runs; the window turns each into
-// what the user sees. The check itself never opens a dialog.
-class CheckDisplay {
-public:
-    virtual ~CheckDisplay() = default;
-    // The new perimeter in whole millimetres, given as soon as it is known.
-    virtual void ShowPerimeter(const std::string& text) = 0;
-    // An input is zero: the check has stopped, the results are as they were.
-    virtual void ZeroValueStop() = 0;
-    // An input is negative or not a number a float can hold, or a result
-    // overflowed: the check has stopped, the results are as they were.
-    virtual void OutOfRangeStop() = 0;
-    // "OK " or "NOT OK".
-    virtual void ShowVerdict(const std::string& verdict) = 0;
+// Why a check stopped before its verdict.
+enum class CheckStop {
+    ZeroValue,   // an input is zero
+    OutOfRange,  // an input is negative or not a number a float holds, or a result overflowed
 };
 
-// The punching check of data.CaseIdx: perimeter, enclosed area, case factor
-// (when factorApplied), net punching load, punching stress, critical stress
-// and verdict. P is always updated; the other results only when the check
-// runs to its verdict.
-void CalcCheck(DesignData& data, bool factorApplied, CheckDisplay& display);
+// The results of a check that reached its verdict.
+struct CheckResults {
+    float A = 0;      // area inside the perimeter, m2
+    float K = 1;      // the case factor the check used: 1 when none was applied
+    float Qnet = 0;   // net punching load, tons
+    float V = 0;      // punching stress, N/mm2, cut to hundredths
+    float Vc = 0;     // critical punching stress, N/mm2, cut to hundredths
+    bool factorApplied = false;
+    bool passes = false;  // Vc >= V: equal stresses pass
+
+    bool operator==(const CheckResults&) const = default;
+};
+
+// What one check gives: the perimeter, which is known before any stop,
+// then either why it stopped or its results and verdict.
+class CheckOutcome {
+public:
+    CheckOutcome(float P, CheckStop stop) : P(P), detail_(stop) {}
+    CheckOutcome(float P, const CheckResults& results) : P(P), detail_(results) {}
+
+    float P;  // punching perimeter, mm
+
+    bool Stopped() const { return std::holds_alternative<CheckStop>(detail_); }
+    // Only for a check that stopped.
+    CheckStop Stop() const { return std::get<CheckStop>(detail_); }
+    // Only for a check that reached its verdict.
+    const CheckResults& Results() const { return std::get<CheckResults>(detail_); }
+
+private:
+    std::variant<CheckStop, CheckResults> detail_;
+};
+
+// The punching check of data.CaseIdx from the record's inputs: perimeter,
+// enclosed area, case factor (when factorApplied), net punching load,
+// punching stress, critical stress and verdict. It reads the inputs only;
+// the caller decides what to keep of the outcome.
+CheckOutcome CalcCheck(const DesignData& data, bool factorApplied);
+
+// Keeps an outcome in the record as the window shows it: P always, the
+// other results only when the check reached its verdict, so that a stop
+// leaves the results of the last full check.
+void StoreOutcome(DesignData& data, const CheckOutcome& outcome);
+
+}  // namespace punchcheck

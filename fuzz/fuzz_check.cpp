@@ -1,6 +1,7 @@
 // The punching check on arbitrary records and case indices: whatever the
-// inputs, a passing verdict means the stored Vc is at least the stored V,
-// no result is left that is not a number, and a stop changes no result.
+// inputs, a passing verdict means Vc is at least V, a verdict carries no
+// result that is not a number nor an infinite perimeter, and storing a stop
+// changes no result.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,24 +12,14 @@
 #include "calc/number_text.h"
 #include "calc/punching_check.h"
 
+using namespace punchcheck;
+
 namespace {
 
 void Fail(const char* what) {
     std::fprintf(stderr, "property broken: %s\n", what);
     std::abort();
 }
-
-struct Notes : CheckDisplay {
-    int perimeters = 0, zeroStops = 0, rangeStops = 0, verdicts = 0;
-    std::string verdict;
-    void ShowPerimeter(const std::string&) override { ++perimeters; }
-    void ZeroValueStop() override { ++zeroStops; }
-    void OutOfRangeStop() override { ++rangeStops; }
-    void ShowVerdict(const std::string& v) override {
-        ++verdicts;
-        verdict = v;
-    }
-};
 
 bool ShowsNonNumber(const std::string& text) {
     return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos ||
@@ -46,26 +37,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.Fy = inputs[0]; d.Fcu = inputs[1]; d.W = inputs[2]; d.Q = inputs[3];
     d.d = inputs[4]; d.As = inputs[5]; d.a = inputs[6]; d.b = inputs[7];
     std::memcpy(&d.CaseIdx, data + sizeof inputs, sizeof d.CaseIdx);
-    d.Circular = static_cast<std::int16_t>(data[sizeof inputs + 2] & 1);
+    d.Circular = (data[sizeof inputs + 2] & 1) != 0;
     const bool factor = data[sizeof inputs + 3] & 1;
 
     const DesignData before = d;
-    Notes notes;
-    CalcCheck(d, factor, notes);
+    const CheckOutcome outcome = CalcCheck(d, factor);
+    StoreOutcome(d, outcome);
 
-    if (notes.perimeters != 1 || notes.zeroStops + notes.rangeStops + notes.verdicts != 1) {
-        Fail("not one perimeter and one outcome");
-    }
-    if (notes.verdicts == 1) {
-        for (float r : {d.A, d.K, d.Qnet, d.V, d.Vc}) {
-            if (!std::isfinite(r)) Fail("a verdict with a result that is not a number");
+    if (!outcome.Stopped()) {
+        const CheckResults& r = outcome.Results();
+        for (float x : {outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc}) {
+            if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
         }
-        if (notes.verdict == VerdictOk && !(d.Vc >= d.V)) Fail("OK with Vc below V");
-        if (notes.verdict != VerdictOk && notes.verdict != VerdictNotOk) Fail("an unknown verdict");
-    } else {
-        if (d.A != before.A || d.K != before.K || d.Qnet != before.Qnet || d.V != before.V || d.Vc != before.Vc) {
-            Fail("a stop changed a result");
-        }
+        if (r.passes != (r.Vc >= r.V)) Fail("a verdict that does not follow from V and Vc");
+        if (r.factorApplied != factor || (!factor && r.K != 1)) Fail("a factor the check was not asked for");
+        if (d.A != r.A || d.K != r.K || d.Qnet != r.Qnet || d.V != r.V || d.Vc != r.Vc) Fail("results not stored");
+    } else if (d.A != before.A || d.K != before.K || d.Qnet != before.Qnet || d.V != before.V || d.Vc != before.Vc) {
+        Fail("a stop changed a result");
     }
     for (const std::string& box :
          {FormatValue(d.Qnet), FormatValue(d.V), FormatValue(d.Vc), FormatPerimeter(d.P)}) {

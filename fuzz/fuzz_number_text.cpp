@@ -10,6 +10,8 @@
 
 #include "calc/number_text.h"
 
+using namespace punchcheck;
+
 namespace {
 
 void Fail(const char* what, const std::string& text) {

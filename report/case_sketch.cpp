@@ -8,6 +8,8 @@
 #include "platform/printer.h"
 #include "report/dimension_primitives.h"
 
+namespace punchcheck {
+
 namespace {
 
 struct Point {
@@ -130,15 +132,15 @@ void DrawSketch(Printer& printer, const DesignData& data, double verdictY) {
     // Only equal sides change the drawn shape: a square column is drawn
     // half as high.
     const double Ah = data.a == data.b ? 500 : 1000;
-    const std::string La = data.Circular == 1 ? "D" : "a";
-    const std::string Lb = data.Circular == 1 ? "D" : "b";
+    const std::string La = data.Circular ? "D" : "a";
+    const std::string Lb = data.Circular ? "D" : "b";
     const Geometry g{DescriptionX + m, verdictY + m + e, Ah};
 
     printer.SetDrawStyle(0);
     printer.SetDrawWidth(ThickDots);
     printer.SetCurrentX(g.X0);
     printer.SetCurrentY(g.Y0);
-    if (data.Circular == 0) {
+    if (!data.Circular) {
         DrawBox(printer, g.X0, g.Y0, Bw, Ah);
     } else {
         printer.Circle(g.X0 + Bw / 2, g.Y0 + Bw / 2, Bw / 2);
@@ -163,3 +165,5 @@ void DrawSketch(Printer& printer, const DesignData& data, double verdictY) {
     DimVert(printer, g.X0 + Bw + m + 500, f.vertical.start, f.vertical.len1, Ah, m,
             f.vertical.text1, La, "1.5d");
 }
+
+}  // namespace punchcheck

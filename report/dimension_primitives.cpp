@@ -5,6 +5,8 @@
 
 #include "platform/printer.h"
 
+namespace punchcheck {
+
 namespace {
 
 // Ticks and the base line's overrun past the chain's ends, twips.
@@ -69,3 +71,5 @@ void DimVert(Printer& printer, double x, double y, double len1, double len2, dou
         printer.Print(text);
     }
 }
+
+}  // namespace punchcheck

@@ -4,6 +4,8 @@
 
 class Printer;
 
+namespace punchcheck {
+
 // The outline of the rectangle with its top left corner at (x, y), in the
 // pen width in force.
 void DrawBox(Printer& printer, double x, double y, double width, double height);
@@ -17,3 +19,5 @@ void DimHoriz(Printer& printer, double x, double y, double len1, double len2, do
               const std::string& text1, const std::string& text2, const std::string& text3);
 void DimVert(Printer& printer, double x, double y, double len1, double len2, double len3,
              const std::string& text1, const std::string& text2, const std::string& text3);
+
+}  // namespace punchcheck

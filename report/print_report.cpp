@@ -9,6 +9,8 @@
 #include "platform/user_messages.h"
 #include "report/case_sketch.h"
 
+namespace punchcheck {
+
 namespace {
 
 // Page layout, twips.
@@ -29,10 +31,9 @@ std::string PrintedComment(const std::string& comment) {
     return comment.substr(first, comment.find_last_not_of(' ') - first + 1);
 }
 
-std::vector<Row> ReportRows(const DesignData& d) {
-    const bool factorApplied = d.K > 1;
+std::vector<Row> ReportRows(const DesignData& d, float P, const CheckResults& r) {
     std::vector<Row> rows;
-    if (d.Circular == 0) {
+    if (!d.Circular) {
         rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimentions"});
     } else {
         rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
@@ -40,19 +41,19 @@ std::vector<Row> ReportRows(const DesignData& d) {
     rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Caracteristic concret streingth"});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Active depth of slab"});
-    rows.push_back({"P =  " + FormatPerimeter(d.P) + "  mm", "Punch perimeter"});
-    rows.push_back({"A =  " + FormatValue(d.A) + "  m2", "Punch area"});
-    if (factorApplied) rows.push_back({"K =  " + FormatValue(d.K), "Column case factor"});
+    rows.push_back({"P =  " + FormatPerimeter(P) + "  mm", "Punch perimeter"});
+    rows.push_back({"A =  " + FormatValue(r.A) + "  m2", "Punch area"});
+    if (r.factorApplied) rows.push_back({"K =  " + FormatValue(r.K), "Column case factor"});
     rows.push_back({"W =  " + FormatValue(d.W) + "  ton/m2", "Uniform ultimate load on slab"});
     rows.push_back({"Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on Column"});
-    rows.push_back({"Qnet = " + (factorApplied ? FormatValue(d.K) + "X" : std::string()) + FormatValue(d.Q) + " - " +
-                        FormatValue(d.A) + "X" + FormatValue(d.W),
+    rows.push_back({"Qnet = " + (r.factorApplied ? FormatValue(r.K) + "X" : std::string()) + FormatValue(d.Q) +
+                        " - " + FormatValue(r.A) + "X" + FormatValue(d.W),
                     ""});
-    rows.push_back({"Qnet =  " + FormatValue(d.Qnet) + "  tons", "Net load on punching perimeter"});
+    rows.push_back({"Qnet =  " + FormatValue(r.Qnet) + "  tons", "Net load on punching perimeter"});
     rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
-    rows.push_back({"V = " + FormatValue(d.Qnet) + "/(" + NumText(d.P) + "X" + FormatValue(d.d) + ")", ""});
-    rows.push_back({"V = " + FormatValue(d.V) + "  N/mm2", "Punching stress"});
-    rows.push_back({"Vc =  " + FormatValue(d.Vc) + "  N/mm2", "Critical punching stress"});
+    rows.push_back({"V = " + FormatValue(r.Qnet) + "/(" + NumText(P) + "X" + FormatValue(d.d) + ")", ""});
+    rows.push_back({"V = " + FormatValue(r.V) + "  N/mm2", "Punching stress"});
+    rows.push_back({"Vc =  " + FormatValue(r.Vc) + "  N/mm2", "Critical punching stress"});
     return rows;
 }
 
@@ -64,7 +65,8 @@ void PrintAt(Printer& printer, double x, double y, const std::string& text) {
 
 }  // namespace
 
-void WriteReportPage(Printer& printer, const DesignData& data) {
+void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcome& outcome) {
+    const CheckResults& results = outcome.Results();
     // The page's first output: nothing visible, in the font in force.
     double y = FirstLineY;
     PrintAt(printer, LabelX, y, "");
@@ -81,22 +83,21 @@ void WriteReportPage(Printer& printer, const DesignData& data) {
     printer.SetFontBold(false);
     printer.SetFontUnderline(false);
     y += 2 * LineStep;
-    const std::vector<Row> rows = ReportRows(data);
+    const std::vector<Row> rows = ReportRows(data, outcome.P, results);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) y += LineStep;
         PrintAt(printer, LabelX, y, rows[i].text);
         if (!rows[i].description.empty()) PrintAt(printer, DescriptionX, y, rows[i].description);
     }
 
-    // The verdict from the stored stresses; equal values pass.
     y += 4 * LineStep;
     printer.SetCurrentX(LabelX);
     printer.SetCurrentY(y);
     printer.SetFontBold(true);
-    if (data.V <= data.Vc) {
-        printer.Print("V=" + FormatValue(data.V) + "   <   Vc=" + FormatValue(data.Vc) + "  OK");
+    if (results.passes) {
+        printer.Print("V=" + FormatValue(results.V) + "   <   Vc=" + FormatValue(results.Vc) + "  OK");
     } else {
-        printer.Print("V=" + FormatValue(data.V) + " > Vc=" + FormatValue(data.Vc) + "  Not OK");
+        printer.Print("V=" + FormatValue(results.V) + " > Vc=" + FormatValue(results.Vc) + "  Not OK");
     }
     printer.SetFontBold(false);
 
@@ -104,14 +105,17 @@ void WriteReportPage(Printer& printer, const DesignData& data) {
     printer.EndDoc();
 }
 
-void PrintReport(const DesignData& data, UserMessages& messages, const PrinterOpener& openPrinter) {
+void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
+                 const PrinterOpener& openPrinter) {
     if (!messages.Confirm("Please Confirm printing...", "Print report")) return;
     try {
         const std::unique_ptr<Printer> printer = openPrinter();
         if (!printer) throw PrinterError("no printer");
-        WriteReportPage(*printer, data);
+        WriteReportPage(*printer, inputs, outcome);
     } catch (const std::exception& e) {
         // A page that was begun and not ended is abandoned by the printer.
         messages.Inform("There was a problem printing to your printer.", "", e.what());
     }
 }
+
+}  // namespace punchcheck

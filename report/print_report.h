@@ -4,20 +4,29 @@
 #include <memory>
 
 #include "calc/design_data.h"
+#include "calc/punching_check.h"
 
 class Printer;
 class UserMessages;
 
+namespace punchcheck {
+
 // Opens the printer the report goes to; throws PrinterError when there is none.
 using PrinterOpener = std::function<std::unique_ptr<Printer>()>;
 
-// "&Print": asks for confirmation, then writes the one-page report of the
-// record as it stands (it runs no check and changes nothing) and ends the
-// page. Any failure from the first output to the end of the page stops the
-// report with one message box.
-void PrintReport(const DesignData& data, UserMessages& messages, const PrinterOpener& openPrinter);
+// The second half of "&Print", once the check has reached its verdict:
+// asks for confirmation, then writes the one-page report of `inputs` beside
+// the results of their check, and ends the page. Any failure from the first
+// output to the end of the page stops the report with one message box,
+// whose detailed text says what failed.
+void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
+                 const PrinterOpener& openPrinter);
 
 // The page itself: title, comment, the rows of inputs and results, the two
-// formula lines, the verdict and the case sketch, then EndDoc. Throws what
-// the printer throws.
-void WriteReportPage(Printer& printer, const DesignData& data);
+// formula lines, the verdict and the case sketch, then EndDoc. The results,
+// the factor and the verdict come from `outcome`, which must have reached
+// its verdict; of `inputs` only the inputs are read. Throws what the
+// printer throws.
+void WriteReportPage(Printer& printer, const DesignData& inputs, const CheckOutcome& outcome);
+
+}  // namespace punchcheck

@@ -7,16 +7,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "calc/case_table.h"
 #include "calc/number_text.h"
 #include "calc/steel_area.h"
+#include "report/check_texts.h"
 #include "ui/case_pictures.h"
+#include "ui/case_selector.h"
 #include "ui/form1_layout.h"
 #include "ui/picture_view.h"
 #include "ui/window_fonts.h"
+
+using namespace punchcheck;
 
 namespace {
 
@@ -44,16 +50,7 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
     }
     case ControlKind::Button: return new QPushButton(entry.caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(entry.caption, parent);
-    case ControlKind::ScrollBar: {
-        // One step beyond each end of 0..10, so that the selector wraps.
-        auto* bar = new QScrollBar(Qt::Vertical, parent);
-        bar->setRange(-1, 11);
-        bar->setSingleStep(1);
-        bar->setPageStep(1);
-        bar->setValue(0);
-        bar->setFocusPolicy(Qt::StrongFocus);  // the arrow keys step the case too
-        return bar;
-    }
+    case ControlKind::ScrollBar: return new CaseSelector(parent);
     case ControlKind::Picture: return new PictureView(parent);
     }
     return nullptr;
@@ -67,6 +64,25 @@ void MarkBoxedLabel(QLabel* label, const QColor& background, const QColor& text)
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, text);
     label->setPalette(palette);
+}
+
+// How the window reads a number box: as ReadNumber does, with a comma
+// taken as the decimal point, since a keypad types one in many locales.
+NumberReading ReadBox(const QString& text) {
+    QString pointed = text;
+    pointed.replace(',', '.');
+    return ReadNumberPart(pointed.toStdString());
+}
+
+// A box whose text was not read whole says so: a tinted background and
+// the value that was read as its tooltip.
+void MarkReading(QLineEdit* box, const NumberReading& reading) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, reading.whole ? QApplication::palette().color(QPalette::Base)
+                                                   : QColor(255, 215, 200));
+    box->setPalette(palette);
+    box->setToolTip(reading.whole ? QString()
+                                  : QString("Read as %1").arg(QString::number(reading.value, 'g', 7)));
 }
 
 }  // namespace
@@ -125,18 +141,21 @@ void Form1::BuildControls() {
     }
 }
 
-void Form1::ConnectInput(const char* name, const std::function<void(const QString&)>& reader) {
+void Form1::ConnectInput(const char* name, const Reader& reader) {
     auto* box = Control<QLineEdit>(name);
-    readers_.insert(box, reader);
-    connect(box, &QLineEdit::textChanged, this, [reader](const QString& text) { reader(text); });
+    // Typing changes the record at once and recalculates nothing, but the
+    // verdict on screen no longer belongs to the inputs.
+    connect(box, &QLineEdit::textChanged, this, [this, box, reader](const QString& text) {
+        const NumberReading reading = ReadBox(text);
+        MarkReading(box, reading);
+        reader(reading.value);
+        ClearVerdict();
+    });
 }
 
 void Form1::ConnectEvents() {
-    // Typing changes the record at once and recalculates nothing.
     auto numberInto = [this](float DesignData::*field) {
-        return [this, field](const QString& text) {
-            data_.*field = static_cast<float>(ReadNumber(text.toStdString()));
-        };
+        return [this, field](double value) { data_.*field = static_cast<float>(value); };
     };
     ConnectInput("FyBox", numberInto(&DesignData::Fy));
     ConnectInput("FcuBox", numberInto(&DesignData::Fcu));
@@ -145,27 +164,35 @@ void Form1::ConnectEvents() {
     ConnectInput("dBox", numberInto(&DesignData::d));
     ConnectInput("Asbox", numberInto(&DesignData::As));
     ConnectInput("bbox", numberInto(&DesignData::b));
-    ConnectInput("abox", [this](const QString& text) {
-        data_.a = static_cast<float>(ReadNumber(text.toStdString()));
-        if (data_.Circular == 1) data_.b = data_.a;
+    ConnectInput("abox", [this](double value) {
+        data_.a = static_cast<float>(value);
+        if (data_.Circular) data_.b = data_.a;
     });
-    ConnectInput("ComentBox", [this](const QString& text) { data_.Comment = text.toStdString(); });
+    // The comment names the column; it takes no part in the verdict.
+    connect(Control<QLineEdit>("ComentBox"), &QLineEdit::textChanged, this,
+            [this](const QString& text) { data_.Comment = text.toStdString(); });
+    for (const char* name : BarBoxes) {
+        auto* box = Control<QLineEdit>(name);
+        connect(box, &QLineEdit::textChanged, this, [box](const QString& text) { MarkReading(box, ReadBox(text)); });
+    }
 
     connect(Control<QPushButton>("CalcBt"), &QPushButton::clicked, this, [this] { Check(); });
-    connect(Control<QPushButton>("PrintBt"), &QPushButton::clicked, this,
-            [this] { PrintReport(data_, messages_, openPrinter_); });
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { Check(); });
+    }
+    connect(Control<QPushButton>("PrintBt"), &QPushButton::clicked, this, [this] { PrintClicked(); });
     connect(Control<QPushButton>("ExitBt"), &QPushButton::clicked, this, [this] {
         close();
         QCoreApplication::quit();
     });
     connect(Control<QPushButton>("AsBt"), &QPushButton::clicked, this, [this] { SteelFromBarsClicked(); });
     connect(Control<QPushButton>("ResetBt"), &QPushButton::clicked, this, [this] { ResetBars(); });
-    connect(Control<QCheckBox>("Check1"), &QCheckBox::clicked, this, [this](bool ticked) { FactorClicked(ticked); });
+    connect(Control<QCheckBox>("Check1"), &QCheckBox::clicked, this, [this] { Check(); });
     connect(Control<QCheckBox>("Check2"), &QCheckBox::clicked, this, [this](bool ticked) {
         CircularToggle(ticked);
         Refresh();
     });
-    connect(Control<QScrollBar>("IncDec"), &QScrollBar::valueChanged, this, [this](int value) { CaseStep(value); });
+    connect(Control<CaseSelector>("IncDec"), &QScrollBar::valueChanged, this, [this](int value) { CaseStep(value); });
     Control<QLabel>("CaseLbl")->installEventFilter(this);
 }
 
@@ -190,40 +217,50 @@ void Form1::FirstCheck() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == controls_.value("CaseLbl") && event->type() == QEvent::MouseButtonRelease) {
-        ResetCase();
+    // The case caption returns to Case 1 like a button: a left press and
+    // a left release, both inside the caption.
+    auto* caption = controls_.value("CaseLbl");
+    if (watched == caption && (event->type() == QEvent::MouseButtonPress ||
+                               event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool leftInside = mouse->button() == Qt::LeftButton && caption->rect().contains(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress) {
+            caseCaptionPressed_ = leftInside;
+        } else if (mouse->button() == Qt::LeftButton) {
+            const bool click = caseCaptionPressed_ && leftInside;
+            caseCaptionPressed_ = false;
+            if (click) ResetCase();
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::WriteBox(QLineEdit* box, const std::string& text) {
-    const QString newText = QString::fromStdString(text);
-    // A write that leaves the text as it was raises no change notification;
-    // the box is read back all the same.
-    if (box->text() == newText) {
-        if (auto reader = readers_.value(box)) reader(newText);
-    } else {
-        box->setText(newText);
-    }
-}
-
 void Form1::ShowResults() {
-    WriteBox(Control<QLineEdit>("ComentBox"), data_.Comment);
-    WriteBox(Control<QLineEdit>("QnetBox"), FormatValue(data_.Qnet));
-    WriteBox(Control<QLineEdit>("Pbox"), FormatPerimeter(data_.P));
-    WriteBox(Control<QLineEdit>("Vbox"), FormatValue(data_.V));
-    WriteBox(Control<QLineEdit>("VcBox"), FormatValue(data_.Vc));
-    // Each value is read from the record at the moment of its write: the
-    // read-back of "abox" sets b too while the section is circular.
-    WriteBox(Control<QLineEdit>("FyBox"), FormatValue(data_.Fy));
-    WriteBox(Control<QLineEdit>("FcuBox"), FormatValue(data_.Fcu));
-    WriteBox(Control<QLineEdit>("ULbox"), FormatValue(data_.W));
-    WriteBox(Control<QLineEdit>("UnBox"), FormatValue(data_.Q));
-    WriteBox(Control<QLineEdit>("dBox"), FormatValue(data_.d));
-    WriteBox(Control<QLineEdit>("Asbox"), FormatValue(data_.As));
-    WriteBox(Control<QLineEdit>("abox"), FormatValue(data_.a));
-    WriteBox(Control<QLineEdit>("bbox"), FormatValue(data_.b));
+    data_ = InputsAsShown(data_);
+    const std::pair<const char*, std::string> texts[] = {
+        {"ComentBox", data_.Comment},
+        {"QnetBox", FormatValue(data_.Qnet)},
+        {"Pbox", FormatPerimeter(data_.P)},
+        {"Vbox", FormatValue(data_.V)},
+        {"VcBox", FormatValue(data_.Vc)},
+        {"FyBox", FormatValue(data_.Fy)},
+        {"FcuBox", FormatValue(data_.Fcu)},
+        {"ULbox", FormatValue(data_.W)},
+        {"UnBox", FormatValue(data_.Q)},
+        {"dBox", FormatValue(data_.d)},
+        {"Asbox", FormatValue(data_.As)},
+        {"abox", FormatValue(data_.a)},
+        {"bbox", FormatValue(data_.b)},
+    };
+    // The record already holds what the boxes are given: writing them is
+    // no edit by the user.
+    for (const auto& [name, text] : texts) {
+        auto* box = Control<QLineEdit>(name);
+        const QSignalBlocker quiet(box);
+        box->setText(QString::fromStdString(text));
+        MarkReading(box, {0, true});
+    }
 }
 
 void Form1::ShowCase() {
@@ -231,9 +268,24 @@ void Form1::ShowCase() {
     Control<QLabel>("CaseLbl")->setText(QString::fromStdString(CaseCaption(data_.CaseIdx)));
 }
 
-void Form1::Check() {
-    CalcCheck(data_, Control<QCheckBox>("Check1")->isChecked(), *this);
+void Form1::ShowVerdict(const CheckOutcome& outcome) {
+    Control<QLabel>("OkLbl")->setText(VerdictText(outcome.Results()));
+}
+
+void Form1::ClearVerdict() { Control<QLabel>("OkLbl")->clear(); }
+
+CheckOutcome Form1::Check() {
+    const CheckOutcome outcome = CalcCheck(data_, Control<QCheckBox>("Check1")->isChecked());
+    StoreOutcome(data_, outcome);
+    Control<QLineEdit>("Pbox")->setText(QString::fromStdString(FormatPerimeter(data_.P)));
+    if (outcome.Stopped()) {
+        ClearVerdict();
+        messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");
+    } else {
+        ShowVerdict(outcome);
+    }
     ShowResults();
+    return outcome;
 }
 
 void Form1::Refresh() {
@@ -244,7 +296,7 @@ void Form1::Refresh() {
 void Form1::CaseStep(int value) {
     // Past either end the bar is put back on the other end; that write
     // comes back here with the case to show.
-    auto* bar = Control<QScrollBar>("IncDec");
+    auto* bar = Control<CaseSelector>("IncDec");
     if (value > CaseCount - 1) {
         bar->setValue(0);
         return;
@@ -259,15 +311,15 @@ void Form1::CaseStep(int value) {
 
 void Form1::ResetCase() {
     {
-        const QSignalBlocker quiet(Control<QScrollBar>("IncDec"));
-        Control<QScrollBar>("IncDec")->setValue(0);
+        const QSignalBlocker quiet(Control<CaseSelector>("IncDec"));
+        Control<CaseSelector>("IncDec")->setValue(0);
     }
     data_.CaseIdx = 0;
     Refresh();
 }
 
 void Form1::CircularToggle(bool ticked) {
-    data_.Circular = ticked ? 1 : 0;
+    data_.Circular = ticked;
     Control<QLabel>("Label7")->setText(ticked ? "D = " : "a = ");
     for (const char* name : {"Label10", "bbox", "Label14"}) controls_.value(name)->setVisible(!ticked);
     if (ticked) {
@@ -278,21 +330,12 @@ void Form1::CircularToggle(bool ticked) {
     }
 }
 
-void Form1::FactorClicked(bool ticked) {
-    // Neither value counts as a factor; the check sets the real one.
-    data_.K = ticked ? -1 : 0;
-    Check();
-}
-
 void Form1::SteelFromBarsClicked() {
     std::array<double, 8> counts{};
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        counts[i] = ReadNumber(Control<QLineEdit>(BarBoxes[i])->text().toStdString());
-    }
+    for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = ReadBox(Control<QLineEdit>(BarBoxes[i])->text()).value;
     const float steel = SteelFromBars(counts);
     if (steel == 0) return;
     data_.As = steel;
-    WriteBox(Control<QLineEdit>("Asbox"), FormatValue(data_.As));
     Check();
 }
 
@@ -300,12 +343,11 @@ void Form1::ResetBars() {
     for (const char* name : BarBoxes) Control<QLineEdit>(name)->clear();
 }
 
-void Form1::ShowPerimeter(const std::string& text) { Control<QLineEdit>("Pbox")->setText(QString::fromStdString(text)); }
-
-void Form1::ZeroValueStop() { messages_.Inform(ZeroValueMessage, StopTitle, ""); }
-
-void Form1::OutOfRangeStop() { messages_.Inform(OutOfRangeMessage, StopTitle, ""); }
-
-void Form1::ShowVerdict(const std::string& verdict) {
-    Control<QLabel>("OkLbl")->setText(QString::fromStdString(verdict));
+void Form1::PrintClicked() {
+    // The page holds one consistent set: the inputs as the check leaves
+    // them on screen beside that check's results. A check that stops
+    // prints nothing.
+    const CheckOutcome outcome = Check();
+    if (outcome.Stopped()) return;
+    PrintReport(data_, outcome, messages_, openPrinter_);
 }

@@ -11,62 +11,62 @@
 #include "platform/user_messages.h"
 #include "report/print_report.h"
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QScrollBar;
 class PictureView;
 
 // The main window. It owns the one design record for the whole run, keeps
-// it and the boxes in step, and runs the check on the user's actions.
-class Form1 : public QWidget, private CheckDisplay {
+// it and the boxes in step, and runs the check on the user's actions. The
+// verdict it shows always belongs to the inputs on screen: an edit or a
+// stopped check takes it away until the next check reaches one.
+class Form1 : public QWidget {
     Q_OBJECT
 public:
     // `openPrinter` opens the printer that "&Print" writes the report to.
-    Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent = nullptr);
+    Form1(UserMessages& messages, punchcheck::PrinterOpener openPrinter, QWidget* parent = nullptr);
 
-    const DesignData& record() const { return data_; }
+    const punchcheck::DesignData& record() const { return data_; }
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Reader = std::function<void(double value)>;
+
     void BuildControls();
     void ConnectEvents();
-    void ConnectInput(const char* name, const std::function<void(const QString&)>& reader);
+    void ConnectInput(const char* name, const Reader& reader);
 
-    // Record to boxes; every input box is read back, so that afterwards the
-    // record holds exactly what the boxes show.
+    // The check and what the user sees of it: the perimeter, then either
+    // the stop's message box or the verdict, then the boxes written back.
+    punchcheck::CheckOutcome Check();
+    // Record to boxes. Every input is shown with two decimals and the record
+    // takes the rounded values, so that afterwards it holds exactly what the
+    // boxes show.
     void ShowResults();
     // Case picture and caption.
     void ShowCase();
+    void ShowVerdict(const punchcheck::CheckOutcome& outcome);
+    void ClearVerdict();
     void FirstCheck();
-    void Check();
     void Refresh();
 
     void CaseStep(int value);
     void ResetCase();
     void CircularToggle(bool ticked);
-    void FactorClicked(bool ticked);
     void SteelFromBarsClicked();
     void ResetBars();
-    void WriteBox(QLineEdit* box, const std::string& text);
-
-    // The window's side of the check.
-    void ShowPerimeter(const std::string& text) override;
-    void ZeroValueStop() override;
-    void OutOfRangeStop() override;
-    void ShowVerdict(const std::string& verdict) override;
+    void PrintClicked();
 
     template <typename T>
     T* Control(const char* name) const;
 
-    DesignData data_;
+    punchcheck::DesignData data_;
     UserMessages& messages_;
-    PrinterOpener openPrinter_;
+    punchcheck::PrinterOpener openPrinter_;
     bool activated_ = false;
+    bool caseCaptionPressed_ = false;
     std::array<QImage, 22> pictures_;
     QHash<QString, QWidget*> controls_;
-    QHash<QLineEdit*, std::function<void(const QString&)>> readers_;
 };

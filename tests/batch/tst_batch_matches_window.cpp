@@ -13,6 +13,8 @@
 #include "calc/number_text.h"
 #include "ui/form1.h"
 
+using namespace punchcheck;
+
 namespace {
 
 struct Inputs {

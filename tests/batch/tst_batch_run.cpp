@@ -8,6 +8,8 @@
 #include "batch/batch_run.h"
 #include "recording_printer.h"
 
+using namespace punchcheck;
+
 namespace {
 
 const QByteArray Header = "ID,Case,Fcu,Fy,W,Q,d,As,a,b,Circular,Factor\n";

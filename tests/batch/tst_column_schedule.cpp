@@ -3,6 +3,8 @@
 #include "batch/column_schedule.h"
 #include "std_string_compare.h"
 
+using namespace punchcheck;
+
 namespace {
 
 std::vector<std::string> Split(const QString& line, QChar separator = ',') {

@@ -4,6 +4,8 @@
 
 #include "batch/csv_reader.h"
 
+using namespace punchcheck;
+
 namespace {
 
 // Every record as "line: [field][field]", one per entry.

@@ -3,6 +3,8 @@
 #include "calc/case_table.h"
 #include "std_string_compare.h"
 
+using namespace punchcheck;
+
 class CaseTableTest : public QObject {
     Q_OBJECT
 private slots:
@@ -52,7 +54,7 @@ void CaseTableTest::rowsWithStartValues() {
 void CaseTableTest::circularColumnUsesTheSquareRows() {
     // D = 40: the perimeter of a 40 x 40 square column, 4 D + 12 d.
     DesignData data;
-    data.Circular = 1;
+    data.Circular = true;
     data.b = data.a;
     CalcPerimeter(data);
     QCOMPARE(double(data.P), 3640.0);
@@ -69,10 +71,10 @@ void CaseTableTest::indexOutsideTheTableGivesNoPerimeter() {
 }
 
 void CaseTableTest::pictureNumbersAndCaptions() {
-    QCOMPARE(PictureNumber(0, 0), 0);
-    QCOMPARE(PictureNumber(10, 0), 10);
-    QCOMPARE(PictureNumber(0, 1), 11);
-    QCOMPARE(PictureNumber(10, 1), 21);
+    QCOMPARE(PictureNumber(0, false), 0);
+    QCOMPARE(PictureNumber(10, false), 10);
+    QCOMPARE(PictureNumber(0, true), 11);
+    QCOMPARE(PictureNumber(10, true), 21);
     QCOMPARE(Text(CaseCaption(0)), QString("Case 1"));
     QCOMPARE(Text(CaseCaption(10)), QString("Case 11"));
 }

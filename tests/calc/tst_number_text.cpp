@@ -12,6 +12,8 @@
 #include "calc/number_text.h"
 #include "std_string_compare.h"
 
+using namespace punchcheck;
+
 // Puts the process into a German locale (decimal comma) for as long as it
 // lives, with the locale built into a temporary folder.
 class GermanLocaleGuard {

@@ -8,29 +8,22 @@
 #include "calc/punching_check.h"
 #include "std_string_compare.h"
 
+using namespace punchcheck;
+
 namespace {
 
-// Logs the check's notifications in order, as the window would receive them.
-class RecordingDisplay : public CheckDisplay {
-public:
-    std::vector<std::string> events;
-    void ShowPerimeter(const std::string& text) override { events.push_back("perimeter " + text); }
-    void ZeroValueStop() override { events.push_back("zero value"); }
-    void OutOfRangeStop() override { events.push_back("out of range"); }
-    void ShowVerdict(const std::string& verdict) override { events.push_back("verdict " + verdict); }
-    QString joined() const {
-        QStringList list;
-        for (const auto& e : events) list << Text(e);
-        return list.join(" | ");
-    }
-};
+// What the window would show of an outcome: the perimeter, then the stop or the verdict.
+QString Shown(const CheckOutcome& outcome) {
+    QString shown = "perimeter " + Text(FormatPerimeter(outcome.P)) + " | ";
+    if (outcome.Stopped()) return shown + (outcome.Stop() == CheckStop::ZeroValue ? "zero value" : "out of range");
+    return shown + (outcome.Results().passes ? "passes" : "fails");
+}
 
-// The results of the start values, case 1, no factor: a check that stops
-// must leave exactly these.
+// The record of the start values, case 1, no factor, checked: a check that
+// stops must leave exactly its results when its outcome is stored.
 DesignData CheckedStartValues() {
     DesignData data;
-    RecordingDisplay display;
-    CalcCheck(data, false, display);
+    StoreOutcome(data, CalcCheck(data, false));
     return data;
 }
 
@@ -60,6 +53,9 @@ private slots:
     void stops();
     void overflowingResultsStop();
     void equalStressesPass();
+    void steelRatioCountsAtMostThreePerCent_data();
+    void steelRatioCountsAtMostThreePerCent();
+    void theFactorUsedTravelsWithTheResults();
 };
 
 // Inputs, case and factor, then the shown texts of every result and the verdict.
@@ -79,27 +75,27 @@ void PunchingCheckTest::fullChecks_data() {
     QTest::addColumn<float>("Qnet");
     QTest::addColumn<QString>("V");
     QTest::addColumn<QString>("Vc");
-    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<bool>("passes");
 
     QTest::newRow("start values") << 30.f << 2.f << 10.f << 17.f << 5.f << 40.f << 20.f << 0 << false
-                                  << "3240" << 0.6461f << 1.f << 8.7078f << "0.15" << "0.55" << "OK ";
+                                  << "3240" << 0.6461f << 1.f << 8.7078f << "0.15" << "0.55" << true;
     QTest::newRow("start values with the factor") << 30.f << 2.f << 10.f << 17.f << 5.f << 40.f << 20.f << 0 << true
-                                                  << "3240" << 0.6461f << 1.15f << 10.2078f << "0.18" << "0.55" << "OK ";
+                                                  << "3240" << 0.6461f << 1.15f << 10.2078f << "0.18" << "0.55" << true;
     QTest::newRow("corner with the factor") << 30.f << 2.f << 10.f << 17.f << 5.f << 40.f << 20.f << 3 << true
-                                            << "1110" << 0.298025f << 1.25f << 11.90395f << "0.63" << "0.55" << "NOT OK";
+                                            << "1110" << 0.298025f << 1.25f << 11.90395f << "0.63" << "0.55" << false;
     QTest::newRow("edge 40 cm away with the factor") << 30.f << 2.f << 10.f << 17.f << 5.f << 40.f << 20.f << 9 << true
-                                                     << "2620" << 0.77805f << 1.15f << 9.9439f << "0.22" << "0.55" << "OK ";
+                                                     << "2620" << 0.77805f << 1.15f << 9.9439f << "0.22" << "0.55" << true;
     QTest::newRow("square column, deep slab") << 30.f << 2.f << 100.f << 40.f << 10.f << 40.f << 40.f << 0 << false
-                                              << "6400" << 2.56f << 1.f << 94.88f << "0.37" << "0.42" << "OK ";
+                                              << "6400" << 2.56f << 1.f << 94.88f << "0.37" << "0.42" << true;
     QTest::newRow("Fcu above 40 counts as 40") << 50.f << 2.f << 100.f << 40.f << 10.f << 40.f << 40.f << 0 << false
-                                               << "6400" << 2.56f << 1.f << 94.88f << "0.37" << "0.46" << "OK ";
+                                               << "6400" << 2.56f << 1.f << 94.88f << "0.37" << "0.46" << true;
     QTest::newRow("slab load outweighs the column: Qnet clamped") << 30.f << 2.f << 1.f << 17.f << 5.f << 40.f << 20.f << 0 << false
-                                                                  << "3240" << 0.6461f << 1.f << 0.f << "0.00" << "0.55" << "OK ";
+                                                                  << "3240" << 0.6461f << 1.f << 0.f << "0.00" << "0.55" << true;
     // (40/250)^(1/4) = 0.632 would give 0.14: the size term stops at 0.67.
     QTest::newRow("very deep slab: size term floor") << 30.f << 2.f << 100.f << 250.f << 10.f << 40.f << 40.f << 0 << false
-                                                     << "31600" << 62.41f << 1.f << 0.f << "0.00" << "0.15" << "OK ";
+                                                     << "31600" << 62.41f << 1.f << 0.f << "0.00" << "0.15" << true;
     QTest::newRow("heavy column") << 30.f << 2.f << 60.f << 17.f << 5.f << 40.f << 20.f << 0 << false
-                                  << "3240" << 0.6461f << 1.f << 58.7078f << "1.06" << "0.55" << "NOT OK";
+                                  << "3240" << 0.6461f << 1.f << 58.7078f << "1.06" << "0.55" << false;
 }
 
 void PunchingCheckTest::fullChecks() {
@@ -107,21 +103,28 @@ void PunchingCheckTest::fullChecks() {
     QFETCH(float, As); QFETCH(float, a); QFETCH(float, b);
     QFETCH(int, caseIdx); QFETCH(bool, factor);
     QFETCH(QString, P); QFETCH(float, A); QFETCH(float, K); QFETCH(float, Qnet);
-    QFETCH(QString, V); QFETCH(QString, Vc); QFETCH(QString, verdict);
+    QFETCH(QString, V); QFETCH(QString, Vc); QFETCH(bool, passes);
 
     DesignData data;
     data.Fcu = Fcu; data.W = W; data.Q = Q; data.d = d; data.As = As; data.a = a; data.b = b;
     data.CaseIdx = static_cast<std::int16_t>(caseIdx);
-    RecordingDisplay display;
-    CalcCheck(data, factor, display);
+    const DesignData inputs = data;
+    const CheckOutcome outcome = CalcCheck(data, factor);
 
-    QCOMPARE(display.joined(), "perimeter " + P + " | verdict " + verdict);
+    QCOMPARE(Shown(outcome), "perimeter " + P + " | " + (passes ? "passes" : "fails"));
+    const CheckResults& r = outcome.Results();
+    QCOMPARE(double(r.A), double(A));
+    QCOMPARE(double(r.K), double(K));
+    QCOMPARE(r.factorApplied, factor);
+    QCOMPARE(double(r.Qnet), double(Qnet));
+    QCOMPARE(Text(FormatValue(r.V)), V);
+    QCOMPARE(Text(FormatValue(r.Vc)), Vc);
+    QVERIFY(data == inputs);  // the check only reads the record
+
+    StoreOutcome(data, outcome);
     QCOMPARE(Text(FormatPerimeter(data.P)), P);
-    QCOMPARE(double(data.A), double(A));
-    QCOMPARE(double(data.K), double(K));
     QCOMPARE(double(data.Qnet), double(Qnet));
-    QCOMPARE(Text(FormatValue(data.V)), V);
-    QCOMPARE(Text(FormatValue(data.Vc)), Vc);
+    QCOMPARE(double(data.Vc), double(r.Vc));
 }
 
 // One input changed from the start values, case 2 so that the perimeter
@@ -145,6 +148,8 @@ void PunchingCheckTest::stops_data() {
     QTest::newRow("infinite Fy") << "Fy" << inf << "out of range" << "1820";
     QTest::newRow("infinite W") << "W" << inf << "out of range" << "1820";
     QTest::newRow("infinite a") << "a" << inf << "out of range" << "1E+39";
+    // Finite sides whose perimeter overflows a float: V would come out 0 and pass.
+    QTest::newRow("perimeter beyond a float") << "a" << 3e38f << "out of range" << "1E+39";
 }
 
 void PunchingCheckTest::stops() {
@@ -157,10 +162,10 @@ void PunchingCheckTest::stops() {
     DesignData data = before;
     data.CaseIdx = 1;
     data.*FieldNamed(field) = value;
-    RecordingDisplay display;
-    CalcCheck(data, true, display);
+    const CheckOutcome outcome = CalcCheck(data, true);
+    StoreOutcome(data, outcome);
 
-    QCOMPARE(display.joined(), "perimeter " + P + " | " + stop);
+    QCOMPARE(Shown(outcome), "perimeter " + P + " | " + stop);
     QCOMPARE(Text(FormatPerimeter(data.P)), P);
     CompareResults(data, before);
 }
@@ -172,18 +177,20 @@ void PunchingCheckTest::overflowingResultsStop() {
 
     DesignData huge = before;
     huge.a = huge.b = 1e30f;
-    RecordingDisplay display;
-    CalcCheck(huge, false, display);
-    QCOMPARE(display.events.back(), std::string("out of range"));
+    const CheckOutcome hugeOutcome = CalcCheck(huge, false);
+    QVERIFY(hugeOutcome.Stopped());
+    QCOMPARE(hugeOutcome.Stop(), CheckStop::OutOfRange);
+    StoreOutcome(huge, hugeOutcome);
     CompareResults(huge, before);
 
     DesignData thin = before;
     thin.Q = 3e38f;
     thin.d = 1e-30f;
     thin.a = thin.b = 1e-30f;
-    RecordingDisplay thinDisplay;
-    CalcCheck(thin, false, thinDisplay);
-    QCOMPARE(thinDisplay.events.back(), std::string("out of range"));
+    const CheckOutcome thinOutcome = CalcCheck(thin, false);
+    QVERIFY(thinOutcome.Stopped());
+    QCOMPARE(thinOutcome.Stop(), CheckStop::OutOfRange);
+    StoreOutcome(thin, thinOutcome);
     CompareResults(thin, before);
 }
 
@@ -191,11 +198,52 @@ void PunchingCheckTest::equalStressesPass() {
     // Q chosen so that V comes out at exactly the 0.55 of Vc.
     DesignData data;
     data.Q = 31.6;   // Qnet 30.3078, V = 30307.8 / 55080 = 0.5502...
-    RecordingDisplay display;
-    CalcCheck(data, false, display);
-    QCOMPARE(Text(FormatValue(data.V)), QString("0.55"));
-    QCOMPARE(double(data.V), double(data.Vc));
-    QCOMPARE(display.events.back(), std::string("verdict OK "));
+    const CheckResults r = CalcCheck(data, false).Results();
+    QCOMPARE(Text(FormatValue(r.V)), QString("0.55"));
+    QCOMPARE(double(r.V), double(r.Vc));
+    QVERIFY(r.passes);
+}
+
+// Start values but for As, d and Q. The steel ratio As / d is in per cent;
+// above 3 it adds nothing to the concrete's strength.
+void PunchingCheckTest::steelRatioCountsAtMostThreePerCent_data() {
+    QTest::addColumn<float>("As");
+    QTest::addColumn<float>("d");
+    QTest::addColumn<float>("Q");
+    QTest::addColumn<QString>("Vc");
+    QTest::addColumn<bool>("passes");
+    // (3)^(1/3) in place of (5)^(1/3): 1.36 would pass a column that fails.
+    QTest::newRow("ratio 5 counts as 3") << 100.f << 20.f << 95.f << "1.15" << false;
+    QTest::newRow("ratio exactly 3") << 60.f << 20.f << 95.f << "1.15" << false;
+    QTest::newRow("ratio just below 3 is its own") << 59.f << 20.f << 10.f << "1.14" << true;
+}
+
+void PunchingCheckTest::steelRatioCountsAtMostThreePerCent() {
+    QFETCH(float, As);
+    QFETCH(float, d);
+    QFETCH(float, Q);
+    QFETCH(QString, Vc);
+    QFETCH(bool, passes);
+    DesignData data;
+    data.As = As;
+    data.d = d;
+    data.Q = Q;
+    const CheckResults r = CalcCheck(data, false).Results();
+    QCOMPARE(Text(FormatValue(r.Vc)), Vc);
+    QCOMPARE(r.passes, passes);
+}
+
+void PunchingCheckTest::theFactorUsedTravelsWithTheResults() {
+    // A check asked for no factor has K = 1 and says so, whatever K the
+    // record still holds from an earlier check.
+    DesignData data;
+    data.K = 1.25f;
+    const CheckResults plain = CalcCheck(data, false).Results();
+    QCOMPARE(plain.factorApplied, false);
+    QCOMPARE(double(plain.K), 1.0);
+    const CheckResults factored = CalcCheck(data, true).Results();
+    QCOMPARE(factored.factorApplied, true);
+    QCOMPARE(double(factored.K), double(1.15f));
 }
 
 QTEST_APPLESS_MAIN(PunchingCheckTest)

@@ -4,6 +4,8 @@
 
 #include "calc/steel_area.h"
 
+using namespace punchcheck;
+
 using Counts = std::array<double, 8>;
 Q_DECLARE_METATYPE(Counts)
 

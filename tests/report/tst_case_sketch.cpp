@@ -4,6 +4,8 @@
 #include "recording_printer.h"
 #include "report/case_sketch.h"
 
+using namespace punchcheck;
+
 namespace {
 
 // The calls of the sketch split where the pen width is set: the column,
@@ -50,7 +52,7 @@ DesignData Record(int caseIdx, float a = 40, float b = 20, int circular = 0) {
     data.CaseIdx = static_cast<std::int16_t>(caseIdx);
     data.a = a;
     data.b = b;
-    data.Circular = static_cast<std::int16_t>(circular);
+    data.Circular = circular != 0;
     return data;
 }
 

@@ -3,6 +3,8 @@
 #include "recording_printer.h"
 #include "report/dimension_primitives.h"
 
+using namespace punchcheck;
+
 // The recorder measures 100 twips a character; at 12 points a line is 240 high.
 class DimensionPrimitivesTest : public QObject {
     Q_OBJECT

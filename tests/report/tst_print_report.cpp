@@ -4,17 +4,19 @@
 #include "fake_user_messages.h"
 #include "recording_printer.h"
 #include "report/print_report.h"
-#include "silent_check_display.h"
 #include "std_string_compare.h"
+
+using namespace punchcheck;
 
 namespace {
 
-DesignData Checked(bool factor) {
+// Inputs and the outcome of their check, as "&Print" hands them on.
+struct Checked {
+    explicit Checked(bool factor, DesignData inputs = {})
+        : data(inputs), outcome(CalcCheck(data, factor)) {}
     DesignData data;
-    SilentCheckDisplay silent;
-    CalcCheck(data, factor, silent);
-    return data;
-}
+    CheckOutcome outcome;
+};
 
 // Each Print as "x y font text", the font as its size with B for bold and
 // U for underlined, from the settings in force when it was printed.
@@ -36,9 +38,9 @@ QStringList Placed(const QStringList& calls) {
     return placed;
 }
 
-QStringList PageOf(const DesignData& data) {
+QStringList PageOf(const Checked& checked) {
     RecordingPrinter printer;
-    WriteReportPage(printer, data);
+    WriteReportPage(printer, checked.data, checked.outcome);
     return printer.calls;
 }
 
@@ -54,7 +56,7 @@ private slots:
     void circularSection();
     void verdictLine_data();
     void verdictLine();
-    void printsTheRecordAsItStandsAndChangesNothing();
+    void printsTheGivenCheckAfterConfirmation();
     void cancelPrintsNothing();
     void noPrinterGivesTheOneMessage();
     void failureAtAnyCallGivesTheOneMessageAndStops();
@@ -117,53 +119,49 @@ void PrintReportTest::commentIsTrimmed_data() {
 void PrintReportTest::commentIsTrimmed() {
     QFETCH(QString, comment);
     QFETCH(QString, printed);
-    DesignData data = Checked(false);
+    DesignData data;
     data.Comment = comment.toStdString();
-    QCOMPARE(Placed(PageOf(data)).value(2), "1500 3100 16BU " + printed);
+    QCOMPARE(Placed(PageOf(Checked(false, data))).value(2), "1500 3100 16BU " + printed);
 }
 
 void PrintReportTest::circularSection() {
-    DesignData data = Checked(false);
-    data.Circular = 1;
+    DesignData data;
+    data.Circular = true;
     data.b = data.a;
-    const QStringList placed = Placed(PageOf(data));
+    const QStringList placed = Placed(PageOf(Checked(false, data)));
     QCOMPARE(placed.mid(3, 2), (QStringList{"1500 3900 12 Size (D= 40) Cm", "5500 3900 12 Column diameter"}));
 }
 
+// The column load, with the other start values, and the verdict line its check prints.
 void PrintReportTest::verdictLine_data() {
-    QTest::addColumn<float>("V");
-    QTest::addColumn<float>("Vc");
+    QTest::addColumn<float>("Q");
     QTest::addColumn<QString>("line");
-    QTest::newRow("equal stresses pass") << 0.55f << 0.55f << "V=0.55   <   Vc=0.55  OK";
-    QTest::newRow("stress above the critical") << 0.3f << 0.25f << "V=0.30 > Vc=0.25  Not OK";
-    QTest::newRow("zero stress") << 0.0f << 0.55f << "V=0.00   <   Vc=0.55  OK";
+    QTest::newRow("equal stresses pass") << 31.6f << "V=0.55   <   Vc=0.55  OK";
+    QTest::newRow("stress above the critical") << 60.0f << "V=1.06 > Vc=0.55  Not OK";
+    QTest::newRow("zero stress") << 1.0f << "V=0.00   <   Vc=0.55  OK";
 }
 
 void PrintReportTest::verdictLine() {
-    QFETCH(float, V);
-    QFETCH(float, Vc);
+    QFETCH(float, Q);
     QFETCH(QString, line);
-    DesignData data = Checked(false);
-    data.V = V;
-    data.Vc = Vc;
-    QCOMPARE(Placed(PageOf(data)).value(29), "1500 10700 12B " + line);
+    DesignData data;
+    data.Q = Q;
+    QCOMPARE(Placed(PageOf(Checked(false, data))).value(29), "1500 10700 12B " + line);
 }
 
-void PrintReportTest::printsTheRecordAsItStandsAndChangesNothing() {
-    // Inputs edited after the last check print beside the old results.
-    DesignData data = Checked(false);
-    data.Q = 60;
-    data.d = 20;
-    const DesignData before = data;
+void PrintReportTest::printsTheGivenCheckAfterConfirmation() {
+    // The results and the verdict come from the check handed on, never
+    // from result fields that the record may still hold from an older one.
+    DesignData stale;
+    stale.Qnet = 99;
+    stale.V = 9;
+    stale.Vc = 0.01f;
+    stale.K = 1.25f;
+    const Checked checked(false, stale);
     FakeUserMessages messages;
     RecordingPrinter printer;
-    PrintReport(data, messages, [&] { return std::make_unique<ForwardingPrinter>(printer); });
-    QVERIFY(data == before);
-    const QStringList placed = Placed(printer.calls);
-    QVERIFY(placed.contains("1500 6700 12 Q =  60.00  tons"));
-    QVERIFY(placed.contains("1500 5100 12 d =   20  Cm"));
-    QVERIFY(placed.contains("1500 7500 12 Qnet =  8.71  tons"));
-    QVERIFY(placed.contains("1500 10700 12B V=0.15   <   Vc=0.55  OK"));
+    PrintReport(checked.data, checked.outcome, messages, [&] { return std::make_unique<ForwardingPrinter>(printer); });
+    QCOMPARE(Placed(printer.calls), Placed(PageOf(Checked(false))));
     QCOMPARE(messages.shown.size(), std::size_t(1));
     QCOMPARE(Text(messages.shown[0].text), QString("Please Confirm printing..."));
     QCOMPARE(Text(messages.shown[0].title), QString("Print report"));
@@ -174,7 +172,8 @@ void PrintReportTest::cancelPrintsNothing() {
     FakeUserMessages messages;
     messages.confirmAnswer = false;
     bool opened = false;
-    PrintReport(Checked(false), messages, [&]() -> std::unique_ptr<Printer> {
+    const Checked checked(false);
+    PrintReport(checked.data, checked.outcome, messages, [&]() -> std::unique_ptr<Printer> {
         opened = true;
         return std::make_unique<RecordingPrinter>();
     });
@@ -184,10 +183,13 @@ void PrintReportTest::cancelPrintsNothing() {
 
 void PrintReportTest::noPrinterGivesTheOneMessage() {
     FakeUserMessages messages;
-    PrintReport(Checked(false), messages, []() -> std::unique_ptr<Printer> { throw PrinterError("no default printer"); });
+    const Checked checked(false);
+    PrintReport(checked.data, checked.outcome, messages,
+                []() -> std::unique_ptr<Printer> { throw PrinterError("no default printer"); });
     QCOMPARE(messages.shown.size(), std::size_t(2));
     QCOMPARE(Text(messages.shown[1].kind + ": " + messages.shown[1].text), QString("inform: There was a problem printing to your printer."));
     QCOMPARE(Text(messages.shown[1].title), QString());  // the application's title
+    QCOMPARE(Text(messages.shown[1].detail), QString("no default printer"));  // what to fix
 }
 
 void PrintReportTest::failureAtAnyCallGivesTheOneMessageAndStops() {
@@ -196,7 +198,8 @@ void PrintReportTest::failureAtAnyCallGivesTheOneMessageAndStops() {
         FakeUserMessages messages;
         RecordingPrinter printer;
         printer.failAt = failAt;
-        PrintReport(Checked(false), messages, [&] { return std::make_unique<ForwardingPrinter>(printer); });
+        const Checked checked(false);
+        PrintReport(checked.data, checked.outcome, messages, [&] { return std::make_unique<ForwardingPrinter>(printer); });
         QCOMPARE(printer.calls.size(), failAt);
         QCOMPARE(messages.shown.size(), std::size_t(2));
         QCOMPARE(Text(messages.shown[1].text), QString("There was a problem printing to your printer."));

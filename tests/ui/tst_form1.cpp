@@ -1,6 +1,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -11,13 +14,15 @@
 #include "calc/case_table.h"
 #include "calc/number_text.h"
 #include "fake_user_messages.h"
+#include "platform/qt_user_messages.h"
 #include "recording_printer.h"
-#include "silent_check_display.h"
 #include "std_string_compare.h"
 #include "ui/case_pictures.h"
 #include "ui/form1.h"
 #include "ui/form1_layout.h"
 #include "ui/picture_view.h"
+
+using namespace punchcheck;
 
 namespace {
 
@@ -50,7 +55,19 @@ private slots:
     void outOfRangeInputShowsMessage();
     void steelAreaFromBars();
     void accessKeysPressButtons();
-    void printButtonPrintsTheRecordAsItStands();
+    void printButtonChecksThenPrints();
+    void stoppedCheckPrintsNothing();
+    void untickingTheFactorAfterAStopLeavesNoContradiction();
+    void editsAndStopsTakeTheVerdictAway_data();
+    void editsAndStopsTakeTheVerdictAway();
+    void commaIsADecimalPoint_data();
+    void commaIsADecimalPoint();
+    void textNotReadWholeIsMarked();
+    void enterRunsCalc_data();
+    void enterRunsCalc();
+    void homeAndEndOnTheSelector();
+    void caseCaptionTakesOnlyALeftClickInside();
+    void onePressOnTheSelectorGivesOneStepAndOneRealBox();
     void exitClosesTheWindow();
     void textsFitTheirControls();
 
@@ -159,7 +176,8 @@ void Form1Test::typingChangesTheRecordButNotTheResults() {
     QCOMPARE(Text(form->record().Comment), QString("C12"));
     QCOMPARE(text("Vbox"), QString("0.15"));
     QCOMPARE(text("Pbox"), QString("3240"));
-    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString());  // the old verdict is not the new inputs'
+
 
     click("CalcBt");
     QCOMPARE(text("Pbox"), QString("3440"));
@@ -176,13 +194,15 @@ void Form1Test::typedDepthIsCheckedThenRounded() {
     // The check ran on 17.456, not on the 17.46 that the box shows afterwards.
     DesignData expected;
     expected.d = 17.456f;
-    SilentCheckDisplay silent;
-    CalcCheck(expected, false, silent);
-    QCOMPARE(double(form->record().A), double(expected.A));
+    QCOMPARE(double(form->record().A), double(CalcCheck(expected, false).Results().A));
     QVERIFY(form->record().A != static_cast<float>((40 + 3 * 17.46) * (20 + 3 * 17.46) / 10000));
     QCOMPARE(text("dBox"), QString("17.46"));
     QCOMPARE(double(form->record().d), double(17.46f));
     verifyRecordEqualsBoxes();
+
+    // The comment names the column and takes no part in the verdict.
+    typeInto("ComentBox", "C7");
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
 }
 
 void Form1Test::caseStepWraps_data() {
@@ -240,7 +260,7 @@ void Form1Test::clickOnCaseCaptionReturnsToCase1() {
 void Form1Test::circularToggleKeepsSideB() {
     control<QScrollBar>("IncDec")->setValue(2);
     click("Check2");
-    QCOMPARE(int(form->record().Circular), 1);
+    QVERIFY(form->record().Circular);
     QCOMPARE(double(form->record().b), 40.0);
     QCOMPARE(control<QLabel>("Label7")->text(), QString("D = "));
     for (const char* hidden : {"Label10", "bbox", "Label14"}) QVERIFY(control<QWidget>(hidden)->isHidden());
@@ -250,7 +270,7 @@ void Form1Test::circularToggleKeepsSideB() {
     typeInto("abox", "50");
     QCOMPARE(double(form->record().b), 50.0);
     click("Check2");
-    QCOMPARE(int(form->record().Circular), 0);
+    QVERIFY(!form->record().Circular);
     QCOMPARE(double(form->record().b), 20.0);
     QCOMPARE(text("bbox"), QString("20.00"));
     QCOMPARE(control<QLabel>("Label7")->text(), QString("a = "));
@@ -279,7 +299,7 @@ void Form1Test::zeroInputShowsMessageAndNewPerimeter() {
     QCOMPARE(text("Vbox"), QString("0.15"));
     QCOMPARE(text("QnetBox"), QString("8.71"));
     QCOMPARE(text("bbox"), QString("0.00"));
-    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
     verifyRecordEqualsBoxes();
 }
 
@@ -334,15 +354,201 @@ void Form1Test::accessKeysPressButtons() {
     QCOMPARE(control<QPushButton>("ResetBt")->text(), QString("&X"));
 }
 
-void Form1Test::printButtonPrintsTheRecordAsItStands() {
-    typeInto("UnBox", "12");
+void Form1Test::printButtonChecksThenPrints() {
+    // The page holds the typed load beside its own results, as the window
+    // shows them after the check that printing ran.
+    typeInto("UnBox", "85");
+    typeInto("dBox", "17.001");
     click("PrintBt");
     QCOMPARE(messageTexts(), QStringList{"Please Confirm printing... / Print report"});
-    QVERIFY(printer.calls.contains("Print Q =  12.00  tons"));
-    QVERIFY(printer.calls.contains("Print Qnet =  8.71  tons"));  // the old result: printing runs no check
+    QVERIFY(printer.calls.contains("Print Q =  85.00  tons"));
+    QVERIFY(printer.calls.contains("Print d =   17  Cm"));
+    QVERIFY(printer.calls.contains("Print Qnet =  83.71  tons"));
+    QVERIFY(printer.calls.contains("Print V=1.51 > Vc=0.55  Not OK"));
     QCOMPARE(printer.calls.last(), QString("EndDoc"));
-    QCOMPARE(text("Vbox"), QString("0.15"));
-    QCOMPARE(text("UnBox"), QString("12"));
+    QCOMPARE(text("Vbox"), QString("1.51"));
+    QCOMPARE(text("UnBox"), QString("85.00"));
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("NOT OK"));
+}
+
+void Form1Test::stoppedCheckPrintsNothing() {
+    typeInto("ULbox", "0");
+    click("PrintBt");
+    QCOMPARE(messageTexts(), QStringList{"Zero value not accepted !! / Attention"});  // no confirmation asked
+    QVERIFY(printer.calls.isEmpty());
+}
+
+void Form1Test::untickingTheFactorAfterAStopLeavesNoContradiction() {
+    click("Check1");
+    QCOMPARE(text("QnetBox"), QString("10.21"));
+    typeInto("ULbox", "0");
+    click("Check1");
+    QCOMPARE(messageTexts(), QStringList{"Zero value not accepted !! / Attention"});
+    // The results on screen are still one set: the factored check's.
+    QCOMPARE(double(form->record().K), double(1.15f));
+    QCOMPARE(text("QnetBox"), QString("10.21"));
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
+
+    typeInto("ULbox", "2");
+    click("PrintBt");
+    QVERIFY(printer.calls.contains("Print Qnet = 10.00 - 0.65X2.00"));
+    QVERIFY(printer.calls.contains("Print Qnet =  8.71  tons"));
+    QVERIFY(!printer.calls.contains("Print Column case factor"));
+}
+
+void Form1Test::editsAndStopsTakeTheVerdictAway_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("calc");
+    QTest::newRow("typing into Fy") << "FyBox" << "400" << false;
+    QTest::newRow("typing into b") << "bbox" << "25" << false;
+    QTest::newRow("typing the same value again") << "UnBox" << "10.00" << false;
+    QTest::newRow("zero stops the check") << "dBox" << "0" << true;
+    QTest::newRow("negative stops the check") << "Asbox" << "-5" << true;
+}
+
+void Form1Test::editsAndStopsTakeTheVerdictAway() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, calc);
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
+    typeInto(qPrintable(box), typed);
+    if (calc) click("CalcBt");
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
+    QCOMPARE(text("Vbox"), QString("0.15"));  // the results stay, without a verdict beside them
+}
+
+void Form1Test::commaIsADecimalPoint_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("Vc");
+    QTest::newRow("depth 17,5") << "dBox" << "17,5" << "17.50" << "0.54";
+    QTest::newRow("steel 7,5") << "Asbox" << "7,5" << "7.50" << "0.63";
+    QTest::newRow("point as before") << "dBox" << "17.5" << "17.50" << "0.54";
+}
+
+void Form1Test::commaIsADecimalPoint() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, Vc);
+    typeInto(qPrintable(box), typed);
+    QVERIFY(control<QLineEdit>(qPrintable(box))->toolTip().isEmpty());  // read whole: no mark
+    click("CalcBt");
+    QCOMPARE(text(qPrintable(box)), shown);
+    QCOMPARE(text("VcBox"), Vc);
+}
+
+void Form1Test::textNotReadWholeIsMarked() {
+    QLineEdit* load = control<QLineEdit>("UnBox");
+    const QColor plain = load->palette().color(QPalette::Base);
+    typeInto("UnBox", "3O");
+    QCOMPARE(double(form->record().Q), 3.0);  // read as before
+    QCOMPARE(load->toolTip(), QString("Read as 3"));
+    QVERIFY(load->palette().color(QPalette::Base) != plain);
+
+    typeInto("T12", "5x");
+    QCOMPARE(control<QLineEdit>("T12")->toolTip(), QString("Read as 5"));
+
+    click("CalcBt");
+    QCOMPARE(text("UnBox"), QString("3.00"));
+    QVERIFY(load->toolTip().isEmpty());
+    QCOMPARE(load->palette().color(QPalette::Base), plain);
+}
+
+void Form1Test::enterRunsCalc_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void Form1Test::enterRunsCalc() {
+    QFETCH(int, key);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    typeInto("UnBox", "60");
+    QTest::keyClick(control<QLineEdit>("UnBox"), Qt::Key(key));
+    QCOMPARE(text("Vbox"), QString("1.06"));
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString("NOT OK"));
+}
+
+void Form1Test::homeAndEndOnTheSelector() {
+    auto* bar = control<QScrollBar>("IncDec");
+    bar->setValue(4);
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(control<QLabel>("CaseLbl")->text(), QString("Case 11"));
+    QCOMPARE(text("Pbox"), QString("2820"));
+    QTest::keyClick(bar, Qt::Key_Home);
+    QCOMPARE(control<QLabel>("CaseLbl")->text(), QString("Case 1"));
+    QCOMPARE(text("Pbox"), QString("3240"));
+}
+
+void Form1Test::caseCaptionTakesOnlyALeftClickInside() {
+    auto* caption = control<QLabel>("CaseLbl");
+    control<QScrollBar>("IncDec")->setValue(6);
+    QTest::mouseClick(caption, Qt::RightButton);
+    QCOMPARE(caption->text(), QString("Case 7"));
+    QTest::mousePress(caption, Qt::LeftButton);
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(-5, -5));  // let go outside
+    QCOMPARE(caption->text(), QString("Case 7"));
+    QTest::mouseClick(caption, Qt::LeftButton);
+    QCOMPARE(caption->text(), QString("Case 1"));
+}
+
+void Form1Test::onePressOnTheSelectorGivesOneStepAndOneRealBox() {
+    // A real message box runs its own event loop, as the user sees it; it
+    // is answered only after the scroll bar's auto-repeat would have fired
+    // many times over.
+    QtUserMessages real;
+    Form1 window(real, [] { return std::unique_ptr<Printer>(); });
+    real.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* pbox = window.findChild<QLineEdit*>("Pbox");
+    QTRY_COMPARE(pbox->text(), QString("3240"));
+    QLineEdit* load = window.findChild<QLineEdit*>("ULbox");
+    load->setText("0");
+
+    QStringList boxes;
+    QPointer<QMessageBox> open;
+    QElapsedTimer openFor;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (box != open) {
+            open = box;
+            boxes << box->text();
+            openFor.start();
+        } else if (openFor.elapsed() > 1200) {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start();
+
+    auto* bar = window.findChild<QScrollBar*>("IncDec");
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QPoint nextArrow =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, nextArrow);
+    QTest::qWait(800);  // the button still held after the box: a repeat would step on
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, nextArrow);
+    QTest::qWait(100);
+    answer.stop();
+
+    QCOMPARE(boxes, QStringList{"Zero value not accepted !!"});
+    QCOMPARE(int(window.record().CaseIdx), 1);
+    QCOMPARE(window.findChild<QLabel*>("CaseLbl")->text(), QString("Case 2"));
 }
 
 void Form1Test::exitClosesTheWindow() {

@@ -16,6 +16,8 @@
 #include "ui/form1.h"
 #include "ui/picture_view.h"
 
+using namespace punchcheck;
+
 // Thousands of random user actions on the real window, seeded so that a
 // failure can be replayed; after each, the window's invariants must hold.
 class RandomUseTest : public QObject {
@@ -95,7 +97,7 @@ QString RandomUseTest::Broken(const Form1& form, bool refreshed) const {
     if (form.findChild<PictureView*>("Picture1")->image() != CasePicture(PictureNumber(d.CaseIdx, d.Circular))) {
         return "the picture disagrees with the case";
     }
-    if (d.Circular == 1 && !(d.b == d.a || (std::isnan(d.a) && std::isnan(d.b)))) return "b differs from a while circular";
+    if (d.Circular && !(d.b == d.a || (std::isnan(d.a) && std::isnan(d.b)))) return "b differs from a while circular";
     if (refreshed) {
         const QList<QPair<const char*, float>> fields = {{"FyBox", d.Fy}, {"FcuBox", d.Fcu}, {"ULbox", d.W},
                                                          {"UnBox", d.Q},  {"dBox", d.d},     {"Asbox", d.As},
