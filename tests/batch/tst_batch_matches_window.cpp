@@ -46,6 +46,8 @@ class BatchMatchesWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void sameNumbersAsTheWindow();
+    void samePageAsTheWindow_data();
+    void samePageAsTheWindow();
 };
 
 void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
@@ -104,6 +106,48 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
                                    .join(',');
         QCOMPARE(batchLines[i], window);
     }
+}
+
+// Typed values with more than two decimals: the window's page shows them as
+// its boxes do after the check, and the batch's page must be the same page.
+void BatchMatchesWindowTest::samePageAsTheWindow_data() {
+    QTest::addColumn<QString>("row");  // ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor
+    QTest::newRow("inputs with three decimals") << "C1,30.001,420.004,2.005,12.3456,17.456,5.555,40.004,20.006,1,no,no";
+    QTest::newRow("corner with the factor") << "C2,35.129,420,1.5,20.125,20.001,7.5,45.678,30.333,4,no,yes";
+    QTest::newRow("circular, opening") << "C3,30,420,2,30.999,18.888,6,50.505,,6,yes,yes";
+}
+
+void BatchMatchesWindowTest::samePageAsTheWindow() {
+    QFETCH(QString, row);
+    const QStringList cell = row.split(',');
+    std::istringstream in(("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n" + row + "\n").toStdString());
+    std::ostringstream out, err;
+    RecordingPrinter batchPage;
+    RunBatch(in, out, err, BatchOptions{}, &batchPage);
+    QCOMPARE(QString::fromStdString(err.str()), QString());
+
+    FakeUserMessages messages;
+    RecordingPrinter windowPage;
+    Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(windowPage); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(!form.findChild<QLineEdit*>("Pbox")->text().isEmpty());
+    // Case and check boxes first: each of them checks and rounds what the
+    // boxes hold, and the typed values are to reach "&Print" as typed.
+    form.findChild<QScrollBar*>("IncDec")->setValue(cell[9].toInt() - 1);
+    if (cell[10] == "yes") QTest::mouseClick(form.findChild<QCheckBox*>("Check2"), Qt::LeftButton);
+    if (cell[11] == "yes") QTest::mouseClick(form.findChild<QCheckBox*>("Check1"), Qt::LeftButton);
+    const char* boxes[] = {"ComentBox", "FcuBox", "FyBox", "ULbox", "UnBox", "dBox", "Asbox", "abox", "bbox"};
+    const int typed = cell[10] == "yes" ? 8 : 9;  // a circular column has no b
+    for (int i = 0; i < typed; ++i) {
+        auto* edit = form.findChild<QLineEdit*>(boxes[i]);
+        edit->clear();
+        QTest::keyClicks(edit, cell[i]);
+    }
+    QTest::mouseClick(form.findChild<QPushButton*>("PrintBt"), Qt::LeftButton);
+
+    QVERIFY(!windowPage.calls.isEmpty());
+    QCOMPARE(batchPage.calls, windowPage.calls);
 }
 
 QTEST_MAIN(BatchMatchesWindowTest)
