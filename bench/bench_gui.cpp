@@ -35,6 +35,7 @@ struct NullPrinter : Printer {
     void Print(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
     double TextWidth(const std::string& text) override { return 100.0 * text.size(); }
     double TextHeight(const std::string&) override { return 240; }
+    double PageWidth() override { return 10772; }
     void EndDoc() override {}
 };
 
@@ -75,6 +76,44 @@ void WindowRefreshAfterTyping(benchmark::State& state) {
     }
 }
 BENCHMARK(WindowRefreshAfterTyping)->Unit(benchmark::kMicrosecond);
+
+// Counts the paint events that reach any widget.
+struct PaintCounter : QObject {
+    long count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// What the user waits for: a new column load typed, then "&Calc" carried
+// through to the repainted window. The typed text is on screen before the
+// press, so only the refresh's own repaints are timed and counted.
+void WindowRefreshRepainted(benchmark::State& state) {
+    ShownWindow window;
+    auto* calc = window.control<QPushButton>("CalcBt");
+    auto* load = window.control<QLineEdit>("UnBox");
+    PaintCounter counter;
+    QApplication::instance()->installEventFilter(&counter);
+    bool heavy = false;
+    long paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        load->setText(heavy ? "60.5" : "10");
+        heavy = !heavy;
+        QApplication::processEvents();
+        counter.count = 0;
+        state.ResumeTiming();
+        calc->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        paints += counter.count;
+        state.ResumeTiming();
+    }
+    QApplication::instance()->removeEventFilter(&counter);
+    state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(WindowRefreshRepainted)->Unit(benchmark::kMicrosecond);
 
 void ReportIntoRecorder(benchmark::State& state) {
     const DesignData data;

@@ -1,6 +1,6 @@
 // The toolkit's floor for start-up: a bare Qt program that shows a window
 // with the same widgets as PunchCheck's, and nothing behind them. "&Exit"
-// ends it, as in PunchCheck.
+// ends it, as in PunchCheck, and so does its first paint when start-up is timed.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "ui/form1_layout.h"
+#include "ui/quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(static_cast<QPushButton*>(made.value("ExitBt")), &QPushButton::clicked, &app,
                      &QApplication::quit);
+    QuitAfterFirstPaint::InstallIfAsked(window);
     window.show();
     return QApplication::exec();
 }

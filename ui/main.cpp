@@ -8,6 +8,7 @@
 #include "punchcheck_version.h"
 #include "ui/case_pictures.h"
 #include "ui/form1.h"
+#include "ui/quit_after_first_paint.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     QtUserMessages messages;
     Form1 form(messages, [] { return QtPrinter::OpenDefault(); });
     messages.setParent(&form);
+    QuitAfterFirstPaint::InstallIfAsked(form);
     form.show();
     return QApplication::exec();
 }
