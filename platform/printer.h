@@ -29,6 +29,8 @@ public:
     // Width of the text, and height of its line, in the current font, in twips.
     virtual double TextWidth(const std::string& text) = 0;
     virtual double TextHeight(const std::string& text) = 0;
+    // Width of the printable area, in twips: nothing printed may reach past it.
+    virtual double PageWidth() = 0;
     // Finishes the page and releases it to the printer.
     virtual void EndDoc() = 0;
 };

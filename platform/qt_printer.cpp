@@ -181,6 +181,8 @@ double QtPrinter::TextWidth(const std::string& text) {
 
 double QtPrinter::TextHeight(const std::string&) { return ToTwips(QFontMetricsF(font_, device_).height()); }
 
+double QtPrinter::PageWidth() { return device_->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch; }
+
 void QtPrinter::EndDoc() {
     const std::vector<std::function<void(QPainter&)>> page = std::move(page_);
     page_.clear();

@@ -73,6 +73,7 @@ public:
     void Print(const std::string& text) override;
     double TextWidth(const std::string& text) override;
     double TextHeight(const std::string& text) override;
+    double PageWidth() override;
     void EndDoc() override;
 
     // From here on every EndDoc adds its page to one document, which

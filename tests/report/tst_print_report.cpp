@@ -54,6 +54,10 @@ private slots:
     void commentIsTrimmed_data();
     void commentIsTrimmed();
     void circularSection();
+    void longCommentIsCutAtThePrintableEdge_data();
+    void longCommentIsCutAtThePrintableEdge();
+    void wideSizeRowMovesItsDescriptionRight_data();
+    void wideSizeRowMovesItsDescriptionRight();
     void verdictLine_data();
     void verdictLine();
     void printsTheGivenCheckAfterConfirmation();
@@ -130,6 +134,62 @@ void PrintReportTest::circularSection() {
     data.b = data.a;
     const QStringList placed = Placed(PageOf(Checked(false, data)));
     QCOMPARE(placed.mid(3, 2), (QStringList{"1500 3900 12 Size (D= 40) Cm", "5500 3900 12 Column diameter"}));
+}
+
+void PrintReportTest::longCommentIsCutAtThePrintableEdge_data() {
+    // The recorder's page is 10771.65 twips wide and its characters 100
+    // twips: from 1500, 92 characters fit.
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("92 characters fit whole") << QString(92, 'C') << QString(92, 'C');
+    QTest::newRow("93 characters: 91 and the ellipsis") << QString(93, 'C') << QString(91, 'C') + u'\u2026';
+    QTest::newRow("an ID of 200 characters") << QString(200, '7') << QString(91, '7') + u'\u2026';
+    QTest::newRow("multi-byte characters are cut whole") << QString(150, u'\u00fc') << QString(91, u'\u00fc') + u'\u2026';
+}
+
+void PrintReportTest::longCommentIsCutAtThePrintableEdge() {
+    QFETCH(QString, comment);
+    QFETCH(QString, printed);
+    DesignData data;
+    data.Comment = comment.toStdString();
+    RecordingPrinter printer;
+    const Checked checked(false, data);
+    WriteReportPage(printer, checked.data, checked.outcome);
+    const QStringList placed = Placed(printer.calls);
+    QCOMPARE(placed.value(2), "1500 3100 16BU " + printed);
+    QVERIFY(1500 + 100 * printed.size() <= printer.pageWidth);
+    // Every other position stays.
+    QCOMPARE(placed.mid(3), Placed(PageOf(Checked(false))).mid(3));
+}
+
+void PrintReportTest::wideSizeRowMovesItsDescriptionRight_data() {
+    // The description column is at 5500; a row ending past 5300 leaves no
+    // room of 200 before it.
+    QTest::addColumn<float>("a");
+    QTest::addColumn<float>("b");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("start values stay in the column") << 40.0f << 20.0f << false;
+    QTest::newRow("wide, short of the column") << 123456789.0f << 20.0f << false;
+    QTest::newRow("both sides huge reach the column") << 1.2345679e11f << 1.2345679e11f << true;
+}
+
+void PrintReportTest::wideSizeRowMovesItsDescriptionRight() {
+    QFETCH(float, a);
+    QFETCH(float, b);
+    QFETCH(bool, moved);
+    DesignData data;
+    data.a = a;
+    data.b = b;
+    const Checked checked(false, data);
+    QVERIFY(!checked.outcome.Stopped());
+    const QStringList placed = Placed(PageOf(checked));
+    const QString size = placed.value(3).section(' ', 3);
+    QVERIFY2(size.startsWith("Size"), qPrintable(size));
+    const double end = 1500 + 100.0 * size.size();
+    QCOMPARE(end + 200 > 5500, moved);
+    QCOMPARE(placed.value(4).section(' ', 0, 0).toDouble(), moved ? end + 200 : 5500.0);
+    // The other rows keep their description column.
+    QCOMPARE(placed.value(6).section(' ', 0, 0), QString("5500"));
 }
 
 // The column load, with the other start values, and the verdict line its check prints.

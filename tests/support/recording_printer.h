@@ -37,8 +37,12 @@ public:
         Log("TextHeight " + QString::fromStdString(text));
         return 20 * fontSize;
     }
+    // Not written down: asking for the paper's width puts nothing on it.
+    double PageWidth() override { return pageWidth; }
     void EndDoc() override { Log("EndDoc"); }
 
+    // The printable width of A4 with 10 mm margins, as the Qt device has it.
+    double pageWidth = 190 / 25.4 * 1440;
     // Added to every measured width, to try the rounding of labels.
     double widthExtra = 0;
 
@@ -79,6 +83,7 @@ public:
     void Print(const std::string& text) override { t_.Print(text); }
     double TextWidth(const std::string& text) override { return t_.TextWidth(text); }
     double TextHeight(const std::string& text) override { return t_.TextHeight(text); }
+    double PageWidth() override { return t_.PageWidth(); }
     void EndDoc() override { t_.EndDoc(); }
 
 private:
