@@ -19,6 +19,7 @@ namespace {
 struct NoMessages : UserMessages {
     void Inform(const std::string&, const std::string&, const std::string&) override {}
     bool Confirm(const std::string&, const std::string&) override { return true; }
+    SaveAnswer AskSave(const std::string&, const std::string&) override { return SaveAnswer::Discard; }
 };
 
 // A print device that only measures, as a fast printer driver would.

@@ -24,3 +24,15 @@ bool QtUserMessages::Confirm(const std::string& text, const std::string& title) 
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }
+
+UserMessages::SaveAnswer QtUserMessages::AskSave(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Warning, TitleOrApplication(title), QString::fromStdString(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+    }
+}

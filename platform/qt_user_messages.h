@@ -11,6 +11,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void Inform(const std::string& text, const std::string& title, const std::string& detail) override;
     bool Confirm(const std::string& text, const std::string& title) override;
+    SaveAnswer AskSave(const std::string& text, const std::string& title) override;
 
 private:
     QWidget* parent_;

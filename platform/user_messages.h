@@ -7,6 +7,8 @@
 // ever waits on a dialog.
 class UserMessages {
 public:
+    enum class SaveAnswer { Save, Discard, Cancel };
+
     virtual ~UserMessages() = default;
     // A box with the text, the title and an OK button only. A non-empty
     // `detail` is offered as the box's detailed text: what went wrong, in
@@ -14,4 +16,7 @@ public:
     virtual void Inform(const std::string& text, const std::string& title, const std::string& detail) = 0;
     // A box with OK (the default) and Cancel; true when the answer is OK.
     virtual bool Confirm(const std::string& text, const std::string& title) = 0;
+    // A box with Save (the default), Discard and Cancel, asked before
+    // changes not yet saved would be lost.
+    virtual SaveAnswer AskSave(const std::string& text, const std::string& title) = 0;
 };

@@ -138,13 +138,18 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
 void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
                  const PrinterOpener& openPrinter) {
     if (!messages.Confirm("Please Confirm printing...", "Print report")) return;
+    DeliverReport(inputs, outcome, messages, openPrinter, PrintFailure);
+}
+
+void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
+                   const PrinterOpener& openPrinter, const std::string& failure) {
     try {
         const std::unique_ptr<Printer> printer = openPrinter();
         if (!printer) throw PrinterError("no printer");
         WriteReportPage(*printer, inputs, outcome);
     } catch (const std::exception& e) {
         // A page that was begun and not ended is abandoned by the printer.
-        messages.Inform("There was a problem printing to your printer.", "", e.what());
+        messages.Inform(failure, "", e.what());
     }
 }
 

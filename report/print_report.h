@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "calc/design_data.h"
 #include "calc/punching_check.h"
@@ -21,6 +22,13 @@ using PrinterOpener = std::function<std::unique_ptr<Printer>()>;
 // whose detailed text says what failed.
 void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
                  const PrinterOpener& openPrinter);
+
+// Writes the report page to the printer that `openPrinter` opens. Any
+// failure from opening to the end of the page gives the one message
+// `failure`, whose detailed text says what failed.
+void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
+                   const PrinterOpener& openPrinter, const std::string& failure);
+inline constexpr const char* PrintFailure = "There was a problem printing to your printer.";
 
 // The page itself: title, comment, the rows of inputs and results, the two
 // formula lines, the verdict and the case sketch, then EndDoc. The results,

@@ -120,13 +120,18 @@ void Form1::BuildControls() {
             control->setFont(WindowFont(entry.font == ControlFont::BoldLarge ? 9.75 : 8.25, true));
         }
         control->move(TwipsToPixels(entry.left), TwipsToPixels(entry.top));
-        if (entry.width > 0) {
-            control->setFixedSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height));
-        } else if (entry.kind == ControlKind::Label) {
-            control->adjustSize();
-        }
+        if (entry.width > 0) control->setFixedSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height));
         controls_.insert(entry.name, control);
     }
+    // A label names its box for a screen reader and hands it its access
+    // key; with a buddy the '&' is a mark, no longer a character to size.
+    for (const ControlSpec& entry : Form1Controls()) {
+        auto* label = qobject_cast<QLabel*>(controls_.value(entry.name));
+        if (!label) continue;
+        if (*entry.buddy) label->setBuddy(controls_.value(entry.buddy));
+        if (entry.width == 0) label->adjustSize();
+    }
+    DescribeForScreenReaders();
     MarkBoxedLabel(Control<QLabel>("OkLbl"), QColor(224, 224, 224), Qt::red);
     MarkBoxedLabel(Control<QLabel>("CaseLbl"), QColor(224, 224, 224), Qt::black);
     Control<QLabel>("CaseLbl")->setCursor(Qt::PointingHandCursor);
@@ -141,6 +146,21 @@ void Form1::BuildControls() {
     }
 }
 
+void Form1::DescribeForScreenReaders() {
+    auto* selector = controls_.value("IncDec");
+    selector->setAccessibleName("Column case");
+    selector->setAccessibleDescription("Steps through the eleven column cases; the caption above shows the case");
+    auto* picture = controls_.value("Picture1");
+    picture->setAccessibleName("Case picture");
+    picture->setAccessibleDescription("The column, the slab's free edges and openings, and the critical perimeter");
+    for (const char* name : BarBoxes) {
+        controls_.value(name)->setAccessibleDescription(
+            QString("Bars of %1 mm per metre width").arg(QString(name).mid(1)));
+    }
+    controls_.value("ResetBt")->setAccessibleDescription("Empties the bar boxes");
+    controls_.value("AsBt")->setAccessibleDescription("Steel area from the bar counts");
+}
+
 void Form1::ConnectInput(const char* name, const Reader& reader) {
     auto* box = Control<QLineEdit>(name);
     // Typing changes the record at once and recalculates nothing, but the
@@ -150,6 +170,7 @@ void Form1::ConnectInput(const char* name, const Reader& reader) {
         MarkReading(box, reading);
         reader(reading.value);
         ClearVerdict();
+        emit edited();
     });
 }
 
@@ -170,10 +191,16 @@ void Form1::ConnectEvents() {
     });
     // The comment names the column; it takes no part in the verdict.
     connect(Control<QLineEdit>("ComentBox"), &QLineEdit::textChanged, this,
-            [this](const QString& text) { data_.Comment = text.toStdString(); });
+            [this](const QString& text) {
+                data_.Comment = text.toStdString();
+                emit edited();
+            });
     for (const char* name : BarBoxes) {
         auto* box = Control<QLineEdit>(name);
-        connect(box, &QLineEdit::textChanged, this, [box](const QString& text) { MarkReading(box, ReadBox(text)); });
+        connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+            MarkReading(box, ReadBox(text));
+            emit edited();
+        });
     }
 
     connect(Control<QPushButton>("CalcBt"), &QPushButton::clicked, this, [this] { Check(); });
@@ -181,15 +208,20 @@ void Form1::ConnectEvents() {
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { Check(); });
     }
     connect(Control<QPushButton>("PrintBt"), &QPushButton::clicked, this, [this] { PrintClicked(); });
+    // The window may keep itself open: its changes are not saved and the
+    // user chose to go on.
     connect(Control<QPushButton>("ExitBt"), &QPushButton::clicked, this, [this] {
-        close();
-        QCoreApplication::quit();
+        if (window()->close()) QCoreApplication::quit();
     });
     connect(Control<QPushButton>("AsBt"), &QPushButton::clicked, this, [this] { SteelFromBarsClicked(); });
     connect(Control<QPushButton>("ResetBt"), &QPushButton::clicked, this, [this] { ResetBars(); });
-    connect(Control<QCheckBox>("Check1"), &QCheckBox::clicked, this, [this] { Check(); });
+    connect(Control<QCheckBox>("Check1"), &QCheckBox::clicked, this, [this] {
+        emit edited();
+        Check();
+    });
     connect(Control<QCheckBox>("Check2"), &QCheckBox::clicked, this, [this](bool ticked) {
         CircularToggle(ticked);
+        emit edited();
         Refresh();
     });
     connect(Control<CaseSelector>("IncDec"), &QScrollBar::valueChanged, this, [this](int value) { CaseStep(value); });
@@ -306,6 +338,7 @@ void Form1::CaseStep(int value) {
         return;
     }
     data_.CaseIdx = static_cast<std::int16_t>(value);
+    emit edited();
     Refresh();
 }
 
@@ -315,6 +348,7 @@ void Form1::ResetCase() {
         Control<CaseSelector>("IncDec")->setValue(0);
     }
     data_.CaseIdx = 0;
+    emit edited();
     Refresh();
 }
 
@@ -336,6 +370,7 @@ void Form1::SteelFromBarsClicked() {
     const float steel = SteelFromBars(counts);
     if (steel == 0) return;
     data_.As = steel;
+    emit edited();
     Check();
 }
 
@@ -343,11 +378,64 @@ void Form1::ResetBars() {
     for (const char* name : BarBoxes) Control<QLineEdit>(name)->clear();
 }
 
-void Form1::PrintClicked() {
-    // The page holds one consistent set: the inputs as the check leaves
-    // them on screen beside that check's results. A check that stops
-    // prints nothing.
+bool Form1::ProducePage(const PageWriter& write) {
+    // A page holds one consistent set: the inputs as the check leaves them
+    // on screen beside that check's results. A check that stops gives no
+    // page; its message has said why.
     const CheckOutcome outcome = Check();
-    if (outcome.Stopped()) return;
-    PrintReport(data_, outcome, messages_, openPrinter_);
+    if (outcome.Stopped()) return false;
+    write(data_, outcome);
+    return true;
+}
+
+void Form1::PrintClicked() {
+    ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome) {
+        PrintReport(inputs, outcome, messages_, openPrinter_);
+    });
+}
+
+SavedCheck Form1::CurrentCheck() const {
+    SavedCheck check;
+    check.comment = QString::fromStdString(data_.Comment);
+    check.Fy = data_.Fy;
+    check.Fcu = data_.Fcu;
+    check.W = data_.W;
+    check.Q = data_.Q;
+    check.d = data_.d;
+    check.As = data_.As;
+    check.a = data_.a;
+    check.b = data_.Circular ? data_.SavedB : data_.b;  // the rectangular side, hidden meanwhile
+    check.caseNumber = data_.CaseIdx + 1;
+    check.caseFactor = Control<QCheckBox>("Check1")->isChecked();
+    check.circular = data_.Circular;
+    for (std::size_t i = 0; i < check.bars.size(); ++i) check.bars[i] = Control<QLineEdit>(BarBoxes[i])->text();
+    return check;
+}
+
+void Form1::Load(const SavedCheck& check) {
+    // As the user would: a rectangular section while the sides are typed,
+    // then the ticks and the case, then one check of it all.
+    if (data_.Circular) {
+        Control<QCheckBox>("Check2")->setChecked(false);
+        CircularToggle(false);
+    }
+    Control<QLineEdit>("ComentBox")->setText(check.comment);
+    const std::pair<const char*, double> inputs[] = {{"FyBox", check.Fy}, {"FcuBox", check.Fcu}, {"ULbox", check.W},
+                                                     {"UnBox", check.Q},  {"dBox", check.d},     {"Asbox", check.As},
+                                                     {"abox", check.a},   {"bbox", check.b}};
+    for (const auto& [name, value] : inputs) Control<QLineEdit>(name)->setText(FloatText(value));
+    for (std::size_t i = 0; i < check.bars.size(); ++i) Control<QLineEdit>(BarBoxes[i])->setText(check.bars[i]);
+    Control<QCheckBox>("Check1")->setChecked(check.caseFactor);
+    if (check.circular) {
+        Control<QCheckBox>("Check2")->setChecked(true);
+        CircularToggle(true);
+    }
+    data_.CaseIdx = static_cast<std::int16_t>(check.caseNumber - 1);
+    {
+        const QSignalBlocker quiet(Control<CaseSelector>("IncDec"));
+        Control<CaseSelector>("IncDec")->setValue(data_.CaseIdx);
+    }
+    // The check a new window runs when it first shows has been run.
+    activated_ = true;
+    Refresh();
 }

@@ -10,6 +10,7 @@
 #include "calc/punching_check.h"
 #include "platform/user_messages.h"
 #include "report/print_report.h"
+#include "ui/saved_check.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,22 @@ public:
 
     const punchcheck::DesignData& record() const { return data_; }
 
+    // Writes a page of the inputs and their check's results.
+    using PageWriter = std::function<void(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome)>;
+    // Every page the window gives, printed, previewed or saved, runs the
+    // check first as "&Calc" does, and is written only when that check
+    // reaches its verdict. True when the page was handed to `write`.
+    bool ProducePage(const PageWriter& write);
+
+    // What a saved check keeps of the window, and the window set from one
+    // and checked.
+    SavedCheck CurrentCheck() const;
+    void Load(const SavedCheck& check);
+
+signals:
+    // The user changed an input, a tick, the case or a bar count.
+    void edited();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +52,7 @@ private:
     using Reader = std::function<void(double value)>;
 
     void BuildControls();
+    void DescribeForScreenReaders();
     void ConnectEvents();
     void ConnectInput(const char* name, const Reader& reader);
 

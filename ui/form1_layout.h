@@ -12,8 +12,9 @@ struct ControlSpec {
     const char* name;
     const char* container;  // "" for the window itself
     int left, top, width, height;  // width and height 0: the control sizes itself to its content
-    const char* caption;
+    const char* caption;  // an '&' marks the access key
     ControlFont font;
+    const char* buddy = "";  // a label's box: the label names it and its access key moves there
 };
 
 // Client area of the window in twips.

@@ -7,7 +7,9 @@
 #include "platform/qt_user_messages.h"
 #include "punchcheck_version.h"
 #include "ui/case_pictures.h"
-#include "ui/form1.h"
+#include "ui/check_files.h"
+#include "ui/main_window.h"
+#include "ui/qt_window_dialogs.h"
 #include "ui/quit_after_first_paint.h"
 
 namespace {
@@ -48,16 +50,18 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     commandLine.parser.process(app);  // the toolkit has taken its own options out of the arguments
-    // The saved check named on the command line; opening it is the window's job.
-    [[maybe_unused]] const QString savedCheck = commandLine.parser.positionalArguments().value(0);
+    const QString savedCheck = commandLine.parser.positionalArguments().value(0);
 
     QApplication::setDesktopFileName("punchcheck");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(CasePicture(0)).scaled(64, 64)));
 
     QtUserMessages messages;
-    Form1 form(messages, [] { return QtPrinter::OpenDefault(); });
-    messages.setParent(&form);
-    QuitAfterFirstPaint::InstallIfAsked(form);
-    form.show();
+    QtWindowDialogs dialogs;
+    MainWindow window(messages, [] { return QtPrinter::OpenDefault(); }, dialogs);
+    messages.setParent(&window);
+    QuitAfterFirstPaint::InstallIfAsked(window);
+    window.show();
+    // A file that cannot be read leaves the new window as it is, with one message.
+    if (!savedCheck.isEmpty()) window.files().OpenFile(savedCheck);
     return QApplication::exec();
 }

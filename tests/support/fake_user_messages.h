@@ -9,13 +9,14 @@
 class FakeUserMessages : public UserMessages {
 public:
     struct Shown {
-        std::string kind;  // "inform" or "confirm"
+        std::string kind;  // "inform", "confirm" or "ask-save"
         std::string text;
         std::string title;
         std::string detail;
     };
     std::vector<Shown> shown;
     bool confirmAnswer = true;
+    SaveAnswer saveAnswer = SaveAnswer::Cancel;
 
     void Inform(const std::string& text, const std::string& title, const std::string& detail) override {
         shown.push_back({"inform", text, title, detail});
@@ -23,5 +24,9 @@ public:
     bool Confirm(const std::string& text, const std::string& title) override {
         shown.push_back({"confirm", text, title, {}});
         return confirmAnswer;
+    }
+    SaveAnswer AskSave(const std::string& text, const std::string& title) override {
+        shown.push_back({"ask-save", text, title, {}});
+        return saveAnswer;
     }
 };

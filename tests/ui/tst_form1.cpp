@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,6 +21,8 @@
 #include "ui/case_pictures.h"
 #include "ui/form1.h"
 #include "ui/form1_layout.h"
+#include "ui/main_window.h"
+#include "fake_window_dialogs.h"
 #include "ui/picture_view.h"
 
 using namespace punchcheck;
@@ -94,20 +97,27 @@ private:
     }
 
     FakeUserMessages messages;
+    FakeWindowDialogs dialogs;
     RecordingPrinter printer;  // every printer the form opens writes here
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> window;
+    Form1* form = nullptr;  // the client area below the menu
 };
 
 void Form1Test::init() {
     messages = FakeUserMessages();
     printer.calls.clear();
-    form = std::make_unique<Form1>(messages, [this] { return std::make_unique<ForwardingPrinter>(printer); });
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    window = std::make_unique<MainWindow>(messages, [this] { return std::make_unique<ForwardingPrinter>(printer); },
+                                          dialogs);
+    form = &window->form();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_COMPARE(text("Pbox"), QString("3240"));
 }
 
-void Form1Test::cleanup() { form.reset(); }
+void Form1Test::cleanup() {
+    form = nullptr;
+    window.reset();
+}
 
 void Form1Test::verifyRecordEqualsBoxes() const {
     for (const auto& [box, field] : InputFields) {
@@ -117,10 +127,16 @@ void Form1Test::verifyRecordEqualsBoxes() const {
 }
 
 void Form1Test::windowAndControlsStandWhereDrawn() {
-    QCOMPARE(form->windowTitle(), QString("Check of punching shear"));
+    QCOMPARE(window->windowTitle(), QString("Check of punching shear"));
+    // The client area as drawn, with the menu bar above it and nothing else.
+    QMenuBar* menu = window->menuBar();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(form->mapTo(window.get(), QPoint(0, 0)), QPoint(0, menu->height()));
     QCOMPARE(form->size(), QSize(349, 347));
-    QCOMPARE(form->minimumSize(), form->maximumSize());
-    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->size(), QSize(349, 347 + menu->height()));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     for (const ControlSpec& entry : Form1Controls()) {
         QWidget* widget = control<QWidget>(entry.name);
         QCOMPARE(widget->parentWidget()->objectName(), QString(*entry.container ? entry.container : "Form1"));
@@ -159,8 +175,8 @@ void Form1Test::firstCheckRunsOnlyOnce() {
     typeInto("ULbox", "0");
     QEvent deactivate(QEvent::WindowDeactivate);
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(form.get(), &deactivate);
-    QCoreApplication::sendEvent(form.get(), &activate);
+    QCoreApplication::sendEvent(form, &deactivate);
+    QCoreApplication::sendEvent(form, &activate);
     QCoreApplication::processEvents();
     QVERIFY(messages.shown.empty());
     QCOMPARE(text("ULbox"), QString("0"));
@@ -344,9 +360,9 @@ void Form1Test::steelAreaFromBars() {
 
 void Form1Test::accessKeysPressButtons() {
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     typeInto("UnBox", "60");
-    QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(form, Qt::Key_C, Qt::AltModifier);
     // A button's access key presses it the way a click does, animated.
     QTRY_COMPARE(text("Vbox"), QString("1.06"));
     QCOMPARE(control<QPushButton>("CalcBt")->text(), QString("&Calc"));
@@ -466,7 +482,7 @@ void Form1Test::enterRunsCalc_data() {
 void Form1Test::enterRunsCalc() {
     QFETCH(int, key);
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     typeInto("UnBox", "60");
     QTest::keyClick(control<QLineEdit>("UnBox"), Qt::Key(key));
     QCOMPARE(text("Vbox"), QString("1.06"));
@@ -563,7 +579,9 @@ void Form1Test::textsFitTheirControls() {
     control<QLineEdit>("QnetBox")->setText("9999.99");
     for (QLabel* label : form->findChildren<QLabel*>()) {
         const QFontMetrics metrics(label->font());
-        const QRect needed = metrics.boundingRect(QRect(), int(label->alignment()), label->text());
+        // A label with a buddy draws its '&' as an underline, not as a character.
+        const int mnemonic = label->buddy() ? Qt::TextShowMnemonic : 0;
+        const QRect needed = metrics.boundingRect(QRect(), int(label->alignment()) | mnemonic, label->text());
         QVERIFY2(needed.width() <= label->contentsRect().width() && metrics.height() <= label->contentsRect().height(),
                  qPrintable(QString("%1 \"%2\" needs %3 x %4, has %5 x %6")
                                 .arg(label->objectName(), label->text()).arg(needed.width()).arg(metrics.height())

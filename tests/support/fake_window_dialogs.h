@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "recording_printer.h"
+#include "ui/window_dialogs.h"
+
+// Answers the window's choosers at once, as set, and remembers which were
+// asked. The preview is painted onto a recorder that the test reads.
+class FakeWindowDialogs : public WindowDialogs {
+public:
+    QStringList asked;
+    punchcheck::PrinterOpener chosenPrinter;  // empty: the print dialog is cancelled
+    QString pdfPath, savePath, openPath;      // empty: the file dialog is cancelled
+    RecordingPrinter preview;
+    QString printTitle;
+
+    punchcheck::PrinterOpener ChoosePrinter(QWidget*, const QString& title) override {
+        asked << "print";
+        printTitle = title;
+        return chosenPrinter;
+    }
+    bool Preview(QWidget*, const std::function<void(Printer&)>& paint) override {
+        asked << "preview";
+        try {
+            paint(preview);
+        } catch (const PrinterError&) {
+            return false;
+        }
+        return true;
+    }
+    QString ChoosePdfPath(QWidget*, const QString&) override { return Answer("pdf", pdfPath); }
+    QString ChooseSavePath(QWidget*, const QString&) override { return Answer("save", savePath); }
+    QString ChooseOpenPath(QWidget*, const QString&) override { return Answer("open", openPath); }
+
+private:
+    QString Answer(const char* kind, const QString& path) {
+        asked << kind;
+        return path;
+    }
+};

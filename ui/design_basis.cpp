@@ -1,0 +1,110 @@
+#include "ui/design_basis.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "calc/case_table.h"
+#include "calc/punching_check.h"
+#include "ui/case_pictures.h"
+
+using namespace punchcheck;
+
+namespace {
+
+constexpr int PictureScale = 4;
+
+QString Number(double value) { return QString::number(value, 'g', 6); }
+
+// The case numbers whose factor is `factor`: "1, 10, 11".
+QString CasesWithFactor(double factor) {
+    QStringList cases;
+    for (int i = 0; i < CaseCount; ++i) {
+        if (CaseTable[i].Factor == factor) cases << Number(i + 1);
+    }
+    return cases.join(", ");
+}
+
+QString CaseRows() {
+    QString rows;
+    for (int i = 0; i < CaseCount; ++i) {
+        const CaseRow& row = CaseTable[i];
+        rows += QString("<tr><td>%1</td><td><img src=\"%2\" width=\"%3\" height=\"%3\"></td><td>%4</td>"
+                        "<td>u = %5</td><td>A = %6</td><td>%7</td></tr>\n")
+                    .arg(i + 1)
+                    .arg(DesignBasisPictureName(i))
+                    .arg(CasePictureSize * PictureScale)
+                    .arg(QString(row.Position).toHtmlEscaped(), QString(row.PerimeterFormula).toHtmlEscaped(),
+                         QString::fromUtf8(row.AreaFormula).toHtmlEscaped(), Number(row.Factor));
+    }
+    return rows;
+}
+
+}  // namespace
+
+QString DesignBasisPictureName(int caseIdx) { return QString("case-%1.png").arg(caseIdx + 1); }
+
+QImage DesignBasisPicture(int caseIdx) {
+    const int size = CasePictureSize * PictureScale;
+    return CasePicture(caseIdx).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QString DesignBasisHtml() {
+    return QString(
+               "<h2>Design basis</h2>\n"
+               "<p>The check of one column for punching shear through a slab without shear reinforcement, "
+               "to BS 8110's punching rules.</p>\n"
+               "<h3>Critical perimeter</h3>\n"
+               "<p>A rectangle with square corners at 1.5d from the column's faces, d the effective depth of "
+               "the slab. Where a free edge or an opening cuts it, it stops at the edge. A circular column of "
+               "diameter D is checked as a square of side D. P = 10 u, u in cm, P in mm.</p>\n"
+               "<h3>Net punching load</h3>\n"
+               "<p>Qnet = K Q - A W, never below zero: the column load Q times the case factor K, less the "
+               "slab load W on the area A inside the perimeter.</p>\n"
+               "<h3>Case factor</h3>\n"
+               "<p>K = 1 unless the case factor is ticked; then %1 at the middle (cases %2) and %3 at a "
+               "corner, an edge or an opening (cases %4), as the table below gives for each case.</p>\n"
+               "<h3>Punching stress</h3>\n"
+               "<p>V = Qnet / (P d), in N/mm2.</p>\n"
+               "<h3>Critical punching stress</h3>\n"
+               "<p>Vc = 0.79/1.25 (fcu/25)<sup>1/3</sup> (100 As/(b d))<sup>1/3</sup> (400/d)<sup>1/4</sup></p>\n"
+               "<ul><li>fcu is taken as at most %5 N/mm2;</li>\n"
+               "<li>100 As/(b d) is taken as at most %6 (per cent);</li>\n"
+               "<li>(400/d)<sup>1/4</sup> is taken as not below %7.</li></ul>\n"
+               "<p>With As in cm2 per metre width and d in cm, 100 As/(b d) is As/d.</p>\n"
+               "<h3>Verdict</h3>\n"
+               "<p>OK when V &lt;= Vc, both cut to two decimals as the window shows them; NOT OK otherwise. "
+               "A zero input stops the check.</p>\n"
+               "<h3>The eleven cases</h3>\n"
+               "<p>Lengths in cm: side a runs up and down the picture, side b across it.</p>\n"
+               "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
+               "<tr><th>Case</th><th>Picture</th><th>Column position</th><th>Perimeter</th><th>Area</th>"
+               "<th>K</th></tr>\n%8</table>\n")
+        .arg(Number(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor))
+        .arg(Number(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor))
+        .arg(Number(MaxFcu), Number(MaxSteelRatio), Number(MinSizeTerm), CaseRows());
+}
+
+QDialog* ShowDesignBasis(QWidget* parent) {
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName("DesignBasisDialog");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle("Design basis");
+    auto* text = new QTextBrowser(dialog);
+    text->setObjectName("DesignBasisText");
+    for (int i = 0; i < CaseCount; ++i) {
+        text->document()->addResource(QTextDocument::ImageResource, QUrl(DesignBasisPictureName(i)),
+                                      DesignBasisPicture(i));
+    }
+    text->setHtml(DesignBasisHtml());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    dialog->resize(760, 640);
+    dialog->show();
+    return dialog;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// What the check computes, as the engineer reads it in Help, "Design
+// basis": written from the limits and the case table the check itself
+// uses, so that the text cannot drift from the check.
+QString DesignBasisHtml();
+// The case picture at four times its size, pixel for pixel, as the text
+// shows it under the name "case-N.png" (N from 1).
+QImage DesignBasisPicture(int caseIdx);
+QString DesignBasisPictureName(int caseIdx);
+
+// A window beside the main one that shows the text, read-only and open to
+// copying; it closes with its parent.
+QDialog* ShowDesignBasis(QWidget* parent);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/window_dialogs.h"
+
+// The choosers on Qt's dialogs: QPrintDialog, QPrintPreviewDialog, QFileDialog.
+class QtWindowDialogs : public WindowDialogs {
+public:
+    punchcheck::PrinterOpener ChoosePrinter(QWidget* parent, const QString& title) override;
+    bool Preview(QWidget* parent, const std::function<void(Printer&)>& paint) override;
+    QString ChoosePdfPath(QWidget* parent, const QString& suggested) override;
+    QString ChooseSavePath(QWidget* parent, const QString& suggested) override;
+    QString ChooseOpenPath(QWidget* parent, const QString& folder) override;
+};

@@ -1,0 +1,23 @@
+#include "ui/recent_files.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const char* const RecentKey = "recentFiles";
+
+QSettings Settings() { return QSettings(QSettings::UserScope, "PunchCheck", "PunchCheck"); }
+
+}  // namespace
+
+QStringList RecentFiles() { return Settings().value(RecentKey).toStringList(); }
+
+void AddRecentFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = RecentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > RecentFileCount) files.removeLast();
+    Settings().setValue(RecentKey, files);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The saved checks opened or saved last, newest first, kept in the user's
+// settings of PunchCheck.
+inline constexpr int RecentFileCount = 8;
+
+QStringList RecentFiles();
+void AddRecentFile(const QString& path);

@@ -1,0 +1,154 @@
+#include "ui/saved_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+
+#include "calc/case_table.h"
+
+const std::array<const char*, 8> SavedBarNames = {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"};
+
+namespace {
+
+constexpr const char* FormatName = "PunchCheck check";
+
+struct InputField {
+    const char* name;
+    double SavedCheck::*value;
+};
+constexpr InputField InputFields[] = {
+    {"Fy", &SavedCheck::Fy}, {"Fcu", &SavedCheck::Fcu}, {"W", &SavedCheck::W}, {"Q", &SavedCheck::Q},
+    {"d", &SavedCheck::d},   {"As", &SavedCheck::As},   {"a", &SavedCheck::a}, {"b", &SavedCheck::b},
+};
+
+// The record holds floats: written as the shortest decimal of the float,
+// the file reads as a person typed it and comes back as the same float.
+double AsWritten(double value) { return FloatText(value).toDouble(); }
+
+QString Quoted(const QString& field) { return QString("\"%1\"").arg(field); }
+
+// Reading stops at the first problem: kept here as it is found.
+class Reader {
+public:
+    QString problem;
+
+    QJsonValue Field(const QJsonObject& object, const QString& name, const QString& path) {
+        if (!problem.isEmpty()) return {};
+        if (!object.contains(name)) problem = "the field " + Quoted(path) + " is missing";
+        return object.value(name);
+    }
+    double Number(const QJsonObject& object, const QString& name, const QString& path) {
+        const QJsonValue value = Field(object, name, path);
+        if (!problem.isEmpty()) return 0;
+        if (!value.isDouble()) {
+            problem = "the field " + Quoted(path) + " is not a number";
+            return 0;
+        }
+        return value.toDouble();
+    }
+    bool Flag(const QJsonObject& object, const QString& name) {
+        const QJsonValue value = Field(object, name, name);
+        if (!problem.isEmpty()) return false;
+        if (!value.isBool()) problem = "the field " + Quoted(name) + " is not true or false";
+        return value.toBool();
+    }
+    QString Text(const QJsonObject& object, const QString& name, const QString& path) {
+        const QJsonValue value = Field(object, name, path);
+        if (!problem.isEmpty()) return {};
+        if (!value.isString()) problem = "the field " + Quoted(path) + " is not a text";
+        return value.toString();
+    }
+    QJsonObject Object(const QJsonObject& object, const QString& name) {
+        const QJsonValue value = Field(object, name, name);
+        if (!problem.isEmpty()) return {};
+        if (!value.isObject()) problem = "the field " + Quoted(name) + " is not a group of fields";
+        return value.toObject();
+    }
+};
+
+}  // namespace
+
+QString FloatText(double value) {
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), static_cast<float>(value));
+    return QString::fromLatin1(text, static_cast<int>(result.ptr - text));
+}
+
+QByteArray SavedCheckJson(const SavedCheck& check) {
+    QJsonObject inputs;
+    for (const InputField& field : InputFields) inputs.insert(field.name, AsWritten(check.*field.value));
+    QJsonObject bars;
+    for (std::size_t i = 0; i < SavedBarNames.size(); ++i) bars.insert(SavedBarNames[i], check.bars[i]);
+    const QJsonObject root{
+        {"format", FormatName},          {"version", SavedCheckVersion}, {"comment", check.comment},
+        {"inputs", inputs},              {"case", check.caseNumber},     {"caseFactor", check.caseFactor},
+        {"circular", check.circular},    {"bars", bars},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return QString("it is not valid JSON (%1 at character %2)").arg(error.errorString()).arg(error.offset);
+    }
+    if (!document.isObject()) return QString("it is not valid JSON for a check (no object at the top)");
+    const QJsonObject root = document.object();
+
+    Reader read;
+    SavedCheck check;
+    const double version = read.Number(root, "version", "version");
+    if (read.problem.isEmpty() && version != SavedCheckVersion) {
+        return QString("its format version is %1; this PunchCheck reads version %2")
+            .arg(FloatText(version)).arg(SavedCheckVersion);
+    }
+    check.comment = read.Text(root, "comment", "comment");
+    const QJsonObject inputs = read.Object(root, "inputs");
+    for (const InputField& field : InputFields) {
+        const QString path = QString("inputs.") + field.name;
+        check.*field.value = read.Number(inputs, field.name, path);
+        if (read.problem.isEmpty() && check.*field.value < 0) read.problem = "the value of " + Quoted(path) + " is negative";
+    }
+    const double caseNumber = read.Number(root, "case", "case");
+    if (read.problem.isEmpty() && !(caseNumber >= 1 && caseNumber <= punchcheck::CaseCount &&
+                                    caseNumber == std::floor(caseNumber))) {
+        read.problem = QString("the case is %1; it must be a whole number from 1 to %2")
+                           .arg(FloatText(caseNumber)).arg(punchcheck::CaseCount);
+    }
+    check.caseNumber = static_cast<int>(caseNumber);
+    check.caseFactor = read.Flag(root, "caseFactor");
+    check.circular = read.Flag(root, "circular");
+    const QJsonObject bars = read.Object(root, "bars");
+    for (std::size_t i = 0; i < SavedBarNames.size(); ++i) {
+        check.bars[i] = read.Text(bars, SavedBarNames[i], QString("bars.") + SavedBarNames[i]);
+    }
+    if (!read.problem.isEmpty()) return read.problem;
+    return check;
+}
+
+QString WriteSavedCheckFile(const QString& path, const SavedCheck& check) {
+    QSaveFile file(path);
+    const QByteArray json = SavedCheckJson(check);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+std::variant<SavedCheck, QString> ReadSavedCheckFile(const QString& path) {
+    const QString named = QString("Cannot open \"%1\": ").arg(QDir::toNativeSeparators(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return named + file.errorString() + ".";
+    auto parsed = ParseSavedCheck(file.readAll());
+    if (const auto* problem = std::get_if<QString>(&parsed)) return named + *problem + ".";
+    return parsed;
+}

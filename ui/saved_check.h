@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <variant>
+
+// A check as it is kept in a *.punchcheck file: what the user typed and
+// chose, never a result. Opening one runs the check anew.
+//
+// The file is JSON:
+//   { "format": "PunchCheck check", "version": 1, "comment": "C7 floor 3",
+//     "inputs": { "Fy": 420, "Fcu": 30, "W": 2, "Q": 10, "d": 17, "As": 5, "a": 40, "b": 20 },
+//     "case": 1, "caseFactor": false, "circular": false,
+//     "bars": { "T10": "", "T12": "4", ... } }
+// The inputs are numbers in the window's units; "b" is the rectangular
+// side b even while the section is circular. The bar counts are kept as
+// the texts of their boxes, so that an empty box comes back empty.
+struct SavedCheck {
+    QString comment = "Column ";
+    double Fy = 0, Fcu = 0, W = 0, Q = 0, d = 0, As = 0, a = 0, b = 0;
+    int caseNumber = 1;  // 1..11, as the case caption counts
+    bool caseFactor = false;
+    bool circular = false;
+    std::array<QString, 8> bars;  // T10, T12, T14, T16, T20, T25, T30, T32
+
+    bool operator==(const SavedCheck&) const = default;
+};
+
+inline constexpr int SavedCheckVersion = 1;
+inline constexpr const char* SavedCheckSuffix = "punchcheck";
+extern const std::array<const char*, 8> SavedBarNames;
+
+QByteArray SavedCheckJson(const SavedCheck& check);
+// The check in `json`, or the first thing wrong with it, in words.
+std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json);
+
+// Writes the file whole through QSaveFile, so that a failed save leaves
+// an older file untouched. Empty on success, else the reason.
+QString WriteSavedCheckFile(const QString& path, const SavedCheck& check);
+// The check in the file, or one message that names the file and the
+// first problem.
+std::variant<SavedCheck, QString> ReadSavedCheckFile(const QString& path);
+
+// The shortest text that reads back as the same float: what a box shows
+// of a value the record holds.
+QString FloatText(double value);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "report/print_report.h"
+
+class Printer;
+class QWidget;
+
+// The window's modal choosers: the print dialog, the preview and the file
+// dialogs. Tests answer them with a fake, so that no test waits on one.
+class WindowDialogs {
+public:
+    virtual ~WindowDialogs() = default;
+    // Qt's print dialog, printer and copies. The opener of the printer
+    // chosen there, or an empty one when the user cancelled.
+    virtual punchcheck::PrinterOpener ChoosePrinter(QWidget* parent, const QString& title) = 0;
+    // A preview of the page that `paint` writes to the device it is given.
+    // False when painting failed.
+    virtual bool Preview(QWidget* parent, const std::function<void(Printer&)>& paint) = 0;
+    // Where to write a PDF, a saved check, or which saved check to open;
+    // empty when the user cancelled.
+    virtual QString ChoosePdfPath(QWidget* parent, const QString& suggested) = 0;
+    virtual QString ChooseSavePath(QWidget* parent, const QString& suggested) = 0;
+    virtual QString ChooseOpenPath(QWidget* parent, const QString& folder) = 0;
+};

@@ -1,0 +1,56 @@
+#include "ui/window_menu.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction* AddEntry(QMenu& menu, const char* name, const QString& text, const QKeySequence& key,
+                  const std::function<void()>& run) {
+    QAction* action = menu.addAction(text);
+    action->setObjectName(name);
+    if (!key.isEmpty()) action->setShortcut(key);
+    QObject::connect(action, &QAction::triggered, &menu, [run] { run(); });
+    return action;
+}
+
+}  // namespace
+
+void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
+    QMenu* file = bar.addMenu("&File");
+    file->setObjectName("FileMenu");
+    AddEntry(*file, "NewAction", "&New", QKeySequence::New, actions.newCheck);
+    AddEntry(*file, "OpenAction", "&Open\u2026", QKeySequence::Open, actions.open);
+    QMenu* recent = file->addMenu("Open &Recent");
+    recent->setObjectName("RecentMenu");
+    // Filled when it opens, from the list kept in the settings.
+    QObject::connect(recent, &QMenu::aboutToShow, recent, [recent, actions] {
+        recent->clear();
+        const QStringList files = actions.recentFiles();
+        for (int i = 0; i < files.size(); ++i) {
+            const QString path = files[i];
+            QAction* entry = recent->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+            entry->setToolTip(path);
+            QObject::connect(entry, &QAction::triggered, recent, [path, actions] { actions.openRecent(path); });
+        }
+        recent->setEnabled(true);
+        if (files.isEmpty()) recent->addAction("(none)")->setEnabled(false);
+    });
+    AddEntry(*file, "SaveAction", "&Save", QKeySequence::Save, actions.save);
+    AddEntry(*file, "SaveAsAction", "Save &As\u2026", QKeySequence::SaveAs, actions.saveAs);
+    file->addSeparator();
+    AddEntry(*file, "PrintAction", "&Print\u2026", QKeySequence::Print, actions.print);
+    AddEntry(*file, "PreviewAction", "Print Pre&view\u2026", {}, actions.preview);
+    AddEntry(*file, "ExportPdfAction", "&Export PDF\u2026", QKeySequence(Qt::CTRL | Qt::Key_E), actions.exportPdf);
+    file->addSeparator();
+    QAction* quit = AddEntry(*file, "QuitAction", "&Quit", QKeySequence::Quit, actions.quit);
+    quit->setMenuRole(QAction::QuitRole);
+
+    QMenu* help = bar.addMenu("&Help");
+    help->setObjectName("HelpMenu");
+    AddEntry(*help, "DesignBasisAction", "&Design basis", QKeySequence::HelpContents, actions.designBasis);
+    AddEntry(*help, "AboutAction", "&About PunchCheck", {}, actions.about);
+}

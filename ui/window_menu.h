@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QMenuBar;
+
+// What the menu's entries do.
+struct MenuActions {
+    std::function<void()> newCheck, open, save, saveAs, print, preview, exportPdf, quit, designBasis, about;
+    std::function<QStringList()> recentFiles;
+    std::function<void(const QString& path)> openRecent;
+};
+
+// File and Help, on the desktop's standard keys. No entry and no menu
+// title takes an access key of the window's buttons: Alt+C, P, E, A, X.
+// Each entry is a QAction named after it ("PrintAction") for the tests.
+void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions);
