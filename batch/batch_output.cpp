@@ -1,6 +1,12 @@
 #include "batch/batch_output.h"
 
-#include <cstdio>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <charconv>
+
+#include "batch/text_encoding.h"
 
 namespace punchcheck {
 
@@ -27,19 +33,24 @@ private:
     std::string text_;
 };
 
+// Pads by the columns the text takes on a terminal, not by its bytes, so
+// that an ID such as "Stütze 3" lines up with the others.
 void Pad(std::string& s, const std::string& field, std::size_t width, bool right) {
-    if (right && field.size() < width) s.append(width - field.size(), ' ');
+    const std::size_t shown = DisplayWidth(field);
+    if (right && shown < width) s.append(width - shown, ' ');
     s += field;
-    if (!right && field.size() < width) s.append(width - field.size(), ' ');
+    if (!right && shown < width) s.append(width - shown, ' ');
 }
+
+std::string CaseText(const CheckedColumn& c) { return c.caseNumber > 0 ? std::to_string(c.caseNumber) : ""; }
 
 class TableWriter : public ResultWriter {
 public:
     explicit TableWriter(std::ostream& out) : out_(out) {
-        Line("ID", "Case", "P", "A", "K", "Qnet", "V", "Vc", "Verdict");
+        Line({"ID", "Case", "P", "A", "K", "Qnet", "V", "Vc", "ratio", "Verdict"});
     }
     void Row(const CheckedColumn& c) override {
-        Line(c.id, std::to_string(c.caseNumber), c.P, c.A, c.K, c.Qnet, c.V, c.Vc, c.ok ? "OK" : "NOT OK");
+        Line({c.id, CaseText(c), c.P, c.A, c.K, c.Qnet, c.V, c.Vc, c.ratio, StatusText(c.status)});
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
@@ -51,50 +62,50 @@ public:
     }
 
 private:
-    void Line(const std::string& id, const std::string& kase, const std::string& P, const std::string& A,
-              const std::string& K, const std::string& Qnet, const std::string& V, const std::string& Vc,
-              const std::string& verdict) {
+    void Line(const std::array<std::string, 10>& cells) {
+        static constexpr std::array<std::size_t, 9> Widths = {12, 5, 9, 9, 6, 10, 7, 7, 7};
         std::string& s = out_.text();
-        Pad(s, id, 12, false);
-        Pad(s, kase, 5, true);
-        Pad(s, P, 9, true);
-        Pad(s, A, 9, true);
-        Pad(s, K, 6, true);
-        Pad(s, Qnet, 10, true);
-        Pad(s, V, 7, true);
-        Pad(s, Vc, 7, true);
-        s += "  " + verdict + "\n";
+        for (std::size_t i = 0; i < Widths.size(); ++i) Pad(s, cells[i], Widths[i], i > 0);
+        s += "  ";
+        s += cells[9];
+        s += '\n';
     }
     BufferedOut out_;
 };
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos && (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
-        return text;
+void AppendCsvField(std::string& s, const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos &&
+        (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
+        s += text;
+        return;
     }
-    std::string quoted = "\"";
+    s += '"';
     for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+        if (c == '"') s += '"';
+        s += c;
     }
-    return quoted + "\"";
+    s += '"';
 }
 
 class CsvWriter : public ResultWriter {
 public:
     CsvWriter(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
-        out_.text() += "ID,Case,P,A,K,Qnet,V,Vc,Verdict\n";
+        out_.text() += "ID,Case,P,A,K,Qnet,V,Vc,ratio,status,reason\n";
     }
     void Row(const CheckedColumn& c) override {
         std::string& s = out_.text();
-        s += CsvField(c.id);
+        AppendCsvField(s, c.id);
         s += ',';
-        s += std::to_string(c.caseNumber);
-        for (const std::string* v : {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc}) {
+        if (c.caseNumber > 0) s += std::to_string(c.caseNumber);
+        for (const std::string* v : {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc, &c.ratio}) {
             s += ',';
             s += *v;
         }
-        s += c.ok ? ",OK\n" : ",NOT OK\n";
+        s += ',';
+        s += StatusText(c.status);
+        s += ',';
+        AppendCsvField(s, c.reason);
+        s += '\n';
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
@@ -107,41 +118,57 @@ private:
     std::ostream& err_;
 };
 
-std::string JsonString(const std::string& text) {
-    std::string s = "\"";
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += c;
-        } else if (u < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            s += escaped;
-        } else {
-            s += c;
-        }
-    }
-    return s + "\"";
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A number text of the window's as a JSON number; null when there is none.
+QJsonValue Number(const std::string& text) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return QJsonValue();
+    return value;
 }
 
+void AppendJson(std::string& s, const QJsonObject& object) {
+    s += QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// One document streamed a row at a time: the frame is written here, every
+// value inside it by QJsonDocument.
 class JsonWriter : public ResultWriter {
 public:
-    explicit JsonWriter(std::ostream& out) : out_(out) { out_.text() += "{\n  \"columns\": ["; }
+    explicit JsonWriter(std::ostream& out) : out_(out) {
+        const QJsonObject units{{"Case", "1..11"}, {"P", "mm"},      {"A", "m2"},     {"K", "factor"},
+                                {"Qnet", "tons"},  {"V", "N/mm2"},   {"Vc", "N/mm2"}, {"ratio", "V/Vc"}};
+        out_.text() += "{\n  \"units\": ";
+        AppendJson(out_.text(), units);
+        out_.text() += ",\n  \"columns\": [";
+    }
     void Row(const CheckedColumn& c) override {
         std::string& s = out_.text();
-        s += first_ ? "\n    {" : ",\n    {";
+        s += first_ ? "\n    " : ",\n    ";
         first_ = false;
-        s += "\"ID\": " + JsonString(c.id) + ", \"Case\": " + std::to_string(c.caseNumber);
-        s += ", \"P\": " + c.P + ", \"A\": " + c.A + ", \"K\": " + c.K + ", \"Qnet\": " + c.Qnet;
-        s += ", \"V\": " + c.V + ", \"Vc\": " + c.Vc + ", \"Verdict\": " + (c.ok ? "\"OK\"}" : "\"NOT OK\"}");
+        QJsonObject row{{"ID", Utf8(c.id)},
+                        {"Case", c.caseNumber > 0 ? QJsonValue(c.caseNumber) : QJsonValue()},
+                        {"P", Number(c.P)},
+                        {"A", Number(c.A)},
+                        {"K", Number(c.K)},
+                        {"Qnet", Number(c.Qnet)},
+                        {"V", Number(c.V)},
+                        {"Vc", Number(c.Vc)},
+                        {"ratio", Number(c.ratio)},
+                        {"status", StatusText(c.status)}};
+        if (c.status == RowStatus::Rejected) row.insert("reason", Utf8(c.reason));
+        AppendJson(s, row);
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
-        out_.text() += first_ ? "],\n" : "\n  ],\n";
-        out_.text() += "  \"summary\": {\"columns\": " + std::to_string(summary.columns) +
-                       ", \"OK\": " + std::to_string(summary.ok) + ", \"NOT OK\": " + std::to_string(summary.notOk) +
-                       ", \"rejected\": " + std::to_string(summary.rejected) + "}\n}\n";
+        out_.text() += first_ ? "],\n  \"summary\": " : "\n  ],\n  \"summary\": ";
+        const QJsonObject totals{{"columns", static_cast<qint64>(summary.columns)},
+                                 {"OK", static_cast<qint64>(summary.ok)},
+                                 {"NOT OK", static_cast<qint64>(summary.notOk)},
+                                 {"rejected", static_cast<qint64>(summary.rejected)}};
+        AppendJson(out_.text(), totals);
+        out_.text() += "\n}\n";
         out_.Flush();
     }
 
@@ -164,6 +191,15 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::ostream
 std::string SummaryLine(const BatchSummary& s) {
     return std::to_string(s.columns) + " columns: " + std::to_string(s.ok) + " OK, " + std::to_string(s.notOk) +
            " NOT OK, " + std::to_string(s.rejected) + " rejected";
+}
+
+const char* StatusText(RowStatus status) {
+    switch (status) {
+    case RowStatus::Ok: return "OK";
+    case RowStatus::NotOk: return "NOT OK";
+    case RowStatus::Rejected: break;
+    }
+    return "rejected";
 }
 
 }  // namespace punchcheck

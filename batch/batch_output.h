@@ -7,12 +7,18 @@
 
 namespace punchcheck {
 
-// One checked column as the batch reports it, in the window's number texts.
+// What became of one row of the schedule.
+enum class RowStatus { Ok, NotOk, Rejected };
+
+// One row as the batch reports it, in the window's number texts. A rejected
+// row keeps its ID and the reason, and leaves every result empty.
 struct CheckedColumn {
-    std::string id;
-    int caseNumber;  // 1..11, as the window shows it
+    std::string id;              // valid UTF-8
+    int caseNumber = 0;          // 1..11, as the window shows it; 0 when not read
     std::string P, A, K, Qnet, V, Vc;
-    bool ok;
+    std::string ratio;           // V / Vc to two decimals: the column's utilisation
+    RowStatus status = RowStatus::Rejected;
+    std::string reason;          // why a row was rejected, valid UTF-8
 };
 
 struct BatchSummary {
@@ -25,13 +31,14 @@ struct BatchSummary {
 enum class OutputFormat { Table, Csv, Json };
 
 // Writes the results as they come, one row at a time, so that the output
-// of a file of any length needs the same memory.
+// of a file of any length needs the same memory. Every row of the schedule
+// is written, in its order, with its status.
 class ResultWriter {
 public:
     virtual ~ResultWriter() = default;
     virtual void Row(const CheckedColumn& column) = 0;
     // The summary goes after the rows: on `out`, or on `err` where it would
-    // spoil a CSV table.
+    // spoil a CSV table. Everything is handed to `out` by the end.
     virtual void Finish(const BatchSummary& summary) = 0;
 };
 
@@ -39,5 +46,8 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::ostream
 
 // "12 columns: 9 OK, 2 NOT OK, 1 rejected"
 std::string SummaryLine(const BatchSummary& summary);
+
+// "OK", "NOT OK" or "rejected", as the status column holds it.
+const char* StatusText(RowStatus status);
 
 }  // namespace punchcheck

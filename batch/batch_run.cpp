@@ -1,6 +1,8 @@
 #include "batch/batch_run.h"
 
+#include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,80 +20,194 @@ namespace {
 
 constexpr std::size_t ProgressEvery = 10000;
 
-}  // namespace
+const char* const EncodingHint =
+    "; give --encoding latin1 or --encoding cp1252 for a file saved in a Western code page";
 
-BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
-                     Printer* pages) {
-    BatchResult result;
-    CsvReader reader(in);
-    std::vector<std::string> fields;
+// Brings the record's fields to UTF-8. Gives what is wrong when the input
+// should be UTF-8 and is not; the fields are then made valid for the output.
+std::string FieldsToUtf8(std::vector<std::string>& fields, InputEncoding encoding) {
+    std::string problem;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string& field = fields[i];
+        if (encoding != InputEncoding::Utf8) {
+            ToUtf8(field, encoding);
+            continue;
+        }
+        const std::size_t bad = FirstInvalidUtf8(field);
+        if (bad == std::string::npos) continue;
+        if (problem.empty()) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(field[bad]));
+            problem = "field " + std::to_string(i + 1) + " is not UTF-8 text (byte " + byte + ")" + EncodingHint;
+        }
+        field = ValidUtf8(field);
+    }
+    return problem;
+}
+
+const std::string& CellAt(const std::vector<std::string>& fields, int index) {
+    static const std::string none;
+    return index >= 0 && static_cast<std::size_t>(index) < fields.size() ? fields[index] : none;
+}
+
+// One row of the schedule, from its fields to the line of the output.
+class RowChecker {
+public:
+    RowChecker(const ScheduleHeader& header, bool decimalComma, BatchSummary& summary)
+        : header_(header), decimalComma_(decimalComma), summary_(summary) {}
+
+    // Fills `column`; gives the outcome of a checked row, or null with the
+    // reason in `column` for a rejected one.
+    const CheckOutcome* Check(const CsvReader& reader, std::vector<std::string>& fields, InputEncoding encoding,
+                              CheckedColumn& column) {
+        column = CheckedColumn{};
+        const std::string encodingProblem = FieldsToUtf8(fields, encoding);
+        column.id = CellAt(fields, header_.At(ScheduleField::ID));
+        if (reader.TooLong()) {
+            return Reject(column, "the record is longer than 1 MiB or has more than " +
+                                      std::to_string(CsvReader::MaxFields) + " fields");
+        }
+        if (reader.UnclosedQuote()) return Reject(column, "a quoted field is not closed before the end of the file");
+        if (!encodingProblem.empty()) return Reject(column, encodingProblem);
+        row_ = ReadScheduleRow(header_, fields, decimalComma_, cellErrors_);
+        if (!row_) {
+            for (const CellError& e : cellErrors_) {
+                column.reason += (column.reason.empty() ? "" : "; ") + std::string("column ") + e.field + ": \"" +
+                                 e.text + "\" " + e.problem;
+            }
+            return Reject(column, column.reason);
+        }
+        outcome_.emplace(CalcCheck(row_->data, row_->factorApplied));
+        column.caseNumber = row_->data.CaseIdx + 1;
+        if (outcome_->Stopped()) {
+            return Reject(column, "column \"" + row_->data.Comment + "\": " + StopMessage(outcome_->Stop()));
+        }
+        const CheckResults& r = outcome_->Results();
+        column.P = FormatPerimeter(outcome_->P);
+        column.A = FormatValue(r.A);
+        column.K = FormatValue(r.K);
+        column.Qnet = FormatValue(r.Qnet);
+        column.V = FormatValue(r.V);
+        column.Vc = FormatValue(r.Vc);
+        if (r.Vc > 0) column.ratio = FormatValue(static_cast<double>(r.V) / r.Vc);
+        column.status = r.passes ? RowStatus::Ok : RowStatus::NotOk;
+        ++(r.passes ? summary_.ok : summary_.notOk);
+        return &*outcome_;
+    }
+    const DesignData& Data() const { return row_->data; }
+
+private:
+    const CheckOutcome* Reject(CheckedColumn& column, std::string reason) {
+        CheckedColumn rejected;
+        rejected.id = std::move(column.id);
+        rejected.caseNumber = column.caseNumber;
+        rejected.reason = std::move(reason);
+        column = std::move(rejected);
+        ++summary_.rejected;
+        return nullptr;
+    }
+
+    const ScheduleHeader& header_;
+    bool decimalComma_;
+    BatchSummary& summary_;
+    std::vector<CellError> cellErrors_;
+    std::optional<ScheduleRow> row_;
+    std::optional<CheckOutcome> outcome_;
+};
+
+// Reads the header row; false, with the error said, when the file cannot be checked.
+std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::string>& fields, std::ostream& err,
+                                         const BatchOptions& options) {
     if (!reader.Next(fields)) {
         err << "error: the file is empty: there is no header row\n";
-        result.fileRejected = true;
-        return result;
+        return std::nullopt;
     }
-    std::string headerError;
-    const auto header = ReadScheduleHeader(fields, headerError);
+    std::string problem = reader.TooLong() ? "the header is longer than 1 MiB" : "";
+    if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding);
+    std::optional<ScheduleHeader> header;
+    if (problem.empty()) header = ReadScheduleHeader(fields, options.ignoreUnknownColumns, problem);
     if (!header) {
-        err << "error: line " << reader.Line() << ": " << headerError << "\n";
-        result.fileRejected = true;
-        return result;
+        err << "error: line " << reader.Line() << ": " << problem << "\n";
+        if (fields.size() == 1) {
+            err << "(the header line is one field, with no \"" << (reader.Separator() == '\t' ? "tab" : std::string(1, reader.Separator()))
+                << "\" between its names: --separator names the separator the file uses)\n";
+        }
+        return std::nullopt;
     }
+    for (const std::string& name : header->ignored) {
+        err << "note: the column \"" << name << "\" is not known and is left out\n";
+    }
+    return header;
+}
 
+}  // namespace
+
+BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
+                     Printer* pages) {
+    BatchResult result;
     BatchSummary& summary = result.summary;
-    const auto writer = MakeResultWriter(options.format, out, err);
-    std::vector<CellError> cellErrors;
-    while (reader.Next(fields)) {
-        if (fields.size() == 1 && fields[0].empty()) continue;  // a blank line
-        ++summary.columns;
-        if (options.progress && summary.columns % ProgressEvery == 0) {
-            err << "\rchecked " << summary.columns << " rows" << std::flush;
+    CsvReader reader(in, options.separator);
+    std::vector<std::string> fields;
+    std::unique_ptr<ResultWriter> writer;
+    try {
+        const auto header = ReadHeader(reader, fields, err, options);
+        if (!header) {
+            result.fileRejected = true;
+            return result;
         }
-        const std::size_t line = reader.Line();
-        if (reader.UnclosedQuote()) {
-            err << "line " << line << ": a quoted field is not closed before the end of the file\n";
-            ++summary.rejected;
-            continue;
-        }
-        auto row = ReadScheduleRow(*header, fields, cellErrors);
-        if (!row) {
-            for (const CellError& e : cellErrors) {
-                err << "line " << line << ": column " << e.field << ": \"" << e.text << "\" " << e.problem << "\n";
+        writer = MakeResultWriter(options.format, out, err);
+        // In a file separated by ";" or tab, "17,5" is the decimal comma.
+        RowChecker checker(*header, reader.Separator() != ',', summary);
+        CheckedColumn column;
+        while (!out.fail() && reader.Next(fields)) {
+            if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
+            ++summary.columns;
+            if (options.progress && summary.columns % ProgressEvery == 0) {
+                err << "\rchecked " << summary.columns << " rows" << std::flush;
             }
-            ++summary.rejected;
-            continue;
-        }
-        const CheckOutcome outcome = CalcCheck(row->data, row->factorApplied);
-        if (outcome.Stopped()) {
-            err << "line " << line << ": column \"" << row->data.Comment << "\": " << StopMessage(outcome.Stop())
-                << "\n";
-            ++summary.rejected;
-            continue;
-        }
-        const DesignData& d = row->data;
-        const CheckResults& r = outcome.Results();
-        ++(r.passes ? summary.ok : summary.notOk);
-        writer->Row({d.Comment, d.CaseIdx + 1, FormatPerimeter(outcome.P), FormatValue(r.A), FormatValue(r.K),
-                     FormatValue(r.Qnet), FormatValue(r.V), FormatValue(r.Vc), r.passes});
-        if (pages) {
-            try {
-                // The page shows the inputs as the window shows them after
-                // the same check, so that both pages are the same.
-                WriteReportPage(*pages, InputsAsShown(d), outcome);
-            } catch (const std::exception&) {
-                // The caller says what failed: the PDF file or the printer.
-                result.pagesFailed = true;
-                pages = nullptr;
+            const CheckOutcome* outcome = checker.Check(reader, fields, options.encoding, column);
+            if (!outcome) {
+                column.reason.insert(0, "line " + std::to_string(reader.Line()) + ": ");
+                err << column.reason << "\n";
+            }
+            writer->Row(column);
+            if (outcome && pages) {
+                try {
+                    // The page shows the inputs as the window shows them after
+                    // the same check, so that both pages are the same.
+                    WriteReportPage(*pages, InputsAsShown(checker.Data()), *outcome);
+                } catch (const std::exception&) {
+                    // The caller says what failed: the PDF file or the printer.
+                    result.pagesFailed = true;
+                    pages = nullptr;
+                }
             }
         }
+    } catch (const ReadError& e) {
+        err << "\nerror: the schedule could not be read after line " << reader.Line() << ": " << e.what() << "\n";
+        result.readFailed = true;
     }
     if (options.progress && summary.columns >= ProgressEvery) err << "\rchecked " << summary.columns << " rows\n";
-    writer->Finish(summary);
+    if (!result.readFailed && summary.columns == 0) {
+        err << "error: no columns to check: the schedule has a header and no rows\n";
+        result.fileRejected = true;
+    }
+    if (writer) writer->Finish(summary);
+    result.outputFailed = out.fail();
     return result;
 }
 
+BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
+                     Printer* pages) {
+    StreamSource source(in);
+    return RunBatch(source, out, err, options, pages);
+}
+
 int ExitStatus(const BatchResult& result) {
-    if (result.fileRejected || result.pagesFailed || result.summary.rejected > 0) return 2;
+    if (result.fileRejected || result.readFailed || result.outputFailed || result.pagesFailed ||
+        result.summary.rejected > 0) {
+        return 2;
+    }
     return result.summary.notOk > 0 ? 1 : 0;
 }
 

@@ -4,32 +4,47 @@
 #include <ostream>
 
 #include "batch/batch_output.h"
+#include "batch/text_encoding.h"
 
 class Printer;
 
 namespace punchcheck {
 
+class ByteSource;
+
 struct BatchOptions {
     OutputFormat format = OutputFormat::Table;
     // Show how far a long run has got, on the error stream.
     bool progress = false;
+    // ",", ";" or tab; 0 finds it in the header line.
+    char separator = 0;
+    InputEncoding encoding = InputEncoding::Utf8;
+    // Leave out header names that are no field, each said on the error
+    // stream, instead of rejecting the file.
+    bool ignoreUnknownColumns = false;
 };
 
 struct BatchResult {
     BatchSummary summary;
-    bool fileRejected = false;   // no header, or a header missing a column
+    bool fileRejected = false;   // no header, a header that cannot be used, or no rows
+    bool readFailed = false;     // the input failed part-way; the rows up to there are written
+    bool outputFailed = false;   // `out` failed: the caller says why
     bool pagesFailed = false;    // the report pages could not all be written
 };
 
-// Checks every column of the schedule on `in` as the window would, writes
-// the results on `out` and every rejected row, with its line, on `err`.
-// With `pages`, each checked column's report page goes to it too; a failure
-// there stops the pages, not the checking, and is left to the caller to tell.
+// Checks every column of the schedule from `in` as the window would,
+// writes every row on `out` with its status, and every rejected row, with
+// its line, on `err`. With `pages`, each checked column's report page goes
+// to it too; a failure there stops the pages, not the checking, and is left
+// to the caller to tell. Stops reading once `out` has failed.
+BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
+                     Printer* pages);
 BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
                      Printer* pages);
 
-// 0 when every column passes, 1 when any is NOT OK, 2 when any row or the
-// file was rejected, or the pages failed.
+// 0 when every column passes; 1 when any is NOT OK and none was rejected;
+// 2 when any row or the file was rejected, the input could not be read to
+// its end, or the results or the pages could not be written.
 int ExitStatus(const BatchResult& result);
 
 }  // namespace punchcheck

@@ -41,7 +41,7 @@ std::optional<bool> ReadYesNo(const std::string& text) {
 
 }  // namespace
 
-const char* ReadStrictNumber(const std::string& text, double& value) {
+const char* ReadStrictNumber(const std::string& text, double& value, bool decimalComma) {
     const std::string_view t = Trimmed(text);
     if (t.empty()) return "is empty";
     // from_chars would also take "inf" and "nan"; only decimal text counts here.
@@ -50,7 +50,7 @@ const char* ReadStrictNumber(const std::string& text, double& value) {
     bool digits = false, point = false;
     for (; i < t.size(); ++i) {
         if (t[i] >= '0' && t[i] <= '9') digits = true;
-        else if (t[i] == '.' && !point) point = true;
+        else if ((t[i] == '.' || (decimalComma && t[i] == ',')) && !point) point = true;
         else break;
     }
     if (!digits) return "is not a number";
@@ -64,18 +64,54 @@ const char* ReadStrictNumber(const std::string& text, double& value) {
     }
     if (i != t.size()) return "is not a number";
 
-    const char* first = t.data() + (t[0] == '+' ? 1 : 0);
-    const auto result = std::from_chars(first, t.data() + t.size(), value);
+    std::string_view number = t.substr(t[0] == '+' ? 1 : 0);
+    // from_chars knows only the point: a decimal comma is read as one.
+    std::string withPoint;
+    if (decimalComma && number.find(',') != std::string_view::npos) {
+        withPoint.assign(number);
+        std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+        number = withPoint;
+    }
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) return "is out of range";
-    if (result.ec != std::errc() || result.ptr != t.data() + t.size()) return "is not a number";
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return "is not a number";
     return nullptr;
 }
 
-std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>& names, std::string& error) {
+const char* NearestFieldName(const std::string& name) {
+    // Levenshtein's distance, one row at a time.
+    auto distance = [](std::string_view a, std::string_view b) {
+        std::vector<std::size_t> row(b.size() + 1);
+        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            std::size_t diagonal = row[0];
+            row[0] = i;
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                                  std::tolower(static_cast<unsigned char>(b[j - 1]));
+                const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+                diagonal = row[j];
+                row[j] = next;
+            }
+        }
+        return row[b.size()];
+    };
+    const std::string_view trimmed = Trimmed(name);
+    const char* nearest = FieldNames[0];
+    std::size_t best = distance(trimmed, nearest);
+    for (const char* field : FieldNames) {
+        if (const std::size_t d = distance(trimmed, field); d < best) best = d, nearest = field;
+    }
+    return nearest;
+}
+
+std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown,
+                                                 std::string& error) {
     ScheduleHeader header;
     header.index.fill(-1);
     for (std::size_t column = 0; column < names.size(); ++column) {
         const std::string_view name = Trimmed(names[column]);
+        bool known = false;
         for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {
             if (!SameLetters(name, FieldNames[f])) continue;
             if (header.index[f] >= 0) {
@@ -83,7 +119,15 @@ std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>&
                 return std::nullopt;
             }
             header.index[f] = static_cast<int>(column);
+            known = true;
         }
+        if (known) continue;
+        if (!ignoreUnknown) {
+            error = "the header names a column \"" + names[column] + "\" that is not known (the nearest is " +
+                    NearestFieldName(names[column]) + "); --ignore-unknown-columns leaves such columns out";
+            return std::nullopt;
+        }
+        header.ignored.push_back(names[column]);
     }
     std::string missing;
     for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {
@@ -99,7 +143,7 @@ std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>&
 }
 
 std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const std::vector<std::string>& cells,
-                                           std::vector<CellError>& errors) {
+                                           bool decimalComma, std::vector<CellError>& errors) {
     errors.clear();
     ScheduleRow row;
     auto cell = [&](ScheduleField f) -> const std::string& { return Cell(cells, header.At(f)); };
@@ -125,7 +169,7 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const s
         // A circular column has a diameter only: its b is its a.
         if (field == ScheduleField::b && row.data.Circular) continue;
         double value = 0;
-        if (const char* problem = ReadStrictNumber(cell(field), value)) {
+        if (const char* problem = ReadStrictNumber(cell(field), value, decimalComma)) {
             fail(field, problem);
             continue;
         }

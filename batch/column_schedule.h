@@ -19,11 +19,20 @@ inline constexpr std::size_t ScheduleFieldCount = 12;
 struct ScheduleHeader {
     std::array<int, ScheduleFieldCount> index{};
     int At(ScheduleField f) const { return index[static_cast<std::size_t>(f)]; }
+    // The header's names that are no field, when they may be left out.
+    std::vector<std::string> ignored;
 };
 
-// Reads the header row. On a missing required field, or a field named
-// twice, gives nothing and says why in `error`.
-std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>& names, std::string& error);
+// Reads the header row. On a missing required field, a field named twice,
+// or a name that is no field (a misspelt "Factors" would otherwise leave
+// the factor silently unapplied) unless `ignoreUnknown`, gives nothing and
+// says why in `error`, naming the nearest field for a name it does not know.
+std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown,
+                                                 std::string& error);
+
+// The field whose name is closest to `name` in letters changed, added or
+// dropped, case aside.
+const char* NearestFieldName(const std::string& name);
 
 // One cell that could not be read: the field's name, the text as it stood,
 // and what is wrong with it.
@@ -40,14 +49,17 @@ struct ScheduleRow {
     bool factorApplied = false;
 };
 
-// Reads one row strictly: numbers must be whole decimal numbers ("17,5" or
-// "abc" is an error, not 17 or 0). Gives every bad cell in `errors`.
+// Reads one row strictly: numbers must be whole decimal numbers ("abc" is
+// an error, not 0). "17,5" is 17.5 with `decimalComma`, which a file
+// separated by ";" or tab allows, and an error otherwise, never 17. Gives
+// every bad cell in `errors`.
 std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const std::vector<std::string>& cells,
-                                           std::vector<CellError>& errors);
+                                           bool decimalComma, std::vector<CellError>& errors);
 
 // The strict number of a cell: optional sign, digits with at most one
-// point, optional exponent, blanks around allowed; nothing else. Gives
-// nullptr and the value, or what is wrong with the text.
-const char* ReadStrictNumber(const std::string& text, double& value);
+// decimal mark (a point, or with `decimalComma` a point or a comma),
+// optional exponent, blanks around allowed; nothing else. Gives nullptr
+// and the value, or what is wrong with the text.
+const char* ReadStrictNumber(const std::string& text, double& value, bool decimalComma = false);
 
 }  // namespace punchcheck

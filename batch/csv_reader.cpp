@@ -1,32 +1,84 @@
 #include "batch/csv_reader.h"
 
+#include <algorithm>
+#include <array>
+
 namespace punchcheck {
+
+std::size_t StreamSource::Read(char* into, std::size_t room) {
+    in_.read(into, static_cast<std::streamsize>(room));
+    const auto got = static_cast<std::size_t>(in_.gcount());
+    if (in_.bad()) throw ReadError("the input stream failed");
+    return got;
+}
 
 int CsvReader::Get() {
     if (pos_ == end_) {
-        in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        end_ = static_cast<std::size_t>(in_.gcount());
+        end_ = source_.Read(buffer_.data(), buffer_.size());
         pos_ = 0;
         if (end_ == 0) return EOF;
     }
     return static_cast<unsigned char>(buffer_[pos_++]);
 }
 
-void CsvReader::SkipByteOrderMark() {
+// Fills the buffer up to the end of the first line (a pipe may hand it on
+// in pieces), skips a byte-order mark, and finds the separator there.
+void CsvReader::Start() {
     started_ = true;
-    if (Get() == EOF) return;
-    --pos_;
-    // The mark is three bytes, EF BB BF, before the first field; the first
-    // read of the buffer holds them whole unless the input is shorter.
-    if (end_ - pos_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF &&
+    auto lineEnd = [&](std::size_t from) {
+        bool quoted = false;
+        for (std::size_t i = from; i < end_; ++i) {
+            if (buffer_[i] == '"') quoted = !quoted;
+            else if (!quoted && (buffer_[i] == '\n' || buffer_[i] == '\r')) return i;
+        }
+        return end_;
+    };
+    while (end_ < buffer_.size() && lineEnd(0) == end_) {
+        const std::size_t got = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
+        if (got == 0) break;
+        end_ += got;
+    }
+    if (end_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF &&
         static_cast<unsigned char>(buffer_[1]) == 0xBB && static_cast<unsigned char>(buffer_[2]) == 0xBF) {
         pos_ = 3;
+    }
+    if (separator_ != 0) return;
+    std::array<std::size_t, 3> counts{};
+    const std::array<char, 3> candidates = {',', ';', '\t'};
+    bool quoted = false;
+    for (std::size_t i = pos_, last = lineEnd(pos_); i < last; ++i) {
+        if (buffer_[i] == '"') quoted = !quoted;
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            if (!quoted && buffer_[i] == candidates[k]) ++counts[k];
+        }
+    }
+    // On a tie the earlier candidate wins, so a line with none is ",".
+    separator_ = candidates[std::max_element(counts.begin(), counts.end()) - counts.begin()];
+}
+
+// Passes over the rest of a record that is too long to keep, counting its
+// lines, from `c` on; `quoted` when `c` is inside a quoted field.
+void CsvReader::SkipRestOfRecord(int c, bool quoted) {
+    for (; c != EOF; c = Get()) {
+        if (c == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            if (c == '\r') {
+                const int next = Get();
+                if (next != '\n' && next != EOF) --pos_;
+            }
+            ++line_;
+            if (!quoted) return;
+        }
     }
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
-    if (!started_) SkipByteOrderMark();
+    if (!started_) Start();
     unclosedQuote_ = false;
+    tooLong_ = false;
     int c = Get();
     if (c == EOF) {
         fields.clear();
@@ -35,6 +87,7 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     recordLine_ = line_;
     // The fields' strings are reused from record to record, keeping their room.
     std::size_t count = 0;
+    std::size_t bytes = 0;
     auto newField = [&] {
         if (count < fields.size()) fields[count].clear();
         else fields.emplace_back();
@@ -42,6 +95,21 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     };
     auto done = [&] {
         fields.resize(count);
+        return true;
+    };
+    // A line end at `c`: CRLF is one, so is CR or LF alone.
+    auto endLine = [&] {
+        if (c == '\r') {
+            const int next = Get();
+            if (next != '\n' && next != EOF) --pos_;
+        }
+        ++line_;
+    };
+    // `c` is the next byte still to be read, unless `taken`.
+    auto overLimit = [&](bool quoted, bool taken = false) {
+        if (bytes <= MaxRecordBytes && count <= MaxFields) return false;
+        tooLong_ = true;
+        SkipRestOfRecord(taken ? Get() : c, quoted);
         return true;
     };
     newField();
@@ -56,42 +124,48 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
                     unclosedQuote_ = true;
                     return done();
                 }
-                if (c == '\n') ++line_;
                 if (c == '"') {
                     c = Get();
                     if (c != '"') break;
+                } else if (c == '\r') {
+                    // A line end inside quotes is kept as it stands.
+                    const int next = Get();
+                    f += '\r';
+                    if (next == '\n') f += '\n';
+                    else if (next != EOF) --pos_;
+                    ++line_;
+                    if (++bytes, overLimit(true, true)) return done();
+                    continue;
+                } else if (c == '\n') {
+                    ++line_;
                 }
                 f += static_cast<char>(c);
+                if (++bytes, overLimit(true, true)) return done();
             }
             // Text after the closing quote belongs to the same field.
             continue;
         }
         if (c == EOF) return done();
-        if (c == ',') {
+        if (c == separator_) {
             newField();
+            ++bytes;
             c = Get();
+            if (overLimit(false)) return done();
             continue;
         }
-        if (c == '\r') {
-            const int next = Get();
-            if (next == '\n' || next == EOF) {
-                if (next == '\n') ++line_;
-                return done();
-            }
-            f += '\r';
-            c = next;
-            continue;
-        }
-        if (c == '\n') {
-            ++line_;
+        if (c == '\r' || c == '\n') {
+            endLine();
             return done();
         }
         f += static_cast<char>(c);
         // The rest of a plain field up to its end, straight from the buffer.
         const std::size_t start = pos_;
-        while (pos_ < end_ && buffer_[pos_] != ',' && buffer_[pos_] != '\n' && buffer_[pos_] != '\r') ++pos_;
+        const char sep = separator_;
+        while (pos_ < end_ && buffer_[pos_] != sep && buffer_[pos_] != '\n' && buffer_[pos_] != '\r') ++pos_;
         f.append(buffer_.data() + start, pos_ - start);
+        bytes += 1 + pos_ - start;
         c = Get();
+        if (overLimit(false)) return done();
     }
 }
 

@@ -2,22 +2,55 @@
 
 #include <cstddef>
 #include <istream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace punchcheck {
 
-// Reads comma-separated records one at a time from a stream, as spreadsheets
-// export them: fields may be quoted ("a, b" and "say ""x""" are one field
-// each, and a quoted field may hold line breaks), line ends may be LF or
-// CRLF, and a UTF-8 byte-order mark at the very start is skipped. Only one
-// record is held at a time, so a file of any length runs in the same memory.
+// The input failed part-way (an I/O error, say): what() is the system's reason.
+class ReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where a schedule's bytes come from: a file descriptor in the program, a
+// stream in the tests. Read gives up to `room` bytes, 0 only at the end,
+// and throws ReadError when the input fails, so that a failure is never
+// taken for the end of the file.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual std::size_t Read(char* into, std::size_t room) = 0;
+};
+
+class StreamSource : public ByteSource {
+public:
+    explicit StreamSource(std::istream& in) : in_(in) {}
+    std::size_t Read(char* into, std::size_t room) override;
+
+private:
+    std::istream& in_;
+};
+
+// Reads delimited records one at a time, as spreadsheets export them:
+// fields may be quoted ("a, b" and "say ""x""" are one field each, and a
+// quoted field may hold line breaks), lines may end in LF, CRLF or CR
+// alone, and a UTF-8 byte-order mark at the very start is skipped. The
+// separator is ",", ";" or tab: given, or found in the first line (the one
+// of them that occurs most often there outside quotes; "," if none does).
+// Only one record is held at a time, and a record is cut off at
+// MaxRecordBytes or MaxFields, so that any input runs in the same memory.
 class CsvReader {
 public:
-    explicit CsvReader(std::istream& in) : in_(in) {}
+    static constexpr std::size_t MaxRecordBytes = std::size_t{1} << 20;
+    static constexpr std::size_t MaxFields = 65536;
+
+    // `separator` 0 finds it in the first line.
+    explicit CsvReader(ByteSource& source, char separator = 0) : source_(source), separator_(separator) {}
 
     // The next record's fields; false at the end of the input. A line with
-    // nothing on it is a record of one empty field.
+    // nothing on it is a record of one empty field. Throws ReadError.
     bool Next(std::vector<std::string>& fields);
 
     // The line on which the record last returned begins, counting from 1.
@@ -26,16 +59,26 @@ public:
     // Whether the record last returned ended inside an open quote.
     bool UnclosedQuote() const { return unclosedQuote_; }
 
+    // Whether the record last returned ran over MaxRecordBytes or MaxFields;
+    // its fields then hold only what came before the limit.
+    bool TooLong() const { return tooLong_; }
+
+    // The separator in use; found once the first record has been read.
+    char Separator() const { return separator_; }
+
 private:
     int Get();
-    void SkipByteOrderMark();
+    void Start();
+    void SkipRestOfRecord(int c, bool quoted);
 
-    std::istream& in_;
+    ByteSource& source_;
+    char separator_;
     std::size_t line_ = 1;
     std::size_t recordLine_ = 0;
     bool started_ = false;
     bool unclosedQuote_ = false;
-    std::vector<char> buffer_ = std::vector<char>(1 << 16);
+    bool tooLong_ = false;
+    std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 16);
     std::size_t pos_ = 0, end_ = 0;
 };
 

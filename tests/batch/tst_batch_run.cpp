@@ -20,14 +20,25 @@ struct Run {
     int status;
 };
 
-Run RunOn(const QByteArray& csv, OutputFormat format = OutputFormat::Table, Printer* pages = nullptr) {
+Run RunWith(const QByteArray& csv, const BatchOptions& options, Printer* pages = nullptr) {
     std::istringstream in(csv.toStdString());
     std::ostringstream out, err;
-    BatchOptions options;
-    options.format = format;
     const BatchResult result = RunBatch(in, out, err, options, pages);
     return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), result, ExitStatus(result)};
 }
+
+Run RunOn(const QByteArray& csv, OutputFormat format = OutputFormat::Table, Printer* pages = nullptr) {
+    BatchOptions options;
+    options.format = format;
+    return RunWith(csv, options, pages);
+}
+
+// A stream whose writes fail, as a full disk does.
+class FullBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int overflow(int) override { return traits_type::eof(); }
+};
 
 }  // namespace
 
@@ -40,6 +51,12 @@ private slots:
     void eachBadRowIsReportedWithItsLine();
     void csvOutput();
     void jsonOutput();
+    void everyRowAccountedFor_data();
+    void everyRowAccountedFor();
+    void hostileIdsMakeValidJson_data();
+    void hostileIdsMakeValidJson();
+    void displayWidthPadding();
+    void failedOutputStopsAndIsExit2();
     void onePagePerCheckedColumn();
     void failingPagesDoNotStopTheChecking();
 };
@@ -48,9 +65,9 @@ void BatchRunTest::tableOfResults() {
     const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n"
                                    "Corner column 12,4,30,420,2,10,17,5,40,20,no,yes\n");
     QCOMPARE(run.out, QString(
-        "ID           Case        P        A     K      Qnet      V     Vc  Verdict\n"
-        "C1              1     3240     0.65  1.00      8.71   0.15   0.55  OK\n"
-        "Corner column 12    4     1110     0.30  1.25     11.90   0.63   0.55  NOT OK\n"
+        "ID           Case        P        A     K      Qnet      V     Vc  ratio  Verdict\n"
+        "C1              1     3240     0.65  1.00      8.71   0.15   0.55   0.27  OK\n"
+        "Corner column 12    4     1110     0.30  1.25     11.90   0.63   0.55   1.15  NOT OK\n"
         "\n"
         "2 columns: 1 OK, 1 NOT OK, 0 rejected\n"));
     QCOMPARE(run.err, QString());
@@ -69,7 +86,10 @@ void BatchRunTest::exitStatusAndSummary_data() {
     QTest::newRow("one NOT OK") << Header + ok + notOk << 1 << "2 columns: 1 OK, 1 NOT OK, 0 rejected";
     QTest::newRow("a bad cell") << Header + ok + bad << 2 << "2 columns: 1 OK, 0 NOT OK, 1 rejected";
     QTest::newRow("a zero value") << Header + notOk + zero << 2 << "2 columns: 0 OK, 1 NOT OK, 1 rejected";
-    QTest::newRow("header only") << Header << 0 << "0 columns: 0 OK, 0 NOT OK, 0 rejected";
+    QTest::newRow("header only") << Header << 2 << "0 columns: 0 OK, 0 NOT OK, 0 rejected";
+    QTest::newRow("NOT OK and rejected") << Header + notOk + bad << 2 << "2 columns: 0 OK, 1 NOT OK, 1 rejected";
+    QTest::newRow("CR line ends") << QByteArray(Header + ok + notOk).replace('\n', '\r') << 1
+                                  << "2 columns: 1 OK, 1 NOT OK, 0 rejected";
     QTest::newRow("blank lines are no columns") << Header + "\n" + ok + "\r\n" << 0
                                                 << "1 columns: 1 OK, 0 NOT OK, 0 rejected";
 }
@@ -111,8 +131,8 @@ void BatchRunTest::eachBadRowIsReportedWithItsLine() {
 
 void BatchRunTest::csvOutput() {
     const Run run = RunOn(Header + "\"C7, stair\",7,30,420,2,24,20,7.5,40,30,no,yes\n", OutputFormat::Csv);
-    QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,Verdict\n"
-                              "\"C7, stair\",7,3200,0.81,1.25,28.38,0.44,0.57,OK\n"));
+    QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,status,reason\n"
+                              "\"C7, stair\",7,3200,0.81,1.25,28.38,0.44,0.57,0.77,OK,\n"));
     QCOMPARE(run.err, QString("1 columns: 1 OK, 0 NOT OK, 0 rejected\n"));
 }
 
@@ -127,12 +147,152 @@ void BatchRunTest::jsonOutput() {
     QCOMPARE(columns[0]["ID"].toString(), QString("say \"C1\""));
     QCOMPARE(columns[0]["P"].toDouble(), 3240.0);
     QCOMPARE(columns[0]["Qnet"].toDouble(), 8.71);
-    QCOMPARE(columns[0]["Verdict"].toString(), QString("OK"));
+    QCOMPARE(columns[0]["status"].toString(), QString("OK"));
+    QCOMPARE(columns[0]["ratio"].toDouble(), 0.27);
+    QCOMPARE(doc["units"]["Qnet"].toString(), QString("tons"));
     QCOMPARE(columns[1]["K"].toDouble(), 1.15);
     QCOMPARE(columns[1]["P"].toDouble(), 5000.0);
     QCOMPARE(doc["summary"]["columns"].toInt(), 2);
     QCOMPARE(doc["summary"]["OK"].toInt(), 2);
     QVERIFY(QJsonDocument::fromJson(RunOn(Header, OutputFormat::Json).out.toUtf8())["columns"].isArray());
+}
+
+void BatchRunTest::everyRowAccountedFor_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("ignoreUnknown");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("rows");  // the CSV output after its header
+    QTest::addColumn<QString>("err");
+    const QByteArray semi = "ID;Case;Fcu;Fy;W;Q;d;As;a;b\n";
+    const QByteArray tab = "ID\tCase\tFcu\tFy\tW\tQ\td\tAs\ta\tb\n";
+    const auto utf8 = int(InputEncoding::Utf8), latin1 = int(InputEncoding::Latin1), cp1252 = int(InputEncoding::Cp1252);
+    const QString okRow = "C1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,OK,";
+    QTest::newRow("comma, all pass") << Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << utf8 << false << 0
+                                     << QStringList{okRow} << "";
+    QTest::newRow("comma, decimal comma stays rejected")
+        << Header + "C1,1,30,420,2,\"10,5\",17,5,40,20,no,no\n" << '\0' << utf8 << false << 2
+        << QStringList{"C1,,,,,,,,,rejected,\"line 2: column Q: \"\"10,5\"\" is not a number\""}
+        << "line 2: column Q: \"10,5\" is not a number";
+    QTest::newRow("semicolon, decimal comma") << semi + "C1;1;30;420;2;10,0;17;5;40;20\n" << '\0' << utf8 << false << 0
+                                              << QStringList{okRow} << "";
+    QTest::newRow("tab, NOT OK") << tab + "C1\t1\t30\t420\t2\t90,5\t17\t5\t40\t20\n" << '\0' << utf8 << false << 1
+                                 << QStringList{"C1,1,3240,0.65,1.00,89.21,1.61,0.55,2.93,NOT OK,"} << "";
+    QTest::newRow("semicolon file read with a comma given")
+        << semi + "C1;1;30;420;2;10;17;5;40;20\n" << ',' << utf8 << false << 2 << QStringList{}
+        << "(the header line is one field, with no \",\" between its names";
+    QTest::newRow("CRLF and a byte-order mark") << "\xEF\xBB\xBF" + Header.chopped(1) + "\r\nC1,1,30,420,2,10,17,5,40,20,no,no\r\n"
+                                                << '\0' << utf8 << false << 0 << QStringList{okRow} << "";
+    QTest::newRow("CR only") << QByteArray(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n").replace('\n', '\r') << '\0' << utf8
+                             << false << 0 << QStringList{okRow} << "";
+    QTest::newRow("UTF-8 ID") << Header + "St\xC3\xBCtze,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << utf8 << false << 0
+                              << QStringList{"St\u00FCtze" + okRow.mid(2)} << "";
+    QTest::newRow("Windows-1252 ID as UTF-8 is rejected")
+        << Header + "St\xFCtze,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << utf8 << false << 2
+        << QStringList{"St\uFFFDtze,,,,,,,,,rejected,line 2: field 1 is not UTF-8 text (byte 0xFC); give --encoding "
+                       "latin1 or --encoding cp1252 for a file saved in a Western code page"}
+        << "line 2: field 1 is not UTF-8 text (byte 0xFC)";
+    QTest::newRow("Latin-1 ID") << Header + "St\xFCtze,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << latin1 << false << 0
+                                << QStringList{"St\u00FCtze" + okRow.mid(2)} << "";
+    QTest::newRow("Windows-1252 ID") << Header + "\x80 \x93x\x94,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << cp1252
+                                     << false << 0 << QStringList{"\u20AC \u201Cx\u201D" + okRow.mid(2)} << "";
+    QTest::newRow("header not UTF-8") << QByteArray("ID\xFF,Case\n") << '\0' << utf8 << false << 2 << QStringList{}
+                                      << "error: line 1: field 1 is not UTF-8 text (byte 0xFF)";
+    QTest::newRow("rejected rows keep their place")
+        << Header + "C1,1,30,420,0,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n\"C3,1\n" << '\0' << utf8
+        << false << 2
+        << QStringList{"C1,1,,,,,,,,rejected,\"line 2: column \"\"C1\"\": Zero value not accepted !!\"",
+                       "C2" + okRow.mid(2), "\"C3,1\n\",,,,,,,,,rejected,line 4: a quoted field is not closed before the end of the file"}
+        << "line 4: a quoted field is not closed";
+    QTest::newRow("unknown column") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b,Factors\nC1,1,30,420,2,10,17,5,40,20,1\n") << '\0'
+                                    << utf8 << false << 2 << QStringList{} << "(the nearest is Factor)";
+    QTest::newRow("unknown column ignored when asked")
+        << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b,Factors\nC1,1,30,420,2,10,17,5,40,20,1\n") << '\0' << utf8 << true << 0
+        << QStringList{okRow} << "note: the column \"Factors\" is not known and is left out";
+    QTest::newRow("no rows") << Header << '\0' << utf8 << false << 2 << QStringList{} << "error: no columns to check";
+    QTest::newRow("a record over 1 MiB") << Header + "C1," + QByteArray(2 << 20, '1') + "\nC2,1,30,420,2,10,17,5,40,20\n"
+                                         << '\0' << utf8 << false << 2
+                                         << QStringList{"C1,,,,,,,,,rejected,line 2: the record is longer than 1 MiB or has more than 65536 fields",
+                                                        "C2" + okRow.mid(2)}
+                                         << "line 2: the record is longer than 1 MiB";
+}
+
+void BatchRunTest::everyRowAccountedFor() {
+    QFETCH(QByteArray, csv);
+    QFETCH(char, separator);
+    QFETCH(int, encoding);
+    QFETCH(bool, ignoreUnknown);
+    QFETCH(int, status);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, err);
+    BatchOptions options;
+    options.format = OutputFormat::Csv;
+    options.separator = separator;
+    options.encoding = InputEncoding(encoding);
+    options.ignoreUnknownColumns = ignoreUnknown;
+    const Run run = RunWith(csv, options);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QStringList lines = run.out.isEmpty() ? QStringList{} : run.out.split('\n');
+    if (!run.out.isEmpty()) {
+        QCOMPARE(lines.takeFirst(), QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,status,reason"));
+        QCOMPARE(lines.takeLast(), QString());
+    }
+    // A quoted line break is one record: put it back together.
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].count('"') % 2) lines[i] += "\n" + lines.takeAt(i + 1);
+    }
+    QCOMPARE(lines, rows);
+    QVERIFY(QStringConverter::encodingForData(run.out.toUtf8()).value_or(QStringConverter::Utf8) == QStringConverter::Utf8);
+}
+
+void BatchRunTest::hostileIdsMakeValidJson_data() {
+    QTest::addColumn<QByteArray>("id");      // as the file holds it, CSV-quoted
+    QTest::addColumn<QString>("read");       // as the JSON gives it back
+    QTest::newRow("quotes") << QByteArray("\"say \"\"x\"\"\"") << "say \"x\"";
+    QTest::newRow("backslashes") << QByteArray("C\\1\\n") << "C\\1\\n";
+    QTest::newRow("control characters") << QByteArray("\"a\tb\x01\x1f\nc\"") << "a\tb\x01\x1f\nc";
+    QTest::newRow("non-ASCII") << QByteArray("St\xC3\xBCtze \xE6\x9F\xB1 \xF0\x9F\x8F\x97") << "St\u00FCtze \u67F1 \U0001F3D7";
+    QTest::newRow("invalid bytes") << QByteArray("a\xFF\xC0\x80" "b") << "a\uFFFD\uFFFD\uFFFDb";
+    QTest::newRow("JSON text") << QByteArray("\"\"\"}], \"\"x\"\": [\"") << "\"}], \"x\": [";
+}
+
+void BatchRunTest::hostileIdsMakeValidJson() {
+    QFETCH(QByteArray, id);
+    QFETCH(QString, read);
+    const Run run = RunOn(Header + id + ",1,30,420,2,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n",
+                          OutputFormat::Json);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    QCOMPARE(error.errorString(), QJsonParseError().errorString());
+    QCOMPARE(doc["columns"][0]["ID"].toString(), QString(read).replace("\U0001F3D7", QString::fromUcs4(U"\U0001F3D7")));
+    QCOMPARE(doc["columns"][1]["ID"].toString(), QString("C2"));
+    QCOMPARE(doc["summary"]["columns"].toInt(), 2);
+}
+
+void BatchRunTest::displayWidthPadding() {
+    const Run run = RunOn(Header + "St\xC3\xBCtze,1,30,420,2,10,17,5,40,20,no,no\n"
+                                   "\xE6\x9F\xB1 1,1,30,420,2,10,17,5,40,20,no,no\n"
+                                   "Stutze,1,30,420,2,10,17,5,40,20,no,no\n");
+    const QStringList lines = run.out.split('\n');
+    // Each ID takes 12 terminal columns, wide characters two each.
+    QCOMPARE(lines[1], QString("St\u00FCtze") + QString(6, ' ') + lines[3].mid(12));
+    QCOMPARE(lines[2], QString("\u67F1 1") + QString(8, ' ') + lines[3].mid(12));
+}
+
+void BatchRunTest::failedOutputStopsAndIsExit2() {
+    QByteArray csv = Header;
+    for (int i = 0; i < 5000; ++i) csv += "C" + QByteArray::number(i) + ",1,30,420,2,10,17,5,40,20,no,no\n";
+    std::istringstream in(csv.toStdString());
+    FullBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    const BatchResult result = RunBatch(in, out, err, BatchOptions{}, nullptr);
+    QVERIFY(result.outputFailed);
+    QCOMPARE(ExitStatus(result), 2);
+    // It stops reading once nothing more can be written.
+    QVERIFY(result.summary.columns < 5000);
 }
 
 void BatchRunTest::onePagePerCheckedColumn() {

@@ -32,62 +32,92 @@ private slots:
 
 void ColumnScheduleTest::headers_data() {
     QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("ignoreUnknown");
     QTest::addColumn<QString>("error");
-    QTest::newRow("all") << Header << "";
-    QTest::newRow("any order, any case, blanks") << " case ,B,a,AS,D,q,w,fy,FCU,id" << "";
-    QTest::newRow("extra columns are ignored") << Header + ",Remarks" << "";
-    QTest::newRow("one missing") << "ID,Fcu,Fy,W,Q,As,a,b,Case" << "the header has no column d";
-    QTest::newRow("several missing") << "ID,Fy,W,Q,d,As,a,b" << "the header has no column Fcu, Case";
-    QTest::newRow("named twice") << Header + ",fcu" << "the column Fcu is named twice in the header";
+    QTest::addColumn<QStringList>("ignored");
+    QTest::newRow("all") << Header << false << "" << QStringList{};
+    QTest::newRow("any order, any case, blanks") << " case ,B,a,AS,D,q,w,fy,FCU,id" << false << "" << QStringList{};
+    QTest::newRow("an unknown column is refused")
+        << Header + ",FCUU" << false
+        << "the header names a column \"FCUU\" that is not known (the nearest is Fcu); "
+           "--ignore-unknown-columns leaves such columns out"
+        << QStringList{};
+    QTest::newRow("a misspelt optional column names the nearest")
+        << "ID,Fcu,Fy,W,Q,d,As,a,b,Case,Factors" << false
+        << "the header names a column \"Factors\" that is not known (the nearest is Factor); "
+           "--ignore-unknown-columns leaves such columns out"
+        << QStringList{};
+    QTest::newRow("unknown columns left out when asked") << Header + ",Remarks,,Factors" << true << ""
+                                                         << QStringList{"Remarks", "", "Factors"};
+    QTest::newRow("one missing") << "ID,Fcu,Fy,W,Q,As,a,b,Case" << false << "the header has no column d"
+                                 << QStringList{};
+    QTest::newRow("several missing") << "ID,Fy,W,Q,d,As,a,b" << false << "the header has no column Fcu, Case"
+                                     << QStringList{};
+    QTest::newRow("named twice") << Header + ",fcu" << false << "the column Fcu is named twice in the header"
+                                 << QStringList{};
 }
 
 void ColumnScheduleTest::headers() {
     QFETCH(QString, header);
+    QFETCH(bool, ignoreUnknown);
     QFETCH(QString, error);
+    QFETCH(QStringList, ignored);
     std::string message;
-    const auto read = ReadScheduleHeader(Split(header), message);
+    const auto read = ReadScheduleHeader(Split(header), ignoreUnknown, message);
     QCOMPARE(read.has_value(), error.isEmpty());
     QCOMPARE(Text(message), error);
+    QStringList left;
+    if (read) {
+        for (const std::string& name : read->ignored) left << Text(name);
+    }
+    QCOMPARE(left, ignored);
 }
 
 void ColumnScheduleTest::strictNumbers_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("decimalComma");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<double>("value");
-    QTest::newRow("whole") << "30" << "" << 30.0;
-    QTest::newRow("decimal with blanks around") << " 17.5 " << "" << 17.5;
-    QTest::newRow("signs") << "+2" << "" << 2.0;
-    QTest::newRow("point first") << ".25" << "" << 0.25;
-    QTest::newRow("exponent") << "1.5e3" << "" << 1500.0;
-    QTest::newRow("decimal comma") << "17,5" << "is not a number" << 0.0;
-    QTest::newRow("letters") << "abc" << "is not a number" << 0.0;
-    QTest::newRow("letter O for zero") << "3O" << "is not a number" << 0.0;
-    QTest::newRow("blank inside") << "1 7" << "is not a number" << 0.0;
-    QTest::newRow("two points") << "1.2.3" << "is not a number" << 0.0;
-    QTest::newRow("exponent without digits") << "3e" << "is not a number" << 0.0;
-    QTest::newRow("inf") << "inf" << "is not a number" << 0.0;
-    QTest::newRow("nan") << "nan" << "is not a number" << 0.0;
-    QTest::newRow("lone sign") << "-" << "is not a number" << 0.0;
-    QTest::newRow("empty") << "  " << "is empty" << 0.0;
-    QTest::newRow("too large for a double") << "1e400" << "is out of range" << 0.0;
+    QTest::newRow("decimal comma allowed") << "17,5" << true << "" << 17.5;
+    QTest::newRow("decimal point where a comma is allowed") << "17.5" << true << "" << 17.5;
+    QTest::newRow("comma and point") << "1.234,5" << true << "is not a number" << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << true << "is not a number" << 0.0;
+    QTest::newRow("comma and exponent") << " -1,5e2 " << true << "" << -150.0;
+    QTest::newRow("whole") << "30" << false << "" << 30.0;
+    QTest::newRow("decimal with blanks around") << " 17.5 " << false << "" << 17.5;
+    QTest::newRow("signs") << "+2" << false << "" << 2.0;
+    QTest::newRow("point first") << ".25" << false << "" << 0.25;
+    QTest::newRow("exponent") << "1.5e3" << false << "" << 1500.0;
+    QTest::newRow("decimal comma") << "17,5" << false << "is not a number" << 0.0;
+    QTest::newRow("letters") << "abc" << false << "is not a number" << 0.0;
+    QTest::newRow("letter O for zero") << "3O" << false << "is not a number" << 0.0;
+    QTest::newRow("blank inside") << "1 7" << false << "is not a number" << 0.0;
+    QTest::newRow("two points") << "1.2.3" << false << "is not a number" << 0.0;
+    QTest::newRow("exponent without digits") << "3e" << false << "is not a number" << 0.0;
+    QTest::newRow("inf") << "inf" << false << "is not a number" << 0.0;
+    QTest::newRow("nan") << "nan" << false << "is not a number" << 0.0;
+    QTest::newRow("lone sign") << "-" << false << "is not a number" << 0.0;
+    QTest::newRow("empty") << "  " << false << "is empty" << 0.0;
+    QTest::newRow("too large for a double") << "1e400" << false << "is out of range" << 0.0;
 }
 
 void ColumnScheduleTest::strictNumbers() {
     QFETCH(QString, text);
+    QFETCH(bool, decimalComma);
     QFETCH(QString, problem);
     QFETCH(double, value);
     double read = 0;
-    const char* said = ReadStrictNumber(text.toStdString(), read);
+    const char* said = ReadStrictNumber(text.toStdString(), read, decimalComma);
     QCOMPARE(QString(said ? said : ""), problem);
     if (!said) QCOMPARE(read, value);
 }
 
 void ColumnScheduleTest::rowIntoTheRecord() {
     std::string error;
-    const auto header = ReadScheduleHeader(Split("case,id,b,a,As,d,Q,W,Fy,Fcu,factor"), error);
+    const auto header = ReadScheduleHeader(Split("case,id,b,a,As,d,Q,W,Fy,Fcu,factor"), false, error);
     QVERIFY(header);
     std::vector<CellError> errors;
-    const auto row = ReadScheduleRow(*header, Split("3,C12,20,40,5,17,10,2,420,30,Yes"), errors);
+    const auto row = ReadScheduleRow(*header, Split("3,C12,20,40,5,17,10,2,420,30,Yes"), false, errors);
     QVERIFY(row);
     QCOMPARE(Text(row->data.Comment), QString("C12"));
     QCOMPARE(int(row->data.CaseIdx), 2);
@@ -100,9 +130,9 @@ void ColumnScheduleTest::rowIntoTheRecord() {
 
 void ColumnScheduleTest::circularColumnNeedsNoB() {
     std::string error;
-    const auto header = ReadScheduleHeader(Split(Header), error);
+    const auto header = ReadScheduleHeader(Split(Header), false, error);
     std::vector<CellError> errors;
-    const auto row = ReadScheduleRow(*header, Split("C1,30,420,2,10,17,5,45,,1,TRUE,0"), errors);
+    const auto row = ReadScheduleRow(*header, Split("C1,30,420,2,10,17,5,45,,1,TRUE,0"), false, errors);
     QVERIFY(row);
     QCOMPARE(int(row->data.Circular), 1);
     QCOMPARE(double(row->data.b), 45.0);
@@ -133,9 +163,9 @@ void ColumnScheduleTest::badCells() {
     QFETCH(QString, row);
     QFETCH(QStringList, errors);
     std::string error;
-    const auto header = ReadScheduleHeader(Split(Header), error);
+    const auto header = ReadScheduleHeader(Split(Header), false, error);
     std::vector<CellError> found;
-    QVERIFY(!ReadScheduleRow(*header, Split(row, ';'), found));
+    QVERIFY(!ReadScheduleRow(*header, Split(row, ';'), false, found));
     QStringList said;
     for (const CellError& e : found) said << Text(e.field + " \"" + e.text + "\" " + e.problem);
     QCOMPARE(said, errors);

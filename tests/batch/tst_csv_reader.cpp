@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "batch/csv_reader.h"
@@ -8,10 +10,28 @@ using namespace punchcheck;
 
 namespace {
 
+// Hands the input on `piece` bytes at a time, as a pipe may, and fails
+// with "Input/output error" once `failAt` bytes have gone.
+class PieceSource : public ByteSource {
+public:
+    PieceSource(QByteArray input, std::size_t piece, std::size_t failAt = std::size_t(-1))
+        : input_(std::move(input)), piece_(piece), failAt_(failAt) {}
+    std::size_t Read(char* into, std::size_t room) override {
+        if (done_ >= failAt_) throw ReadError("Input/output error");
+        const std::size_t n = std::min({room, piece_, std::size_t(input_.size()) - done_, failAt_ - done_});
+        std::memcpy(into, input_.constData() + done_, n);
+        done_ += n;
+        return n;
+    }
+
+private:
+    QByteArray input_;
+    std::size_t piece_, failAt_, done_ = 0;
+};
+
 // Every record as "line: [field][field]", one per entry.
-QStringList Records(const QByteArray& input) {
-    std::istringstream in(input.toStdString());
-    CsvReader reader(in);
+QStringList Records(ByteSource& source, char separator = 0) {
+    CsvReader reader(source, separator);
     std::vector<std::string> fields;
     QStringList records;
     while (reader.Next(fields)) {
@@ -19,9 +39,16 @@ QStringList Records(const QByteArray& input) {
         std::string record = std::to_string(reader.Line()) + ":";
         for (const auto& f : fields) record += "[" + f + "]";
         if (reader.UnclosedQuote()) record += " unclosed";
+        if (reader.TooLong()) record += " too long";
         records << QString::fromStdString(record);
     }
     return records;
+}
+
+QStringList Records(const QByteArray& input, char separator = 0) {
+    std::istringstream in(input.toStdString());
+    StreamSource source(in);
+    return Records(source, separator);
 }
 
 }  // namespace
@@ -31,7 +58,12 @@ class CsvReaderTest : public QObject {
 private slots:
     void records_data();
     void records();
+    void separators_data();
+    void separators();
     void longInputAcrossBufferRefills();
+    void recordsTooLongAreCutOff_data();
+    void recordsTooLongAreCutOff();
+    void aReadErrorIsNoEnd();
 };
 
 void CsvReaderTest::records_data() {
@@ -52,7 +84,11 @@ void CsvReaderTest::records_data() {
     QTest::newRow("blank line") << QByteArray("a\n\nb\n") << QStringList{"1:[a]", "2:[]", "3:[b]"};
     QTest::newRow("quote inside a field is text") << QByteArray("ab\"c,d\n") << QStringList{"1:[ab\"c][d]"};
     QTest::newRow("text after closing quote") << QByteArray("\"ab\"c,d\n") << QStringList{"1:[abc][d]"};
-    QTest::newRow("lone CR kept") << QByteArray("a\rb,c\n") << QStringList{"1:[a\rb][c]"};
+    QTest::newRow("CR alone ends a line") << QByteArray("a\rb,c\r") << QStringList{"1:[a]", "2:[b][c]"};
+    QTest::newRow("CR line ends and a blank line") << QByteArray("a,b\r\r1,2") << QStringList{"1:[a][b]", "2:[]", "3:[1][2]"};
+    QTest::newRow("mixed line ends") << QByteArray("a\nb\r\nc\rd") << QStringList{"1:[a]", "2:[b]", "3:[c]", "4:[d]"};
+    QTest::newRow("CR inside quotes kept, counted as a line") << QByteArray("\"a\rb\",1\rc\r")
+                                                              << QStringList{"1:[a\rb][1]", "3:[c]"};
     QTest::newRow("unclosed quote") << QByteArray("a,\"open\n") << QStringList{"1:[a][open\n] unclosed"};
     QTest::newRow("empty input") << QByteArray("") << QStringList{};
     QTest::newRow("mark and nothing else") << QByteArray("\xEF\xBB\xBF") << QStringList{};
@@ -62,6 +98,85 @@ void CsvReaderTest::records() {
     QFETCH(QByteArray, input);
     QFETCH(QStringList, expected);
     QCOMPARE(Records(input), expected);
+}
+
+void CsvReaderTest::separators_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<char>("given");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<char>("used");
+    QTest::newRow("comma found") << QByteArray("a,b;c\n1,2;3\n") << '\0' << QStringList{"1:[a][b;c]", "2:[1][2;3]"} << ',';
+    QTest::newRow("semicolon found") << QByteArray("a;b;c,d\n1;17,5;x\n") << '\0'
+                                     << QStringList{"1:[a][b][c,d]", "2:[1][17,5][x]"} << ';';
+    QTest::newRow("tab found") << QByteArray("a\tb\tc\r\n1\t2,5\t3\r\n") << '\0'
+                               << QStringList{"1:[a][b][c]", "2:[1][2,5][3]"} << '\t';
+    QTest::newRow("separators inside quotes do not count") << QByteArray("\"a;b;c\",d\n") << '\0'
+                                                           << QStringList{"1:[a;b;c][d]"} << ',';
+    QTest::newRow("one name is comma") << QByteArray("ID\nC1\n") << '\0' << QStringList{"1:[ID]", "2:[C1]"} << ',';
+    QTest::newRow("after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "a;b\n") << '\0' << QStringList{"1:[a][b]"}
+                                             << ';';
+    QTest::newRow("given over the header's") << QByteArray("a;b,c\n") << ',' << QStringList{"1:[a;b][c]"} << ',';
+}
+
+void CsvReaderTest::separators() {
+    QFETCH(QByteArray, input);
+    QFETCH(char, given);
+    QFETCH(QStringList, expected);
+    QFETCH(char, used);
+    QCOMPARE(Records(input, given), expected);
+    // A pipe that hands the header over a byte at a time finds the same.
+    PieceSource trickle(input, 1);
+    CsvReader reader(trickle, given);
+    std::vector<std::string> fields;
+    QVERIFY(reader.Next(fields));
+    QCOMPARE(reader.Separator(), used);
+    PieceSource again(input, 1);
+    QCOMPARE(Records(again, given), expected);
+}
+
+void CsvReaderTest::recordsTooLongAreCutOff_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::addRow("30 MB of commas") << QByteArray(30 << 20, ',');
+    QTest::addRow("one field of 2 MiB") << QByteArray(2 << 20, 'x');
+    QTest::addRow("a quoted field of 2 MiB over lines") << "\"" + QByteArray(1 << 20, 'x') + "\n" + QByteArray(1 << 20, 'y') + "\"";
+}
+
+void CsvReaderTest::recordsTooLongAreCutOff() {
+    QFETCH(QByteArray, record);
+    const QByteArray input = "a,b\n" + record + "\nc,d\n";
+    std::istringstream in(input.toStdString());
+    StreamSource source(in);
+    CsvReader reader(source);
+    std::vector<std::string> fields;
+    QVERIFY(reader.Next(fields));
+    QVERIFY(reader.Next(fields));
+    QVERIFY(reader.TooLong());
+    QCOMPARE(reader.Line(), std::size_t(2));
+    std::size_t held = 0;
+    for (const auto& f : fields) held += f.size() + 1;
+    QVERIFY2(held <= CsvReader::MaxRecordBytes + (1 << 16) && fields.size() <= CsvReader::MaxFields + 1,
+             qPrintable(QString("%1 bytes in %2 fields").arg(held).arg(fields.size())));
+    // The next record is read whole from its own line.
+    QVERIFY(reader.Next(fields));
+    QVERIFY(!reader.TooLong());
+    QCOMPARE(fields, (std::vector<std::string>{"c", "d"}));
+    QCOMPARE(reader.Line(), std::size_t(record.count('\n') + 3));
+}
+
+void CsvReaderTest::aReadErrorIsNoEnd() {
+    QByteArray input = "a,b\n";
+    for (int i = 0; i < 3000; ++i) input += "C" + QByteArray::number(i) + ",1\n";
+    PieceSource failing(input, 4096, 20000);
+    CsvReader reader(failing);
+    std::vector<std::string> fields;
+    std::size_t records = 0;
+    try {
+        while (reader.Next(fields)) ++records;
+        QFAIL("the read error was taken for the end of the input");
+    } catch (const ReadError& e) {
+        QCOMPARE(QString(e.what()), QString("Input/output error"));
+    }
+    QVERIFY(records > 100 && records < 3001);
 }
 
 void CsvReaderTest::longInputAcrossBufferRefills() {

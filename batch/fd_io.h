@@ -1,0 +1,39 @@
+#pragma once
+
+#include <streambuf>
+#include <string>
+
+#include "batch/csv_reader.h"
+
+namespace punchcheck {
+
+// The schedule straight from a file descriptor, so that a failing read
+// comes with the system's reason instead of looking like the end.
+class FdSource : public ByteSource {
+public:
+    explicit FdSource(int fd) : fd_(fd) {}
+    std::size_t Read(char* into, std::size_t room) override;
+
+private:
+    int fd_;
+};
+
+// An output stream's buffer over a file descriptor that keeps the system's
+// reason when a write fails (a full disk, a closed pipe); the stream then
+// fails as any stream does.
+class FdOutBuf : public std::streambuf {
+public:
+    explicit FdOutBuf(int fd) : fd_(fd) {}
+    // Empty while every write went through.
+    const std::string& Error() const { return error_; }
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize n) override;
+    int overflow(int c) override;
+
+private:
+    int fd_;
+    std::string error_;
+};
+
+}  // namespace punchcheck
