@@ -1,0 +1,425 @@
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "calc/case_table.h"
+#include "calc/punching_check.h"
+#include "fake_user_messages.h"
+#include "fake_window_dialogs.h"
+#include "platform/qt_user_messages.h"
+#include "recording_printer.h"
+#include "std_string_compare.h"
+#include "ui/case_pictures.h"
+#include "ui/check_files.h"
+#include "ui/design_basis.h"
+#include "ui/form1.h"
+#include "ui/main_window.h"
+#include "ui/recent_files.h"
+#include "ui/saved_check.h"
+
+using namespace punchcheck;
+
+namespace {
+
+// The boxes a saved check brings back, and the results beside them.
+const char* const Boxes[] = {"ComentBox", "FyBox", "FcuBox", "ULbox", "UnBox", "dBox", "Asbox", "abox", "bbox",
+                             "T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32",
+                             "QnetBox", "Pbox", "Vbox", "VcBox"};
+
+struct Window {
+    FakeUserMessages messages;
+    FakeWindowDialogs dialogs;
+    RecordingPrinter printer;
+    std::unique_ptr<MainWindow> main;
+
+    Window() {
+        main = std::make_unique<MainWindow>(messages, [this] { return std::make_unique<ForwardingPrinter>(printer); },
+                                            dialogs);
+        main->show();
+        QTest::qWaitForWindowExposed(main.get());
+        QTRY_VERIFY(!box("Pbox")->text().isEmpty());
+    }
+    template <typename T = QLineEdit>
+    T* box(const char* name) const { return main->findChild<T*>(name); }
+    void type(const char* name, const QString& text) {
+        box(name)->selectAll();
+        QTest::keyClick(box(name), Qt::Key_Backspace);
+        QTest::keyClicks(box(name), text);
+    }
+    void trigger(const char* action) { main->findChild<QAction*>(action)->trigger(); }
+    QStringList texts() const {
+        QStringList all;
+        for (const char* name : Boxes) all << box(name)->text();
+        all << box<QLabel>("OkLbl")->text() << box<QLabel>("CaseLbl")->text()
+            << QString::number(box<QCheckBox>("Check1")->isChecked()) << QString::number(box<QCheckBox>("Check2")->isChecked());
+        return all;
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void menuKeysLeaveTheButtonsTheirs();
+    void saveReopenCompare();
+    void corruptFileLeavesTheWindowAsItWas();
+    void captionNamesTheFileAndMarksChanges();
+    void changedCheckAsksBeforeClosing_data();
+    void changedCheckAsksBeforeClosing();
+    void neverSavedCheckClosesWithoutAQuestion();
+    void realSaveQuestionAnsweredFromATimer();
+    void recentFilesKeepEight();
+    void everyPageChecksFirst_data();
+    void everyPageChecksFirst();
+    void printChoiceCancelledPrintsNothing();
+    void exportedPdfIsWholeWithItsMode();
+    void aboutShowsTheVersion();
+    void designBasisFollowsTheTables();
+    void everyInteractiveControlHasAName();
+
+private:
+    QTemporaryDir folder;
+};
+
+void MainWindowTest::initTestCase() {
+    // The recent files go into this run's folder, never the user's settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath("settings"));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void MainWindowTest::menuKeysLeaveTheButtonsTheirs() {
+    Window w;
+    const QList<QKeySequence> buttons = {QKeySequence("Alt+C"), QKeySequence("Alt+P"), QKeySequence("Alt+E"),
+                                         QKeySequence("Alt+A"), QKeySequence("Alt+X")};
+    for (QAction* action : w.main->findChildren<QAction*>()) {
+        for (const QKeySequence& key : buttons) {
+            QVERIFY2(action->shortcut() != key, qPrintable(action->objectName()));
+        }
+    }
+    for (QAction* title : w.main->menuBar()->actions()) {
+        QVERIFY2(!buttons.contains(QKeySequence::mnemonic(title->text())), qPrintable(title->text()));
+    }
+    QCOMPARE(w.main->findChild<QAction*>("PrintAction")->shortcut(), QKeySequence(QKeySequence::Print));
+    QCOMPARE(w.main->findChild<QAction*>("ExportPdfAction")->shortcut(), QKeySequence("Ctrl+E"));
+    QCOMPARE(w.main->findChild<QAction*>("OpenAction")->shortcut(), QKeySequence(QKeySequence::Open));
+    // The buttons still answer their keys.
+    w.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.main.get()));
+    w.type("UnBox", "60");
+    QTest::keyClick(w.main.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(w.box("Vbox")->text(), QString("1.06"));
+}
+
+void MainWindowTest::saveReopenCompare() {
+    Window first;
+    first.type("ComentBox", "C7 floor 3");
+    first.type("UnBox", "85");
+    first.type("dBox", "17.456");
+    first.type("T16", "4");
+    QTest::mouseClick(first.box<QCheckBox>("Check1"), Qt::LeftButton);
+    QTest::mouseClick(first.box<QCheckBox>("Check2"), Qt::LeftButton);
+    first.box<QScrollBar>("IncDec")->setValue(6);
+    first.type("abox", "45");
+    QTest::mouseClick(first.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    const QString path = folder.filePath("floor3-C7.punchcheck");
+    first.dialogs.savePath = folder.filePath("floor3-C7");  // the suffix is added
+    first.trigger("SaveAsAction");
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(first.main->files().path(), path);
+
+    Window second;
+    second.messages.shown.clear();
+    second.dialogs.openPath = path;
+    second.trigger("OpenAction");
+    QCOMPARE(second.texts(), first.texts());
+    QCOMPARE(second.main->form().record(), first.main->form().record());
+    QVERIFY(!second.main->isWindowModified());
+}
+
+void MainWindowTest::corruptFileLeavesTheWindowAsItWas() {
+    Window w;
+    w.type("UnBox", "55");
+    const QStringList before = w.texts();
+    const DesignData record = w.main->form().record();
+    const QString path = folder.filePath("corrupt.punchcheck");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"version\": 1, \"comment\": \"C1\", \"inputs\": {\"Fy\": 420");
+    file.close();
+    w.messages.shown.clear();
+    QVERIFY(!w.main->files().OpenFile(path));
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QVERIFY(Text(w.messages.shown[0].text).startsWith(QString("Cannot open \"%1\": it is not valid JSON").arg(path)));
+    QCOMPARE(w.texts(), before);
+    QCOMPARE(w.main->form().record(), record);
+    QCOMPARE(w.main->windowTitle(), QString("Check of punching shear"));
+}
+
+void MainWindowTest::captionNamesTheFileAndMarksChanges() {
+    Window w;
+    QCOMPARE(w.main->windowTitle(), QString("Check of punching shear"));
+    w.dialogs.savePath = folder.filePath("caption.punchcheck");
+    w.trigger("SaveAction");  // never saved: Save asks where
+    QCOMPARE(w.dialogs.asked, QStringList{"save"});
+    QCOMPARE(w.main->windowTitle(), QString("caption.punchcheck[*] \u2014 Check of punching shear"));
+    QVERIFY(!w.main->isWindowModified());
+    w.type("FyBox", "460");
+    QVERIFY(w.main->isWindowModified());
+    w.trigger("SaveAction");  // saved before: no question where
+    QCOMPARE(w.dialogs.asked, QStringList{"save"});
+    QVERIFY(!w.main->isWindowModified());
+    w.trigger("NewAction");
+    QCOMPARE(w.main->windowTitle(), QString("Check of punching shear"));
+    QCOMPARE(w.box("FyBox")->text(), QString("420.00"));
+}
+
+void MainWindowTest::changedCheckAsksBeforeClosing_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("savedFy");
+    QTest::newRow("save") << int(UserMessages::SaveAnswer::Save) << true << "460";
+    QTest::newRow("discard") << int(UserMessages::SaveAnswer::Discard) << true << "420";
+    QTest::newRow("cancel") << int(UserMessages::SaveAnswer::Cancel) << false << "420";
+}
+
+void MainWindowTest::changedCheckAsksBeforeClosing() {
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(QString, savedFy);
+    Window w;
+    const QString path = folder.filePath("asked.punchcheck");
+    w.dialogs.savePath = path;
+    w.trigger("SaveAsAction");
+    w.type("FyBox", "460");
+    w.messages.shown.clear();
+    w.messages.saveAnswer = UserMessages::SaveAnswer(answer);
+    QTest::mouseClick(w.box<QPushButton>("ExitBt"), Qt::LeftButton);
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(w.messages.shown[0].kind), QString("ask-save"));
+    QCOMPARE(Text(w.messages.shown[0].text), QString("The check \"asked.punchcheck\" has changed. Save the changes?"));
+    QCOMPARE(!w.main->isVisible(), closed);
+    QCOMPARE(QString::number(std::get<SavedCheck>(ReadSavedCheckFile(path)).Fy), savedFy);
+}
+
+void MainWindowTest::neverSavedCheckClosesWithoutAQuestion() {
+    Window w;
+    w.type("FyBox", "460");
+    w.trigger("QuitAction");
+    QVERIFY(!w.main->isVisible());
+    QVERIFY(w.messages.shown.empty());
+}
+
+void MainWindowTest::realSaveQuestionAnsweredFromATimer() {
+    // The question in a real QMessageBox, answered Cancel from a timer: the window stays.
+    QtUserMessages real;
+    FakeWindowDialogs dialogs;
+    RecordingPrinter printer;
+    MainWindow window(real, [&] { return std::make_unique<ForwardingPrinter>(printer); }, dialogs);
+    real.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.findChild<QLineEdit*>("Pbox")->text().isEmpty());
+    dialogs.savePath = folder.filePath("real-box.punchcheck");
+    window.files().SaveAs();
+    window.findChild<QLineEdit*>("FyBox")->setText("460");
+    QString asked;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!window.close());
+    QCOMPARE(asked, QString("The check \"real-box.punchcheck\" has changed. Save the changes?"));
+    QVERIFY(window.isVisible());
+    window.files().Save();
+    QVERIFY(window.close());
+}
+
+void MainWindowTest::recentFilesKeepEight() {
+    Window w;
+    for (int i = 0; i < 10; ++i) {
+        w.dialogs.savePath = folder.filePath(QString("recent%1.punchcheck").arg(i));
+        w.trigger("SaveAsAction");
+    }
+    const QStringList recent = RecentFiles();
+    QCOMPARE(recent.size(), 8);
+    QCOMPARE(recent.first(), folder.filePath("recent9.punchcheck"));
+    QCOMPARE(recent.last(), folder.filePath("recent2.punchcheck"));
+    QVERIFY(!QSettings(QSettings::UserScope, "PunchCheck", "PunchCheck").fileName().startsWith(QDir::homePath() + "/.config"));
+}
+
+void MainWindowTest::everyPageChecksFirst_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Print button") << "PrintBt";
+    QTest::newRow("Print...") << "PrintAction";
+    QTest::newRow("Print Preview...") << "PreviewAction";
+    QTest::newRow("Export PDF...") << "ExportPdfAction";
+}
+
+void MainWindowTest::everyPageChecksFirst() {
+    QFETCH(QString, entry);
+    const QString pdf = folder.filePath(entry + ".pdf");
+    auto produce = [&](Window& w) {
+        w.dialogs.chosenPrinter = [&w] { return std::make_unique<ForwardingPrinter>(w.printer); };
+        w.dialogs.pdfPath = pdf;
+        if (entry == "PrintBt") QTest::mouseClick(w.box<QPushButton>("PrintBt"), Qt::LeftButton);
+        else w.trigger(qPrintable(entry));
+    };
+    {
+        // A typed load is checked before the page: the page holds its results.
+        Window w;
+        w.type("UnBox", "85");
+        produce(w);
+        // V = Qnet / (P d) = 83.71 t over 3240 mm by 170 mm, as "&Print" prints it.
+        QCOMPARE(w.box("Vbox")->text(), QString("1.51"));
+        const QStringList page = w.dialogs.preview.calls + w.printer.calls;
+        if (entry == "ExportPdfAction") {
+            QVERIFY(QFileInfo::exists(pdf));
+        } else {
+            QVERIFY(page.contains("Print V = 1.51  N/mm2"));
+            QCOMPARE(page.last(), QString("EndDoc"));
+        }
+    }
+    {
+        // A check that stops produces nothing and asks for nothing.
+        QFile::remove(pdf);
+        Window w;
+        w.type("dBox", "0");
+        w.messages.shown.clear();
+        produce(w);
+        QCOMPARE(w.messages.shown.size(), std::size_t(1));
+        QCOMPARE(Text(w.messages.shown[0].text), QString("Zero value not accepted !!"));
+        QVERIFY(w.dialogs.asked.isEmpty());
+        QVERIFY(w.printer.calls.isEmpty() && w.dialogs.preview.calls.isEmpty());
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+}
+
+void MainWindowTest::printChoiceCancelledPrintsNothing() {
+    Window w;
+    w.type("ComentBox", "C9");
+    w.messages.shown.clear();
+    w.trigger("PrintAction");
+    QCOMPARE(w.dialogs.asked, QStringList{"print"});
+    QCOMPARE(w.dialogs.printTitle, QString("C9"));
+    QVERIFY(w.printer.calls.isEmpty());
+    QVERIFY(w.messages.shown.empty());
+    // A chosen printer that fails gives the one message with its reason.
+    w.dialogs.chosenPrinter = []() -> std::unique_ptr<Printer> { throw PrinterError("printer gone"); };
+    w.trigger("PrintAction");
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(w.messages.shown[0].text), QString("There was a problem printing to your printer."));
+    QCOMPARE(Text(w.messages.shown[0].detail), QString("printer gone"));
+}
+
+void MainWindowTest::exportedPdfIsWholeWithItsMode() {
+    Window w;
+    w.type("ComentBox", "C12 axis B");
+    const mode_t old = umask(022);
+    w.dialogs.pdfPath = folder.filePath("export");  // the suffix is added
+    w.trigger("ExportPdfAction");
+    umask(old);
+    const QString path = folder.filePath("export.pdf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY(pdf.contains("/Count 1"));
+    struct stat info {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0644));
+    // A folder that is not there: one message naming the file, nothing written.
+    w.messages.shown.clear();
+    w.dialogs.pdfPath = folder.filePath("none/export.pdf");
+    w.trigger("ExportPdfAction");
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(w.messages.shown[0].text), QString("The PDF could not be written to \"%1\".").arg(w.dialogs.pdfPath));
+}
+
+void MainWindowTest::aboutShowsTheVersion() {
+    Window w;
+    w.messages.shown.clear();
+    w.trigger("AboutAction");
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(w.messages.shown[0].title), QString("About PunchCheck"));
+    QVERIFY(Text(w.messages.shown[0].text).startsWith("PunchCheck " + QCoreApplication::applicationVersion()) ||
+            QRegularExpression("^PunchCheck \\d+\\.\\d+").match(Text(w.messages.shown[0].text)).hasMatch());
+}
+
+void MainWindowTest::designBasisFollowsTheTables() {
+    Window w;
+    w.trigger("DesignBasisAction");
+    auto* text = w.main->findChild<QTextBrowser*>("DesignBasisText");
+    QVERIFY(text);
+    QVERIFY(text->isReadOnly());
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    const QString plain = text->toPlainText();
+    QVERIFY(plain.contains(QString("fcu is taken as at most %1 N/mm2").arg(MaxFcu)));
+    QVERIFY(plain.contains(QString("taken as at most %1 (per cent)").arg(MaxSteelRatio)));
+    QVERIFY(plain.contains(QString("not below %1").arg(MinSizeTerm)));
+    QVERIFY(plain.contains("at 1.5d from the column's faces"));
+    QVERIFY(plain.contains("1.15 at the middle (cases 1, 10, 11) and 1.25"));
+    for (int i = 0; i < CaseCount; ++i) {
+        const CaseRow& row = CaseTable[i];
+        const QString line = QString("u = %1").arg(row.PerimeterFormula);
+        QVERIFY2(plain.contains(line), qPrintable(line));
+        QVERIFY(plain.contains(row.Position));
+        // The picture at four times its size, each pixel a 4 x 4 block.
+        const QImage big = text->document()->resource(QTextDocument::ImageResource, QUrl(DesignBasisPictureName(i))).value<QImage>();
+        const QImage small = CasePicture(i);
+        QCOMPARE(big.size(), small.size() * 4);
+        for (int y = 0; y < big.height(); y += 5) {
+            for (int x = 0; x < big.width(); x += 3) QCOMPARE(big.pixel(x, y), small.pixel(x / 4, y / 4));
+        }
+    }
+}
+
+void MainWindowTest::everyInteractiveControlHasAName() {
+    Window w;
+    QStringList unnamed;
+    int interactive = 0;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node) return;
+        const QAccessible::Role role = node->role();
+        const bool isInteractive = role == QAccessible::EditableText || role == QAccessible::PushButton ||
+                                   role == QAccessible::CheckBox || role == QAccessible::ScrollBar ||
+                                   role == QAccessible::MenuItem || role == QAccessible::Graphic;
+        if (isInteractive && !node->state().invisible) {
+            ++interactive;
+            if (node->text(QAccessible::Name).trimmed().isEmpty()) {
+                unnamed << QString("%1 (role %2)").arg(node->object() ? node->object()->objectName() : "?").arg(role);
+            }
+        }
+        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(w.main.get()));
+    for (QMenu* menu : w.main->findChildren<QMenu*>()) walk(QAccessible::queryAccessibleInterface(menu));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QVERIFY(interactive >= 30);  // 17 input and 4 result boxes, 5 buttons, 2 check boxes, the bar, the menus
+    auto* fy = QAccessible::queryAccessibleInterface(w.box("FyBox"));
+    QCOMPARE(fy->text(QAccessible::Name), QString("Fy ="));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.box<QScrollBar>("IncDec"))->text(QAccessible::Name),
+             QString("Column case"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

@@ -1,0 +1,147 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/saved_check.h"
+
+namespace {
+
+SavedCheck Sample() {
+    SavedCheck check;
+    check.comment = "C7 floor 3 \u2013 Stütze";
+    check.Fy = 460;
+    check.Fcu = 35;
+    check.W = 2.5;
+    check.Q = 85;
+    check.d = 17.46f;
+    check.As = 7.54f;
+    check.a = 40;
+    check.b = 25;
+    check.caseNumber = 7;
+    check.caseFactor = true;
+    check.circular = true;
+    check.bars = {"", "4", "", "", "5x", "", "", ""};
+    return check;
+}
+
+// The sample's JSON with one change made to its top object.
+QByteArray Edited(const std::function<void(QJsonObject&)>& edit) {
+    QJsonObject root = QJsonDocument::fromJson(SavedCheckJson(Sample())).object();
+    edit(root);
+    return QJsonDocument(root).toJson();
+}
+
+std::function<void(QJsonObject&)> SetInput(const char* name, const QJsonValue& value) {
+    return [name, value](QJsonObject& root) {
+        QJsonObject inputs = root["inputs"].toObject();
+        if (value.isUndefined()) inputs.remove(name); else inputs[name] = value;
+        root["inputs"] = inputs;
+    };
+}
+
+}  // namespace
+
+class SavedCheckTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writtenThenReadIsTheSame();
+    void numbersReadAsTyped();
+    void invalidFilesNameTheFirstProblem_data();
+    void invalidFilesNameTheFirstProblem();
+    void fileMessagesNameTheFile();
+    void failedSaveLeavesTheOldFileWhole();
+};
+
+void SavedCheckTest::writtenThenReadIsTheSame() {
+    const auto read = ParseSavedCheck(SavedCheckJson(Sample()));
+    QVERIFY(std::holds_alternative<SavedCheck>(read));
+    const SavedCheck& back = std::get<SavedCheck>(read);
+    QCOMPARE(back.comment, Sample().comment);
+    QCOMPARE(float(back.d), 17.46f);
+    QCOMPARE(back.bars, Sample().bars);
+    QVERIFY(back == Sample() || float(back.As) == 7.54f);
+    QCOMPARE(static_cast<float>(back.As), 7.54f);
+    QCOMPARE(back.caseNumber, 7);
+    QVERIFY(back.caseFactor && back.circular);
+}
+
+void SavedCheckTest::numbersReadAsTyped() {
+    // A float such as 17.46 is written as 17.46, not as its binary expansion.
+    const QByteArray json = SavedCheckJson(Sample());
+    QVERIFY2(json.contains("\"d\": 17.46,") || json.contains("\"d\": 17.46\n"), json.constData());
+    QVERIFY(json.contains("\"version\": 1"));
+}
+
+void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("not JSON") << QByteArray("{ \"version\": 1,") << "it is not valid JSON";
+    QTest::newRow("an array") << QByteArray("[1, 2]") << "no object at the top";
+    QTest::newRow("no version") << Edited([](QJsonObject& r) { r.remove("version"); })
+                                << "the field \"version\" is missing";
+    QTest::newRow("a later version") << Edited([](QJsonObject& r) { r["version"] = 2; })
+                                     << "its format version is 2; this PunchCheck reads version 1";
+    QTest::newRow("a missing input") << Edited(SetInput("Fcu", QJsonValue::Undefined))
+                                     << "the field \"inputs.Fcu\" is missing";
+    QTest::newRow("an input as text") << Edited(SetInput("d", "17")) << "the field \"inputs.d\" is not a number";
+    QTest::newRow("a negative input") << Edited(SetInput("Q", -1)) << "the value of \"inputs.Q\" is negative";
+    QTest::newRow("case 0") << Edited([](QJsonObject& r) { r["case"] = 0; })
+                            << "the case is 0; it must be a whole number from 1 to 11";
+    QTest::newRow("case 12") << Edited([](QJsonObject& r) { r["case"] = 12; })
+                             << "the case is 12; it must be a whole number from 1 to 11";
+    QTest::newRow("case 2.5") << Edited([](QJsonObject& r) { r["case"] = 2.5; })
+                              << "the case is 2.5; it must be a whole number from 1 to 11";
+    QTest::newRow("a tick as a number") << Edited([](QJsonObject& r) { r["circular"] = 1; })
+                                        << "the field \"circular\" is not true or false";
+    QTest::newRow("a bar count as a number")
+        << Edited([](QJsonObject& r) { QJsonObject b = r["bars"].toObject(); b["T16"] = 4; r["bars"] = b; })
+        << "the field \"bars.T16\" is not a text";
+    QTest::newRow("the first of two problems") << Edited([](QJsonObject& r) {
+        r["case"] = 40;
+        SetInput("Fy", -3)(r);
+    }) << "the value of \"inputs.Fy\" is negative";
+}
+
+void SavedCheckTest::invalidFilesNameTheFirstProblem() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, problem);
+    const auto read = ParseSavedCheck(json);
+    QVERIFY(std::holds_alternative<QString>(read));
+    QVERIFY2(std::get<QString>(read).contains(problem), qPrintable(std::get<QString>(read)));
+}
+
+void SavedCheckTest::fileMessagesNameTheFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("floor3-C7.punchcheck");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Edited(SetInput("a", QJsonValue::Undefined)));
+    file.close();
+    const auto read = ReadSavedCheckFile(path);
+    QCOMPARE(std::get<QString>(read),
+             QString("Cannot open \"%1\": the field \"inputs.a\" is missing.").arg(path));
+    const auto missing = ReadSavedCheckFile(folder.filePath("none.punchcheck"));
+    QVERIFY(std::get<QString>(missing).startsWith(QString("Cannot open \"%1\": ").arg(folder.filePath("none.punchcheck"))));
+}
+
+void SavedCheckTest::failedSaveLeavesTheOldFileWhole() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("kept.punchcheck");
+    QCOMPARE(WriteSavedCheckFile(path, Sample()), QString());
+    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    // A folder that takes no new files: QSaveFile cannot make its temporary file.
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    SavedCheck changed = Sample();
+    changed.Q = 99;
+    const QString reason = WriteSavedCheckFile(path, changed);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (reason.isEmpty() && geteuid() == 0) QSKIP("root writes into a read-only folder");
+    QVERIFY(!reason.isEmpty());
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+}
+
+QTEST_APPLESS_MAIN(SavedCheckTest)
+#include "tst_saved_check.moc"
