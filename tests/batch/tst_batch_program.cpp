@@ -5,6 +5,9 @@
 #include <QtTest>
 
 #include <memory>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "private_cups_scheduler.h"
 
@@ -15,8 +18,9 @@ struct Outcome {
     QString out, err;
 };
 
-Outcome RunBatchProgram(const QStringList& args, const QByteArray& input = {}) {
+Outcome RunBatchProgram(const QStringList& args, const QByteArray& input = {}, const QString& outputFile = {}) {
     QProcess p;
+    if (!outputFile.isEmpty()) p.setStandardOutputFile(outputFile);
     p.start(PUNCHCHECK_BATCH, args);
     p.write(input);
     p.closeWriteChannel();
@@ -47,6 +51,30 @@ QPointF WordStart(const QString& pdf, int page, const QString& word) {
 }
 
 const QByteArray Header = "ID,Case,Fcu,Fy,W,Q,d,As,a,b\n";
+const QByteArray PassingRow = "C1,1,30,420,2,10,17,5,40,20\n";
+
+QByteArray ManyRows(int rows) {
+    QByteArray csv = Header;
+    for (int i = 0; i < rows; ++i) csv += "C" + QByteArray::number(i) + ",1,30,420,2,10,17,5,40,20\n";
+    return csv;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool RunningAsRoot() { return ::geteuid() == 0; }
+
+// Sets the umask for the test's children and puts the old one back.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
 
 }  // namespace
 
@@ -56,6 +84,16 @@ private slots:
     void helpSaysItAll();
     void exitStatuses_data();
     void exitStatuses();
+    void unreadableFileGivesTheReason();
+    void pdfTargetsThatAreRefused_data();
+    void pdfTargetsThatAreRefused();
+    void pdfThroughASymlinkWritesItsTarget();
+    void pdfTakesTheUmask();
+    void signalsLeaveNoTemporaryFile_data();
+    void signalsLeaveNoTemporaryFile();
+    void failedOutputIsExit2_data();
+    void failedOutputIsExit2();
+    void jsonPassesAStrictParser();
     void pdfHasThePageOfEveryCheckedColumn();
     void pdfThatCannotBeWrittenIsAClearError_data();
     void pdfThatCannotBeWrittenIsAClearError();
@@ -68,7 +106,8 @@ private:
 void BatchProgramTest::helpSaysItAll() {
     const Outcome run = RunBatchProgram({"--help"});
     QCOMPARE(run.status, 0);
-    for (const char* said : {"--format", "--pdf", "--print", "--quiet", "Circular", "Exit status"}) {
+    for (const char* said : {"--format", "--pdf", "--print", "--quiet", "--separator", "--encoding",
+                             "--ignore-unknown-columns", "--version", "Circular", "Exit status", "64"}) {
         QVERIFY2(run.out.contains(said), said);
     }
 }
@@ -85,9 +124,28 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("missing column") << QStringList{"-"} << QByteArray("ID,Case\nC1,1\n") << 2
                                     << "the header has no column Fcu, Fy, W, Q, d, As, a, b";
     QTest::newRow("no such file") << QStringList{"/no/such/schedule.csv"} << QByteArray() << 2
-                                  << "cannot read /no/such/schedule.csv";
-    QTest::newRow("unknown format") << QStringList{"--format", "xml", "-"} << QByteArray() << 2
+                                  << "cannot read /no/such/schedule.csv: No such file or directory";
+    QTest::newRow("a folder") << QStringList{"/tmp"} << QByteArray() << 2 << "cannot read /tmp: Is a directory";
+    QTest::newRow("semicolons found") << QStringList{"-"} << QByteArray("ID;Case;Fcu;Fy;W;Q;d;As;a;b\nC1;1;30;420;2;10,5;17;5;40;20\n")
+                                      << 0 << "";
+    QTest::newRow("header with no rows") << QStringList{"-"} << Header << 2 << "no columns to check";
+    QTest::newRow("Windows-1252 ID") << QStringList{"-"} << Header + "St\xFCtze,1,30,420,2,10,17,5,40,20\n" << 2
+                                     << "line 2: field 1 is not UTF-8 text (byte 0xFC)";
+    QTest::newRow("Windows-1252 ID, said") << QStringList{"--encoding", "cp1252", "-"}
+                                           << Header + "St\xFCtze,1,30,420,2,10,17,5,40,20\n" << 0 << "";
+    QTest::newRow("unknown format") << QStringList{"--format", "xml", "-"} << QByteArray() << 64
                                     << "--format takes table, csv or json";
+    QTest::newRow("unknown separator") << QStringList{"--separator", "|", "-"} << QByteArray() << 64
+                                       << "Usage: punchcheck-batch [options] FILE";
+    QTest::newRow("unknown encoding") << QStringList{"--encoding", "ebcdic", "-"} << QByteArray() << 64
+                                      << "--encoding takes utf8, latin1 or cp1252";
+    QTest::newRow("mistyped option") << QStringList{"--versoin"} << QByteArray() << 64
+                                     << "Unknown option 'versoin'.\nUsage: punchcheck-batch [options] FILE";
+    QTest::newRow("no file named") << QStringList{} << QByteArray() << 64 << "Usage: punchcheck-batch";
+    QTest::newRow("two files named") << QStringList{"a.csv", "b.csv"} << QByteArray() << 64 << "Usage: punchcheck-batch";
+    QTest::newRow("--pdf with --print") << QStringList{"--pdf", "x.pdf", "--print", "-"} << QByteArray() << 64
+                                        << "--pdf and --print cannot be used together";
+    QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0 << "";
 }
 
 void BatchProgramTest::exitStatuses() {
@@ -98,6 +156,184 @@ void BatchProgramTest::exitStatuses() {
     const Outcome run = RunBatchProgram(args, input);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
+}
+
+void BatchProgramTest::unreadableFileGivesTheReason() {
+    if (RunningAsRoot()) QSKIP("root reads a file of mode 000: nothing to check as root");
+    QTemporaryDir here;
+    const QString path = here.filePath("locked.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Header + PassingRow);
+    file.close();
+    QVERIFY(file.setPermissions({}));
+    const Outcome run = RunBatchProgram({path});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("cannot read " + path + ": Permission denied"), qPrintable(run.err));
+}
+
+void BatchProgramTest::pdfTargetsThatAreRefused_data() {
+    // How the target is made in a fresh folder holding the schedule s.csv;
+    // the --pdf name is "target" there unless it is absolute.
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("the input itself") << "" << "s.csv" << "it is the schedule being read";
+    QTest::newRow("a hard link to the input") << "hardlink-input" << "target" << "it is the schedule being read";
+    QTest::newRow("a symlink to the input") << "symlink-input" << "target" << "it is the schedule being read";
+    QTest::newRow("a hard link to another file") << "hardlink-other" << "target" << "other hard links";
+    QTest::newRow("/dev/null") << "" << "/dev/null" << "it is a device";
+    QTest::newRow("/dev/full") << "" << "/dev/full" << "it is a device";
+    QTest::newRow("a FIFO") << "fifo" << "target" << "it is a FIFO";
+    QTest::newRow("a folder") << "folder" << "target" << "it is a folder";
+    QTest::newRow("a read-only folder") << "read-only" << "ro/target" << "Permission denied";
+}
+
+void BatchProgramTest::pdfTargetsThatAreRefused() {
+    QFETCH(QString, make);
+    QFETCH(QString, target);
+    QFETCH(QString, err);
+    if (make == "read-only" && RunningAsRoot()) QSKIP("root writes in a read-only folder: nothing to check as root");
+    QTemporaryDir here;
+    const QString schedule = here.filePath("s.csv");
+    const QByteArray csv = Header + PassingRow;
+    QFile file(schedule);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(csv);
+    file.close();
+    const QString other = here.filePath("other");
+    QFile otherFile(other);
+    QVERIFY(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write("other");
+    otherFile.close();
+    const QString path = target.startsWith('/') ? target : here.filePath(target);
+    const QByteArray p = QFile::encodeName(path);
+    if (make == "hardlink-input") QCOMPARE(::link(QFile::encodeName(schedule).constData(), p.constData()), 0);
+    if (make == "symlink-input") QCOMPARE(::symlink("s.csv", p.constData()), 0);
+    if (make == "hardlink-other") QCOMPARE(::link(QFile::encodeName(other).constData(), p.constData()), 0);
+    if (make == "fifo") QCOMPARE(::mkfifo(p.constData(), 0600), 0);
+    if (make == "folder") QVERIFY(QDir(here.path()).mkdir("target"));
+    if (make == "read-only") {
+        QVERIFY(QDir(here.path()).mkdir("ro"));
+        QVERIFY(QFile::setPermissions(here.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QStringList before = QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    const Outcome run = RunBatchProgram({"--pdf", path, schedule});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith("error: cannot write the PDF " + path + ": ") && run.err.contains(err),
+             qPrintable(run.err));
+    // Refused before any row was read: no results, and nothing changed.
+    QCOMPARE(run.out, QString());
+    QCOMPARE(ReadAll(schedule), csv);
+    QCOMPARE(ReadAll(other), QByteArray("other"));
+    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    QFileInfo info(path);
+    if (make == "fifo") QVERIFY(info.isFile() == false && info.exists());
+    if (target.startsWith("/dev/")) QVERIFY(!info.isFile());
+    if (make == "read-only") QVERIFY(QFile::setPermissions(here.filePath("ro"), QFileDevice::WriteOwner | QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+}
+
+void BatchProgramTest::pdfThroughASymlinkWritesItsTarget() {
+    QTemporaryDir here;
+    QVERIFY(QDir(here.path()).mkdir("reports"));
+    const QString link = here.filePath("latest.pdf");
+    QCOMPARE(::symlink("reports/floor3.pdf", QFile::encodeName(link).constData()), 0);
+    const Outcome run = RunBatchProgram({"--quiet", "--pdf", link, Example()});
+    QCOMPARE(run.status, 2);  // two rows of the example are rejected
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), here.filePath("reports/floor3.pdf"));
+    QCOMPARE(PageCount(here.filePath("reports/floor3.pdf")), 7);
+    QCOMPARE(QDir(here.filePath("reports")).entryList(QDir::Files), QStringList{"floor3.pdf"});
+}
+
+void BatchProgramTest::pdfTakesTheUmask() {
+    QTemporaryDir here;
+    const QString pdf = here.filePath("floor3.pdf");
+    {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+        old.close();
+        QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    const UmaskGuard mask(027);
+    const Outcome run = RunBatchProgram({"--quiet", "--pdf", pdf, Example()});
+    QCOMPARE(run.status, 2);
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &written), 0);
+    QCOMPARE(written.st_mode & 07777, mode_t(0640));
+    QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(said.contains(QRegularExpression("Title:\\s+floor3.csv")) && said.contains(QRegularExpression("Creator:\\s+PunchCheck")),
+             qPrintable(said));
+}
+
+void BatchProgramTest::signalsLeaveNoTemporaryFile_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+void BatchProgramTest::signalsLeaveNoTemporaryFile() {
+    QFETCH(int, signal);
+    QTemporaryDir here;
+    QProcess p;
+    p.start(PUNCHCHECK_BATCH, {"--quiet", "--pdf", here.filePath("floor.pdf"), "-"});
+    QVERIFY(p.waitForStarted());
+    p.write(Header + PassingRow);  // the schedule goes on: standard input stays open
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(here.path()).entryList({"*partial*"}).isEmpty(), 20000);
+    QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void BatchProgramTest::failedOutputIsExit2_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("table") << "table";
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+void BatchProgramTest::failedOutputIsExit2() {
+    QFETCH(QString, format);
+    const Outcome full = RunBatchProgram({"--format", format, "-"}, ManyRows(3000), "/dev/full");
+    QCOMPARE(full.status, 2);
+    QVERIFY2(full.err.contains("the results could not be written: No space left on device"), qPrintable(full.err));
+
+    // A reader that goes away after ten bytes: the pipe is closed, which is
+    // a failed write with its reason, not a silent death by SIGPIPE.
+    QTemporaryDir here;
+    QProcess p;
+    p.start("bash", {"-c", "\"$0\" --format \"$1\" - 2> \"$2\" | head -c 10 > /dev/null; echo \"${PIPESTATUS[0]}\"",
+                     PUNCHCHECK_BATCH, format, here.filePath("err")});
+    p.write(ManyRows(20000));
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QString("2"));
+    const QString err = QString::fromUtf8(ReadAll(here.filePath("err")));
+    QVERIFY2(err.contains("the results could not be written: Broken pipe"), qPrintable(err));
+}
+
+void BatchProgramTest::jsonPassesAStrictParser() {
+    const QByteArray csv = Header + "\"say \"\"hi\"\" \\ \x01\t\",1,30,420,2,10,17,5,40,20\n"
+                                    "St\xC3\xBCtze \xE6\x9F\xB1,1,30,420,2,90,17,5,40,20\n"
+                                    "bad\xFF\xFE,1,30,420,2,10,17,5,40,20\n";
+    const Outcome run = RunBatchProgram({"--format", "json", "-"}, csv);
+    QCOMPARE(run.status, 2);
+    QProcess python;
+    python.start("python3", {"-c", "import json,sys; d=json.loads(sys.stdin.buffer.read().decode('utf-8', 'strict')); "
+                                   "print('|'.join(c['ID'] + ':' + c['status'] for c in d['columns']))"});
+    python.write(run.out.toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+             QString("say \"hi\" \\ \x01\t:OK|St\u00FCtze \u67F1:NOT OK|bad\uFFFD\uFFFD:rejected"));
 }
 
 void BatchProgramTest::pdfHasThePageOfEveryCheckedColumn() {
@@ -131,7 +367,7 @@ void BatchProgramTest::pdfThatCannotBeWrittenIsAClearError_data() {
     QTest::addColumn<QString>("err");
     QTest::newRow("folder does not exist") << "missing/report.pdf" << QByteArray() << "does not exist";
     QTest::newRow("name taken by a folder") << "taken" << Header + "C1,1,30,420,2,10,17,5,40,20\n"
-                                            << "could not be written";
+                                            << "it is a folder";
     QTest::newRow("no column checked") << "none.pdf" << Header + "C1,1,30,420,0,10,17,5,40,20\n"
                                        << "no column was checked";
 }
