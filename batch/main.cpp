@@ -37,6 +37,7 @@ const char* const Description =
     "the window's: N/mm2, ton/m2, tons, cm, cm2 per metre. Numbers are read strictly.\n"
     "Fields are separated by \",\", \";\" or tab, found in the header line; with \";\" or tab a\n"
     "number may have a decimal comma (17,5). The file is UTF-8 unless --encoding says not.\n"
+    "A header name that is no column is refused unless --ignore-unknown-columns.\n"
     "\n"
     "Every row goes to standard output in its order, with its status (OK, NOT OK or\n"
     "rejected) and ratio V/Vc; P in mm, A in m2, Qnet in tons, V and Vc in N/mm2. Every\n"
