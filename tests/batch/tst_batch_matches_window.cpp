@@ -67,8 +67,8 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
     batchLines.removeFirst();  // the header
     QCOMPARE(batchLines.size(), rows.size());
     // Both verdicts occur among the rows.
-    QVERIFY(!batchLines.filter(QRegularExpression(",OK$")).isEmpty());
-    QVERIFY(!batchLines.filter(QRegularExpression(",NOT OK$")).isEmpty());
+    QVERIFY(!batchLines.filter(QRegularExpression(",OK,$")).isEmpty());
+    QVERIFY(!batchLines.filter(QRegularExpression(",NOT OK,$")).isEmpty());
 
     for (int i = 0; i < rows.size(); ++i) {
         const Inputs& r = rows[i];
@@ -104,7 +104,13 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
                                            QString::fromStdString(FormatValue(form.record().K)), box("QnetBox"),
                                            box("Vbox"), box("VcBox"), verdict}
                                    .join(',');
-        QCOMPARE(batchLines[i], window);
+        // The batch adds the ratio V/Vc, which the window does not show, and
+        // an empty reason: the IDs here hold no comma.
+        QStringList batch = batchLines[i].split(',');
+        QCOMPARE(batch.takeLast(), QString());
+        const QString ratio = batch.takeAt(8);
+        QCOMPARE(batch.join(','), window);
+        QCOMPARE(ratio, QString::fromStdString(FormatValue(double(form.record().V) / form.record().Vc)));
     }
 }
 
