@@ -3,9 +3,12 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "batch/batch_run.h"
+#include "batch/csv_reader.h"
 #include "recording_printer.h"
 
 using namespace punchcheck;
@@ -33,6 +36,23 @@ Run RunOn(const QByteArray& csv, OutputFormat format = OutputFormat::Table, Prin
     return RunWith(csv, options, pages);
 }
 
+// The schedule's bytes up to `failAt`, then an I/O error.
+class FailingSource : public ByteSource {
+public:
+    FailingSource(QByteArray input, qsizetype failAt) : input_(std::move(input)), failAt_(failAt) {}
+    std::size_t Read(char* into, std::size_t room) override {
+        if (done_ >= failAt_) throw ReadError("Input/output error");
+        const qsizetype n = std::min<qsizetype>(qsizetype(room), failAt_ - done_);
+        std::memcpy(into, input_.constData() + done_, std::size_t(n));
+        done_ += n;
+        return std::size_t(n);
+    }
+
+private:
+    QByteArray input_;
+    qsizetype failAt_, done_ = 0;
+};
+
 // A stream whose writes fail, as a full disk does.
 class FullBuffer : public std::streambuf {
 protected:
@@ -57,6 +77,7 @@ private slots:
     void hostileIdsMakeValidJson();
     void displayWidthPadding();
     void failedOutputStopsAndIsExit2();
+    void aReadErrorIsNoEarlyEnd();
     void onePagePerCheckedColumn();
     void failingPagesDoNotStopTheChecking();
 };
@@ -293,6 +314,24 @@ void BatchRunTest::failedOutputStopsAndIsExit2() {
     QCOMPARE(ExitStatus(result), 2);
     // It stops reading once nothing more can be written.
     QVERIFY(result.summary.columns < 5000);
+}
+
+void BatchRunTest::aReadErrorIsNoEarlyEnd() {
+    QByteArray csv = Header;
+    for (int i = 0; i < 3000; ++i) csv += "C" + QByteArray::number(i) + ",1,30,420,2,10,17,5,40,20,no,no\n";
+    FailingSource source(csv, csv.size() / 2);
+    std::ostringstream out, err;
+    BatchOptions options;
+    options.format = OutputFormat::Json;
+    const BatchResult result = RunBatch(source, out, err, options, nullptr);
+    QVERIFY(result.readFailed);
+    QCOMPARE(ExitStatus(result), 2);
+    QVERIFY2(QString::fromStdString(err.str()).contains(": Input/output error"), err.str().c_str());
+    // The rows read so far are written, and the output is still whole JSON.
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(out.str()), &error);
+    QCOMPARE(error.errorString(), QJsonParseError().errorString());
+    QVERIFY(doc["columns"].toArray().size() > 1000 && doc["columns"].toArray().size() < 3000);
 }
 
 void BatchRunTest::onePagePerCheckedColumn() {
