@@ -1,5 +1,9 @@
 #include <QDir>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -11,6 +15,7 @@
 #include "fake_user_messages.h"
 #include "pdf_strokes.h"
 #include "platform/qt_printer.h"
+#include "platform/qt_user_messages.h"
 #include "private_cups_scheduler.h"
 #include "recording_printer.h"
 #include "report/print_report.h"
@@ -98,6 +103,7 @@ private slots:
     void failureGivesOneMessageAndNoJob_data();
     void failureGivesOneMessageAndNoJob();
     void printGivesOneJobOfOnePage();
+    void realBoxesWithNoPrinter();
 
 private:
     QStringList pressPrint(ConfirmHookMessages& messages);
@@ -226,6 +232,36 @@ void RealPrintingTest::printGivesOneJobOfOnePage() {
     QVERIFY(QFile::copy(jobs[0], kept));
     QCOMPARE(QProcess::execute("pdftoppm", {"-png", "-r", "80", "-singlefile", kept,
                                             QString(PUNCHCHECK_ARTIFACTS) + "/printed-report"}), 0);
+}
+
+// The same flow with the real boxes, each running its own event loop and
+// answered from a timer: the confirmation, then the one failure message with
+// the print service's reason as its detailed text, and nothing else.
+void RealPrintingTest::realBoxesWithNoPrinter() {
+    QtUserMessages real;
+    Form1 form(real, [] { return QtPrinter::OpenDefault(); });
+    real.setParent(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.findChild<QLineEdit*>("Pbox")->text(), QString("3240"));
+
+    QStringList boxes;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxes << box->text() + " | " + (box->detailedText().isEmpty() ? "no detail" : "detail");
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    QTest::mouseClick(form.findChild<QPushButton*>("PrintBt"), Qt::LeftButton);
+    QTest::qWait(300);  // a second failure box would show up here
+    answer.stop();
+
+    QCOMPARE(boxes, (QStringList{"Please Confirm printing... | no detail",
+                                 "There was a problem printing to your printer. | detail"}));
+    QCOMPARE(scheduler->ListedJobs(), QStringList());
 }
 
 QTEST_MAIN(RealPrintingTest)

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -30,6 +32,7 @@
 #include "ui/design_basis.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
+#include "ui/qt_window_dialogs.h"
 #include "ui/recent_files.h"
 #include "ui/saved_check.h"
 
@@ -94,6 +97,7 @@ private slots:
     void aboutShowsTheVersion();
     void designBasisFollowsTheTables();
     void everyInteractiveControlHasAName();
+    void realPreviewShowsTheCheckedPage();
 
 private:
     QTemporaryDir folder;
@@ -419,6 +423,36 @@ void MainWindowTest::everyInteractiveControlHasAName() {
     QCOMPARE(fy->text(QAccessible::Name), QString("Fy ="));
     QCOMPARE(QAccessible::queryAccessibleInterface(w.box<QScrollBar>("IncDec"))->text(QAccessible::Name),
              QString("Column case"));
+}
+
+// Print Preview with Qt's own dialog, running its own event loop and
+// closed from a timer once it has drawn the page of the new inputs.
+void MainWindowTest::realPreviewShowsTheCheckedPage() {
+    FakeUserMessages messages;
+    QtWindowDialogs dialogs;
+    MainWindow main(messages, [] { return std::unique_ptr<Printer>(); }, dialogs);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_VERIFY(!main.findChild<QLineEdit*>("Pbox")->text().isEmpty());
+    auto* load = main.findChild<QLineEdit*>("UnBox");
+    load->setText("60");
+
+    int pages = -1;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview) return;
+        pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        preview->reject();
+    });
+    answer.start();
+    main.findChild<QAction*>("PreviewAction")->trigger();
+    answer.stop();
+
+    QCOMPARE(pages, 1);
+    QCOMPARE(main.findChild<QLineEdit*>("Vbox")->text(), QString("1.06"));  // checked before the page was drawn
+    QVERIFY(messages.shown.empty());
 }
 
 QTEST_MAIN(MainWindowTest)
