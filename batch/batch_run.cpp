@@ -26,7 +26,14 @@ const char* const EncodingHint =
 // Brings the record's fields to UTF-8. Gives what is wrong when the input
 // should be UTF-8 and is not; the fields are then made valid for the output.
 std::string FieldsToUtf8(std::vector<std::string>& fields, InputEncoding encoding) {
+    // Most records are ASCII through and through, which every encoding reads
+    // alike: one pass over all fields settles them.
+    unsigned char any = 0;
+    for (const std::string& field : fields) {
+        for (const char ch : field) any |= static_cast<unsigned char>(ch);
+    }
     std::string problem;
+    if (any < 0x80) return problem;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         std::string& field = fields[i];
         if (encoding != InputEncoding::Utf8) {
@@ -45,6 +52,28 @@ std::string FieldsToUtf8(std::vector<std::string>& fields, InputEncoding encodin
     return problem;
 }
 
+// V / Vc to two decimals, rounded half away from zero as FormatValue
+// rounds. Written here in whole hundredths because FormatValue's general
+// rounding is the most expensive step of a row, and a ratio of two
+// positive stresses needs none of its generality.
+std::string RatioText(double ratio) {
+    if (!(ratio >= 0 && ratio < 1e15)) return FormatValue(ratio);
+    const auto hundredths = static_cast<long long>(ratio * 100 + 0.5);
+    std::string text = std::to_string(hundredths / 100);
+    const auto cents = static_cast<int>(hundredths % 100);
+    text += '.';
+    text += static_cast<char>('0' + cents / 10);
+    text += static_cast<char>('0' + cents % 10);
+    return text;
+}
+
+// Cleared text by text: the strings keep their room from row to row.
+void ClearResults(CheckedColumn& column) {
+    for (std::string* text : {&column.P, &column.A, &column.K, &column.Qnet, &column.V, &column.Vc, &column.ratio}) {
+        text->clear();
+    }
+}
+
 const std::string& CellAt(const std::vector<std::string>& fields, int index) {
     static const std::string none;
     return index >= 0 && static_cast<std::size_t>(index) < fields.size() ? fields[index] : none;
@@ -60,7 +89,9 @@ public:
     // reason in `column` for a rejected one.
     const CheckOutcome* Check(const CsvReader& reader, std::vector<std::string>& fields, InputEncoding encoding,
                               CheckedColumn& column) {
-        column = CheckedColumn{};
+        ClearResults(column);
+        column.reason.clear();
+        column.caseNumber = 0;
         const std::string encodingProblem = FieldsToUtf8(fields, encoding);
         column.id = CellAt(fields, header_.At(ScheduleField::ID));
         if (reader.TooLong()) {
@@ -89,7 +120,7 @@ public:
         column.Qnet = FormatValue(r.Qnet);
         column.V = FormatValue(r.V);
         column.Vc = FormatValue(r.Vc);
-        if (r.Vc > 0) column.ratio = FormatValue(static_cast<double>(r.V) / r.Vc);
+        if (r.Vc > 0) column.ratio = RatioText(static_cast<double>(r.V) / r.Vc);
         column.status = r.passes ? RowStatus::Ok : RowStatus::NotOk;
         ++(r.passes ? summary_.ok : summary_.notOk);
         return &*outcome_;
@@ -98,11 +129,9 @@ public:
 
 private:
     const CheckOutcome* Reject(CheckedColumn& column, std::string reason) {
-        CheckedColumn rejected;
-        rejected.id = std::move(column.id);
-        rejected.caseNumber = column.caseNumber;
-        rejected.reason = std::move(reason);
-        column = std::move(rejected);
+        ClearResults(column);
+        column.status = RowStatus::Rejected;
+        column.reason = std::move(reason);
         ++summary_.rejected;
         return nullptr;
     }

@@ -69,15 +69,17 @@ bool IsCombining(char32_t c) {
 }
 
 bool IsAscii(std::string_view text) {
-    for (char ch : text) {
-        if (static_cast<unsigned char>(ch) >= 0x80) return false;
-    }
-    return true;
+    unsigned char any = 0;
+    for (char ch : text) any |= static_cast<unsigned char>(ch);
+    return any < 0x80;
 }
 
 }  // namespace
 
 std::size_t FirstInvalidUtf8(std::string_view text) {
+    // Schedules are mostly ASCII: that is checked in one pass the compiler
+    // can widen, and only other text is decoded.
+    if (IsAscii(text)) return std::string_view::npos;
     char32_t c = 0;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = DecodeAt(text, i, c);
