@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -58,7 +59,7 @@ std::string FieldsToUtf8(std::vector<std::string>& fields, InputEncoding encodin
 // positive stresses needs none of its generality.
 std::string RatioText(double ratio) {
     if (!(ratio >= 0 && ratio < 1e15)) return FormatValue(ratio);
-    const auto hundredths = static_cast<long long>(ratio * 100 + 0.5);
+    const long long hundredths = std::llround(ratio * 100);
     std::string text = std::to_string(hundredths / 100);
     const auto cents = static_cast<int>(hundredths % 100);
     text += '.';

@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
     options.progress = !parser.isSet(quietOption) && isatty(STDERR_FILENO);
     if (parser.isSet(pdfOption) && parser.isSet(printOption)) return Usage("--pdf and --print cannot be used together");
 
-    const QString fileName = files[0];
+    const QString& fileName = files[0];
     int fd = STDIN_FILENO;
     if (fileName != "-") {
         fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);

@@ -42,7 +42,13 @@ bool FollowLinks(std::string& path, std::string& error) {
             return false;
         }
         const std::string to(target.data(), static_cast<std::size_t>(length));
-        path = to.front() == '/' ? to : Folder(path) + "/" + to;
+        if (to.front() == '/') {
+            path = to;
+        } else {
+            path = Folder(path);
+            path += '/';
+            path += to;
+        }
     }
     error = std::strerror(ELOOP);
     return false;

@@ -390,7 +390,9 @@ void BatchProgramTest::printSendsOneJob() {
     QVERIFY2(scheduler.running(), qPrintable(scheduler.errorLog()));
     const Outcome noPrinter = RunBatchProgram({"--print", "--quiet", Example()});
     QCOMPARE(noPrinter.status, 2);
-    QVERIFY(noPrinter.err.contains("There was a problem printing to your printer."));
+    // CUPS's own reason follows on the same line.
+    QVERIFY2(noPrinter.err.contains(QRegularExpression("There was a problem printing to your printer\\. \\S+")),
+             qPrintable(noPrinter.err));
     QVERIFY(noPrinter.out.contains("9 columns: 6 OK, 1 NOT OK, 2 rejected"));
 
     QVERIFY(scheduler.AddDefaultQueue());
