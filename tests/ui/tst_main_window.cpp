@@ -381,7 +381,7 @@ void MainWindowTest::designBasisFollowsTheTables() {
     QVERIFY(plain.contains(QString("taken as at most %1 (per cent)").arg(MaxSteelRatio)));
     QVERIFY(plain.contains(QString("not below %1").arg(MinSizeTerm)));
     QVERIFY(plain.contains("at 1.5d from the column's faces"));
-    QVERIFY(plain.contains("1.15 at the middle (cases 1, 10, 11) and 1.25"));
+    QVERIFY(plain.contains("1.15 for an interior column and a column near an edge (cases 1, 10, 11), and 1.25"));
     for (int i = 0; i < CaseCount; ++i) {
         const CaseRow& row = CaseTable[i];
         const QString line = QString("u = %1").arg(row.PerimeterFormula);

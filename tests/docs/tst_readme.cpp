@@ -1,0 +1,53 @@
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "calc/case_table.h"
+#include "calc/punching_check.h"
+
+using namespace punchcheck;
+
+// The README's design basis is the engineer's reference: it must say what
+// the check computes, case for case and limit for limit.
+class ReadmeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void caseTableIsTheCheck();
+    void limitsAreTheCheck();
+
+private:
+    QString readme;
+};
+
+void ReadmeTest::initTestCase() {
+    QFile file(PUNCHCHECK_README);
+    QVERIFY2(file.open(QIODevice::ReadOnly), PUNCHCHECK_README);
+    readme = QString::fromUtf8(file.readAll());
+}
+
+void ReadmeTest::caseTableIsTheCheck() {
+    static const QRegularExpression row(R"(^\| (\d+) \| (.+) \| (.+) \| (.+) \| ([\d.]+) \|$)",
+                                        QRegularExpression::MultilineOption);
+    QStringList written, checked;
+    for (auto it = row.globalMatch(readme); it.hasNext();) {
+        const auto m = it.next();
+        written << QStringList{m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5)}.join(" | ");
+    }
+    for (int i = 0; i < CaseCount; ++i) {
+        const CaseRow& r = CaseTable[i];
+        checked << QStringList{QString::number(i + 1), r.Position, r.PerimeterFormula, QString::fromUtf8(r.AreaFormula),
+                               QString::number(r.Factor, 'f', 2)}
+                       .join(" | ");
+    }
+    QCOMPARE(written, checked);
+}
+
+void ReadmeTest::limitsAreTheCheck() {
+    QVERIFY(readme.contains(QString("fcu taken as at most %1 N/mm2").arg(MaxFcu)));
+    QVERIFY(readme.contains(QString("100 As / b d taken as at most %1").arg(MaxSteelRatio)));
+    QVERIFY(readme.contains(QString("not below %1").arg(MinSizeTerm)));
+}
+
+QTEST_APPLESS_MAIN(ReadmeTest)
+#include "tst_readme.moc"
