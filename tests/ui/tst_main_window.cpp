@@ -55,7 +55,7 @@ struct Window {
         main = std::make_unique<MainWindow>(messages, [this] { return std::make_unique<ForwardingPrinter>(printer); },
                                             dialogs);
         main->show();
-        QTest::qWaitForWindowExposed(main.get());
+        if (!QTest::qWaitForWindowExposed(main.get())) qFatal("the main window was not shown");
         QTRY_VERIFY(!box("Pbox")->text().isEmpty());
     }
     template <typename T = QLineEdit>
