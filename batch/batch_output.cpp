@@ -4,7 +4,9 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <array>
 #include <charconv>
+#include <string_view>
 
 #include "batch/text_encoding.h"
 
@@ -35,14 +37,19 @@ private:
 
 // Pads by the columns the text takes on a terminal, not by its bytes, so
 // that an ID such as "Stütze 3" lines up with the others.
-void Pad(std::string& s, const std::string& field, std::size_t width, bool right) {
+void Pad(std::string& s, std::string_view field, std::size_t width, bool right) {
     const std::size_t shown = DisplayWidth(field);
     if (right && shown < width) s.append(width - shown, ' ');
     s += field;
     if (!right && shown < width) s.append(width - shown, ' ');
 }
 
-std::string CaseText(const CheckedColumn& c) { return c.caseNumber > 0 ? std::to_string(c.caseNumber) : ""; }
+// The case number as the window shows it, in `digits`; empty when not read.
+std::string_view CaseText(const CheckedColumn& c, std::array<char, 12>& digits) {
+    if (c.caseNumber <= 0) return {};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), c.caseNumber).ptr;
+    return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
 
 class TableWriter : public ResultWriter {
 public:
@@ -50,7 +57,8 @@ public:
         Line({"ID", "Case", "P", "A", "K", "Qnet", "V", "Vc", "ratio", "Verdict"});
     }
     void Row(const CheckedColumn& c) override {
-        Line({c.id, CaseText(c), c.P, c.A, c.K, c.Qnet, c.V, c.Vc, c.ratio, StatusText(c.status)});
+        std::array<char, 12> caseDigits{};
+        Line({c.id, CaseText(c, caseDigits), c.P, c.A, c.K, c.Qnet, c.V, c.Vc, c.ratio, StatusText(c.status)});
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
@@ -62,7 +70,7 @@ public:
     }
 
 private:
-    void Line(const std::array<std::string, 10>& cells) {
+    void Line(const std::array<std::string_view, 10>& cells) {
         static constexpr std::array<std::size_t, 9> Widths = {12, 5, 9, 9, 6, 10, 7, 7, 7};
         std::string& s = out_.text();
         for (std::size_t i = 0; i < Widths.size(); ++i) Pad(s, cells[i], Widths[i], i > 0);
@@ -96,7 +104,8 @@ public:
         std::string& s = out_.text();
         AppendCsvField(s, c.id);
         s += ',';
-        if (c.caseNumber > 0) s += std::to_string(c.caseNumber);
+        std::array<char, 12> caseDigits{};
+        s += CaseText(c, caseDigits);
         for (const std::string* v : {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc, &c.ratio}) {
             s += ',';
             s += *v;

@@ -1,10 +1,12 @@
 #include "batch/batch_run.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/column_schedule.h"
@@ -26,17 +28,20 @@ const char* const EncodingHint =
 
 // Brings the record's fields to UTF-8. Gives what is wrong when the input
 // should be UTF-8 and is not; the fields are then made valid for the output.
-std::string FieldsToUtf8(std::vector<std::string>& fields, InputEncoding encoding) {
+// A field that changes is kept in `owned`, and its view points there.
+std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding encoding,
+                         std::vector<std::string>& owned) {
     // Most records are ASCII through and through, which every encoding reads
     // alike: one pass over all fields settles them.
     unsigned char any = 0;
-    for (const std::string& field : fields) {
+    for (const std::string_view field : fields) {
         for (const char ch : field) any |= static_cast<unsigned char>(ch);
     }
     std::string problem;
     if (any < 0x80) return problem;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        std::string& field = fields[i];
+    owned.assign(fields.begin(), fields.end());
+    for (std::size_t i = 0; i < owned.size(); ++i) {
+        std::string& field = owned[i];
         if (encoding != InputEncoding::Utf8) {
             ToUtf8(field, encoding);
             continue;
@@ -50,6 +55,7 @@ std::string FieldsToUtf8(std::vector<std::string>& fields, InputEncoding encodin
         }
         field = ValidUtf8(field);
     }
+    fields.assign(owned.begin(), owned.end());
     return problem;
 }
 
@@ -57,15 +63,18 @@ std::string FieldsToUtf8(std::vector<std::string>& fields, InputEncoding encodin
 // rounds. Written here in whole hundredths because FormatValue's general
 // rounding is the most expensive step of a row, and a ratio of two
 // positive stresses needs none of its generality.
-std::string RatioText(double ratio) {
-    if (!(ratio >= 0 && ratio < 1e15)) return FormatValue(ratio);
+void AppendRatio(std::string& text, double ratio) {
+    if (!(ratio >= 0 && ratio < 1e15)) {
+        AppendValue(text, ratio);
+        return;
+    }
     const long long hundredths = std::llround(ratio * 100);
-    std::string text = std::to_string(hundredths / 100);
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, hundredths / 100).ptr);
     const auto cents = static_cast<int>(hundredths % 100);
     text += '.';
     text += static_cast<char>('0' + cents / 10);
     text += static_cast<char>('0' + cents % 10);
-    return text;
 }
 
 // Cleared text by text: the strings keep their room from row to row.
@@ -75,9 +84,8 @@ void ClearResults(CheckedColumn& column) {
     }
 }
 
-const std::string& CellAt(const std::vector<std::string>& fields, int index) {
-    static const std::string none;
-    return index >= 0 && static_cast<std::size_t>(index) < fields.size() ? fields[index] : none;
+std::string_view CellAt(const std::vector<std::string_view>& fields, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < fields.size() ? fields[index] : std::string_view();
 }
 
 // One row of the schedule, from its fields to the line of the output.
@@ -88,12 +96,12 @@ public:
 
     // Fills `column`; gives the outcome of a checked row, or null with the
     // reason in `column` for a rejected one.
-    const CheckOutcome* Check(const CsvReader& reader, std::vector<std::string>& fields, InputEncoding encoding,
+    const CheckOutcome* Check(const CsvReader& reader, std::vector<std::string_view>& fields, InputEncoding encoding,
                               CheckedColumn& column) {
         ClearResults(column);
         column.reason.clear();
         column.caseNumber = 0;
-        const std::string encodingProblem = FieldsToUtf8(fields, encoding);
+        const std::string encodingProblem = FieldsToUtf8(fields, encoding, converted_);
         column.id = CellAt(fields, header_.At(ScheduleField::ID));
         if (reader.TooLong()) {
             return Reject(column, "the record is longer than 1 MiB or has more than " +
@@ -115,13 +123,13 @@ public:
             return Reject(column, "column \"" + row_->data.Comment + "\": " + StopMessage(outcome_->Stop()));
         }
         const CheckResults& r = outcome_->Results();
-        column.P = FormatPerimeter(outcome_->P);
-        column.A = FormatValue(r.A);
-        column.K = FormatValue(r.K);
-        column.Qnet = FormatValue(r.Qnet);
-        column.V = FormatValue(r.V);
-        column.Vc = FormatValue(r.Vc);
-        if (r.Vc > 0) column.ratio = RatioText(static_cast<double>(r.V) / r.Vc);
+        AppendPerimeter(column.P, outcome_->P);
+        AppendValue(column.A, r.A);
+        AppendValue(column.K, r.K);
+        AppendValue(column.Qnet, r.Qnet);
+        AppendValue(column.V, r.V);
+        AppendValue(column.Vc, r.Vc);
+        if (r.Vc > 0) AppendRatio(column.ratio, static_cast<double>(r.V) / r.Vc);
         column.status = r.passes ? RowStatus::Ok : RowStatus::NotOk;
         ++(r.passes ? summary_.ok : summary_.notOk);
         return &*outcome_;
@@ -141,21 +149,26 @@ private:
     bool decimalComma_;
     BatchSummary& summary_;
     std::vector<CellError> cellErrors_;
+    std::vector<std::string> converted_;
     std::optional<ScheduleRow> row_;
     std::optional<CheckOutcome> outcome_;
 };
 
 // Reads the header row; false, with the error said, when the file cannot be checked.
-std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::string>& fields, std::ostream& err,
+std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::string_view>& fields, std::ostream& err,
                                          const BatchOptions& options) {
     if (!reader.Next(fields)) {
         err << "error: the file is empty: there is no header row\n";
         return std::nullopt;
     }
     std::string problem = reader.TooLong() ? "the header is longer than 1 MiB" : "";
-    if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding);
+    std::vector<std::string> names;
+    if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding, names);
     std::optional<ScheduleHeader> header;
-    if (problem.empty()) header = ReadScheduleHeader(fields, options.ignoreUnknownColumns, problem);
+    if (problem.empty()) {
+        names.assign(fields.begin(), fields.end());
+        header = ReadScheduleHeader(names, options.ignoreUnknownColumns, problem);
+    }
     if (!header) {
         err << "error: line " << reader.Line() << ": " << problem << "\n";
         if (fields.size() == 1) {
@@ -177,7 +190,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     BatchResult result;
     BatchSummary& summary = result.summary;
     CsvReader reader(in, options.separator);
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     std::unique_ptr<ResultWriter> writer;
     try {
         const auto header = ReadHeader(reader, fields, err, options);

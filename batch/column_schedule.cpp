@@ -27,12 +27,11 @@ bool SameLetters(std::string_view a, std::string_view b) {
            });
 }
 
-const std::string& Cell(const std::vector<std::string>& cells, int index) {
-    static const std::string empty;
-    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? cells[index] : empty;
+std::string_view Cell(std::span<const std::string_view> cells, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? cells[index] : std::string_view();
 }
 
-std::optional<bool> ReadYesNo(const std::string& text) {
+std::optional<bool> ReadYesNo(std::string_view text) {
     const std::string_view t = Trimmed(text);
     if (t.empty() || t == "0" || SameLetters(t, "no") || SameLetters(t, "false")) return false;
     if (t == "1" || SameLetters(t, "yes") || SameLetters(t, "true")) return true;
@@ -41,40 +40,33 @@ std::optional<bool> ReadYesNo(const std::string& text) {
 
 }  // namespace
 
-const char* ReadStrictNumber(const std::string& text, double& value, bool decimalComma) {
-    const std::string_view t = Trimmed(text);
+const char* ReadStrictNumber(std::string_view text, double& value, bool decimalComma) {
+    std::string_view t = Trimmed(text);
     if (t.empty()) return "is empty";
-    // from_chars would also take "inf" and "nan"; only decimal text counts here.
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    bool digits = false, point = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') digits = true;
-        else if ((t[i] == '.' || (decimalComma && t[i] == ',')) && !point) point = true;
-        else break;
+    // from_chars takes no "+", and would also take "inf" and "nan": only
+    // decimal text counts here, so a digit or a point must follow the sign.
+    std::size_t digitsAt = 0;
+    if (t[0] == '+') t.remove_prefix(1);
+    else if (t[0] == '-') digitsAt = 1;
+    if (digitsAt >= t.size() || !(t[digitsAt] == '.' || (t[digitsAt] >= '0' && t[digitsAt] <= '9'))) {
+        return "is not a number";
     }
-    if (!digits) return "is not a number";
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-        const std::size_t exponentDigits = j;
-        while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
-        if (j == exponentDigits) return "is not a number";
-        i = j;
-    }
-    if (i != t.size()) return "is not a number";
-
-    std::string_view number = t.substr(t[0] == '+' ? 1 : 0);
     // from_chars knows only the point: a decimal comma is read as one.
-    std::string withPoint;
-    if (decimalComma && number.find(',') != std::string_view::npos) {
-        withPoint.assign(number);
-        std::replace(withPoint.begin(), withPoint.end(), ',', '.');
-        number = withPoint;
+    std::array<char, 64> shortCopy{};
+    std::string longCopy;
+    if (decimalComma && t.find(',') != std::string_view::npos) {
+        char* copy = shortCopy.data();
+        if (t.size() > shortCopy.size()) {
+            longCopy.resize(t.size());
+            copy = longCopy.data();
+        }
+        std::replace_copy(t.begin(), t.end(), copy, ',', '.');
+        t = std::string_view(copy, t.size());
     }
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto result = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (result.ptr != t.data() + t.size()) return "is not a number";
     if (result.ec == std::errc::result_out_of_range) return "is out of range";
-    if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return "is not a number";
+    if (result.ec != std::errc()) return "is not a number";
     return nullptr;
 }
 
@@ -144,11 +136,17 @@ std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>&
 
 std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const std::vector<std::string>& cells,
                                            bool decimalComma, std::vector<CellError>& errors) {
+    const std::vector<std::string_view> views(cells.begin(), cells.end());
+    return ReadScheduleRow(header, views, decimalComma, errors);
+}
+
+std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells,
+                                           bool decimalComma, std::vector<CellError>& errors) {
     errors.clear();
     ScheduleRow row;
-    auto cell = [&](ScheduleField f) -> const std::string& { return Cell(cells, header.At(f)); };
+    auto cell = [&](ScheduleField f) { return Cell(cells, header.At(f)); };
     auto fail = [&](ScheduleField f, const char* problem) {
-        errors.push_back({FieldNames[static_cast<std::size_t>(f)], cell(f), problem});
+        errors.push_back({FieldNames[static_cast<std::size_t>(f)], std::string(cell(f)), problem});
     };
 
     row.data.Comment = cell(ScheduleField::ID);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/design_data.h"
@@ -53,6 +55,8 @@ struct ScheduleRow {
 // an error, not 0). "17,5" is 17.5 with `decimalComma`, which a file
 // separated by ";" or tab allows, and an error otherwise, never 17. Gives
 // every bad cell in `errors`.
+std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells,
+                                           bool decimalComma, std::vector<CellError>& errors);
 std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const std::vector<std::string>& cells,
                                            bool decimalComma, std::vector<CellError>& errors);
 
@@ -60,6 +64,6 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const s
 // decimal mark (a point, or with `decimalComma` a point or a comma),
 // optional exponent, blanks around allowed; nothing else. Gives nullptr
 // and the value, or what is wrong with the text.
-const char* ReadStrictNumber(const std::string& text, double& value, bool decimalComma = false);
+const char* ReadStrictNumber(std::string_view text, double& value, bool decimalComma = false);
 
 }  // namespace punchcheck

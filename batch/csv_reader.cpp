@@ -75,8 +75,62 @@ void CsvReader::SkipRestOfRecord(int c, bool quoted) {
     }
 }
 
-bool CsvReader::Next(std::vector<std::string>& fields) {
+bool CsvReader::Next(std::vector<std::string_view>& fields) {
     if (!started_) Start();
+    if (NextInPlace(fields)) return true;
+    if (!NextCopied(copied_)) {
+        fields.clear();
+        return false;
+    }
+    fields.assign(copied_.begin(), copied_.end());
+    return true;
+}
+
+bool CsvReader::Next(std::vector<std::string>& fields) {
+    std::vector<std::string_view> views;
+    if (!Next(views)) {
+        fields.clear();
+        return false;
+    }
+    fields.assign(views.begin(), views.end());
+    return true;
+}
+
+// A record with no quote at the start of a field, whose line end is in the
+// buffer, split where it stands. Gives false, having taken nothing, for
+// any other record: NextCopied reads that one.
+bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
+    const char* const first = buffer_.data() + pos_;
+    const char* const last = buffer_.data() + end_;
+    const char sep = separator_;
+    fields.clear();
+    const char* p = first;
+    for (;;) {
+        if (p == last || *p == '"' || fields.size() == MaxFields) return false;
+        const char* fieldStart = p;
+        while (p != last && *p != sep && *p != '\n' && *p != '\r') ++p;
+        if (p == last) return false;
+        fields.emplace_back(fieldStart, static_cast<std::size_t>(p - fieldStart));
+        if (*p == sep) {
+            ++p;
+            continue;
+        }
+        // CRLF is one line end; a CR as the last byte read may be one half of it.
+        if (*p == '\r') {
+            if (p + 1 == last) return false;
+            if (p[1] == '\n') ++p;
+        }
+        ++p;
+        break;
+    }
+    unclosedQuote_ = false;
+    tooLong_ = false;
+    recordLine_ = line_++;
+    pos_ = static_cast<std::size_t>(p - buffer_.data());
+    return true;
+}
+
+bool CsvReader::NextCopied(std::vector<std::string>& fields) {
     unclosedQuote_ = false;
     tooLong_ = false;
     int c = Get();
@@ -159,9 +213,12 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         }
         f += static_cast<char>(c);
         // The rest of a plain field up to its end, straight from the buffer.
+        // Never more than the record's limit at once, so that a field too
+        // long to keep is cut off near the limit.
         const std::size_t start = pos_;
+        const std::size_t stop = std::min(end_, pos_ + (MaxRecordBytes - std::min(bytes, MaxRecordBytes)) + 1);
         const char sep = separator_;
-        while (pos_ < end_ && buffer_[pos_] != sep && buffer_[pos_] != '\n' && buffer_[pos_] != '\r') ++pos_;
+        while (pos_ < stop && buffer_[pos_] != sep && buffer_[pos_] != '\n' && buffer_[pos_] != '\r') ++pos_;
         f.append(buffer_.data() + start, pos_ - start);
         bytes += 1 + pos_ - start;
         c = Get();

@@ -4,6 +4,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace punchcheck {
@@ -51,6 +52,11 @@ public:
 
     // The next record's fields; false at the end of the input. A line with
     // nothing on it is a record of one empty field. Throws ReadError.
+    // The views hold until the next call: most records are seen in the read
+    // buffer where they stand, and only a record that is quoted or runs
+    // across two reads is copied first.
+    bool Next(std::vector<std::string_view>& fields);
+    // The same fields, copied.
     bool Next(std::vector<std::string>& fields);
 
     // The line on which the record last returned begins, counting from 1.
@@ -69,6 +75,8 @@ public:
 private:
     int Get();
     void Start();
+    bool NextInPlace(std::vector<std::string_view>& fields);
+    bool NextCopied(std::vector<std::string>& fields);
     void SkipRestOfRecord(int c, bool quoted);
 
     ByteSource& source_;
@@ -78,8 +86,11 @@ private:
     bool started_ = false;
     bool unclosedQuote_ = false;
     bool tooLong_ = false;
-    std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 16);
+    // Read in 1 MiB pieces, so that a record lies across two reads rarely.
+    std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 20);
     std::size_t pos_ = 0, end_ = 0;
+    // The fields of a record that had to be copied, and their strings' room.
+    std::vector<std::string> copied_;
 };
 
 }  // namespace punchcheck

@@ -141,21 +141,25 @@ std::string NonFiniteText(double x) {
 constexpr double FastMagnitudeLimit = 1e13;
 
 // The same rounding without writing out the exact value: n = the nearest
-// whole number of hundredths (or units), an exact half going up.
-std::string RoundedMagnitudeFast(double magnitude, int decimals, bool& allZero) {
-    const double scale = decimals == 2 ? 100 : 1;
-    const double scaled = magnitude * scale;  // off the exact product by half an ulp at most
-    double n = std::floor(scaled);
-    const double fraction = scaled - n;
-    const double doubt = scaled * 0x1p-51 + 0x1p-1000;
-    if (fraction > doubt && fraction < 1 - doubt && std::fabs(fraction - 0.5) > doubt) {
-        // Clear of a whole number and of a half: the rounded product decides.
-        if (fraction > 0.5) n += 1;
+// whole number of hundredths (or units), an exact half going up, appended
+// to `out`.
+void AppendRoundedMagnitudeFast(std::string& out, double magnitude, int decimals, bool& allZero) {
+    double n = 0;
+    if (decimals == 0) {
+        // Whole units: the magnitude itself is exact, and so is its fraction.
+        n = std::floor(magnitude);
+        if (magnitude - n >= 0.5) n += 1;
     } else {
-        // Put n right below the exact scaled value, then compare with the half.
-        while (std::fma(magnitude, scale, -n) < 0) n -= 1;
-        while (std::fma(magnitude, scale, -(n + 1)) >= 0) n += 1;
-        if (std::fma(magnitude, scale, -(n + 0.5)) >= 0) n += 1;
+        // The product is rounded; fma gives what the rounding took off, so
+        // that scaled + error is 100 x exactly. The fraction is a whole
+        // number of the product's units in the last place, and the error at
+        // most half of one, so the error decides only at a fraction of
+        // exactly 0 (never across a half) or exactly one half.
+        const double scaled = magnitude * 100;
+        const double error = std::fma(magnitude, 100, -scaled);
+        n = std::floor(scaled);
+        const double fraction = scaled - n;
+        if (fraction > 0.5 || (fraction == 0.5 && error >= 0)) n += 1;
     }
 
     const auto whole = static_cast<std::uint64_t>(n);
@@ -168,20 +172,23 @@ std::string RoundedMagnitudeFast(double magnitude, int decimals, bool& allZero) 
         *end++ = static_cast<char>('0' + hundredths / 10);
         *end++ = static_cast<char>('0' + hundredths % 10);
     }
-    return std::string(buf, end);
+    out.append(buf, end);
 }
 
-std::string FormatRounded(double x, int decimals) {
-    if (!std::isfinite(x)) return NonFiniteText(x);
-    bool allZero = false;
-    if (std::fabs(x) < FastMagnitudeLimit) {
-        std::string magnitude = RoundedMagnitudeFast(std::fabs(x), decimals, allZero);
-        if (x < 0 && !allZero) magnitude.insert(0, 1, '-');
-        return magnitude;
+// x with `decimals` fraction digits (0 or 2), appended to `out`.
+void AppendRounded(std::string& out, double x, int decimals) {
+    if (!std::isfinite(x)) {
+        out += NonFiniteText(x);
+        return;
     }
-    std::string magnitude = RoundedMagnitude(x, decimals, allZero);
-    if (x < 0 && !allZero) magnitude.insert(0, 1, '-');
-    return magnitude;
+    bool allZero = false;
+    const std::size_t start = out.size();
+    if (std::fabs(x) < FastMagnitudeLimit) {
+        AppendRoundedMagnitudeFast(out, std::fabs(x), decimals, allZero);
+    } else {
+        out += RoundedMagnitude(x, decimals, allZero);
+    }
+    if (x < 0 && !allZero) out.insert(start, 1, '-');
 }
 
 }  // namespace
@@ -204,9 +211,21 @@ NumberReading ReadNumberPart(std::string_view text) {
     return {value, whole};
 }
 
-std::string FormatValue(double x) { return FormatRounded(x, 2); }
+std::string FormatValue(double x) {
+    std::string text;
+    AppendRounded(text, x, 2);
+    return text;
+}
 
-std::string FormatPerimeter(double x) { return FormatRounded(x, 0); }
+std::string FormatPerimeter(double x) {
+    std::string text;
+    AppendRounded(text, x, 0);
+    return text;
+}
+
+void AppendValue(std::string& out, double x) { AppendRounded(out, x, 2); }
+
+void AppendPerimeter(std::string& out, double x) { AppendRounded(out, x, 0); }
 
 std::string NumText(float value) {
     const double x = value;

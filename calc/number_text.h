@@ -31,6 +31,11 @@ std::string FormatValue(double x);
 // "#####0": the perimeter in whole millimetres, rounded as FormatValue rounds.
 std::string FormatPerimeter(double x);
 
+// FormatValue's and FormatPerimeter's texts appended to `out`, for callers
+// that write many numbers into one text and keep its room.
+void AppendValue(std::string& out, double x);
+void AppendPerimeter(std::string& out, double x);
+
 // The plain number text of an unformatted value in the report: a leading
 // blank (a minus sign for negative values), then the float to 7 significant
 // digits with no trailing zeros and no zero before the point (" 17.5",

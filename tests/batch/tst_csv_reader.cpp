@@ -61,6 +61,8 @@ private slots:
     void separators_data();
     void separators();
     void longInputAcrossBufferRefills();
+    void recordsSplitAtEveryByte_data();
+    void recordsSplitAtEveryByte();
     void recordsTooLongAreCutOff_data();
     void recordsTooLongAreCutOff();
     void aReadErrorIsNoEnd();
@@ -177,6 +179,30 @@ void CsvReaderTest::aReadErrorIsNoEnd() {
         QCOMPARE(QString(e.what()), QString("Input/output error"));
     }
     QVERIFY(records > 100 && records < 3001);
+}
+
+void CsvReaderTest::recordsSplitAtEveryByte_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("CRLF, CR and LF line ends")
+        << QByteArray("a,b\r\nc,d\rf,g\n\nh,i\r\n")
+        << QStringList{"1:[a][b]", "2:[c][d]", "3:[f][g]", "4:[]", "5:[h][i]"};
+    QTest::addRow("quoted fields among plain ones")
+        << QByteArray("x,\"y\"\"z\"\r\n\"p\nq\",r\n\"\",s\n")
+        << QStringList{"1:[x][y\"z]", "2:[p\nq][r]", "4:[][s]"};
+    QTest::addRow("no line end at the end") << QByteArray("k,l\nm,n")
+                                             << QStringList{"1:[k][l]", "2:[m][n]"};
+}
+
+// A record may lie across two reads anywhere, even between the CR and the
+// LF of one line end: it reads the same as a record read whole.
+void CsvReaderTest::recordsSplitAtEveryByte() {
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, expected);
+    for (std::size_t piece = 1; piece <= std::size_t(input.size()); ++piece) {
+        PieceSource source(input, piece);
+        QCOMPARE(Records(source), expected);
+    }
 }
 
 void CsvReaderTest::longInputAcrossBufferRefills() {
