@@ -1,9 +1,11 @@
 #include "batch/batch_output.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -141,8 +143,59 @@ void AppendJson(std::string& s, const QJsonObject& object) {
     s += QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
-// One document streamed a row at a time: the frame is written here, every
-// value inside it by QJsonDocument.
+// One value as QJsonDocument writes it, for the values the short ways
+// below leave to it.
+void AppendJson(std::string& s, const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    s.append(array.constData() + 1, static_cast<std::size_t>(array.size()) - 2);  // without [ and ]
+}
+
+// A string as QJsonDocument writes it. Printable ASCII with no quote or
+// backslash stands as it is; anything else is left to QJsonDocument.
+void AppendJsonString(std::string& s, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+    if (!plain) return AppendJson(s, QJsonValue(Utf8(text)));
+    s += '"';
+    s += text;
+    s += '"';
+}
+
+// A number text of the window's ("-12.50", "3740") as QJsonDocument writes
+// the double it reads as: the shortest text that reads back the same. With
+// at most 15 digits and no exponent, that is the text without its trailing
+// fraction zeros; any other text is left to QJsonDocument.
+void AppendJsonNumber(std::string& s, const std::string& text) {
+    const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t point = text.find('.');
+    const std::size_t integerEnd = point == std::string::npos ? text.size() : point;
+    auto digitsIn = [&](std::size_t from, std::size_t to) {
+        return from < to && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                        text.begin() + static_cast<std::ptrdiff_t>(to),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (text.empty()) {
+        s += "null";
+        return;
+    }
+    const std::size_t digitCount = text.size() - digitsFrom - (point == std::string::npos ? 0 : 1);
+    const bool leadingZero = text[digitsFrom] == '0' && integerEnd - digitsFrom > 1;
+    const bool plain = digitCount <= 15 && !leadingZero && digitsIn(digitsFrom, integerEnd) &&
+                       (point == std::string::npos || digitsIn(point + 1, text.size()));
+    // A minus zero is left to QJsonDocument too; the window's texts have none.
+    const bool minusZero = digitsFrom == 1 && text.find_first_not_of("0.", 1) == std::string::npos;
+    if (!plain || minusZero) return AppendJson(s, Number(text));
+    std::size_t end = text.size();
+    if (point != std::string::npos) {
+        while (text[end - 1] == '0') --end;
+        if (end == point + 1) --end;
+    }
+    s.append(text, 0, end);
+}
+
+// One document streamed a row at a time, written as QJsonDocument writes
+// it: the units and the summary by QJsonDocument itself, each row by the
+// short ways above, which give its bytes at a fraction of the cost.
 class JsonWriter : public ResultWriter {
 public:
     explicit JsonWriter(std::ostream& out) : out_(out) {
@@ -156,18 +209,34 @@ public:
         std::string& s = out_.text();
         s += first_ ? "\n    " : ",\n    ";
         first_ = false;
-        QJsonObject row{{"ID", Utf8(c.id)},
-                        {"Case", c.caseNumber > 0 ? QJsonValue(c.caseNumber) : QJsonValue()},
-                        {"P", Number(c.P)},
-                        {"A", Number(c.A)},
-                        {"K", Number(c.K)},
-                        {"Qnet", Number(c.Qnet)},
-                        {"V", Number(c.V)},
-                        {"Vc", Number(c.Vc)},
-                        {"ratio", Number(c.ratio)},
-                        {"status", StatusText(c.status)}};
-        if (c.status == RowStatus::Rejected) row.insert("reason", Utf8(c.reason));
-        AppendJson(s, row);
+        // The keys in the order QJsonObject keeps them: sorted.
+        s += "{\"A\":";
+        AppendJsonNumber(s, c.A);
+        s += ",\"Case\":";
+        std::array<char, 12> caseDigits{};
+        const std::string_view caseText = CaseText(c, caseDigits);
+        s += caseText.empty() ? std::string_view("null") : caseText;
+        s += ",\"ID\":";
+        AppendJsonString(s, c.id);
+        s += ",\"K\":";
+        AppendJsonNumber(s, c.K);
+        s += ",\"P\":";
+        AppendJsonNumber(s, c.P);
+        s += ",\"Qnet\":";
+        AppendJsonNumber(s, c.Qnet);
+        s += ",\"V\":";
+        AppendJsonNumber(s, c.V);
+        s += ",\"Vc\":";
+        AppendJsonNumber(s, c.Vc);
+        s += ",\"ratio\":";
+        AppendJsonNumber(s, c.ratio);
+        if (c.status == RowStatus::Rejected) {
+            s += ",\"reason\":";
+            AppendJsonString(s, c.reason);
+        }
+        s += ",\"status\":";
+        AppendJsonString(s, StatusText(c.status));
+        s += '}';
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {

@@ -89,9 +89,11 @@ int main(int argc, char* argv[]) {
     // A closed pipe on standard output is a failed write, told and exit 2,
     // not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("punchcheck-batch");
-    QGuiApplication::setApplicationVersion(PunchCheckVersion);
+    // The toolkit's GUI side (platform plugin, fonts) is most of the
+    // program's memory and start-up: it is started only for pages.
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName("punchcheck-batch");
+    QCoreApplication::setApplicationVersion(PunchCheckVersion);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(Description);
@@ -151,6 +153,10 @@ int main(int argc, char* argv[]) {
     }
     const QString title = fileName == "-" ? QString("punchcheck-batch") : QFileInfo(fileName).fileName();
 
+    if (parser.isSet(pdfOption) || parser.isSet(printOption)) {
+        app.reset();
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
     std::unique_ptr<PdfTarget> pdf;
     std::unique_ptr<QtPrinter> printer;
     Printer* pages = nullptr;

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <malloc.h>
+
 #include "platform/cups_job.h"
 #include "punchcheck_version.h"
 
@@ -199,6 +201,16 @@ void QtPrinter::EndDoc() {
     }
     ++pagesEnded_;
     if (!keepOpen_) FinishDocument();
+}
+
+void QtPrinter::KeepDocumentOpen() {
+    keepOpen_ = true;
+    // Every page is drawn up, painted and compressed in memory that is
+    // freed again at its end. Left to itself the C library hands that
+    // memory back to the system after each page and takes it back, page
+    // fault by page fault, for the next; a document of many pages keeps it.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 void QtPrinter::FinishDocument() {

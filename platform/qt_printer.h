@@ -80,7 +80,7 @@ public:
     // FinishDocument delivers: many reports as one print job or one PDF.
     // When a page failed or was left unended, FinishDocument delivers
     // nothing and throws.
-    void KeepDocumentOpen() { keepOpen_ = true; }
+    void KeepDocumentOpen();
     void FinishDocument();
     // Pages ended so far.
     int PagesEnded() const { return pagesEnded_; }

@@ -75,6 +75,8 @@ private slots:
     void everyRowAccountedFor();
     void hostileIdsMakeValidJson_data();
     void hostileIdsMakeValidJson();
+    void jsonRowsAsQJsonDocumentWritesThem_data();
+    void jsonRowsAsQJsonDocumentWritesThem();
     void displayWidthPadding();
     void failedOutputStopsAndIsExit2();
     void aReadErrorIsNoEarlyEnd();
@@ -290,6 +292,33 @@ void BatchRunTest::hostileIdsMakeValidJson() {
     QCOMPARE(doc["columns"][0]["ID"].toString(), QString(read).replace("\U0001F3D7", QString::fromUcs4(U"\U0001F3D7")));
     QCOMPARE(doc["columns"][1]["ID"].toString(), QString("C2"));
     QCOMPARE(doc["summary"]["columns"].toInt(), 2);
+}
+
+void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem_data() {
+    QTest::addColumn<QByteArray>("row");
+    QTest::newRow("typical values") << QByteArray("C1,1,30,420,2,10,17,5,40,20,no,no");
+    QTest::newRow("factor applied, circular") << QByteArray("C2,4,35,420,2.5,60,25,10,50,,yes,yes");
+    QTest::newRow("values of 13 and more digits") << QByteArray("C3,1,30,420,2,1e14,17,5,45,40,no,no");
+    QTest::newRow("a perimeter of 11 digits") << QByteArray("C4,1,30,420,2,10,17,5,1e9,1e9,no,no");
+    QTest::newRow("a stop") << QByteArray("C5,1,30,420,0,10,17,5,40,20,no,no");
+    QTest::newRow("a rejected row") << QByteArray("C6,12,abc,420,2,10,17,5,40,20,maybe,no");
+    QTest::newRow("quotes and backslashes") << QByteArray("\"say \"\"x\"\" \\n\",1,30,420,2,10,17,5,40,20,no,no");
+    QTest::newRow("control characters") << QByteArray("\"a\tb\x01\x1f\x7f\nc\",1,30,420,2,10,17,5,40,20,no,no");
+    QTest::newRow("non-ASCII") << QByteArray("St\xC3\xBCtze \xE2\x80\xA8,1,30,420,2,10,17,5,40,20,no,no");
+}
+
+// Each row is written by hand for speed: byte for byte as QJsonDocument
+// writes the same object.
+void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem() {
+    QFETCH(QByteArray, row);
+    const Run run = RunOn(Header + row + "\n", OutputFormat::Json);
+    const QStringList lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 8);
+    const QString line = lines[3].trimmed();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
+    QCOMPARE(error.errorString(), QJsonParseError().errorString());
+    QCOMPARE(line, QString::fromUtf8(doc.toJson(QJsonDocument::Compact)));
 }
 
 void BatchRunTest::displayWidthPadding() {
