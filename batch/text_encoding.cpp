@@ -122,6 +122,12 @@ std::size_t DisplayWidth(std::string_view text) {
     std::size_t width = 0;
     char32_t c = 0;
     for (std::size_t i = 0; i < text.size();) {
+        // An ASCII character takes one column: the number texts are all such.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++width;
+            ++i;
+            continue;
+        }
         const std::size_t length = DecodeAt(text, i, c);
         if (length == 0) {
             ++width;

@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#include <charconv>
+#include <cstring>
+#include <random>
+
 #include "batch/column_schedule.h"
 #include "std_string_compare.h"
 
@@ -24,6 +28,7 @@ private slots:
     void headers();
     void strictNumbers_data();
     void strictNumbers();
+    void decimalsReadToTheNearestDouble();
     void rowIntoTheRecord();
     void circularColumnNeedsNoB();
     void badCells_data();
@@ -110,6 +115,29 @@ void ColumnScheduleTest::strictNumbers() {
     const char* said = ReadStrictNumber(text.toStdString(), read, decimalComma);
     QCOMPARE(QString(said ? said : ""), problem);
     if (!said) QCOMPARE(read, value);
+}
+
+// Short decimals take a quicker way than long ones: every one of them must
+// still read as the nearest double, bit for bit as from_chars reads it.
+void ColumnScheduleTest::decimalsReadToTheNearestDouble() {
+    std::mt19937_64 random(13);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + int(random() % 17);
+        const int point = int(random() % (digits + 2));  // digits + 1: no point
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) text += '.';
+            text += char('0' + random() % 10);
+        }
+        if (point == digits) text += '.';
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        double read = 0;
+        const char* said = ReadStrictNumber(text, read);
+        QVERIFY2(said == nullptr, text.c_str());
+        QVERIFY2(std::memcmp(&read, &expected, sizeof read) == 0,
+                 qPrintable(QString("%1: %2 against %3").arg(text.c_str()).arg(read, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    }
 }
 
 void ColumnScheduleTest::rowIntoTheRecord() {
