@@ -136,7 +136,7 @@ QString WriteSavedCheckFile(const QString& path, const SavedCheck& check) {
     QSaveFile file(path);
     const QByteArray json = SavedCheckJson(check);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size()) {
-        const QString reason = file.errorString();
+        QString reason = file.errorString();
         file.cancelWriting();
         return reason;
     }

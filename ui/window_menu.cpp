@@ -31,7 +31,7 @@ void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
         recent->clear();
         const QStringList files = actions.recentFiles();
         for (int i = 0; i < files.size(); ++i) {
-            const QString path = files[i];
+            const QString& path = files[i];
             QAction* entry = recent->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
             entry->setToolTip(path);
             QObject::connect(entry, &QAction::triggered, recent, [path, actions] { actions.openRecent(path); });
