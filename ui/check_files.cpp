@@ -16,20 +16,7 @@ namespace {
 const char* const WindowCaption = "Check of punching shear";
 
 // A new check: the start values of a new window.
-SavedCheck StartCheck() {
-    const punchcheck::DesignData start;
-    SavedCheck check;
-    check.comment = QString::fromStdString(start.Comment);
-    check.Fy = start.Fy;
-    check.Fcu = start.Fcu;
-    check.W = start.W;
-    check.Q = start.Q;
-    check.d = start.d;
-    check.As = start.As;
-    check.a = start.a;
-    check.b = start.b;
-    return check;
-}
+SavedCheck StartCheck() { return SavedCheckOf(punchcheck::DesignData{}); }
 
 QString WithSuffix(const QString& path) {
     return QFileInfo(path).suffix().isEmpty() ? path + "." + SavedCheckSuffix : path;

@@ -395,19 +395,8 @@ void Form1::PrintClicked() {
 }
 
 SavedCheck Form1::CurrentCheck() const {
-    SavedCheck check;
-    check.comment = QString::fromStdString(data_.Comment);
-    check.Fy = data_.Fy;
-    check.Fcu = data_.Fcu;
-    check.W = data_.W;
-    check.Q = data_.Q;
-    check.d = data_.d;
-    check.As = data_.As;
-    check.a = data_.a;
-    check.b = data_.Circular ? data_.SavedB : data_.b;  // the rectangular side, hidden meanwhile
-    check.caseNumber = data_.CaseIdx + 1;
+    SavedCheck check = SavedCheckOf(data_);
     check.caseFactor = Control<QCheckBox>("Check1")->isChecked();
-    check.circular = data_.Circular;
     for (std::size_t i = 0; i < check.bars.size(); ++i) check.bars[i] = Control<QLineEdit>(BarBoxes[i])->text();
     return check;
 }

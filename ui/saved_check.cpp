@@ -132,6 +132,22 @@ std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json) {
     return check;
 }
 
+SavedCheck SavedCheckOf(const punchcheck::DesignData& data) {
+    SavedCheck check;
+    check.comment = QString::fromStdString(data.Comment);
+    check.Fy = data.Fy;
+    check.Fcu = data.Fcu;
+    check.W = data.W;
+    check.Q = data.Q;
+    check.d = data.d;
+    check.As = data.As;
+    check.a = data.a;
+    check.b = data.Circular ? data.SavedB : data.b;  // the rectangular side, hidden meanwhile
+    check.caseNumber = data.CaseIdx + 1;
+    check.circular = data.Circular;
+    return check;
+}
+
 QString WriteSavedCheckFile(const QString& path, const SavedCheck& check) {
     QSaveFile file(path);
     const QByteArray json = SavedCheckJson(check);

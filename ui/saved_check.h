@@ -6,6 +6,8 @@
 #include <array>
 #include <variant>
 
+#include "calc/design_data.h"
+
 // A check as it is kept in a *.punchcheck file: what the user typed and
 // chose, never a result. Opening one runs the check anew.
 //
@@ -27,6 +29,11 @@ struct SavedCheck {
 
     bool operator==(const SavedCheck&) const = default;
 };
+
+// What a saved check keeps of a record: the comment, the inputs, the case
+// and the section. The case factor's tick and the bar counts live in the
+// window's controls; the caller adds them.
+SavedCheck SavedCheckOf(const punchcheck::DesignData& data);
 
 inline constexpr int SavedCheckVersion = 1;
 inline constexpr const char* SavedCheckSuffix = "punchcheck";
