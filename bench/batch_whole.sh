@@ -15,10 +15,11 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/make_schedule" 0 > "$work/norows.csv"
 "$build/bench/make_schedule" 2000 > "$work/pages.csv"
 
-# Seconds of one run, its output thrown away.
+# Seconds of one run, its output thrown away, to the millisecond.
 seconds() {
-  /usr/bin/time -f "%e" -o "$work/time" "$@" > /dev/null 2>&1 || true
-  tail -n 1 "$work/time"
+  local start=$EPOCHREALTIME
+  "$@" > /dev/null 2>&1 || true
+  awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", b - a }'
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
