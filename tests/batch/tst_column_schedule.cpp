@@ -1,7 +1,8 @@
 #include <QtTest>
 
+#include <bit>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
 #include <random>
 
 #include "batch/column_schedule.h"
@@ -135,7 +136,7 @@ void ColumnScheduleTest::decimalsReadToTheNearestDouble() {
         double read = 0;
         const char* said = ReadStrictNumber(text, read);
         QVERIFY2(said == nullptr, text.c_str());
-        QVERIFY2(std::memcmp(&read, &expected, sizeof read) == 0,
+        QVERIFY2(std::bit_cast<std::uint64_t>(read) == std::bit_cast<std::uint64_t>(expected),
                  qPrintable(QString("%1: %2 against %3").arg(text.c_str()).arg(read, 0, 'g', 17).arg(expected, 0, 'g', 17)));
     }
 }
