@@ -77,6 +77,11 @@ NumberReading ReadBox(const QString& text) {
 // A box whose text was not read whole says so: a tinted background and
 // the value that was read as its tooltip.
 void MarkReading(QLineEdit* box, const NumberReading& reading) {
+    // A box read whole that carries no mark is left alone: a new palette
+    // would restyle and repaint it on every refresh.
+    const char* const Marked = "notReadWhole";
+    if (reading.whole && !box->property(Marked).toBool()) return;
+    box->setProperty(Marked, !reading.whole);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, reading.whole ? QApplication::palette().color(QPalette::Base)
                                                    : QColor(255, 215, 200));
@@ -289,8 +294,11 @@ void Form1::ShowResults() {
     // no edit by the user.
     for (const auto& [name, text] : texts) {
         auto* box = Control<QLineEdit>(name);
-        const QSignalBlocker quiet(box);
-        box->setText(QString::fromStdString(text));
+        const QString shown = QString::fromStdString(text);
+        if (box->text() != shown) {
+            const QSignalBlocker quiet(box);
+            box->setText(shown);
+        }
         MarkReading(box, {0, true});
     }
 }
