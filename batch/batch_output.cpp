@@ -1,15 +1,11 @@
 #include "batch/batch_output.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
 
+#include "batch/json_text.h"
 #include "batch/text_encoding.h"
 
 namespace punchcheck {
@@ -129,33 +125,12 @@ private:
     std::ostream& err_;
 };
 
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A number text of the window's as a JSON number; null when there is none.
-QJsonValue Number(const std::string& text) {
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return QJsonValue();
-    return value;
-}
-
-void AppendJson(std::string& s, const QJsonObject& object) {
-    s += QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
-}
-
-// One value as QJsonDocument writes it, for the values the short ways
-// below leave to it.
-void AppendJson(std::string& s, const QJsonValue& value) {
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    s.append(array.constData() + 1, static_cast<std::size_t>(array.size()) - 2);  // without [ and ]
-}
-
 // A string as QJsonDocument writes it. Printable ASCII with no quote or
-// backslash stands as it is; anything else is left to QJsonDocument.
-void AppendJsonString(std::string& s, const std::string& text) {
+// backslash stands as it is; anything else takes the escaping writer.
+void AppendPlainOrJsonString(std::string& s, std::string_view text) {
     const bool plain = std::all_of(text.begin(), text.end(),
                                    [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
-    if (!plain) return AppendJson(s, QJsonValue(Utf8(text)));
+    if (!plain) return AppendJsonString(s, text);
     s += '"';
     s += text;
     s += '"';
@@ -164,8 +139,8 @@ void AppendJsonString(std::string& s, const std::string& text) {
 // A number text of the window's ("-12.50", "3740") as QJsonDocument writes
 // the double it reads as: the shortest text that reads back the same. With
 // at most 15 digits and no exponent, that is the text without its trailing
-// fraction zeros; any other text is left to QJsonDocument.
-void AppendJsonNumber(std::string& s, const std::string& text) {
+// fraction zeros; any other text takes the double's writer.
+void AppendPlainOrJsonNumber(std::string& s, const std::string& text) {
     const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
     const std::size_t point = text.find('.');
     const std::size_t integerEnd = point == std::string::npos ? text.size() : point;
@@ -182,9 +157,9 @@ void AppendJsonNumber(std::string& s, const std::string& text) {
     const bool leadingZero = text[digitsFrom] == '0' && integerEnd - digitsFrom > 1;
     const bool plain = digitCount <= 15 && !leadingZero && digitsIn(digitsFrom, integerEnd) &&
                        (point == std::string::npos || digitsIn(point + 1, text.size()));
-    // A minus zero is left to QJsonDocument too; the window's texts have none.
+    // A minus zero is written as 0 by the double's writer; the window's texts have none.
     const bool minusZero = digitsFrom == 1 && text.find_first_not_of("0.", 1) == std::string::npos;
-    if (!plain || minusZero) return AppendJson(s, Number(text));
+    if (!plain || minusZero) return AppendJsonNumberText(s, text);
     std::size_t end = text.size();
     if (point != std::string::npos) {
         while (text[end - 1] == '0') --end;
@@ -194,58 +169,60 @@ void AppendJsonNumber(std::string& s, const std::string& text) {
 }
 
 // One document streamed a row at a time, written as QJsonDocument writes
-// it: the units and the summary by QJsonDocument itself, each row by the
-// short ways above, which give its bytes at a fraction of the cost.
+// it: the keys of every object in the order QJsonObject keeps them, sorted.
 class JsonWriter : public ResultWriter {
 public:
     explicit JsonWriter(std::ostream& out) : out_(out) {
-        const QJsonObject units{{"Case", "1..11"}, {"P", "mm"},      {"A", "m2"},     {"K", "factor"},
-                                {"Qnet", "tons"},  {"V", "N/mm2"},   {"Vc", "N/mm2"}, {"ratio", "V/Vc"}};
-        out_.text() += "{\n  \"units\": ";
-        AppendJson(out_.text(), units);
-        out_.text() += ",\n  \"columns\": [";
+        out_.text() += "{\n  \"units\": "
+                       R"({"A":"m2","Case":"1..11","K":"factor","P":"mm","Qnet":"tons","V":"N/mm2","Vc":"N/mm2",)"
+                       R"("ratio":"V/Vc"})"
+                       ",\n  \"columns\": [";
     }
     void Row(const CheckedColumn& c) override {
         std::string& s = out_.text();
         s += first_ ? "\n    " : ",\n    ";
         first_ = false;
-        // The keys in the order QJsonObject keeps them: sorted.
         s += "{\"A\":";
-        AppendJsonNumber(s, c.A);
+        AppendPlainOrJsonNumber(s, c.A);
         s += ",\"Case\":";
         std::array<char, 12> caseDigits{};
         const std::string_view caseText = CaseText(c, caseDigits);
         s += caseText.empty() ? std::string_view("null") : caseText;
         s += ",\"ID\":";
-        AppendJsonString(s, c.id);
+        AppendPlainOrJsonString(s, c.id);
         s += ",\"K\":";
-        AppendJsonNumber(s, c.K);
+        AppendPlainOrJsonNumber(s, c.K);
         s += ",\"P\":";
-        AppendJsonNumber(s, c.P);
+        AppendPlainOrJsonNumber(s, c.P);
         s += ",\"Qnet\":";
-        AppendJsonNumber(s, c.Qnet);
+        AppendPlainOrJsonNumber(s, c.Qnet);
         s += ",\"V\":";
-        AppendJsonNumber(s, c.V);
+        AppendPlainOrJsonNumber(s, c.V);
         s += ",\"Vc\":";
-        AppendJsonNumber(s, c.Vc);
+        AppendPlainOrJsonNumber(s, c.Vc);
         s += ",\"ratio\":";
-        AppendJsonNumber(s, c.ratio);
+        AppendPlainOrJsonNumber(s, c.ratio);
         if (c.status == RowStatus::Rejected) {
             s += ",\"reason\":";
-            AppendJsonString(s, c.reason);
+            AppendPlainOrJsonString(s, c.reason);
         }
         s += ",\"status\":";
-        AppendJsonString(s, StatusText(c.status));
+        AppendPlainOrJsonString(s, StatusText(c.status));
         s += '}';
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
         out_.text() += first_ ? "],\n  \"summary\": " : "\n  ],\n  \"summary\": ";
-        const QJsonObject totals{{"columns", static_cast<qint64>(summary.columns)},
-                                 {"OK", static_cast<qint64>(summary.ok)},
-                                 {"NOT OK", static_cast<qint64>(summary.notOk)},
-                                 {"rejected", static_cast<qint64>(summary.rejected)}};
-        AppendJson(out_.text(), totals);
+        std::string& s = out_.text();
+        s += "{\"NOT OK\":";
+        s += std::to_string(summary.notOk);
+        s += ",\"OK\":";
+        s += std::to_string(summary.ok);
+        s += ",\"columns\":";
+        s += std::to_string(summary.columns);
+        s += ",\"rejected\":";
+        s += std::to_string(summary.rejected);
+        s += '}';
         out_.text() += "\n}\n";
         out_.Flush();
     }

@@ -18,15 +18,20 @@ struct Outcome {
     QString out, err;
 };
 
-Outcome RunBatchProgram(const QStringList& args, const QByteArray& input = {}, const QString& outputFile = {}) {
+Outcome RunProgram(const QString& program, const QStringList& args, const QByteArray& input = {},
+                   const QString& outputFile = {}) {
     QProcess p;
     if (!outputFile.isEmpty()) p.setStandardOutputFile(outputFile);
-    p.start(PUNCHCHECK_BATCH, args);
+    p.start(program, args);
     p.write(input);
     p.closeWriteChannel();
     if (!p.waitForFinished(60000)) return {-1, {}, "did not finish"};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+Outcome RunBatchProgram(const QStringList& args, const QByteArray& input = {}, const QString& outputFile = {}) {
+    return RunProgram(PUNCHCHECK_BATCH, args, input, outputFile);
 }
 
 QString Example() { return QString(PUNCHCHECK_SOURCE) + "/examples/floor3.csv"; }
@@ -82,6 +87,9 @@ class BatchProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void helpSaysItAll();
+    void runWithoutPagesLoadsNoToolkit();
+    void pagesAreHandedToThePageProgram_data();
+    void pagesAreHandedToThePageProgram();
     void exitStatuses_data();
     void exitStatuses();
     void unreadableFileGivesTheReason();
@@ -110,6 +118,55 @@ void BatchProgramTest::helpSaysItAll() {
                              "--ignore-unknown-columns", "--version", "Circular", "Exit status", "64"}) {
         QVERIFY2(run.out.contains(said), said);
     }
+}
+
+// The program users run links neither the toolkit nor the print
+// libraries: those are the page program's, and a run without pages would
+// otherwise spend most of its memory and start-up loading them.
+void BatchProgramTest::runWithoutPagesLoadsNoToolkit() {
+    QProcess ldd;
+    ldd.start("ldd", {PUNCHCHECK_BATCH});
+    QVERIFY(ldd.waitForFinished(30000));
+    const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+    QVERIFY2(libraries.contains("libc.so"), qPrintable(libraries));
+    for (const char* library : {"libQt6", "libcups", "libicu"}) QVERIFY2(!libraries.contains(library), qPrintable(libraries));
+}
+
+void BatchProgramTest::pagesAreHandedToThePageProgram_data() {
+    // Where the page program stands, from the folder of punchcheck-batch;
+    // empty: nowhere.
+    QTest::addColumn<QString>("pagesFolder");
+    QTest::newRow("beside it, as in a build folder") << ".";
+    QTest::newRow("where the package installs it") << "../libexec/punchcheck";
+    QTest::newRow("missing") << "";
+}
+
+void BatchProgramTest::pagesAreHandedToThePageProgram() {
+    QFETCH(QString, pagesFolder);
+    QTemporaryDir here;
+    QVERIFY(QDir(here.path()).mkpath("bin"));
+    const QString batch = here.filePath("bin/punchcheck-batch");
+    QVERIFY(QFile::copy(PUNCHCHECK_BATCH, batch));
+    if (!pagesFolder.isEmpty()) {
+        const QString folder = here.filePath("bin/" + pagesFolder);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(PUNCHCHECK_BATCH_PAGES, folder + "/punchcheck-batch-pages"));
+    }
+    const QString pdf = here.filePath("floor3.pdf");
+    const Outcome run = RunProgram(batch, {"--quiet", "--format", "csv", "--pdf", pdf, "-"}, ReadAll(Example()));
+    if (pagesFolder.isEmpty()) {
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, QString("error: cannot write the report pages: the page program punchcheck-batch-pages "
+                                  "could not be started: No such file or directory\n"));
+        QCOMPARE(run.out, QString());
+        QVERIFY(!QFileInfo::exists(pdf));
+        return;
+    }
+    // The whole run is the page program's, standard input included.
+    QCOMPARE(run.status, 2);  // two rows of the example are rejected
+    QCOMPARE(run.out, RunBatchProgram({"--quiet", "--format", "csv", Example()}).out);
+    QVERIFY2(run.err.endsWith("9 columns: 6 OK, 1 NOT OK, 2 rejected\n"), qPrintable(run.err));
+    QCOMPARE(PageCount(pdf), 7);
 }
 
 void BatchProgramTest::exitStatuses_data() {
@@ -146,6 +203,23 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("--pdf with --print") << QStringList{"--pdf", "x.pdf", "--print", "-"} << QByteArray() << 64
                                         << "--pdf and --print cannot be used together";
     QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0 << "";
+    QTest::newRow("a value after =") << QStringList{"--format=csv", "--quiet", "-"} << Header + PassingRow << 0
+                                     << "1 columns: 1 OK, 0 NOT OK, 0 rejected";
+    QTest::newRow("the last value counts") << QStringList{"--format", "xml", "--format", "csv", "-"}
+                                           << Header + PassingRow << 0 << "1 columns: 1 OK";
+    QTest::newRow("-- before a file named like an option") << QStringList{"--", "--format"} << QByteArray() << 2
+                                                           << "cannot read --format: No such file or directory";
+    QTest::newRow("several unknown options") << QStringList{"--versoin", "-xy", "-"} << QByteArray() << 64
+                                             << "error: Unknown options: versoin, x, y.\n";
+    QTest::newRow("an empty option name first") << QStringList{"--=x", "-x", "-"} << QByteArray() << 64
+                                                << "error: Unknown options: , x.\n";
+    QTest::newRow("a value missing") << QStringList{"-", "--pdf"} << QByteArray() << 64
+                                     << "error: Missing value after '--pdf'.\nUsage: punchcheck-batch";
+    QTest::newRow("a switch with a value") << QStringList{"--quiet=yes", "-"} << QByteArray() << 64
+                                           << "error: Unexpected value after '--quiet'.\n";
+    QTest::newRow("a short switch with a value") << QStringList{"-h=1"} << QByteArray() << 64
+                                                 << "error: Unexpected value after '-h'.\n";
+    QTest::newRow("short switches together") << QStringList{"-vh"} << QByteArray() << 0 << "";
 }
 
 void BatchProgramTest::exitStatuses() {

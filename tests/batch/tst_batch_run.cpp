@@ -305,6 +305,11 @@ void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem_data() {
     QTest::newRow("quotes and backslashes") << QByteArray("\"say \"\"x\"\" \\n\",1,30,420,2,10,17,5,40,20,no,no");
     QTest::newRow("control characters") << QByteArray("\"a\tb\x01\x1f\x7f\nc\",1,30,420,2,10,17,5,40,20,no,no");
     QTest::newRow("non-ASCII") << QByteArray("St\xC3\xBCtze \xE2\x80\xA8,1,30,420,2,10,17,5,40,20,no,no");
+    QTest::newRow("every escape in one ID")
+        << QByteArray("\"\x01\x02\x08\x0c\x0b\x1b\t\r\n\\\"\"/\xC3\x97\xF0\x9F\x8F\x97\",1,30,420,2,10,17,5,40,20,no,no");
+    QTest::newRow("a perimeter of 20 digits") << QByteArray("C7,1,30,420,1e20,10,1e-3,5,1e18,40,no,no");
+    QTest::newRow("a ratio of 9 digits, an area of 0") << QByteArray("C8,1,30,420,2,10,0.0001,5,0.0001,0.0001,no,no");
+    QTest::newRow("a rejected row with a quote in its reason") << QByteArray("C9,1,30,420,2,\"1\"\"2\",17,5,40,20,no,no");
 }
 
 // Each row is written by hand for speed: byte for byte as QJsonDocument

@@ -1,0 +1,92 @@
+// punchcheck-batch-pages: punchcheck-batch with the report pages, into one
+// PDF or one print job. punchcheck-batch hands a run with --pdf or --print
+// to it, with the same arguments; it is not run by hand.
+#include <QFile>
+#include <QGuiApplication>
+
+#include <iostream>
+#include <memory>
+
+#include "batch/batch_program.h"
+#include "batch/batch_run.h"
+#include "batch/pdf_target.h"
+#include "platform/qt_printer.h"
+
+using namespace punchcheck;
+
+namespace {
+
+class QtPages : public PageMaker {
+public:
+    std::optional<int> Start(int& argc, char* argv[]) override {
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+        return std::nullopt;
+    }
+
+    bool Open(const PageRequest& request, const struct stat* input, Printer*& pages) override {
+        const QString title = QFile::decodeName(request.title.c_str());
+        if (!request.pdf.empty()) {
+            std::string error;
+            pdf_ = PdfTarget::Open(QFile::decodeName(request.pdf.c_str()), input, title, error);
+            if (!pdf_) {
+                std::cerr << "error: cannot write the PDF " << request.pdf << ": " << error << "\n";
+                return false;
+            }
+            pages = pdf_->printer();
+            return true;
+        }
+        try {
+            printer_ = QtPrinter::OpenDefault(title);
+            printer_->KeepDocumentOpen();
+            pages = printer_.get();
+        } catch (const std::exception& e) {
+            printProblem_ = e.what();
+        }
+        return true;
+    }
+
+    void Finish(const PageRequest& request, BatchResult& result) override {
+        if (pdf_) {
+            std::string error;
+            if (result.pagesFailed || result.outputFailed || !pdf_->Commit(error)) {
+                std::cerr << "error: the PDF " << request.pdf << " could not be written"
+                          << (error.empty() ? "" : ": " + error) << "\n";
+                result.pagesFailed = true;
+            }
+            return;
+        }
+        if (printer_) {
+            try {
+                // Delivers nothing when a page failed.
+                printer_->FinishDocument();
+            } catch (const std::exception& e) {
+                printProblem_ = e.what();
+            }
+            if (printProblem_.empty() && result.pagesFailed) printProblem_ = "a report page could not be drawn";
+        }
+        if (!printProblem_.empty()) {
+            std::cerr << "There was a problem printing to your printer. " << printProblem_ << "\n";
+            result.pagesFailed = true;
+        }
+    }
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
+    std::unique_ptr<PdfTarget> pdf_;
+    std::unique_ptr<QtPrinter> printer_;
+    std::string printProblem_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Pages are laid out with fonts but never shown: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error is for the schedule's own errors: the toolkit's notes
+    // about the desktop session (no runtime folder, say) stay out of it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+    });
+    QtPages pages;
+    return BatchMain(argc, argv, pages);
+}
