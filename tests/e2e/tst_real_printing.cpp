@@ -13,6 +13,7 @@
 
 #include "calc/punching_check.h"
 #include "fake_user_messages.h"
+#include "pdf_reading.h"
 #include "pdf_strokes.h"
 #include "platform/qt_printer.h"
 #include "platform/qt_user_messages.h"
@@ -62,33 +63,6 @@ private:
     QString path_;
     bool mounted_ = false;
 };
-
-struct Word {
-    QString text;
-    double xMin, yMin;
-};
-
-// The words of a PDF page with the top left corners of their boxes.
-QList<Word> WordsOf(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
-    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
-    QList<Word> words;
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return words;
-}
-
-QString PdfInfo(const QString& pdf) {
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(30000);
-    return QString::fromUtf8(info.readAllStandardOutput());
-}
 
 }  // namespace
 

@@ -11,38 +11,13 @@
 
 #include "calc/punching_check.h"
 #include "platform/qt_printer.h"
+#include "pdf_reading.h"
 #include "pdf_strokes.h"
 #include "recording_printer.h"
 #include "report/print_report.h"
+#include "umask_guard.h"
 
 using namespace punchcheck;
-
-namespace {
-
-struct Word {
-    QString text;
-    double xMin, yMin, xMax, yMax;  // points from the page's top left corner
-};
-
-// The words of a PDF page with their boxes, as pdftotext -bbox finds them.
-QList<Word> WordsOf(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    QList<Word> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.append({m.captured(5).replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&"),
-                      m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()});
-    }
-    return words;
-}
-
-}  // namespace
 
 class QtPrinterTest : public QObject {
     Q_OBJECT
@@ -71,29 +46,6 @@ private:
     DesignData data;
     std::optional<CheckOutcome> outcome;  // of the start values
 };
-
-namespace {
-
-// The umask for the life of a test, restored however the test ends.
-class UmaskGuard {
-public:
-    explicit UmaskGuard(mode_t mask) : old_(umask(mask)) {}
-    ~UmaskGuard() { umask(old_); }
-    UmaskGuard(const UmaskGuard&) = delete;
-    UmaskGuard& operator=(const UmaskGuard&) = delete;
-
-private:
-    mode_t old_;
-};
-
-QString PdfInfo(const QString& pdf) {
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(30000);
-    return QString::fromUtf8(info.readAllStandardOutput());
-}
-
-}  // namespace
 
 void QtPrinterTest::initTestCase() {
     QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "poppler-utils is not installed");

@@ -27,6 +27,7 @@
 #include "platform/qt_user_messages.h"
 #include "recording_printer.h"
 #include "std_string_compare.h"
+#include "umask_guard.h"
 #include "ui/case_pictures.h"
 #include "ui/check_files.h"
 #include "ui/design_basis.h"
@@ -338,10 +339,11 @@ void MainWindowTest::printChoiceCancelledPrintsNothing() {
 void MainWindowTest::exportedPdfIsWholeWithItsMode() {
     Window w;
     w.type("ComentBox", "C12 axis B");
-    const mode_t old = umask(022);
-    w.dialogs.pdfPath = folder.filePath("export");  // the suffix is added
-    w.trigger("ExportPdfAction");
-    umask(old);
+    {
+        const UmaskGuard mask(022);
+        w.dialogs.pdfPath = folder.filePath("export");  // the suffix is added
+        w.trigger("ExportPdfAction");
+    }
     const QString path = folder.filePath("export.pdf");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
