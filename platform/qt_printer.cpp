@@ -53,7 +53,10 @@ void SaveWhole(const QString& path, const QByteArray& pdf) {
     if (!file.open(QIODevice::WriteOnly)) {
         throw PrinterError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     }
-    if (file.write(pdf) != pdf.size()) {
+    // The flush is checked on its own: on a full disk QSaveFile's commit
+    // was seen to put an empty file in place of the old one and report
+    // success.
+    if (file.write(pdf) != pdf.size() || !file.flush()) {
         const std::string reason = file.errorString().toStdString();
         file.cancelWriting();
         throw PrinterError("cannot write " + path.toStdString() + ": " + reason);

@@ -151,7 +151,10 @@ SavedCheck SavedCheckOf(const punchcheck::DesignData& data) {
 QString WriteSavedCheckFile(const QString& path, const SavedCheck& check) {
     QSaveFile file(path);
     const QByteArray json = SavedCheckJson(check);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size()) {
+    // The flush is checked on its own: on a full disk QSaveFile's commit
+    // was seen to put an empty file in place of the old one and report
+    // success.
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.flush()) {
         QString reason = file.errorString();
         file.cancelWriting();
         return reason;

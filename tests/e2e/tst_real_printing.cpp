@@ -13,6 +13,7 @@
 
 #include "calc/punching_check.h"
 #include "fake_user_messages.h"
+#include "full_folder.h"
 #include "pdf_reading.h"
 #include "pdf_strokes.h"
 #include "platform/qt_printer.h"
@@ -36,32 +37,6 @@ public:
         if (onConfirm) onConfirm();
         return FakeUserMessages::Confirm(text, title);
     }
-};
-
-// A small file system mounted over a folder for the life of a test, full
-// from the start, and taken away however the test ends.
-class FullFolder {
-public:
-    explicit FullFolder(const QString& path) : path_(path) {
-        mounted_ = PrivateCupsScheduler::Run("mount", {"-t", "tmpfs", "-o", "size=4k", "tmpfs", path}) == 0;
-        if (!mounted_) return;
-        QFile filler(path + "/filler");
-        if (filler.open(QIODevice::WriteOnly)) {
-            const QByteArray block(1024, 'x');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
-        }
-    }
-    ~FullFolder() {
-        if (mounted_) PrivateCupsScheduler::Run("umount", {"-l", path_});
-    }
-    FullFolder(const FullFolder&) = delete;
-    FullFolder& operator=(const FullFolder&) = delete;
-    bool mounted() const { return mounted_; }
-
-private:
-    QString path_;
-    bool mounted_ = false;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "pdf_reading.h"
 #include "pdf_strokes.h"
 #include "recording_printer.h"
+#include "full_folder.h"
 #include "report/print_report.h"
 #include "umask_guard.h"
 
@@ -36,6 +37,7 @@ private slots:
     void failedExportLeavesNoFile();
     void keptOpenDocumentHoldsEveryPage();
     void keptOpenDocumentWithAnUnendedPageIsNotWritten();
+    void exportOntoAFullDiskLeavesTheOldFileWhole();
 
 private:
     QTemporaryDir dir;
@@ -278,6 +280,25 @@ void QtPrinterTest::keptOpenDocumentWithAnUnendedPageIsNotWritten() {
     printer->Print("half a page");
     QVERIFY_THROWS_EXCEPTION(PrinterError, printer->FinishDocument());
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void QtPrinterTest::exportOntoAFullDiskLeavesTheOldFileWhole() {
+    QTemporaryDir folder;
+    FullFolder disk(folder.path(), FullFolder::When::Later);
+    if (!disk.mounted()) QSKIP("no small file system can be mounted here (mount needs root)");
+    const QString path = folder.filePath("report.pdf");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the page of an earlier export");
+    }
+    disk.Fill();
+    auto printer = QtPrinter::OpenPdfExport(path);
+    QVERIFY_THROWS_EXCEPTION(PrinterError, WriteReportPage(*printer, data, *outcome));
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), QByteArray("the page of an earlier export"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"filler", "report.pdf"}));
 }
 
 QTEST_MAIN(QtPrinterTest)

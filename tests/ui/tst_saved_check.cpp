@@ -3,6 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
+#include "full_folder.h"
 #include "ui/saved_check.h"
 
 namespace {
@@ -50,6 +53,7 @@ private slots:
     void invalidFilesNameTheFirstProblem_data();
     void invalidFilesNameTheFirstProblem();
     void fileMessagesNameTheFile();
+    void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
 };
 
@@ -125,18 +129,34 @@ void SavedCheckTest::fileMessagesNameTheFile() {
     QVERIFY(std::get<QString>(missing).startsWith(QString("Cannot open \"%1\": ").arg(folder.filePath("none.punchcheck"))));
 }
 
+void SavedCheckTest::failedSaveLeavesTheOldFileWhole_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a folder that takes no new files") << "read-only folder";
+    QTest::newRow("a full disk") << "full disk";
+}
+
 void SavedCheckTest::failedSaveLeavesTheOldFileWhole() {
+    QFETCH(QString, fault);
     QTemporaryDir folder;
+    std::optional<FullFolder> disk;
+    if (fault == "full disk") {
+        disk.emplace(folder.path(), FullFolder::When::Later);
+        if (!disk->mounted()) QSKIP("no small file system can be mounted here (mount needs root)");
+    }
     const QString path = folder.filePath("kept.punchcheck");
     QCOMPARE(WriteSavedCheckFile(path, Sample()), QString());
     const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    // A folder that takes no new files: QSaveFile cannot make its temporary file.
-    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (disk) disk->Fill();
+    if (fault == "read-only folder") {
+        // QSaveFile cannot make its temporary file there.
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
     SavedCheck changed = Sample();
     changed.Q = 99;
+    changed.comment = QString(4096, 'C');  // more than a full disk's last block can take
     const QString reason = WriteSavedCheckFile(path, changed);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (reason.isEmpty() && geteuid() == 0) QSKIP("root writes into a read-only folder");
+    if (reason.isEmpty() && geteuid() == 0 && fault == "read-only folder") QSKIP("root writes into a read-only folder");
     QVERIFY(!reason.isEmpty());
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
