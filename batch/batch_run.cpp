@@ -29,15 +29,17 @@ const char* const EncodingHint =
 // Brings the record's fields to UTF-8. Gives what is wrong when the input
 // should be UTF-8 and is not; the fields are then made valid for the output.
 // A field that changes is kept in `owned`, and its view points there.
+// `ascii` when the reader has seen the record to be ASCII already.
 std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding encoding,
-                         std::vector<std::string>& owned) {
+                         std::vector<std::string>& owned, bool ascii) {
+    std::string problem;
+    if (ascii) return problem;
     // Most records are ASCII through and through, which every encoding reads
     // alike: one pass over all fields settles them.
     unsigned char any = 0;
     for (const std::string_view field : fields) {
         for (const char ch : field) any |= static_cast<unsigned char>(ch);
     }
-    std::string problem;
     if (any < 0x80) return problem;
     owned.assign(fields.begin(), fields.end());
     for (std::size_t i = 0; i < owned.size(); ++i) {
@@ -101,7 +103,7 @@ public:
         ClearResults(column);
         column.reason.clear();
         column.caseNumber = 0;
-        const std::string encodingProblem = FieldsToUtf8(fields, encoding, converted_);
+        const std::string encodingProblem = FieldsToUtf8(fields, encoding, converted_, reader.Ascii());
         column.id = CellAt(fields, header_.At(ScheduleField::ID));
         if (reader.TooLong()) {
             return Reject(column, "the record is longer than 1 MiB or has more than " +
@@ -163,7 +165,7 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
     }
     std::string problem = reader.TooLong() ? "the header is longer than 1 MiB" : "";
     std::vector<std::string> names;
-    if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding, names);
+    if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding, names, reader.Ascii());
     std::optional<ScheduleHeader> header;
     if (problem.empty()) {
         names.assign(fields.begin(), fields.end());

@@ -14,7 +14,7 @@ std::size_t StreamSource::Read(char* into, std::size_t room) {
 
 int CsvReader::Get() {
     if (pos_ == end_) {
-        end_ = source_.Read(buffer_.data(), buffer_.size());
+        end_ = source_.Read(buffer_.data(), ReadRoom);
         pos_ = 0;
         if (end_ == 0) return EOF;
     }
@@ -33,8 +33,8 @@ void CsvReader::Start() {
         }
         return end_;
     };
-    while (end_ < buffer_.size() && lineEnd(0) == end_) {
-        const std::size_t got = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
+    while (end_ < ReadRoom && lineEnd(0) == end_) {
+        const std::size_t got = source_.Read(buffer_.data() + end_, ReadRoom - end_);
         if (got == 0) break;
         end_ += got;
     }
@@ -42,7 +42,10 @@ void CsvReader::Start() {
         static_cast<unsigned char>(buffer_[1]) == 0xBB && static_cast<unsigned char>(buffer_[2]) == 0xBF) {
         pos_ = 3;
     }
-    if (separator_ != 0) return;
+    if (separator_ != 0) {
+        SetStops();
+        return;
+    }
     std::array<std::size_t, 3> counts{};
     const std::array<char, 3> candidates = {',', ';', '\t'};
     bool quoted = false;
@@ -54,6 +57,13 @@ void CsvReader::Start() {
     }
     // On a tie the earlier candidate wins, so a line with none is ",".
     separator_ = candidates[std::max_element(counts.begin(), counts.end()) - counts.begin()];
+    SetStops();
+}
+
+void CsvReader::SetStops() {
+    stops_.fill(false);
+    for (const char c : {separator_, '\n', '\r'}) stops_[static_cast<unsigned char>(c)] = true;
+    for (std::size_t c = 0x80; c < stops_.size(); ++c) stops_[c] = true;
 }
 
 // Passes over the rest of a record that is too long to keep, counting its
@@ -102,13 +112,26 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
 bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
     const char* const first = buffer_.data() + pos_;
     const char* const last = buffer_.data() + end_;
+    // A line end just past what was read stops every field's scan, so that
+    // the scan need not also watch for the end of the buffer.
+    buffer_[end_] = '\n';
+    const auto& stops = stops_;
     const char sep = separator_;
     fields.clear();
     const char* p = first;
+    unsigned char high = 0;
     for (;;) {
         if (p == last || *p == '"' || fields.size() == MaxFields) return false;
         const char* fieldStart = p;
-        while (p != last && *p != sep && *p != '\n' && *p != '\r') ++p;
+        for (;;) {
+            while (!stops[static_cast<unsigned char>(*p)]) ++p;
+            const auto c = static_cast<unsigned char>(*p);
+            if (c < 0x80) break;
+            // A byte beyond ASCII belongs to the field; the record is then
+            // not plain ASCII.
+            high = c;
+            ++p;
+        }
         if (p == last) return false;
         fields.emplace_back(fieldStart, static_cast<std::size_t>(p - fieldStart));
         if (*p == sep) {
@@ -125,12 +148,14 @@ bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
     }
     unclosedQuote_ = false;
     tooLong_ = false;
+    ascii_ = high == 0;
     recordLine_ = line_++;
     pos_ = static_cast<std::size_t>(p - buffer_.data());
     return true;
 }
 
 bool CsvReader::NextCopied(std::vector<std::string>& fields) {
+    ascii_ = false;
     unclosedQuote_ = false;
     tooLong_ = false;
     int c = Get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <stdexcept>
@@ -69,6 +70,10 @@ public:
     // its fields then hold only what came before the limit.
     bool TooLong() const { return tooLong_; }
 
+    // Whether the record last returned is known to be ASCII through and
+    // through, which every encoding reads alike; false when not known.
+    bool Ascii() const { return ascii_; }
+
     // The separator in use; found once the first record has been read.
     char Separator() const { return separator_; }
 
@@ -78,6 +83,7 @@ private:
     bool NextInPlace(std::vector<std::string_view>& fields);
     bool NextCopied(std::vector<std::string>& fields);
     void SkipRestOfRecord(int c, bool quoted);
+    void SetStops();
 
     ByteSource& source_;
     char separator_;
@@ -86,8 +92,14 @@ private:
     bool started_ = false;
     bool unclosedQuote_ = false;
     bool tooLong_ = false;
-    // Read in 1 MiB pieces, so that a record lies across two reads rarely.
-    std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 20);
+    bool ascii_ = false;
+    // The bytes that end a plain field's scan: the separator, the line ends
+    // and every byte beyond ASCII.
+    std::array<bool, 256> stops_{};
+    // Read in 1 MiB pieces, so that a record lies across two reads rarely,
+    // with one byte more for the line end that stops a scan at the end.
+    static constexpr std::size_t ReadRoom = std::size_t{1} << 20;
+    std::vector<char> buffer_ = std::vector<char>(ReadRoom + 1);
     std::size_t pos_ = 0, end_ = 0;
     // The fields of a record that had to be copied, and their strings' room.
     std::vector<std::string> copied_;

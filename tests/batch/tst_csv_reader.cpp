@@ -66,6 +66,8 @@ private slots:
     void recordsTooLongAreCutOff_data();
     void recordsTooLongAreCutOff();
     void aReadErrorIsNoEnd();
+    void asciiIsToldOnlyWhenSeen_data();
+    void asciiIsToldOnlyWhenSeen();
 };
 
 void CsvReaderTest::records_data() {
@@ -213,6 +215,42 @@ void CsvReaderTest::longInputAcrossBufferRefills() {
     QCOMPARE(records.size(), 20000);
     QCOMPARE(records[12345], QString("12346:[C12345, x][30][420]"));
     QCOMPARE(records.last(), QString("20000:[C19999, x][30][420]"));
+}
+
+void CsvReaderTest::asciiIsToldOnlyWhenSeen_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<bool>>("ascii");
+    QTest::addColumn<QByteArrayList>("expected");
+    QTest::addRow("plain records") << QByteArray("a,b\nc,d\n") << QList<bool>{true, true}
+                                   << QByteArrayList{"1:[a][b]", "2:[c][d]"};
+    QTest::addRow("a byte beyond ASCII in the first, middle and last field")
+        << QByteArray("\xC3\xA9,1\nx,\xE9y,2\nz,\xFF\r\nw,v\n") << QList<bool>{false, false, false, true}
+        << QByteArrayList{"1:[\xC3\xA9][1]", "2:[x][\xE9y][2]", "3:[z][\xFF]", "4:[w][v]"};
+    QTest::addRow("a quoted record is not looked at") << QByteArray("\"a\",b\nc,d\"e\n")
+                                                      << QList<bool>{false, true}
+                                                      << QByteArrayList{"1:[a][b]", "2:[c][d\"e]"};
+}
+
+// Ascii() lets the batch skip its own pass over the fields; a record it
+// calls ASCII must hold no byte beyond it.
+void CsvReaderTest::asciiIsToldOnlyWhenSeen() {
+    QFETCH(QByteArray, input);
+    QFETCH(QList<bool>, ascii);
+    QFETCH(QByteArrayList, expected);
+    std::istringstream in(input.toStdString());
+    StreamSource source(in);
+    CsvReader reader(source);
+    std::vector<std::string_view> fields;
+    QByteArrayList records;
+    QList<bool> seen;
+    while (reader.Next(fields)) {
+        std::string record = std::to_string(reader.Line()) + ":";
+        for (const auto& f : fields) record += "[" + std::string(f) + "]";
+        records << QByteArray(record.data(), qsizetype(record.size()));
+        seen << reader.Ascii();
+    }
+    QCOMPARE(records, expected);
+    QCOMPARE(seen, ascii);
 }
 
 QTEST_APPLESS_MAIN(CsvReaderTest)
