@@ -42,37 +42,45 @@ std::optional<bool> ReadYesNo(std::string_view text) {
 // A schedule's numbers are mostly short: "420", "17.5". With at most 15
 // digits and no exponent, the digits as a whole number and the power of
 // ten for the fraction are both exact in a double, so one division rounds
-// them correctly: the same double from_chars gives. False for any other
-// text, which from_chars then reads.
-bool ReadShortDecimal(std::string_view t, double& value) {
+// them correctly: the same double from_chars gives. The text is an
+// optional minus, then digits with at most one decimal mark: a point, or
+// with `decimalComma` a point or a comma. False for any other text, which
+// ReadStrictNumber then reads the long way.
+bool ReadShortDecimal(std::string_view t, double& value, bool decimalComma) {
     static constexpr std::array<double, 16> PowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = t.empty() || t[0] != '-' ? 0 : 1;
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    // A comma may not lead: ",5" is refused, as ReadStrictNumber refuses it.
+    const char* const first = p;
     std::uint64_t digits = 0;
-    int count = 0;
-    int fractionDigits = -1;  // -1 until the point
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            if (++count > 15) return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (fractionDigits >= 0) ++fractionDigits;
-        } else if (c == '.' && fractionDigits < 0) {
-            fractionDigits = 0;
+    std::size_t count = 0;
+    const char* mark = nullptr;
+    for (; p != end; ++p) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'};
+        if (digit < 10) {
+            // Past 15 digits the sum may wrap; such a text is refused below.
+            digits = digits * 10 + digit;
+            ++count;
+        } else if (mark == nullptr && (*p == '.' || (*p == ',' && decimalComma && p != first))) {
+            mark = p;
         } else {
             return false;
         }
     }
-    if (count == 0) return false;
+    if (count == 0 || count > 15) return false;
     value = static_cast<double>(digits);
-    if (fractionDigits > 0) value /= PowersOfTen[static_cast<std::size_t>(fractionDigits)];
-    if (t[0] == '-') value = -value;
+    if (mark != nullptr) value /= PowersOfTen[static_cast<std::size_t>(end - mark - 1)];
+    if (negative) value = -value;
     return true;
 }
 
 }  // namespace
 
 const char* ReadStrictNumber(std::string_view text, double& value, bool decimalComma) {
+    if (ReadShortDecimal(text, value, decimalComma)) return nullptr;
     std::string_view t = Trimmed(text);
     if (t.empty()) return "is empty";
     // from_chars takes no "+", and would also take "inf" and "nan": only
@@ -95,7 +103,7 @@ const char* ReadStrictNumber(std::string_view text, double& value, bool decimalC
         std::replace_copy(t.begin(), t.end(), copy, ',', '.');
         t = std::string_view(copy, t.size());
     }
-    if (ReadShortDecimal(t, value)) return nullptr;
+    if (ReadShortDecimal(t, value, false)) return nullptr;
     const auto result = std::from_chars(t.data(), t.data() + t.size(), value);
     if (result.ptr != t.data() + t.size()) return "is not a number";
     if (result.ec == std::errc::result_out_of_range) return "is out of range";

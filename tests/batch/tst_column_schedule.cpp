@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -88,6 +89,11 @@ void ColumnScheduleTest::strictNumbers_data() {
     QTest::newRow("decimal point where a comma is allowed") << "17.5" << true << "" << 17.5;
     QTest::newRow("comma and point") << "1.234,5" << true << "is not a number" << 0.0;
     QTest::newRow("two commas") << "1,2,3" << true << "is not a number" << 0.0;
+    QTest::newRow("comma first") << ",25" << true << "is not a number" << 0.0;
+    QTest::newRow("negative, comma first") << "-,25" << true << "is not a number" << 0.0;
+    QTest::newRow("negative, point first") << "-.25" << true << "" << -0.25;
+    QTest::newRow("comma last") << "17," << true << "" << 17.0;
+    QTest::newRow("comma alone") << "," << true << "is not a number" << 0.0;
     QTest::newRow("comma and exponent") << " -1,5e2 " << true << "" << -150.0;
     QTest::newRow("whole") << "30" << false << "" << 30.0;
     QTest::newRow("decimal with blanks around") << " 17.5 " << false << "" << 17.5;
@@ -138,6 +144,13 @@ void ColumnScheduleTest::decimalsReadToTheNearestDouble() {
         QVERIFY2(said == nullptr, text.c_str());
         QVERIFY2(std::bit_cast<std::uint64_t>(read) == std::bit_cast<std::uint64_t>(expected),
                  qPrintable(QString("%1: %2 against %3").arg(text.c_str()).arg(read, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+        // The same number with a decimal comma, where one is allowed; a
+        // comma may not lead.
+        if (point == 0) continue;
+        std::replace(text.begin(), text.end(), '.', ',');
+        read = 0;
+        QVERIFY2(ReadStrictNumber(text, read, true) == nullptr, text.c_str());
+        QVERIFY2(std::bit_cast<std::uint64_t>(read) == std::bit_cast<std::uint64_t>(expected), text.c_str());
     }
 }
 
