@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/case_table.h"
 #include "calc/number_text.h"
@@ -27,6 +29,30 @@ double CriticalStress(const DesignData& data) {
     const double steelTerm = std::cbrt(std::min(static_cast<double>(data.As) / data.d, MaxSteelRatio));
     const double sizeTerm = std::max(std::pow(40.0 / data.d, 0.25), MinSizeTerm);
     return static_cast<double>(ConcreteCoefficient) * strengthTerm * steelTerm * sizeTerm;
+}
+
+// vc as stored, to the hundredth below, for the record's Fcu, As and d.
+// It depends on those three alone, and the columns of a floor share a few
+// concretes, slab depths and steel areas: the last results are kept by the
+// exact bits of the three, so that a repeat costs no cube roots and gives
+// the very same float.
+float StoredCriticalStress(const DesignData& data) {
+    struct Entry {
+        std::uint32_t fcu = 0, as = 0, d = 0;
+        bool filled = false;
+        float vc = 0;
+    };
+    constexpr std::size_t SlotBits = 8;
+    thread_local std::array<Entry, std::size_t{1} << SlotBits> memo{};
+    const auto fcu = std::bit_cast<std::uint32_t>(data.Fcu);
+    const auto as = std::bit_cast<std::uint32_t>(data.As);
+    const auto d = std::bit_cast<std::uint32_t>(data.d);
+    const std::uint32_t hash = fcu * 0x9E3779B1u ^ as * 0x85EBCA6Bu ^ d * 0xC2B2AE35u;
+    Entry& entry = memo[hash >> (32 - SlotBits)];
+    if (entry.filled && entry.fcu == fcu && entry.as == as && entry.d == d) return entry.vc;
+    const float vc = Trunc2(static_cast<float>(CriticalStress(data)));
+    entry = {fcu, as, d, true, vc};
+    return vc;
 }
 
 bool IsFinite(float x) { return std::isfinite(x); }
@@ -59,7 +85,7 @@ CheckOutcome CalcCheck(const DesignData& data, bool factorApplied) {
 
     // V = Qnet 1000 / (P d): tons to N through 10^4, d in cm to mm through 10.
     r.V = Trunc2(static_cast<float>(static_cast<double>(r.Qnet) * 1000 / (static_cast<double>(P) * data.d)));
-    r.Vc = Trunc2(static_cast<float>(CriticalStress(data)));
+    r.Vc = StoredCriticalStress(data);
 
     if (!IsFinite(r.A) || !IsFinite(r.Qnet) || !IsFinite(r.V) || !IsFinite(r.Vc)) {
         return {P, CheckStop::OutOfRange};

@@ -1,7 +1,10 @@
 #include <QtTest>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/number_text.h"
@@ -56,6 +59,7 @@ private slots:
     void steelRatioCountsAtMostThreePerCent_data();
     void steelRatioCountsAtMostThreePerCent();
     void theFactorUsedTravelsWithTheResults();
+    void vcIsTheSameHoweverOftenAndInWhateverOrder();
 };
 
 // Inputs, case and factor, then the shown texts of every result and the verdict.
@@ -244,6 +248,40 @@ void PunchingCheckTest::theFactorUsedTravelsWithTheResults() {
     const CheckResults factored = CalcCheck(data, true).Results();
     QCOMPARE(factored.factorApplied, true);
     QCOMPARE(double(factored.K), double(1.15f));
+}
+
+void PunchingCheckTest::vcIsTheSameHoweverOftenAndInWhateverOrder() {
+    // More records than the check keeps results for, so that some share a
+    // place there; each must still get the vc of its own Fcu, As and d.
+    std::vector<DesignData> records;
+    for (float fcu = 20; fcu <= 60; fcu += 5) {
+        for (float as = 1; as <= 12.5f; as += 1.25f) {
+            for (float d = 10; d <= 40; d += 2.5f) {
+                DesignData data;
+                data.Fcu = fcu;
+                data.As = as;
+                data.d = d;
+                records.push_back(data);
+            }
+        }
+    }
+    auto vcOf = [](const DesignData& data) {
+        const CheckOutcome outcome = CalcCheck(data, false);
+        return outcome.Stopped() ? -1.0f : outcome.Results().Vc;
+    };
+    // A thread of its own starts with nothing kept: every vc there is worked out.
+    std::vector<float> firstTime;
+    std::thread([&] {
+        for (const DesignData& data : records) firstTime.push_back(vcOf(data));
+    }).join();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t k = records.size(); k-- > 0;) {
+            // Taken out of order, and each twice in a row.
+            const std::size_t i = k * 7919 % records.size();
+            QCOMPARE(std::bit_cast<std::uint32_t>(vcOf(records[i])), std::bit_cast<std::uint32_t>(firstTime[i]));
+            QCOMPARE(std::bit_cast<std::uint32_t>(vcOf(records[i])), std::bit_cast<std::uint32_t>(firstTime[i]));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(PunchingCheckTest)
