@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "batch/json_text.h"
@@ -79,9 +80,10 @@ private:
     BufferedOut out_;
 };
 
-void AppendCsvField(std::string& s, const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos &&
-        (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
+void AppendCsvField(std::string& s, std::string_view text) {
+    const bool plain = std::none_of(text.begin(), text.end(),
+                                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (plain && (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
         s += text;
         return;
     }
@@ -93,6 +95,38 @@ void AppendCsvField(std::string& s, const std::string& text) {
     s += '"';
 }
 
+// A number text of at most this many bytes is moved in one fixed copy.
+constexpr std::size_t ShortText = 16;
+static_assert(ShortText <= MaxValueTextSize);
+
+// The cells of a CSV row from the case to the status, each after a comma,
+// when every number text is short, as nearly all are: the line is made in
+// place and goes to the output in one piece. False, with nothing written,
+// for a row with a longer text.
+bool AppendShortCells(std::string& s, const CheckedColumn& c) {
+    const std::array<const ResultText*, 7> values = {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc, &c.ratio};
+    if (std::any_of(values.begin(), values.end(), [](const ResultText* v) { return v->View().size() > ShortText; })) {
+        return false;
+    }
+    // Room for the case, the seven texts (each copied whole, with the rest
+    // of its room after it), the status and the commas.
+    std::array<char, 16 + values.size() * (ShortText + 1) + 16> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    char* p = line.data();
+    *p++ = ',';
+    if (c.caseNumber > 0) p = std::to_chars(p, p + 12, c.caseNumber).ptr;
+    for (const ResultText* v : values) {
+        *p++ = ',';
+        std::memcpy(p, v->Data(), ShortText);
+        p += v->View().size();
+    }
+    const std::string_view status = StatusText(c.status);
+    *p++ = ',';
+    p = std::copy(status.begin(), status.end(), p);
+    *p++ = ',';
+    s.append(line.data(), p);
+    return true;
+}
+
 class CsvWriter : public ResultWriter {
 public:
     CsvWriter(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
@@ -101,16 +135,18 @@ public:
     void Row(const CheckedColumn& c) override {
         std::string& s = out_.text();
         AppendCsvField(s, c.id);
-        s += ',';
-        std::array<char, 12> caseDigits{};
-        s += CaseText(c, caseDigits);
-        for (const std::string* v : {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc, &c.ratio}) {
+        if (!AppendShortCells(s, c)) {
             s += ',';
-            s += *v;
+            std::array<char, 12> caseDigits{};
+            s += CaseText(c, caseDigits);
+            for (const ResultText* v : {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc, &c.ratio}) {
+                s += ',';
+                s += v->View();
+            }
+            s += ',';
+            s += StatusText(c.status);
+            s += ',';
         }
-        s += ',';
-        s += StatusText(c.status);
-        s += ',';
         AppendCsvField(s, c.reason);
         s += '\n';
         out_.MaybeFlush();
@@ -140,10 +176,10 @@ void AppendPlainOrJsonString(std::string& s, std::string_view text) {
 // the double it reads as: the shortest text that reads back the same. With
 // at most 15 digits and no exponent, that is the text without its trailing
 // fraction zeros; any other text takes the double's writer.
-void AppendPlainOrJsonNumber(std::string& s, const std::string& text) {
+void AppendPlainOrJsonNumber(std::string& s, std::string_view text) {
     const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
     const std::size_t point = text.find('.');
-    const std::size_t integerEnd = point == std::string::npos ? text.size() : point;
+    const std::size_t integerEnd = point == std::string_view::npos ? text.size() : point;
     auto digitsIn = [&](std::size_t from, std::size_t to) {
         return from < to && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
                                         text.begin() + static_cast<std::ptrdiff_t>(to),
@@ -153,19 +189,19 @@ void AppendPlainOrJsonNumber(std::string& s, const std::string& text) {
         s += "null";
         return;
     }
-    const std::size_t digitCount = text.size() - digitsFrom - (point == std::string::npos ? 0 : 1);
+    const std::size_t digitCount = text.size() - digitsFrom - (point == std::string_view::npos ? 0 : 1);
     const bool leadingZero = text[digitsFrom] == '0' && integerEnd - digitsFrom > 1;
     const bool plain = digitCount <= 15 && !leadingZero && digitsIn(digitsFrom, integerEnd) &&
-                       (point == std::string::npos || digitsIn(point + 1, text.size()));
+                       (point == std::string_view::npos || digitsIn(point + 1, text.size()));
     // A minus zero is written as 0 by the double's writer; the window's texts have none.
-    const bool minusZero = digitsFrom == 1 && text.find_first_not_of("0.", 1) == std::string::npos;
+    const bool minusZero = digitsFrom == 1 && text.find_first_not_of("0.", 1) == std::string_view::npos;
     if (!plain || minusZero) return AppendJsonNumberText(s, text);
     std::size_t end = text.size();
-    if (point != std::string::npos) {
+    if (point != std::string_view::npos) {
         while (text[end - 1] == '0') --end;
         if (end == point + 1) --end;
     }
-    s.append(text, 0, end);
+    s += text.substr(0, end);
 }
 
 // One document streamed a row at a time, written as QJsonDocument writes

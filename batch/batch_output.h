@@ -1,22 +1,45 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
+
+#include "calc/number_text.h"
 
 namespace punchcheck {
 
 // What became of one row of the schedule.
 enum class RowStatus { Ok, NotOk, Rejected };
 
+// One of the window's number texts, held in place: written once where it
+// stands, for each row, with no string to grow.
+class ResultText {
+public:
+    operator std::string_view() const { return {chars_.data(), size_}; }  // NOLINT(google-explicit-constructor)
+    std::string_view View() const { return *this; }
+    // The text, then the rest of the room: MaxValueTextSize bytes may be read here.
+    const char* Data() const { return chars_.data(); }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    // Room for MaxValueTextSize bytes from here; End takes the end of what was written there.
+    char* Begin() { return chars_.data(); }
+    void End(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
+
+private:
+    std::array<char, MaxValueTextSize> chars_{};
+    std::size_t size_ = 0;
+};
+
 // One row as the batch reports it, in the window's number texts. A rejected
 // row keeps its ID and the reason, and leaves every result empty.
 struct CheckedColumn {
     std::string id;              // valid UTF-8
     int caseNumber = 0;          // 1..11, as the window shows it; 0 when not read
-    std::string P, A, K, Qnet, V, Vc;
-    std::string ratio;           // V / Vc to two decimals: the column's utilisation
+    ResultText P, A, K, Qnet, V, Vc;
+    ResultText ratio;            // V / Vc to two decimals: the column's utilisation
     RowStatus status = RowStatus::Rejected;
     std::string reason;          // why a row was rejected, valid UTF-8
 };

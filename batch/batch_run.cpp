@@ -65,23 +65,26 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
 // rounds. Written here in whole hundredths because FormatValue's general
 // rounding is the most expensive step of a row, and a ratio of two
 // positive stresses needs none of its generality.
-void AppendRatio(std::string& text, double ratio) {
+void SetRatio(ResultText& text, double ratio) {
+    char* out = text.Begin();
     if (!(ratio >= 0 && ratio < 1e15)) {
-        AppendValue(text, ratio);
+        text.End(WriteValue(out, ratio));
         return;
     }
     const long long hundredths = std::llround(ratio * 100);
-    char digits[24];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, hundredths / 100).ptr);
+    out = std::to_chars(out, out + 24, hundredths / 100).ptr;
     const auto cents = static_cast<int>(hundredths % 100);
-    text += '.';
-    text += static_cast<char>('0' + cents / 10);
-    text += static_cast<char>('0' + cents % 10);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + cents / 10);
+    *out++ = static_cast<char>('0' + cents % 10);
+    text.End(out);
 }
+
+void SetValue(ResultText& text, double x) { text.End(WriteValue(text.Begin(), x)); }
 
 // Cleared text by text: the strings keep their room from row to row.
 void ClearResults(CheckedColumn& column) {
-    for (std::string* text : {&column.P, &column.A, &column.K, &column.Qnet, &column.V, &column.Vc, &column.ratio}) {
+    for (ResultText* text : {&column.P, &column.A, &column.K, &column.Qnet, &column.V, &column.Vc, &column.ratio}) {
         text->clear();
     }
 }
@@ -125,13 +128,13 @@ public:
             return Reject(column, "column \"" + row_->data.Comment + "\": " + StopMessage(outcome_->Stop()));
         }
         const CheckResults& r = outcome_->Results();
-        AppendPerimeter(column.P, outcome_->P);
-        AppendValue(column.A, r.A);
-        AppendValue(column.K, r.K);
-        AppendValue(column.Qnet, r.Qnet);
-        AppendValue(column.V, r.V);
-        AppendValue(column.Vc, r.Vc);
-        if (r.Vc > 0) AppendRatio(column.ratio, static_cast<double>(r.V) / r.Vc);
+        column.P.End(WritePerimeter(column.P.Begin(), outcome_->P));
+        SetValue(column.A, r.A);
+        SetValue(column.K, r.K);
+        SetValue(column.Qnet, r.Qnet);
+        SetValue(column.V, r.V);
+        SetValue(column.Vc, r.Vc);
+        if (r.Vc > 0) SetRatio(column.ratio, static_cast<double>(r.V) / r.Vc);
         column.status = r.passes ? RowStatus::Ok : RowStatus::NotOk;
         ++(r.passes ? summary_.ok : summary_.notOk);
         return &*outcome_;

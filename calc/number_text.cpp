@@ -1,6 +1,7 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -141,9 +142,10 @@ std::string NonFiniteText(double x) {
 constexpr double FastMagnitudeLimit = 1e13;
 
 // The same rounding without writing out the exact value: n = the nearest
-// whole number of hundredths (or units), an exact half going up, appended
-// to `out`.
-void AppendRoundedMagnitudeFast(std::string& out, double magnitude, int decimals, bool& allZero) {
+// whole number of hundredths (or units), an exact half going up, written
+// at `out` with its sign; gives the text's end.
+char* WriteRoundedFast(char* out, double x, int decimals) {
+    const double magnitude = std::fabs(x);
     double n = 0;
     if (decimals == 0) {
         // Whole units: the magnitude itself is exact, and so is its fraction.
@@ -163,32 +165,37 @@ void AppendRoundedMagnitudeFast(std::string& out, double magnitude, int decimals
     }
 
     const auto whole = static_cast<std::uint64_t>(n);
-    allZero = whole == 0;
-    char buf[32];
-    char* end = std::to_chars(buf, buf + sizeof buf, decimals == 2 ? whole / 100 : whole).ptr;
+    // No minus sign on a value that rounds to zero.
+    if (x < 0 && whole != 0) *out++ = '-';
+    // Below 10^15 the whole part has at most 13 digits.
+    out = std::to_chars(out, out + 24, decimals == 2 ? whole / 100 : whole).ptr;
     if (decimals == 2) {
         const auto hundredths = static_cast<unsigned>(whole % 100);
-        *end++ = '.';
-        *end++ = static_cast<char>('0' + hundredths / 10);
-        *end++ = static_cast<char>('0' + hundredths % 10);
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + hundredths / 10);
+        *out++ = static_cast<char>('0' + hundredths % 10);
     }
-    out.append(buf, end);
+    return out;
 }
 
-// x with `decimals` fraction digits (0 or 2), appended to `out`.
-void AppendRounded(std::string& out, double x, int decimals) {
+// x with `decimals` fraction digits (0 or 2), written at `out`, which has
+// MaxValueTextSize bytes of room; gives the text's end.
+char* WriteRounded(char* out, double x, int decimals) {
+    if (std::isfinite(x) && std::fabs(x) < FastMagnitudeLimit) return WriteRoundedFast(out, x, decimals);
+    std::string text;
     if (!std::isfinite(x)) {
-        out += NonFiniteText(x);
-        return;
-    }
-    bool allZero = false;
-    const std::size_t start = out.size();
-    if (std::fabs(x) < FastMagnitudeLimit) {
-        AppendRoundedMagnitudeFast(out, std::fabs(x), decimals, allZero);
+        text = NonFiniteText(x);
     } else {
-        out += RoundedMagnitude(x, decimals, allZero);
+        bool allZero = false;
+        text = RoundedMagnitude(x, decimals, allZero);
+        if (x < 0 && !allZero) text.insert(0, 1, '-');
     }
-    if (x < 0 && !allZero) out.insert(start, 1, '-');
+    return std::copy(text.begin(), text.end(), out);
+}
+
+void AppendRounded(std::string& out, double x, int decimals) {
+    std::array<char, MaxValueTextSize> text;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+    out.append(text.data(), WriteRounded(text.data(), x, decimals));
 }
 
 }  // namespace
@@ -226,6 +233,10 @@ std::string FormatPerimeter(double x) {
 void AppendValue(std::string& out, double x) { AppendRounded(out, x, 2); }
 
 void AppendPerimeter(std::string& out, double x) { AppendRounded(out, x, 0); }
+
+char* WriteValue(char* out, double x) { return WriteRounded(out, x, 2); }
+
+char* WritePerimeter(char* out, double x) { return WriteRounded(out, x, 0); }
 
 std::string NumText(float value) {
     const double x = value;

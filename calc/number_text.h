@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,16 @@ std::string FormatPerimeter(double x);
 // that write many numbers into one text and keep its room.
 void AppendValue(std::string& out, double x);
 void AppendPerimeter(std::string& out, double x);
+
+// Room for any text of FormatValue or FormatPerimeter: the 309 digits of
+// the largest double, a sign, a point and two decimals.
+inline constexpr std::size_t MaxValueTextSize = 320;
+
+// FormatValue's and FormatPerimeter's texts written at `out`, which has
+// MaxValueTextSize bytes of room; give the text's end. For callers that
+// hold the text in place of their own.
+char* WriteValue(char* out, double x);
+char* WritePerimeter(char* out, double x);
 
 // The plain number text of an unformatted value in the report: a leading
 // blank (a minus sign for negative values), then the float to 7 significant

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <clocale>
 #include <cstring>
 #include <QRandomGenerator>
@@ -129,6 +130,8 @@ void NumberTextTest::formatValue_data() {
     QTest::newRow("largest float") << double(std::numeric_limits<float>::max())
                                    << "340282346638528859811704183484516925440.00";
     QTest::newRow("overflowed float") << double(std::numeric_limits<float>::infinity()) << "1E+39";
+    QTest::newRow("most negative double, the longest text") << std::numeric_limits<double>::lowest()
+                                                            << "-179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368.00";
     QTest::newRow("negative overflowed float") << -double(std::numeric_limits<float>::infinity()) << "-1E+39";
 }
 
@@ -136,6 +139,9 @@ void NumberTextTest::formatValue() {
     QFETCH(double, x);
     QFETCH(QString, expected);
     QCOMPARE(Text(FormatValue(x)), expected);
+    // Written in place, in the room the header promises.
+    std::array<char, MaxValueTextSize> room{};
+    QCOMPARE(Text(std::string(room.data(), WriteValue(room.data(), x))), expected);
 }
 
 // printf writes a double's exact decimal expansion; rounding that by hand
@@ -190,6 +196,8 @@ void NumberTextTest::formatPerimeter() {
     QFETCH(double, x);
     QFETCH(QString, expected);
     QCOMPARE(Text(FormatPerimeter(x)), expected);
+    std::array<char, MaxValueTextSize> room{};
+    QCOMPARE(Text(std::string(room.data(), WritePerimeter(room.data(), x))), expected);
 }
 
 void NumberTextTest::numText_data() {
