@@ -114,18 +114,17 @@ public:
         }
         if (reader.UnclosedQuote()) return Reject(column, "a quoted field is not closed before the end of the file");
         if (!encodingProblem.empty()) return Reject(column, encodingProblem);
-        row_ = ReadScheduleRow(header_, fields, decimalComma_, cellErrors_);
-        if (!row_) {
+        if (!ReadScheduleRow(header_, fields, decimalComma_, cellErrors_, row_)) {
             for (const CellError& e : cellErrors_) {
                 column.reason += (column.reason.empty() ? "" : "; ") + std::string("column ") + e.field + ": \"" +
                                  e.text + "\" " + e.problem;
             }
             return Reject(column, column.reason);
         }
-        outcome_.emplace(CalcCheck(row_->data, row_->factorApplied));
-        column.caseNumber = row_->data.CaseIdx + 1;
+        outcome_.emplace(CalcCheck(row_.data, row_.factorApplied));
+        column.caseNumber = row_.data.CaseIdx + 1;
         if (outcome_->Stopped()) {
-            return Reject(column, "column \"" + row_->data.Comment + "\": " + StopMessage(outcome_->Stop()));
+            return Reject(column, "column \"" + row_.data.Comment + "\": " + StopMessage(outcome_->Stop()));
         }
         const CheckResults& r = outcome_->Results();
         column.P.End(WritePerimeter(column.P.Begin(), outcome_->P));
@@ -139,7 +138,7 @@ public:
         ++(r.passes ? summary_.ok : summary_.notOk);
         return &*outcome_;
     }
-    const DesignData& Data() const { return row_->data; }
+    const DesignData& Data() const { return row_.data; }
 
 private:
     const CheckOutcome* Reject(CheckedColumn& column, std::string reason) {
@@ -155,7 +154,9 @@ private:
     BatchSummary& summary_;
     std::vector<CellError> cellErrors_;
     std::vector<std::string> converted_;
-    std::optional<ScheduleRow> row_;
+    // Every row is read into this one: a fresh record holds the same
+    // values in what a schedule does not name.
+    ScheduleRow row_;
     std::optional<CheckOutcome> outcome_;
 };
 

@@ -22,10 +22,13 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// Letters compared case aside, A to Z only: every name matched is ASCII,
+// and the system's locale has no say.
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 std::string_view Cell(std::span<const std::string_view> cells, int index) {
@@ -77,10 +80,8 @@ bool ReadShortDecimal(std::string_view t, double& value, bool decimalComma) {
     return true;
 }
 
-}  // namespace
-
-const char* ReadStrictNumber(std::string_view text, double& value, bool decimalComma) {
-    if (ReadShortDecimal(text, value, decimalComma)) return nullptr;
+// ReadStrictNumber for a text that is no short decimal.
+const char* ReadLongNumber(std::string_view text, double& value, bool decimalComma) {
     std::string_view t = Trimmed(text);
     if (t.empty()) return "is empty";
     // from_chars takes no "+", and would also take "inf" and "nan": only
@@ -111,6 +112,13 @@ const char* ReadStrictNumber(std::string_view text, double& value, bool decimalC
     return nullptr;
 }
 
+}  // namespace
+
+const char* ReadStrictNumber(std::string_view text, double& value, bool decimalComma) {
+    if (ReadShortDecimal(text, value, decimalComma)) return nullptr;
+    return ReadLongNumber(text, value, decimalComma);
+}
+
 const char* NearestFieldName(const std::string& name) {
     // Levenshtein's distance, one row at a time.
     auto distance = [](std::string_view a, std::string_view b) {
@@ -120,8 +128,7 @@ const char* NearestFieldName(const std::string& name) {
             std::size_t diagonal = row[0];
             row[0] = i;
             for (std::size_t j = 1; j <= b.size(); ++j) {
-                const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                                  std::tolower(static_cast<unsigned char>(b[j - 1]));
+                const bool same = AsciiLower(a[i - 1]) == AsciiLower(b[j - 1]);
                 const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
                 diagonal = row[j];
                 row[j] = next;
@@ -183,8 +190,14 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const s
 
 std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells,
                                            bool decimalComma, std::vector<CellError>& errors) {
-    errors.clear();
     ScheduleRow row;
+    if (!ReadScheduleRow(header, cells, decimalComma, errors, row)) return std::nullopt;
+    return row;
+}
+
+bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells, bool decimalComma,
+                     std::vector<CellError>& errors, ScheduleRow& row) {
+    errors.clear();
     auto cell = [&](ScheduleField f) { return Cell(cells, header.At(f)); };
     auto fail = [&](ScheduleField f, const char* problem) {
         errors.push_back({FieldNames[static_cast<std::size_t>(f)], std::string(cell(f)), problem});
@@ -223,8 +236,7 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, std::sp
     } else {
         row.data.CaseIdx = static_cast<std::int16_t>(caseNumber - 1);
     }
-    if (!errors.empty()) return std::nullopt;
-    return row;
+    return errors.empty();
 }
 
 }  // namespace punchcheck

@@ -59,6 +59,12 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, std::sp
                                            bool decimalComma, std::vector<CellError>& errors);
 std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const std::vector<std::string>& cells,
                                            bool decimalComma, std::vector<CellError>& errors);
+// The same, read into `row`, for a caller that reads row after row into
+// one: true when the row is read. What a schedule does not name (the
+// results, the factor K) is left as it is in `row`; after a false, `row`
+// holds a part of the row.
+bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells, bool decimalComma,
+                     std::vector<CellError>& errors, ScheduleRow& row);
 
 // The strict number of a cell: optional sign, digits with at most one
 // decimal mark (a point, or with `decimalComma` a point or a comma),

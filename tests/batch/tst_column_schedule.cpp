@@ -33,6 +33,7 @@ private slots:
     void decimalsReadToTheNearestDouble();
     void rowIntoTheRecord();
     void circularColumnNeedsNoB();
+    void rowsReadIntoOneRecordAsIntoFreshOnes();
     void badCells_data();
     void badCells();
 };
@@ -168,6 +169,34 @@ void ColumnScheduleTest::rowIntoTheRecord() {
     QCOMPARE(double(row->data.b), 20.0);
     QCOMPARE(int(row->data.Circular), 0);
     QVERIFY(row->factorApplied);
+}
+
+// The batch reads every row into one record: each row must come out as it
+// would in a fresh record, whatever the rows before it held or lacked.
+void ColumnScheduleTest::rowsReadIntoOneRecordAsIntoFreshOnes() {
+    std::string error;
+    const auto header = ReadScheduleHeader(Split(Header), false, error);
+    QVERIFY(header);
+    const QStringList rows = {"C1,30,420,2,10,17,5,40,,1,yes,yes", "C2,abc,420,2,10,17,5,40,,2,no,maybe",
+                              "C3,25,360,1.5,8,15,4,30,35,11,no,no", "C4,40,420,2,12,20,6,50,,3,true,0",
+                              "Stütze 5,35,420,2.5,60,25,10,50,45,4,0,1"};
+    int read = 0;
+    ScheduleRow reused;
+    std::vector<CellError> errors;
+    for (const QString& line : rows) {
+        const std::vector<std::string> cells = Split(line);
+        const std::vector<std::string_view> views(cells.begin(), cells.end());
+        std::vector<CellError> freshErrors;
+        const auto fresh = ReadScheduleRow(*header, cells, false, freshErrors);
+        QCOMPARE(ReadScheduleRow(*header, views, false, errors, reused), fresh.has_value());
+        QCOMPARE(errors.size(), freshErrors.size());
+        if (fresh) {
+            QVERIFY2(reused.data == fresh->data, qPrintable(line));
+            QCOMPARE(reused.factorApplied, fresh->factorApplied);
+            ++read;
+        }
+    }
+    QCOMPARE(read, 4);
 }
 
 void ColumnScheduleTest::circularColumnNeedsNoB() {
