@@ -80,8 +80,9 @@ bool ReadShortDecimal(std::string_view t, double& value, bool decimalComma) {
     return true;
 }
 
-// ReadStrictNumber for a text that is no short decimal.
-const char* ReadLongNumber(std::string_view text, double& value, bool decimalComma) {
+// ReadStrictNumber for a text that is no short decimal. Kept out of line,
+// so that the short ones are read with none of its set-up.
+[[gnu::noinline]] const char* ReadLongNumber(std::string_view text, double& value, bool decimalComma) {
     std::string_view t = Trimmed(text);
     if (t.empty()) return "is empty";
     // from_chars takes no "+", and would also take "inf" and "nan": only

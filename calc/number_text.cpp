@@ -178,10 +178,10 @@ char* WriteRoundedFast(char* out, double x, int decimals) {
     return out;
 }
 
-// x with `decimals` fraction digits (0 or 2), written at `out`, which has
-// MaxValueTextSize bytes of room; gives the text's end.
-char* WriteRounded(char* out, double x, int decimals) {
-    if (std::isfinite(x) && std::fabs(x) < FastMagnitudeLimit) return WriteRoundedFast(out, x, decimals);
+// The same for a value too large for WriteRoundedFast, or not finite.
+// Kept out of line, so that the common short texts need none of its
+// string's set-up.
+[[gnu::noinline]] char* WriteRoundedLong(char* out, double x, int decimals) {
     std::string text;
     if (!std::isfinite(x)) {
         text = NonFiniteText(x);
@@ -191,6 +191,13 @@ char* WriteRounded(char* out, double x, int decimals) {
         if (x < 0 && !allZero) text.insert(0, 1, '-');
     }
     return std::copy(text.begin(), text.end(), out);
+}
+
+// x with `decimals` fraction digits (0 or 2), written at `out`, which has
+// MaxValueTextSize bytes of room; gives the text's end.
+char* WriteRounded(char* out, double x, int decimals) {
+    if (std::isfinite(x) && std::fabs(x) < FastMagnitudeLimit) return WriteRoundedFast(out, x, decimals);
+    return WriteRoundedLong(out, x, decimals);
 }
 
 void AppendRounded(std::string& out, double x, int decimals) {
