@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace punchcheck {
 
@@ -42,10 +45,7 @@ void CsvReader::Start() {
         static_cast<unsigned char>(buffer_[1]) == 0xBB && static_cast<unsigned char>(buffer_[2]) == 0xBF) {
         pos_ = 3;
     }
-    if (separator_ != 0) {
-        SetStops();
-        return;
-    }
+    if (separator_ != 0) return;
     std::array<std::size_t, 3> counts{};
     const std::array<char, 3> candidates = {',', ';', '\t'};
     bool quoted = false;
@@ -57,13 +57,6 @@ void CsvReader::Start() {
     }
     // On a tie the earlier candidate wins, so a line with none is ",".
     separator_ = candidates[std::max_element(counts.begin(), counts.end()) - counts.begin()];
-    SetStops();
-}
-
-void CsvReader::SetStops() {
-    stops_.fill(false);
-    for (const char c : {separator_, '\n', '\r'}) stops_[static_cast<unsigned char>(c)] = true;
-    for (std::size_t c = 0x80; c < stops_.size(); ++c) stops_[c] = true;
 }
 
 // Passes over the rest of a record that is too long to keep, counting its
@@ -106,52 +99,79 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     return true;
 }
 
+namespace {
+
+// A plain record is split eight bytes at a time: each byte that may end a
+// field (the separator, a line end) or that lies beyond ASCII is marked by
+// the high bit of its byte in a mark word, and the marks are taken in order.
+constexpr std::uint64_t EveryByte(unsigned char c) { return std::uint64_t{0x0101010101010101} * c; }
+constexpr std::uint64_t HighBits = EveryByte(0x80);
+constexpr std::uint64_t LowBits = EveryByte(0x7F);
+
+// The high bit of each byte of `word` that is zero, and of no other: no
+// carry runs from one byte into the next.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return ~(((word & LowBits) + LowBits) | word | LowBits); }
+
+// Eight bytes from `at`, the first of them in the lowest byte of the word.
+std::uint64_t LoadWord(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+}  // namespace
+
 // A record with no quote at the start of a field, whose line end is in the
 // buffer, split where it stands. Gives false, having taken nothing, for
 // any other record: NextCopied reads that one.
 bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
-    const char* const first = buffer_.data() + pos_;
-    const char* const last = buffer_.data() + end_;
-    // A line end just past what was read stops every field's scan, so that
-    // the scan need not also watch for the end of the buffer.
-    buffer_[end_] = '\n';
-    const auto& stops = stops_;
+    char* const base = buffer_.data();
+    const char* const first = base + pos_;
+    const char* const last = base + end_;
+    // A line end just past what was read stops the scan, and the buffer has
+    // room after it for the last word's load.
+    base[end_] = '\n';
     const char sep = separator_;
+    const std::uint64_t seps = EveryByte(static_cast<unsigned char>(sep));
     fields.clear();
-    const char* p = first;
+    if (first == last || *first == '"') return false;
+    const char* fieldStart = first;
     unsigned char high = 0;
-    for (;;) {
-        if (p == last || *p == '"' || fields.size() == MaxFields) return false;
-        const char* fieldStart = p;
-        for (;;) {
-            while (!stops[static_cast<unsigned char>(*p)]) ++p;
-            const auto c = static_cast<unsigned char>(*p);
-            if (c < 0x80) break;
-            // A byte beyond ASCII belongs to the field; the record is then
-            // not plain ASCII.
-            high = c;
-            ++p;
+    for (const char* word = first;; word += WordBytes) {
+        const std::uint64_t w = LoadWord(word);
+        std::uint64_t marks = ZeroBytes(w ^ seps) | ZeroBytes(w ^ EveryByte('\n')) | ZeroBytes(w ^ EveryByte('\r')) |
+                              (w & HighBits);
+        for (; marks != 0; marks &= marks - 1) {
+            const char* stop = word + std::countr_zero(marks) / 8;
+            const auto c = static_cast<unsigned char>(*stop);
+            if (c >= 0x80) {
+                // A byte beyond ASCII belongs to the field; the record is
+                // then not plain ASCII.
+                high = c;
+                continue;
+            }
+            if (stop == last) return false;
+            fields.emplace_back(fieldStart, static_cast<std::size_t>(stop - fieldStart));
+            if (*stop == sep) {
+                fieldStart = stop + 1;
+                if (fieldStart == last || *fieldStart == '"' || fields.size() == MaxFields) return false;
+                continue;
+            }
+            // CRLF is one line end; a CR as the last byte read may be one half of it.
+            const char* next = stop + 1;
+            if (*stop == '\r') {
+                if (next == last) return false;
+                if (*next == '\n') ++next;
+            }
+            unclosedQuote_ = false;
+            tooLong_ = false;
+            ascii_ = high == 0;
+            recordLine_ = line_++;
+            pos_ = static_cast<std::size_t>(next - base);
+            return true;
         }
-        if (p == last) return false;
-        fields.emplace_back(fieldStart, static_cast<std::size_t>(p - fieldStart));
-        if (*p == sep) {
-            ++p;
-            continue;
-        }
-        // CRLF is one line end; a CR as the last byte read may be one half of it.
-        if (*p == '\r') {
-            if (p + 1 == last) return false;
-            if (p[1] == '\n') ++p;
-        }
-        ++p;
-        break;
     }
-    unclosedQuote_ = false;
-    tooLong_ = false;
-    ascii_ = high == 0;
-    recordLine_ = line_++;
-    pos_ = static_cast<std::size_t>(p - buffer_.data());
-    return true;
 }
 
 bool CsvReader::NextCopied(std::vector<std::string>& fields) {

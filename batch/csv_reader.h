@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <istream>
 #include <stdexcept>
@@ -83,7 +82,6 @@ private:
     bool NextInPlace(std::vector<std::string_view>& fields);
     bool NextCopied(std::vector<std::string>& fields);
     void SkipRestOfRecord(int c, bool quoted);
-    void SetStops();
 
     ByteSource& source_;
     char separator_;
@@ -93,13 +91,12 @@ private:
     bool unclosedQuote_ = false;
     bool tooLong_ = false;
     bool ascii_ = false;
-    // The bytes that end a plain field's scan: the separator, the line ends
-    // and every byte beyond ASCII.
-    std::array<bool, 256> stops_{};
     // Read in 1 MiB pieces, so that a record lies across two reads rarely,
-    // with one byte more for the line end that stops a scan at the end.
+    // with room after them for the line end that stops a scan at the end
+    // and for the rest of the word a scan reads there.
     static constexpr std::size_t ReadRoom = std::size_t{1} << 20;
-    std::vector<char> buffer_ = std::vector<char>(ReadRoom + 1);
+    static constexpr std::size_t WordBytes = 8;
+    std::vector<char> buffer_ = std::vector<char>(ReadRoom + WordBytes);
     std::size_t pos_ = 0, end_ = 0;
     // The fields of a record that had to be copied, and their strings' room.
     std::vector<std::string> copied_;

@@ -156,12 +156,12 @@ char* WriteRoundedFast(char* out, double x, int decimals) {
         // that scaled + error is 100 x exactly. The fraction is a whole
         // number of the product's units in the last place, and the error at
         // most half of one, so the error decides only at a fraction of
-        // exactly 0 (never across a half) or exactly one half.
+        // exactly 0 (never across a half) or exactly one half, and is
+        // worked out only then.
         const double scaled = magnitude * 100;
-        const double error = std::fma(magnitude, 100, -scaled);
         n = std::floor(scaled);
         const double fraction = scaled - n;
-        if (fraction > 0.5 || (fraction == 0.5 && error >= 0)) n += 1;
+        if (fraction > 0.5 || (fraction == 0.5 && std::fma(magnitude, 100, -scaled) >= 0)) n += 1;
     }
 
     const auto whole = static_cast<std::uint64_t>(n);

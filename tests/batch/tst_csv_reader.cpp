@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <random>
 #include <sstream>
 
 #include "batch/csv_reader.h"
@@ -68,6 +70,7 @@ private slots:
     void aReadErrorIsNoEnd();
     void asciiIsToldOnlyWhenSeen_data();
     void asciiIsToldOnlyWhenSeen();
+    void plainRecordsOfEveryLength();
 };
 
 void CsvReaderTest::records_data() {
@@ -247,6 +250,53 @@ void CsvReaderTest::asciiIsToldOnlyWhenSeen() {
         std::string record = std::to_string(reader.Line()) + ":";
         for (const auto& f : fields) record += "[" + std::string(f) + "]";
         records << QByteArray(record.data(), qsizetype(record.size()));
+        seen << reader.Ascii();
+    }
+    QCOMPARE(records, expected);
+    QCOMPARE(seen, ascii);
+}
+
+// Plain records are split several bytes at a time: fields and line ends
+// anywhere in those pieces, and bytes beyond ASCII among them, must come
+// out as they went in.
+void CsvReaderTest::plainRecordsOfEveryLength() {
+    std::mt19937 random(7);
+    const std::string letters = "ab19.-_ \t\x01\xC3\xA9\xFF";
+    const std::array<std::string, 3> lineEnds = {"\n", "\r\n", "\r"};
+    std::string input = "h1,h2\n";
+    QByteArrayList expected{"[h1][h2]"};
+    QList<bool> ascii{true};
+    for (int record = 0; record < 3000; ++record) {
+        const int count = 1 + int(random() % 14);
+        QByteArray shown;
+        bool plain = true;
+        for (int f = 0; f < count; ++f) {
+            std::string field;
+            // A quote may stand inside a field, not at its start.
+            const int length = int(random() % 20);
+            for (int k = 0; k < length; ++k) {
+                const char c = k > 0 && random() % 23 == 0 ? '"' : letters[random() % letters.size()];
+                plain = plain && static_cast<unsigned char>(c) < 0x80;
+                field += c;
+            }
+            input += (f > 0 ? "," : "") + field;
+            shown += "[" + QByteArray(field.data(), qsizetype(field.size())) + "]";
+        }
+        input += lineEnds[random() % lineEnds.size()];
+        // A record of one empty field is a blank line, and stays one.
+        expected << shown;
+        ascii << plain;
+    }
+    std::istringstream in(input);
+    StreamSource source(in);
+    CsvReader reader(source, ',');
+    std::vector<std::string_view> fields;
+    QByteArrayList records;
+    QList<bool> seen;
+    while (reader.Next(fields)) {
+        QByteArray shown;
+        for (const auto& f : fields) shown += "[" + QByteArray(f.data(), qsizetype(f.size())) + "]";
+        records << shown;
         seen << reader.Ascii();
     }
     QCOMPARE(records, expected);
