@@ -36,6 +36,9 @@ std::string_view Cell(std::span<const std::string_view> cells, int index) {
 }
 
 std::optional<bool> ReadYesNo(std::string_view text) {
+    // The texts a schedule mostly holds, as they stand.
+    if (text == "no" || text == "0") return false;
+    if (text == "yes" || text == "1") return true;
     const std::string_view t = Trimmed(text);
     if (t.empty() || t == "0" || SameLetters(t, "no") || SameLetters(t, "false")) return false;
     if (t == "1" || SameLetters(t, "yes") || SameLetters(t, "true")) return true;

@@ -146,11 +146,13 @@ constexpr double FastMagnitudeLimit = 1e13;
 // at `out` with its sign; gives the text's end.
 char* WriteRoundedFast(char* out, double x, int decimals) {
     const double magnitude = std::fabs(x);
-    double n = 0;
+    // Below FastMagnitudeLimit, 100 times the magnitude is a whole number
+    // of far fewer than 63 bits: its integer part is its floor.
+    std::uint64_t whole = 0;
     if (decimals == 0) {
         // Whole units: the magnitude itself is exact, and so is its fraction.
-        n = std::floor(magnitude);
-        if (magnitude - n >= 0.5) n += 1;
+        whole = static_cast<std::uint64_t>(magnitude);
+        if (magnitude - static_cast<double>(whole) >= 0.5) ++whole;
     } else {
         // The product is rounded; fma gives what the rounding took off, so
         // that scaled + error is 100 x exactly. The fraction is a whole
@@ -159,12 +161,11 @@ char* WriteRoundedFast(char* out, double x, int decimals) {
         // exactly 0 (never across a half) or exactly one half, and is
         // worked out only then.
         const double scaled = magnitude * 100;
-        n = std::floor(scaled);
-        const double fraction = scaled - n;
-        if (fraction > 0.5 || (fraction == 0.5 && std::fma(magnitude, 100, -scaled) >= 0)) n += 1;
+        whole = static_cast<std::uint64_t>(scaled);
+        const double fraction = scaled - static_cast<double>(whole);
+        if (fraction > 0.5 || (fraction == 0.5 && std::fma(magnitude, 100, -scaled) >= 0)) ++whole;
     }
 
-    const auto whole = static_cast<std::uint64_t>(n);
     // No minus sign on a value that rounds to zero.
     if (x < 0 && whole != 0) *out++ = '-';
     // Below 10^15 the whole part has at most 13 digits.
@@ -291,8 +292,18 @@ std::string NumText(float value) {
 }
 
 float Trunc2(float x) {
-    const float hundredths = static_cast<float>(static_cast<double>(x) * 100.0);
-    return static_cast<float>(std::floor(static_cast<double>(hundredths)) / 100.0);
+    const auto hundredths = static_cast<double>(static_cast<float>(static_cast<double>(x) * 100.0));
+    // The floor, through a whole number where one holds it: a stress's
+    // hundredths are far below 2^52, where every double is exact. A zero
+    // keeps its sign as floor keeps it.
+    double below = 0;
+    if (hundredths != 0 && std::fabs(hundredths) < 0x1p52) {
+        below = static_cast<double>(static_cast<std::int64_t>(hundredths));
+        if (below > hundredths) below -= 1;
+    } else {
+        below = std::floor(hundredths);
+    }
+    return static_cast<float>(below / 100.0);
 }
 
 }  // namespace punchcheck

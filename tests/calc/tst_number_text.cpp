@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calc/number_text.h"
 #include "std_string_compare.h"
@@ -52,6 +53,7 @@ private slots:
     void numText();
     void trunc2_data();
     void trunc2();
+    void trunc2OfEveryKindOfFloat();
     void textsIgnoreTheSystemLocale();
 };
 
@@ -250,6 +252,36 @@ void NumberTextTest::trunc2() {
     QFETCH(float, x);
     QFETCH(float, expected);
     QCOMPARE(double(Trunc2(x)), double(expected));
+}
+
+// Trunc2 takes its floor through a whole number where it can: over floats
+// of every size and sign, zeros and infinities, it must give the float
+// that floor gives, bit for bit.
+void NumberTextTest::trunc2OfEveryKindOfFloat() {
+    auto reference = [](float x) {
+        const float hundredths = static_cast<float>(static_cast<double>(x) * 100.0);
+        return static_cast<float>(std::floor(static_cast<double>(hundredths)) / 100.0);
+    };
+    auto bits = [](float x) {
+        quint32 b = 0;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    QRandomGenerator random(20261215);
+    std::vector<float> values = {0.0f, -0.0f, 1e-30f, -1e-30f, -0.004f, 0.004f, 4.5e13f, -4.5e13f, 1e20f, -1e20f,
+                                 std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity()};
+    for (int i = 0; i < 200000; ++i) {
+        const quint32 b = random.generate();
+        float f = 0;
+        std::memcpy(&f, &b, sizeof f);
+        values.push_back(f);
+        values.push_back(static_cast<float>(random.bounded(200000) - 100000) / 1000.0f);
+    }
+    for (const float x : values) {
+        if (std::isnan(x)) continue;
+        QVERIFY2(bits(Trunc2(x)) == bits(reference(x)), qPrintable(QString::number(double(x), 'g', 9)));
+    }
 }
 
 void NumberTextTest::textsIgnoreTheSystemLocale() {
