@@ -81,9 +81,10 @@ private:
 };
 
 void AppendCsvField(std::string& s, std::string_view text) {
+    if (text.empty()) return;
     const bool plain = std::none_of(text.begin(), text.end(),
                                     [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
-    if (plain && (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
+    if (plain && text.front() != ' ' && text.back() != ' ') {
         s += text;
         return;
     }

@@ -36,7 +36,7 @@ private:
 // One row as the batch reports it, in the window's number texts. A rejected
 // row keeps its ID and the reason, and leaves every result empty.
 struct CheckedColumn {
-    std::string id;              // valid UTF-8
+    std::string_view id;         // valid UTF-8; holds until the next row is read
     int caseNumber = 0;          // 1..11, as the window shows it; 0 when not read
     ResultText P, A, K, Qnet, V, Vc;
     ResultText ratio;            // V / Vc to two decimals: the column's utilisation

@@ -215,7 +215,7 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     row.factorApplied = factor.value_or(false);
     row.data.Circular = circular.value_or(false);
 
-    const std::array<std::pair<ScheduleField, float DesignData::*>, 8> numbers = {{
+    static constexpr std::array<std::pair<ScheduleField, float DesignData::*>, 8> numbers = {{
         {ScheduleField::Fcu, &DesignData::Fcu}, {ScheduleField::Fy, &DesignData::Fy},
         {ScheduleField::W, &DesignData::W},     {ScheduleField::Q, &DesignData::Q},
         {ScheduleField::d, &DesignData::d},     {ScheduleField::As, &DesignData::As},
