@@ -71,7 +71,11 @@ void SetRatio(ResultText& text, double ratio) {
         text.End(WriteValue(out, ratio));
         return;
     }
-    const long long hundredths = std::llround(ratio * 100);
+    // Rounded half away from zero as llround rounds: below 2^52 the
+    // fraction of a double is exact, and from there on it is whole.
+    const double scaled = ratio * 100;
+    auto hundredths = static_cast<long long>(scaled);
+    if (scaled - static_cast<double>(hundredths) >= 0.5) ++hundredths;
     out = std::to_chars(out, out + 24, hundredths / 100).ptr;
     const auto cents = static_cast<int>(hundredths % 100);
     *out++ = '.';

@@ -134,8 +134,19 @@ bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
     base[end_] = '\n';
     const char sep = separator_;
     const std::uint64_t seps = EveryByte(static_cast<unsigned char>(sep));
-    fields.clear();
-    if (first == last || *first == '"') return false;
+    // The fields go into the slots the vector already has, and it grows
+    // only for a record wider than the one before; it is cut to the
+    // record's fields at the end.
+    std::size_t count = 0;
+    auto found = [&](const char* from, const char* to) {
+        if (count == fields.size()) fields.resize(std::max<std::size_t>(16, 2 * count));
+        fields[count++] = std::string_view(from, static_cast<std::size_t>(to - from));
+    };
+    const auto fail = [&] {
+        fields.clear();
+        return false;
+    };
+    if (first == last || *first == '"') return fail();
     const char* fieldStart = first;
     unsigned char high = 0;
     for (const char* word = first;; word += WordBytes) {
@@ -151,19 +162,20 @@ bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
                 high = c;
                 continue;
             }
-            if (stop == last) return false;
-            fields.emplace_back(fieldStart, static_cast<std::size_t>(stop - fieldStart));
+            if (stop == last) return fail();
+            found(fieldStart, stop);
             if (*stop == sep) {
                 fieldStart = stop + 1;
-                if (fieldStart == last || *fieldStart == '"' || fields.size() == MaxFields) return false;
+                if (fieldStart == last || *fieldStart == '"' || count == MaxFields) return fail();
                 continue;
             }
             // CRLF is one line end; a CR as the last byte read may be one half of it.
             const char* next = stop + 1;
             if (*stop == '\r') {
-                if (next == last) return false;
+                if (next == last) return fail();
                 if (*next == '\n') ++next;
             }
+            fields.resize(count);
             unclosedQuote_ = false;
             tooLong_ = false;
             ascii_ = high == 0;
