@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "batch/json_text.h"
 #include "batch/text_encoding.h"
@@ -50,6 +51,16 @@ std::string_view CaseText(const CheckedColumn& c, std::array<char, 12>& digits) 
     return {digits.data(), static_cast<std::size_t>(end - digits.data())};
 }
 
+// A number text of at most this many bytes is moved in one fixed copy.
+constexpr std::size_t ShortText = 16;
+static_assert(ShortText <= MaxValueTextSize);
+
+// An ASCII text right-aligned in `width` columns at `p`; gives its end.
+char* PutRight(char* p, std::string_view text, std::size_t width) {
+    if (text.size() < width) p = std::fill_n(p, width - text.size(), ' ');
+    return std::copy(text.begin(), text.end(), p);
+}
+
 class TableWriter : public ResultWriter {
 public:
     explicit TableWriter(std::ostream& out) : out_(out) {
@@ -57,7 +68,9 @@ public:
     }
     void Row(const CheckedColumn& c) override {
         std::array<char, 12> caseDigits{};
-        Line({c.id, CaseText(c, caseDigits), c.P, c.A, c.K, c.Qnet, c.V, c.Vc, c.ratio, StatusText(c.status)});
+        if (!ShortLine(c)) {
+            Line({c.id, CaseText(c, caseDigits), c.P, c.A, c.K, c.Qnet, c.V, c.Vc, c.ratio, StatusText(c.status)});
+        }
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
@@ -69,13 +82,41 @@ public:
     }
 
 private:
+    static constexpr std::array<std::size_t, 9> Widths = {12, 5, 9, 9, 6, 10, 7, 7, 7};
+
     void Line(const std::array<std::string_view, 10>& cells) {
-        static constexpr std::array<std::size_t, 9> Widths = {12, 5, 9, 9, 6, 10, 7, 7, 7};
         std::string& s = out_.text();
         for (std::size_t i = 0; i < Widths.size(); ++i) Pad(s, cells[i], Widths[i], i > 0);
         s += "  ";
         s += cells[9];
         s += '\n';
+    }
+
+    // The row as Line writes it, when every number text is short, as nearly
+    // all are: the number cells are ASCII, a byte a column, so they are
+    // right-aligned in place and the line goes out in one piece. False,
+    // with nothing written, for a row with a longer text.
+    bool ShortLine(const CheckedColumn& c) {
+        const std::array<const ResultText*, 7> values = {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc, &c.ratio};
+        if (std::any_of(values.begin(), values.end(), [](const ResultText* v) { return v->View().size() > ShortText; })) {
+            return false;
+        }
+        std::string& s = out_.text();
+        Pad(s, c.id, Widths[0], false);
+        // Room for the case and the seven texts, each in the larger of its
+        // width and its length, then the status.
+        std::array<char, 12 + 7 * (ShortText + 10) + 16> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+        char* p = line.data();
+        std::array<char, 12> caseDigits{};
+        p = PutRight(p, CaseText(c, caseDigits), Widths[1]);
+        for (std::size_t i = 0; i < values.size(); ++i) p = PutRight(p, values[i]->View(), Widths[i + 2]);
+        const std::string_view status = StatusText(c.status);
+        *p++ = ' ';
+        *p++ = ' ';
+        p = std::copy(status.begin(), status.end(), p);
+        *p++ = '\n';
+        s.append(line.data(), p);
+        return true;
     }
     BufferedOut out_;
 };
@@ -95,10 +136,6 @@ void AppendCsvField(std::string& s, std::string_view text) {
     }
     s += '"';
 }
-
-// A number text of at most this many bytes is moved in one fixed copy.
-constexpr std::size_t ShortText = 16;
-static_assert(ShortText <= MaxValueTextSize);
 
 // The cells of a CSV row from the case to the status, each after a comma,
 // when every number text is short, as nearly all are: the line is made in
@@ -177,32 +214,46 @@ void AppendPlainOrJsonString(std::string& s, std::string_view text) {
 // the double it reads as: the shortest text that reads back the same. With
 // at most 15 digits and no exponent, that is the text without its trailing
 // fraction zeros; any other text takes the double's writer.
-void AppendPlainOrJsonNumber(std::string& s, std::string_view text) {
+// How much of a window's number text QJsonDocument's writer would keep, or
+// npos when the text is not of that plain form and takes the double's writer.
+std::size_t PlainJsonNumberLength(std::string_view text) {
+    constexpr std::size_t None = std::string_view::npos;
+    auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    // An optional minus, digits, then optionally a point and digits.
     const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
-    const std::size_t point = text.find('.');
-    const std::size_t integerEnd = point == std::string_view::npos ? text.size() : point;
-    auto digitsIn = [&](std::size_t from, std::size_t to) {
-        return from < to && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
-                                        text.begin() + static_cast<std::ptrdiff_t>(to),
-                                        [](char c) { return c >= '0' && c <= '9'; });
-    };
+    std::size_t i = digitsFrom;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    const std::size_t integerDigits = i - digitsFrom;
+    std::size_t point = None;
+    std::size_t fractionDigits = 0;
+    if (i < text.size() && text[i] == '.') {
+        point = i++;
+        const std::size_t fractionFrom = i;
+        while (i < text.size() && isDigit(text[i])) ++i;
+        fractionDigits = i - fractionFrom;
+    }
+    if (i != text.size() || integerDigits == 0 || (point != None && fractionDigits == 0) ||
+        integerDigits + fractionDigits > 15 || (integerDigits > 1 && text[digitsFrom] == '0')) {
+        return None;
+    }
+    // A minus zero is written as 0 by the double's writer; the window's texts have none.
+    if (digitsFrom == 1 && text.find_first_not_of("0.", 1) == None) return None;
+    std::size_t end = text.size();
+    if (point != None) {
+        while (text[end - 1] == '0') --end;
+        if (end == point + 1) --end;
+    }
+    return end;
+}
+
+void AppendPlainOrJsonNumber(std::string& s, std::string_view text) {
     if (text.empty()) {
         s += "null";
         return;
     }
-    const std::size_t digitCount = text.size() - digitsFrom - (point == std::string_view::npos ? 0 : 1);
-    const bool leadingZero = text[digitsFrom] == '0' && integerEnd - digitsFrom > 1;
-    const bool plain = digitCount <= 15 && !leadingZero && digitsIn(digitsFrom, integerEnd) &&
-                       (point == std::string_view::npos || digitsIn(point + 1, text.size()));
-    // A minus zero is written as 0 by the double's writer; the window's texts have none.
-    const bool minusZero = digitsFrom == 1 && text.find_first_not_of("0.", 1) == std::string_view::npos;
-    if (!plain || minusZero) return AppendJsonNumberText(s, text);
-    std::size_t end = text.size();
-    if (point != std::string_view::npos) {
-        while (text[end - 1] == '0') --end;
-        if (end == point + 1) --end;
-    }
-    s += text.substr(0, end);
+    const std::size_t kept = PlainJsonNumberLength(text);
+    if (kept == std::string_view::npos) return AppendJsonNumberText(s, text);
+    s.append(text.data(), kept);
 }
 
 // One document streamed a row at a time, written as QJsonDocument writes
@@ -219,6 +270,10 @@ public:
         std::string& s = out_.text();
         s += first_ ? "\n    " : ",\n    ";
         first_ = false;
+        if (ShortRow(s, c)) {
+            out_.MaybeFlush();
+            return;
+        }
         s += "{\"A\":";
         AppendPlainOrJsonNumber(s, c.A);
         s += ",\"Case\":";
@@ -265,6 +320,47 @@ public:
     }
 
 private:
+    // A checked row whose ID is plain printable ASCII of at most this many
+    // bytes, and whose number texts are short and plain, as nearly all are:
+    // made in place as Row writes it and handed on in one piece. False, with
+    // nothing written, for any other row.
+    static constexpr std::size_t ShortId = 64;
+    static bool ShortRow(std::string& s, const CheckedColumn& c) {
+        if (c.status == RowStatus::Rejected || c.caseNumber <= 0 || c.id.size() > ShortId ||
+            !std::all_of(c.id.begin(), c.id.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F && ch != '"' && ch != '\\'; })) {
+            return false;
+        }
+        const std::array<std::pair<std::string_view, const ResultText*>, 7> numbers = {{
+            {"{\"A\":", &c.A}, {",\"K\":", &c.K}, {",\"P\":", &c.P}, {",\"Qnet\":", &c.Qnet},
+            {",\"V\":", &c.V}, {",\"Vc\":", &c.Vc}, {",\"ratio\":", &c.ratio}}};
+        std::array<std::size_t, 7> kept{};
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const std::string_view text = numbers[i].second->View();
+            if (text.empty() || text.size() > ShortText) return false;
+            kept[i] = PlainJsonNumberLength(text);
+            if (kept[i] == std::string_view::npos) return false;
+        }
+        std::array<char, 7 * (ShortText + 10) + ShortId + 64> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+        char* p = line.data();
+        auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+        auto number = [&](std::size_t i) {
+            put(numbers[i].first);
+            put(numbers[i].second->View().substr(0, kept[i]));
+        };
+        number(0);
+        put(",\"Case\":");
+        p = std::to_chars(p, p + 12, c.caseNumber).ptr;
+        put(",\"ID\":\"");
+        put(c.id);
+        put("\"");
+        for (std::size_t i = 1; i < numbers.size(); ++i) number(i);
+        put(",\"status\":\"");
+        put(StatusText(c.status));
+        put("\"}");
+        s.append(line.data(), p);
+        return true;
+    }
+
     BufferedOut out_;
     bool first_ = true;
 };
