@@ -55,6 +55,13 @@ std::string_view CaseText(const CheckedColumn& c, std::array<char, 12>& digits) 
 constexpr std::size_t ShortText = 16;
 static_assert(ShortText <= MaxValueTextSize);
 
+// A text known when the program is built, at `p`, in one fixed copy; gives its end.
+template <std::size_t N>
+char* PutLiteral(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
+
 // An ASCII text right-aligned in `width` columns at `p`; gives its end.
 char* PutRight(char* p, std::string_view text, std::size_t width) {
     if (text.size() < width) p = std::fill_n(p, width - text.size(), ' ');
@@ -330,33 +337,42 @@ private:
             !std::all_of(c.id.begin(), c.id.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F && ch != '"' && ch != '\\'; })) {
             return false;
         }
-        const std::array<std::pair<std::string_view, const ResultText*>, 7> numbers = {{
-            {"{\"A\":", &c.A}, {",\"K\":", &c.K}, {",\"P\":", &c.P}, {",\"Qnet\":", &c.Qnet},
-            {",\"V\":", &c.V}, {",\"Vc\":", &c.Vc}, {",\"ratio\":", &c.ratio}}};
+        const std::array<const ResultText*, 7> numbers = {&c.A, &c.K, &c.P, &c.Qnet, &c.V, &c.Vc, &c.ratio};
         std::array<std::size_t, 7> kept{};
         for (std::size_t i = 0; i < numbers.size(); ++i) {
-            const std::string_view text = numbers[i].second->View();
+            const std::string_view text = numbers[i]->View();
             if (text.empty() || text.size() > ShortText) return false;
             kept[i] = PlainJsonNumberLength(text);
             if (kept[i] == std::string_view::npos) return false;
         }
         std::array<char, 7 * (ShortText + 10) + ShortId + 64> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
         char* p = line.data();
-        auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
-        auto number = [&](std::size_t i) {
-            put(numbers[i].first);
-            put(numbers[i].second->View().substr(0, kept[i]));
+        // Each number text is moved in one fixed copy, its room being
+        // larger, and the line goes on after what is kept of it.
+        auto number = [&p, &numbers, &kept](std::size_t i) {
+            std::memcpy(p, numbers[i]->Data(), ShortText);
+            p += kept[i];
         };
+        p = PutLiteral(p, "{\"A\":");
         number(0);
-        put(",\"Case\":");
+        p = PutLiteral(p, ",\"Case\":");
         p = std::to_chars(p, p + 12, c.caseNumber).ptr;
-        put(",\"ID\":\"");
-        put(c.id);
-        put("\"");
-        for (std::size_t i = 1; i < numbers.size(); ++i) number(i);
-        put(",\"status\":\"");
-        put(StatusText(c.status));
-        put("\"}");
+        p = PutLiteral(p, ",\"ID\":\"");
+        std::memcpy(p, c.id.data(), c.id.size());
+        p += c.id.size();
+        p = PutLiteral(p, "\",\"K\":");
+        number(1);
+        p = PutLiteral(p, ",\"P\":");
+        number(2);
+        p = PutLiteral(p, ",\"Qnet\":");
+        number(3);
+        p = PutLiteral(p, ",\"V\":");
+        number(4);
+        p = PutLiteral(p, ",\"Vc\":");
+        number(5);
+        p = PutLiteral(p, ",\"ratio\":");
+        number(6);
+        p = c.status == RowStatus::Ok ? PutLiteral(p, ",\"status\":\"OK\"}") : PutLiteral(p, ",\"status\":\"NOT OK\"}");
         s.append(line.data(), p);
         return true;
     }
