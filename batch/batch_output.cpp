@@ -289,18 +289,13 @@ public:
         s += caseText.empty() ? std::string_view("null") : caseText;
         s += ",\"ID\":";
         AppendPlainOrJsonString(s, c.id);
-        s += ",\"K\":";
-        AppendPlainOrJsonNumber(s, c.K);
-        s += ",\"P\":";
-        AppendPlainOrJsonNumber(s, c.P);
-        s += ",\"Qnet\":";
-        AppendPlainOrJsonNumber(s, c.Qnet);
-        s += ",\"V\":";
-        AppendPlainOrJsonNumber(s, c.V);
-        s += ",\"Vc\":";
-        AppendPlainOrJsonNumber(s, c.Vc);
-        s += ",\"ratio\":";
-        AppendPlainOrJsonNumber(s, c.ratio);
+        const std::array<std::pair<std::string_view, const ResultText*>, 6> numbers = {{
+            {",\"K\":", &c.K}, {",\"P\":", &c.P}, {",\"Qnet\":", &c.Qnet},
+            {",\"V\":", &c.V}, {",\"Vc\":", &c.Vc}, {",\"ratio\":", &c.ratio}}};
+        for (const auto& [key, value] : numbers) {
+            s += key;
+            AppendPlainOrJsonNumber(s, *value);
+        }
         if (c.status == RowStatus::Rejected) {
             s += ",\"reason\":";
             AppendPlainOrJsonString(s, c.reason);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "private_cups_scheduler.h"
+#include "umask_guard.h"
 
 namespace {
 
@@ -70,16 +71,6 @@ QByteArray ReadAll(const QString& path) {
 }
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
-
-// Sets the umask for the test's children and puts the old one back.
-class UmaskGuard {
-public:
-    explicit UmaskGuard(mode_t mask) : old_(::umask(mask)) {}
-    ~UmaskGuard() { ::umask(old_); }
-
-private:
-    mode_t old_;
-};
 
 }  // namespace
 
