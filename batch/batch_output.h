@@ -41,7 +41,7 @@ struct CheckedColumn {
     ResultText P, A, K, Qnet, V, Vc;
     ResultText ratio;            // V / Vc to two decimals: the column's utilisation
     RowStatus status = RowStatus::Rejected;
-    std::string reason;          // why a row was rejected, valid UTF-8
+    std::string_view reason;     // why a row was rejected, valid UTF-8; holds as `id` holds
 };
 
 struct BatchSummary {

@@ -11,6 +11,7 @@
 
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
+#include "batch/handoff.h"
 #include "calc/number_text.h"
 #include "calc/punching_check.h"
 #include "platform/printer.h"
@@ -86,69 +87,86 @@ void SetRatio(ResultText& text, double ratio) {
 
 void SetValue(ResultText& text, double x) { text.End(WriteValue(text.Begin(), x)); }
 
-// Cleared text by text: the strings keep their room from row to row.
-void ClearResults(CheckedColumn& column) {
-    for (ResultText* text : {&column.P, &column.A, &column.K, &column.Qnet, &column.V, &column.Vc, &column.ratio}) {
-        text->clear();
-    }
-}
-
 std::string_view CellAt(const std::vector<std::string_view>& fields, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < fields.size() ? fields[index] : std::string_view();
 }
 
-// One row of the schedule, from its fields to the line of the output.
+// One row as checked, before its number texts are written: what writing it
+// takes, with nothing that points into the reader's buffer, so that it can
+// be written while the rows after it are read.
+struct CheckedRow {
+    std::string id;  // valid UTF-8
+    int caseNumber = 0;
+    RowStatus status = RowStatus::Rejected;
+    std::string reason;  // for a rejected row, with its line
+    float P = 0;
+    CheckResults results;  // for a checked row
+};
+
+// The row in the window's number texts, as the output shows it.
+void WriteTexts(const CheckedRow& row, CheckedColumn& column) {
+    column.id = row.id;
+    column.caseNumber = row.caseNumber;
+    column.status = row.status;
+    column.reason = row.reason;
+    for (ResultText* text : {&column.P, &column.A, &column.K, &column.Qnet, &column.V, &column.Vc, &column.ratio}) {
+        text->clear();
+    }
+    if (row.status == RowStatus::Rejected) return;
+    const CheckResults& r = row.results;
+    column.P.End(WritePerimeter(column.P.Begin(), row.P));
+    SetValue(column.A, r.A);
+    SetValue(column.K, r.K);
+    SetValue(column.Qnet, r.Qnet);
+    SetValue(column.V, r.V);
+    SetValue(column.Vc, r.Vc);
+    if (r.Vc > 0) SetRatio(column.ratio, static_cast<double>(r.V) / r.Vc);
+}
+
+// One row of the schedule, from its fields to its outcome.
 class RowChecker {
 public:
     RowChecker(const ScheduleHeader& header, bool decimalComma, BatchSummary& summary)
         : header_(header), decimalComma_(decimalComma), summary_(summary) {}
 
-    // Fills `column`; gives the outcome of a checked row, or null with the
-    // reason in `column` for a rejected one.
+    // Fills `row`; gives the outcome of a checked row, or null with the
+    // reason in `row` for a rejected one.
     const CheckOutcome* Check(const CsvReader& reader, std::vector<std::string_view>& fields, InputEncoding encoding,
-                              CheckedColumn& column) {
-        ClearResults(column);
-        column.reason.clear();
-        column.caseNumber = 0;
+                              CheckedRow& row) {
+        row.reason.clear();
+        row.caseNumber = 0;
         const std::string encodingProblem = FieldsToUtf8(fields, encoding, converted_, reader.Ascii());
-        column.id = CellAt(fields, header_.At(ScheduleField::ID));
+        row.id = CellAt(fields, header_.At(ScheduleField::ID));
         if (reader.TooLong()) {
-            return Reject(column, "the record is longer than 1 MiB or has more than " +
-                                      std::to_string(CsvReader::MaxFields) + " fields");
+            return Reject(row, "the record is longer than 1 MiB or has more than " +
+                                   std::to_string(CsvReader::MaxFields) + " fields");
         }
-        if (reader.UnclosedQuote()) return Reject(column, "a quoted field is not closed before the end of the file");
-        if (!encodingProblem.empty()) return Reject(column, encodingProblem);
+        if (reader.UnclosedQuote()) return Reject(row, "a quoted field is not closed before the end of the file");
+        if (!encodingProblem.empty()) return Reject(row, encodingProblem);
         if (!ReadScheduleRow(header_, fields, decimalComma_, cellErrors_, row_)) {
             for (const CellError& e : cellErrors_) {
-                column.reason += (column.reason.empty() ? "" : "; ") + std::string("column ") + e.field + ": \"" +
-                                 e.text + "\" " + e.problem;
+                row.reason += (row.reason.empty() ? "" : "; ") + std::string("column ") + e.field + ": \"" + e.text +
+                              "\" " + e.problem;
             }
-            return Reject(column, column.reason);
+            return Reject(row, row.reason);
         }
         outcome_.emplace(CalcCheck(row_.data, row_.factorApplied));
-        column.caseNumber = row_.data.CaseIdx + 1;
+        row.caseNumber = row_.data.CaseIdx + 1;
         if (outcome_->Stopped()) {
-            return Reject(column, "column \"" + row_.data.Comment + "\": " + StopMessage(outcome_->Stop()));
+            return Reject(row, "column \"" + row_.data.Comment + "\": " + StopMessage(outcome_->Stop()));
         }
-        const CheckResults& r = outcome_->Results();
-        column.P.End(WritePerimeter(column.P.Begin(), outcome_->P));
-        SetValue(column.A, r.A);
-        SetValue(column.K, r.K);
-        SetValue(column.Qnet, r.Qnet);
-        SetValue(column.V, r.V);
-        SetValue(column.Vc, r.Vc);
-        if (r.Vc > 0) SetRatio(column.ratio, static_cast<double>(r.V) / r.Vc);
-        column.status = r.passes ? RowStatus::Ok : RowStatus::NotOk;
-        ++(r.passes ? summary_.ok : summary_.notOk);
+        row.P = outcome_->P;
+        row.results = outcome_->Results();
+        row.status = row.results.passes ? RowStatus::Ok : RowStatus::NotOk;
+        ++(row.results.passes ? summary_.ok : summary_.notOk);
         return &*outcome_;
     }
     const DesignData& Data() const { return row_.data; }
 
 private:
-    const CheckOutcome* Reject(CheckedColumn& column, std::string reason) {
-        ClearResults(column);
-        column.status = RowStatus::Rejected;
-        column.reason = std::move(reason);
+    const CheckOutcome* Reject(CheckedRow& row, std::string reason) {
+        row.status = RowStatus::Rejected;
+        row.reason = std::move(reason);
         ++summary_.rejected;
         return nullptr;
     }
@@ -202,6 +220,18 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     CsvReader reader(in, options.separator);
     std::vector<std::string_view> fields;
     std::unique_ptr<ResultWriter> writer;
+    // The rows are written on a second thread, a block behind the one being
+    // checked, in their order. That thread alone touches `out` until the
+    // end, while this one says the rejected rows on `err`: so only when
+    // writing on `err` cannot touch `out`.
+    CheckedColumn column;
+    Handoff<CheckedRow> rows(
+        [&](const CheckedRow& row) {
+            WriteTexts(row, column);
+            writer->Row(column);
+            return !out.fail();
+        },
+        &out != &err && err.tie() != &out);
     try {
         const auto header = ReadHeader(reader, fields, err, options);
         if (!header) {
@@ -211,19 +241,19 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         writer = MakeResultWriter(options.format, out, err);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         RowChecker checker(*header, reader.Separator() != ',', summary);
-        CheckedColumn column;
-        while (!out.fail() && reader.Next(fields)) {
+        while (!rows.Stopped() && reader.Next(fields)) {
             if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
             ++summary.columns;
             if (options.progress && summary.columns % ProgressEvery == 0) {
                 err << "\rchecked " << summary.columns << " rows" << std::flush;
             }
-            const CheckOutcome* outcome = checker.Check(reader, fields, options.encoding, column);
+            CheckedRow& row = rows.Next();
+            const CheckOutcome* outcome = checker.Check(reader, fields, options.encoding, row);
             if (!outcome) {
-                column.reason.insert(0, "line " + std::to_string(reader.Line()) + ": ");
-                err << column.reason << "\n";
+                row.reason.insert(0, "line " + std::to_string(reader.Line()) + ": ");
+                err << row.reason << "\n";
             }
-            writer->Row(column);
+            rows.Push();
             if (outcome && pages) {
                 try {
                     // The page shows the inputs as the window shows them after
@@ -240,6 +270,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         err << "\nerror: the schedule could not be read after line " << reader.Line() << ": " << e.what() << "\n";
         result.readFailed = true;
     }
+    rows.Finish();
     if (options.progress && summary.columns >= ProgressEvery) err << "\rchecked " << summary.columns << " rows\n";
     if (!result.readFailed && summary.columns == 0) {
         err << "error: no columns to check: the schedule has a header and no rows\n";

@@ -85,6 +85,8 @@ private slots:
     void jsonRowsAsQJsonDocumentWritesThem();
     void displayWidthPadding();
     void ratioRoundsAsFormatValue();
+    void writtenOnASecondThreadAsOnOne_data();
+    void writtenOnASecondThreadAsOnOne();
     void failedOutputStopsAndIsExit2();
     void aReadErrorIsNoEarlyEnd();
     void onePagePerCheckedColumn();
@@ -378,6 +380,40 @@ void BatchRunTest::displayWidthPadding() {
     // Each ID takes 12 terminal columns, wide characters two each.
     QCOMPARE(lines[1], QString("St\u00FCtze") + QString(6, ' ') + lines[3].mid(12));
     QCOMPARE(lines[2], QString("\u67F1 1") + QString(8, ' ') + lines[3].mid(12));
+}
+
+void BatchRunTest::writtenOnASecondThreadAsOnOne_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("table") << int(OutputFormat::Table);
+    QTest::newRow("csv") << int(OutputFormat::Csv);
+    QTest::newRow("json") << int(OutputFormat::Json);
+}
+
+// A long schedule is written on a second thread while the rows after are
+// checked; an error stream tied to the output keeps it all on one thread.
+// Both give the same bytes: every row, in its order, with its reason.
+void BatchRunTest::writtenOnASecondThreadAsOnOne() {
+    QFETCH(int, format);
+    QByteArray csv = Header;
+    for (int i = 0; i < 7000; ++i) {
+        const QByteArray q = i % 13 == 0 ? "0" : QByteArray::number(5 + i % 90);        // a stop
+        const QByteArray fcu = i % 29 == 0 ? "abc" : QByteArray::number(20 + i % 25);  // a rejected cell
+        csv += "C" + QByteArray::number(i) + "," + QByteArray::number(1 + i % 11) + "," + fcu + ",420,2," + q +
+               ",17," + QByteArray::number(3 + i % 5) + ",40,20,no," + (i % 2 ? "yes" : "no") + "\n";
+    }
+    BatchOptions options;
+    options.format = OutputFormat(format);
+    std::istringstream threadedIn(csv.toStdString()), oneIn(csv.toStdString());
+    std::ostringstream threadedOut, threadedErr, oneOut, oneErr;
+    oneErr.tie(&oneOut);
+    const BatchResult threaded = RunBatch(threadedIn, threadedOut, threadedErr, options, nullptr);
+    const BatchResult one = RunBatch(oneIn, oneOut, oneErr, options, nullptr);
+    QCOMPARE(threaded.summary.columns, std::size_t{7000});
+    QCOMPARE(threaded.summary.rejected, one.summary.rejected);
+    QVERIFY(threaded.summary.rejected > 0 && threaded.summary.ok > 0 && threaded.summary.notOk > 0);
+    QCOMPARE(QString::fromStdString(threadedOut.str()), QString::fromStdString(oneOut.str()));
+    QCOMPARE(QString::fromStdString(threadedErr.str()), QString::fromStdString(oneErr.str()));
+    QVERIFY(QString::fromStdString(threadedOut.str()).contains("C6999"));
 }
 
 void BatchRunTest::failedOutputStopsAndIsExit2() {

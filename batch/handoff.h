@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace punchcheck {
+
+// Hands items from the thread that makes them to a second thread that
+// takes them, in order, a block at a time, so that the two halves of a
+// long run share the machine's cores: the batch checks one block of rows
+// while the block before is written. A run shorter than one block never
+// starts the second thread, and neither does a machine of one core: the
+// items are then taken on the caller's thread as the blocks fill.
+//
+// `take` gives false once nothing more can be taken (the output failed);
+// Stopped() then tells the maker to stop making items.
+template <typename Item>
+class Handoff {
+public:
+    static constexpr std::size_t BlockItems = 2048;
+
+    Handoff(std::function<bool(const Item&)> take, bool mayUseThread)
+        : take_(std::move(take)), mayUseThread_(mayUseThread && std::thread::hardware_concurrency() > 1) {}
+    Handoff(const Handoff&) = delete;
+    Handoff& operator=(const Handoff&) = delete;
+    ~Handoff() { Close(); }
+
+    // The place of the next item, to be filled and then handed with Push.
+    Item& Next() {
+        Block& block = blocks_[making_];
+        // A block takes its room when first used: a short run needs one.
+        if (block.items.empty()) block.items.resize(BlockItems);
+        return block.items[block.count];
+    }
+    void Push() {
+        if (++blocks_[making_].count == BlockItems) Send();
+    }
+
+    bool Stopped() const { return stopped_.load(std::memory_order_relaxed); }
+
+    // Hands what is left and waits until every item has been taken; gives
+    // back an exception the taking thread ran into.
+    void Finish() {
+        if (blocks_[making_].count > 0) Send();
+        Close();
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+private:
+    // Each block, and the stop, on cache lines of their own: the two
+    // threads write them, and sharing a line would make every write of one
+    // a wait for the other.
+    struct alignas(64) Block {
+        std::vector<Item> items;
+        std::size_t count = 0;
+        bool full = false;
+    };
+
+    void TakeBlock(Block& block) {
+        try {
+            // Once taking has failed, the blocks still handed are dropped.
+            const std::size_t count = Stopped() ? 0 : block.count;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!take_(block.items[i])) {
+                    stopped_.store(true, std::memory_order_relaxed);
+                    break;
+                }
+            }
+        } catch (...) {
+            failure_ = std::current_exception();
+            stopped_.store(true, std::memory_order_relaxed);
+        }
+        block.count = 0;
+    }
+
+    // Hands the block being made to the taker and goes on with a free one.
+    void Send() {
+        // What fits in one block is taken where it was made.
+        if (!mayUseThread_ || (!taker_.joinable() && blocks_[making_].count < BlockItems)) {
+            TakeBlock(blocks_[making_]);
+            return;
+        }
+        if (!taker_.joinable()) taker_ = std::thread([this] { TakeBlocks(); });
+        std::unique_lock lock(mutex_);
+        blocks_[making_].full = true;
+        changed_.notify_all();
+        making_ = (making_ + 1) % blocks_.size();
+        changed_.wait(lock, [&] { return !blocks_[making_].full; });
+    }
+
+    // Lets the taker end once it has taken every block handed to it.
+    void Close() {
+        if (!taker_.joinable()) return;
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        changed_.notify_all();
+        taker_.join();
+    }
+
+    void TakeBlocks() {
+        for (std::size_t taking = 0;; taking = (taking + 1) % blocks_.size()) {
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return blocks_[taking].full || closed_; });
+                if (!blocks_[taking].full) return;
+            }
+            TakeBlock(blocks_[taking]);
+            {
+                std::lock_guard lock(mutex_);
+                blocks_[taking].full = false;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    std::function<bool(const Item&)> take_;
+    bool mayUseThread_;
+    // Four blocks: one being made, one being taken, and two ready between
+    // them, so that a short hold-up on one side does not stop the other.
+    std::array<Block, 4> blocks_;
+    alignas(64) std::size_t making_ = 0;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool closed_ = false;
+    alignas(64) std::atomic<bool> stopped_{false};
+    std::exception_ptr failure_;
+    std::thread taker_;
+};
+
+}  // namespace punchcheck
