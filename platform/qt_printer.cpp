@@ -112,11 +112,11 @@ std::unique_ptr<QtPrinter> QtPrinter::OpenPreview(QPrinter& target) {
 }
 
 QtPrinter::QtPrinter(Delivery deliver, const QString& title)
-    : deliver_(std::move(deliver)), title_(title), font_(ReportFont()) {
+    : deliver_(std::move(deliver)), title_(title), font_(ReportFont()), fontKey_(font_.key()) {
     StartPdf();
 }
 
-QtPrinter::QtPrinter(QPrinter& target) : device_(&target), font_(ReportFont()) {}
+QtPrinter::QtPrinter(QPrinter& target) : device_(&target), font_(ReportFont()), fontKey_(font_.key()) {}
 
 QtPrinter::~QtPrinter() = default;
 
@@ -131,6 +131,7 @@ void QtPrinter::StartPdf() {
     pdf_->setTitle(title_);
     pdf_->setCreator(QString("PunchCheck ") + PunchCheckVersion);
     device_ = pdf_.get();
+    texts_.Clear();
 }
 
 int QtPrinter::Resolution() const { return device_->logicalDpiX(); }
@@ -167,21 +168,46 @@ void QtPrinter::Circle(double x, double y, double r) {
     });
 }
 
+void QtPrinter::SetFontSize(double points) {
+    font_.setPointSizeF(points);
+    fontKey_ = font_.key();
+}
+
+void QtPrinter::SetFontBold(bool bold) {
+    font_.setBold(bold);
+    fontKey_ = font_.key();
+}
+
+void QtPrinter::SetFontUnderline(bool underline) {
+    font_.setUnderline(underline);
+    fontKey_ = font_.key();
+}
+
 void QtPrinter::Print(const std::string& text) {
-    const QFontMetricsF metrics(font_, device_);
     // The text cell's top left corner at the current position.
-    const QPointF baseline(ToDots(x_), ToDots(y_) + metrics.ascent());
-    page_.emplace_back([baseline, font = font_, text = QString::fromStdString(text)](QPainter& painter) {
-        painter.setFont(font);
-        painter.setPen(QPen(Qt::black));
-        painter.drawText(baseline, text);
-    });
+    const QPointF corner(ToDots(x_), ToDots(y_));
+    const QString qtext = QString::fromStdString(text);
+    const LaidOutTexts::Text laidOut = texts_.Get(font_, fontKey_, qtext, device_);
+    if (font_.underline()) {
+        // An underline is drawn by drawText as the font asks for it.
+        const QPointF baseline(corner.x(), corner.y() + QFontMetricsF(font_, device_).ascent());
+        page_.emplace_back([baseline, font = font_, qtext](QPainter& painter) {
+            painter.setFont(font);
+            painter.setPen(QPen(Qt::black));
+            painter.drawText(baseline, qtext);
+        });
+    } else {
+        page_.emplace_back([corner, runs = laidOut.runs](QPainter& painter) {
+            painter.setPen(QPen(Qt::black));
+            for (const QGlyphRun& run : runs) painter.drawGlyphRun(corner, run);
+        });
+    }
     x_ = 0;
-    y_ += ToTwips(metrics.height());
+    y_ += ToTwips(laidOut.height);
 }
 
 double QtPrinter::TextWidth(const std::string& text) {
-    return ToTwips(QFontMetricsF(font_, device_).horizontalAdvance(QString::fromStdString(text)));
+    return ToTwips(texts_.Get(font_, fontKey_, QString::fromStdString(text), device_).width);
 }
 
 double QtPrinter::TextHeight(const std::string&) { return ToTwips(QFontMetricsF(font_, device_).height()); }

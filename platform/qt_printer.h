@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/laid_out_texts.h"
 #include "platform/printer.h"
 
 class QBuffer;
@@ -63,9 +64,9 @@ public:
 
     void SetCurrentX(double x) override { x_ = x; }
     void SetCurrentY(double y) override { y_ = y; }
-    void SetFontSize(double points) override { font_.setPointSizeF(points); }
-    void SetFontBold(bool bold) override { font_.setBold(bold); }
-    void SetFontUnderline(bool underline) override { font_.setUnderline(underline); }
+    void SetFontSize(double points) override;
+    void SetFontBold(bool bold) override;
+    void SetFontUnderline(bool underline) override;
     void SetDrawStyle(int style) override { drawStyle_ = style; }
     void SetDrawWidth(int dots) override { drawWidth_ = dots; }
     void Line(double x1, double y1, double x2, double y2) override;
@@ -108,6 +109,8 @@ private:
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice* device_ = nullptr;  // the PDF in memory, or the preview's printer
     QFont font_;
+    QString fontKey_;  // font_.key(), kept with it
+    LaidOutTexts texts_;
     double x_ = 0, y_ = 0;
     int drawStyle_ = 0;
     int drawWidth_ = 1;

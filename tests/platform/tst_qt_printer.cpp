@@ -36,6 +36,7 @@ private slots:
     void failedExportLeavesNoFile_data();
     void failedExportLeavesNoFile();
     void keptOpenDocumentHoldsEveryPage();
+    void laterPagesDrawnAsTheFirst();
     void keptOpenDocumentWithAnUnendedPageIsNotWritten();
     void exportOntoAFullDiskLeavesTheOldFileWhole();
 
@@ -268,6 +269,27 @@ void QtPrinterTest::keptOpenDocumentHoldsEveryPage() {
     printer->FinishDocument();
     QCOMPARE(printer->PagesEnded(), 2);
     QVERIFY2(PdfInfo(path).contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(PdfInfo(path)));
+}
+
+// The first page lays its texts out; the pages after it draw the same
+// texts from that layout, and must come out pixel for pixel the same.
+void QtPrinterTest::laterPagesDrawnAsTheFirst() {
+    const QString path = dir.filePath("same.pdf");
+    auto printer = QtPrinter::OpenPdfExport(path);
+    printer->KeepDocumentOpen();
+    for (int page = 0; page < 3; ++page) WriteReportPage(*printer, data, *outcome);
+    printer->FinishDocument();
+    const QString pages = dir.filePath("same");
+    QCOMPARE(QProcess::execute("pdftoppm", {"-gray", "-r", "100", path, pages}), 0);
+    QFile first(pages + "-1.pgm");
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray firstPixels = first.readAll();
+    QVERIFY(firstPixels.count(char(0)) > 1000);  // black text and lines on it
+    for (const char* later : {"-2.pgm", "-3.pgm"}) {
+        QFile page(pages + later);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY2(page.readAll() == firstPixels, later);
+    }
 }
 
 void QtPrinterTest::keptOpenDocumentWithAnUnendedPageIsNotWritten() {
