@@ -91,95 +91,130 @@ std::string_view CellAt(const std::vector<std::string_view>& fields, int index) 
     return index >= 0 && static_cast<std::size_t>(index) < fields.size() ? fields[index] : std::string_view();
 }
 
-// One row as checked, before its number texts are written: what writing it
-// takes, with nothing that points into the reader's buffer, so that it can
-// be written while the rows after it are read.
-struct CheckedRow {
-    std::string id;  // valid UTF-8
-    int caseNumber = 0;
-    RowStatus status = RowStatus::Rejected;
-    std::string reason;  // for a rejected row, with its line
-    float P = 0;
-    CheckResults results;  // for a checked row
+// One row as read from the schedule, before its check: its inputs, or why
+// it could not be read. It points into nothing of the reader's, so that it
+// can be checked and written while the rows after it are read.
+struct ReadRow {
+    std::size_t line = 0;  // where the record begins
+    std::string problem;   // why the row cannot be read; empty for a row read
+    ScheduleRow row;       // its ID as the comment, always; the inputs when read
 };
 
-// The row in the window's number texts, as the output shows it.
-void WriteTexts(const CheckedRow& row, CheckedColumn& column) {
-    column.id = row.id;
-    column.caseNumber = row.caseNumber;
-    column.status = row.status;
-    column.reason = row.reason;
-    for (ResultText* text : {&column.P, &column.A, &column.K, &column.Qnet, &column.V, &column.Vc, &column.ratio}) {
-        text->clear();
-    }
-    if (row.status == RowStatus::Rejected) return;
-    const CheckResults& r = row.results;
-    column.P.End(WritePerimeter(column.P.Begin(), row.P));
-    SetValue(column.A, r.A);
-    SetValue(column.K, r.K);
-    SetValue(column.Qnet, r.Qnet);
-    SetValue(column.V, r.V);
-    SetValue(column.Vc, r.Vc);
-    if (r.Vc > 0) SetRatio(column.ratio, static_cast<double>(r.V) / r.Vc);
-}
-
-// One row of the schedule, from its fields to its outcome.
-class RowChecker {
+// Reads each record of the schedule into a ReadRow.
+class RowReader {
 public:
-    RowChecker(const ScheduleHeader& header, bool decimalComma, BatchSummary& summary)
-        : header_(header), decimalComma_(decimalComma), summary_(summary) {}
+    RowReader(const ScheduleHeader& header, bool decimalComma, InputEncoding encoding)
+        : header_(header), decimalComma_(decimalComma), encoding_(encoding) {}
 
-    // Fills `row`; gives the outcome of a checked row, or null with the
-    // reason in `row` for a rejected one.
-    const CheckOutcome* Check(const CsvReader& reader, std::vector<std::string_view>& fields, InputEncoding encoding,
-                              CheckedRow& row) {
-        row.reason.clear();
-        row.caseNumber = 0;
-        const std::string encodingProblem = FieldsToUtf8(fields, encoding, converted_, reader.Ascii());
-        row.id = CellAt(fields, header_.At(ScheduleField::ID));
+    void Read(const CsvReader& reader, std::vector<std::string_view>& fields, ReadRow& into) {
+        into.line = reader.Line();
+        into.problem.clear();
+        const std::string encodingProblem = FieldsToUtf8(fields, encoding_, converted_, reader.Ascii());
         if (reader.TooLong()) {
-            return Reject(row, "the record is longer than 1 MiB or has more than " +
-                                   std::to_string(CsvReader::MaxFields) + " fields");
-        }
-        if (reader.UnclosedQuote()) return Reject(row, "a quoted field is not closed before the end of the file");
-        if (!encodingProblem.empty()) return Reject(row, encodingProblem);
-        if (!ReadScheduleRow(header_, fields, decimalComma_, cellErrors_, row_)) {
+            into.problem = "the record is longer than 1 MiB or has more than " + std::to_string(CsvReader::MaxFields) +
+                           " fields";
+        } else if (reader.UnclosedQuote()) {
+            into.problem = "a quoted field is not closed before the end of the file";
+        } else if (!encodingProblem.empty()) {
+            into.problem = encodingProblem;
+        } else if (ReadScheduleRow(header_, fields, decimalComma_, cellErrors_, into.row)) {
+            return;
+        } else {
             for (const CellError& e : cellErrors_) {
-                row.reason += (row.reason.empty() ? "" : "; ") + std::string("column ") + e.field + ": \"" + e.text +
-                              "\" " + e.problem;
+                into.problem += (into.problem.empty() ? "" : "; ") + std::string("column ") + e.field + ": \"" +
+                                e.text + "\" " + e.problem;
             }
-            return Reject(row, row.reason);
         }
-        outcome_.emplace(CalcCheck(row_.data, row_.factorApplied));
-        row.caseNumber = row_.data.CaseIdx + 1;
-        if (outcome_->Stopped()) {
-            return Reject(row, "column \"" + row_.data.Comment + "\": " + StopMessage(outcome_->Stop()));
-        }
-        row.P = outcome_->P;
-        row.results = outcome_->Results();
-        row.status = row.results.passes ? RowStatus::Ok : RowStatus::NotOk;
-        ++(row.results.passes ? summary_.ok : summary_.notOk);
-        return &*outcome_;
+        into.row.data.Comment = CellAt(fields, header_.At(ScheduleField::ID));
     }
-    const DesignData& Data() const { return row_.data; }
 
 private:
-    const CheckOutcome* Reject(CheckedRow& row, std::string reason) {
-        row.status = RowStatus::Rejected;
-        row.reason = std::move(reason);
-        ++summary_.rejected;
-        return nullptr;
-    }
-
     const ScheduleHeader& header_;
     bool decimalComma_;
-    BatchSummary& summary_;
+    InputEncoding encoding_;
     std::vector<CellError> cellErrors_;
     std::vector<std::string> converted_;
-    // Every row is read into this one: a fresh record holds the same
-    // values in what a schedule does not name.
-    ScheduleRow row_;
-    std::optional<CheckOutcome> outcome_;
+};
+
+// Checks each row read and writes it: its line of the output, a rejected
+// row's reason with its line on `err`, and a checked column's page.
+class RowWriter {
+public:
+    RowWriter(ResultWriter& writer, std::ostream& out, std::ostream& err, bool progress, Printer* pages,
+              BatchResult& result)
+        : writer_(writer), out_(out), err_(err), progress_(progress), pages_(pages), result_(result) {}
+
+    // False once the output has failed.
+    bool Write(const ReadRow& read) {
+        BatchSummary& summary = result_.summary;
+        ++summary.columns;
+        if (progress_ && summary.columns % ProgressEvery == 0) {
+            err_ << "\rchecked " << summary.columns << " rows" << std::flush;
+        }
+        column_.id = read.row.data.Comment;
+        column_.caseNumber = 0;
+        for (ResultText* text : {&column_.P, &column_.A, &column_.K, &column_.Qnet, &column_.V, &column_.Vc,
+                                 &column_.ratio}) {
+            text->clear();
+        }
+        std::optional<CheckOutcome> outcome;
+        reason_.clear();
+        if (!read.problem.empty()) {
+            reason_ = read.problem;
+        } else {
+            outcome.emplace(CalcCheck(read.row.data, read.row.factorApplied));
+            column_.caseNumber = read.row.data.CaseIdx + 1;
+            if (outcome->Stopped()) {
+                reason_ = "column \"" + read.row.data.Comment + "\": " + StopMessage(outcome->Stop());
+                outcome.reset();
+            }
+        }
+        if (outcome) {
+            WriteResults(outcome->P, outcome->Results());
+            ++(outcome->Results().passes ? summary.ok : summary.notOk);
+        } else {
+            reason_.insert(0, "line " + std::to_string(read.line) + ": ");
+            err_ << reason_ << "\n";
+            column_.status = RowStatus::Rejected;
+            ++summary.rejected;
+        }
+        column_.reason = reason_;
+        writer_.Row(column_);
+        if (outcome && pages_) {
+            try {
+                // The page shows the inputs as the window shows them after
+                // the same check, so that both pages are the same.
+                WriteReportPage(*pages_, InputsAsShown(read.row.data), *outcome);
+            } catch (const std::exception&) {
+                // The caller says what failed: the PDF file or the printer.
+                result_.pagesFailed = true;
+                pages_ = nullptr;
+            }
+        }
+        return !out_.fail();
+    }
+
+private:
+    // The results in the window's number texts, as the output shows them.
+    void WriteResults(float P, const CheckResults& r) {
+        column_.status = r.passes ? RowStatus::Ok : RowStatus::NotOk;
+        column_.P.End(WritePerimeter(column_.P.Begin(), P));
+        SetValue(column_.A, r.A);
+        SetValue(column_.K, r.K);
+        SetValue(column_.Qnet, r.Qnet);
+        SetValue(column_.V, r.V);
+        SetValue(column_.Vc, r.Vc);
+        if (r.Vc > 0) SetRatio(column_.ratio, static_cast<double>(r.V) / r.Vc);
+    }
+
+    ResultWriter& writer_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool progress_;
+    Printer* pages_;
+    BatchResult& result_;
+    CheckedColumn column_;
+    std::string reason_;
 };
 
 // Reads the header row; false, with the error said, when the file cannot be checked.
@@ -220,18 +255,14 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     CsvReader reader(in, options.separator);
     std::vector<std::string_view> fields;
     std::unique_ptr<ResultWriter> writer;
-    // The rows are written on a second thread, a block behind the one being
-    // checked, in their order. That thread alone touches `out` until the
-    // end, while this one says the rejected rows on `err`: so only when
-    // writing on `err` cannot touch `out`.
-    CheckedColumn column;
-    Handoff<CheckedRow> rows(
-        [&](const CheckedRow& row) {
-            WriteTexts(row, column);
-            writer->Row(column);
-            return !out.fail();
-        },
-        &out != &err && err.tie() != &out);
+    std::optional<RowWriter> rowWriter;
+    // The rows are checked and written on a second thread, a block behind
+    // the one being read, in their order; that thread alone writes on `out`
+    // and `err` until the end. Pages are drawn on this thread, and a run
+    // with pages reads, checks and writes here alone.
+    Handoff<ReadRow> rows([&](const ReadRow& row) { return rowWriter->Write(row); },
+                          options.secondThread && pages == nullptr);
+    std::string readFailure;
     try {
         const auto header = ReadHeader(reader, fields, err, options);
         if (!header) {
@@ -239,38 +270,21 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             return result;
         }
         writer = MakeResultWriter(options.format, out, err);
+        rowWriter.emplace(*writer, out, err, options.progress, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
-        RowChecker checker(*header, reader.Separator() != ',', summary);
+        RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
         while (!rows.Stopped() && reader.Next(fields)) {
             if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
-            ++summary.columns;
-            if (options.progress && summary.columns % ProgressEvery == 0) {
-                err << "\rchecked " << summary.columns << " rows" << std::flush;
-            }
-            CheckedRow& row = rows.Next();
-            const CheckOutcome* outcome = checker.Check(reader, fields, options.encoding, row);
-            if (!outcome) {
-                row.reason.insert(0, "line " + std::to_string(reader.Line()) + ": ");
-                err << row.reason << "\n";
-            }
+            rowReader.Read(reader, fields, rows.Next());
             rows.Push();
-            if (outcome && pages) {
-                try {
-                    // The page shows the inputs as the window shows them after
-                    // the same check, so that both pages are the same.
-                    WriteReportPage(*pages, InputsAsShown(checker.Data()), *outcome);
-                } catch (const std::exception&) {
-                    // The caller says what failed: the PDF file or the printer.
-                    result.pagesFailed = true;
-                    pages = nullptr;
-                }
-            }
         }
     } catch (const ReadError& e) {
-        err << "\nerror: the schedule could not be read after line " << reader.Line() << ": " << e.what() << "\n";
+        readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) + ": " +
+                      e.what() + "\n";
         result.readFailed = true;
     }
     rows.Finish();
+    err << readFailure;
     if (options.progress && summary.columns >= ProgressEvery) err << "\rchecked " << summary.columns << " rows\n";
     if (!result.readFailed && summary.columns == 0) {
         err << "error: no columns to check: the schedule has a header and no rows\n";

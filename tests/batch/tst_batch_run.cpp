@@ -389,9 +389,9 @@ void BatchRunTest::writtenOnASecondThreadAsOnOne_data() {
     QTest::newRow("json") << int(OutputFormat::Json);
 }
 
-// A long schedule is written on a second thread while the rows after are
-// checked; an error stream tied to the output keeps it all on one thread.
-// Both give the same bytes: every row, in its order, with its reason.
+// A long schedule is checked and written on a second thread while the rows
+// after are read. It gives the same bytes as on one thread: every row, in
+// its order, and every reason, in the same order.
 void BatchRunTest::writtenOnASecondThreadAsOnOne() {
     QFETCH(int, format);
     QByteArray csv = Header;
@@ -405,8 +405,8 @@ void BatchRunTest::writtenOnASecondThreadAsOnOne() {
     options.format = OutputFormat(format);
     std::istringstream threadedIn(csv.toStdString()), oneIn(csv.toStdString());
     std::ostringstream threadedOut, threadedErr, oneOut, oneErr;
-    oneErr.tie(&oneOut);
     const BatchResult threaded = RunBatch(threadedIn, threadedOut, threadedErr, options, nullptr);
+    options.secondThread = false;
     const BatchResult one = RunBatch(oneIn, oneOut, oneErr, options, nullptr);
     QCOMPARE(threaded.summary.columns, std::size_t{7000});
     QCOMPARE(threaded.summary.rejected, one.summary.rejected);
