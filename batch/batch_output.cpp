@@ -112,11 +112,20 @@ private:
         Pad(s, c.id, Widths[0], false);
         // Room for the case and the seven texts, each in the larger of its
         // width and its length, then the status.
-        std::array<char, 12 + 7 * (ShortText + 10) + 16> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+        std::array<char, 12 + 7 * (2 * ShortText) + 16> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
         char* p = line.data();
         std::array<char, 12> caseDigits{};
         p = PutRight(p, CaseText(c, caseDigits), Widths[1]);
-        for (std::size_t i = 0; i < values.size(); ++i) p = PutRight(p, values[i]->View(), Widths[i + 2]);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            // Blanks, then the text moved whole in one fixed copy over the
+            // last of them and the room past them, which the next cell
+            // writes over; the cell ends where the text does.
+            const std::string_view text = values[i]->View();
+            const std::size_t blanks = text.size() < Widths[i + 2] ? Widths[i + 2] - text.size() : 0;
+            std::memset(p, ' ', ShortText);
+            std::memcpy(p + blanks, values[i]->Data(), ShortText);
+            p += blanks + text.size();
+        }
         const std::string_view status = StatusText(c.status);
         *p++ = ' ';
         *p++ = ' ';
@@ -226,6 +235,15 @@ void AppendPlainOrJsonString(std::string& s, std::string_view text) {
 std::size_t PlainJsonNumberLength(std::string_view text) {
     constexpr std::size_t None = std::string_view::npos;
     auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    // Most texts are two decimals of a positive value below 10^12 ("0.65",
+    // "3.00", "12.50"): the window writes those as digits, a point and two
+    // digits, with no leading zero but the one before the point, and no
+    // other text of its has a point third from the end. Their fraction
+    // zeros go.
+    const std::size_t n = text.size();
+    if (n >= 4 && n <= 15 && text[n - 3] == '.' && text[0] != '-') {
+        return text[n - 1] != '0' ? n : text[n - 2] != '0' ? n - 1 : n - 3;
+    }
     // An optional minus, digits, then optionally a point and digits.
     const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
     std::size_t i = digitsFrom;
