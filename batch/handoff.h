@@ -14,8 +14,8 @@ namespace punchcheck {
 
 // Hands items from the thread that makes them to a second thread that
 // takes them, in order, a block at a time, so that the two halves of a
-// long run share the machine's cores: the batch checks one block of rows
-// while the block before is written. A run shorter than one block never
+// long run share the machine's cores: the batch reads one block of rows
+// while the block before is checked and written. A run shorter than one block never
 // starts the second thread, and neither does a machine of one core: the
 // items are then taken on the caller's thread as the blocks fill.
 //
