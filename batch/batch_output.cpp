@@ -68,6 +68,17 @@ char* PutRight(char* p, std::string_view text, std::size_t width) {
     return std::copy(text.begin(), text.end(), p);
 }
 
+// PutRight for a number text of at most ShortText bytes in a column of at
+// most ShortText: blanks, then the text moved in one fixed copy over the
+// last of them and on past its end, where the next cell writes over it.
+// Needs room for 2 ShortText bytes at `p`.
+char* PutRightShort(char* p, const ResultText& text, std::size_t width) {
+    const std::size_t blanks = text.View().size() < width ? width - text.View().size() : 0;
+    std::memset(p, ' ', ShortText);
+    std::memcpy(p + blanks, text.Data(), ShortText);
+    return p + blanks + text.View().size();
+}
+
 class TableWriter : public ResultWriter {
 public:
     explicit TableWriter(std::ostream& out) : out_(out) {
@@ -116,16 +127,7 @@ private:
         char* p = line.data();
         std::array<char, 12> caseDigits{};
         p = PutRight(p, CaseText(c, caseDigits), Widths[1]);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            // Blanks, then the text moved whole in one fixed copy over the
-            // last of them and the room past them, which the next cell
-            // writes over; the cell ends where the text does.
-            const std::string_view text = values[i]->View();
-            const std::size_t blanks = text.size() < Widths[i + 2] ? Widths[i + 2] - text.size() : 0;
-            std::memset(p, ' ', ShortText);
-            std::memcpy(p + blanks, values[i]->Data(), ShortText);
-            p += blanks + text.size();
-        }
+        for (std::size_t i = 0; i < values.size(); ++i) p = PutRightShort(p, *values[i], Widths[i + 2]);
         const std::string_view status = StatusText(c.status);
         *p++ = ' ';
         *p++ = ' ';
@@ -215,12 +217,15 @@ private:
     std::ostream& err_;
 };
 
-// A string as QJsonDocument writes it. Printable ASCII with no quote or
-// backslash stands as it is; anything else takes the escaping writer.
+// Printable ASCII with no quote or backslash: a JSON string holds it as it stands.
+bool IsPlainJsonText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+}
+
+// A string as QJsonDocument writes it: plain text as it stands, anything
+// else through the escaping writer.
 void AppendPlainOrJsonString(std::string& s, std::string_view text) {
-    const bool plain = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
-    if (!plain) return AppendJsonString(s, text);
+    if (!IsPlainJsonText(text)) return AppendJsonString(s, text);
     s += '"';
     s += text;
     s += '"';
@@ -281,6 +286,29 @@ void AppendPlainOrJsonNumber(std::string& s, std::string_view text) {
     s.append(text.data(), kept);
 }
 
+// A key of a JSON row, with a comma before it and room after it, so that
+// a short row moves it in one fixed copy.
+struct JsonKey {
+    static constexpr std::size_t Room = 16;
+    std::array<char, Room> text{};
+    std::size_t size = 0;
+    constexpr explicit JsonKey(std::string_view key) : size(key.size()) {
+        for (std::size_t i = 0; i < key.size(); ++i) text[i] = key[i];
+    }
+    std::string_view View() const { return {text.data(), size}; }
+};
+
+// The number fields that follow the ID in a JSON row, with their keys, in
+// the order QJsonObject keeps its keys.
+const std::array<std::pair<JsonKey, ResultText CheckedColumn::*>, 6> JsonNumbersAfterId = {{
+    {JsonKey(",\"K\":"), &CheckedColumn::K},
+    {JsonKey(",\"P\":"), &CheckedColumn::P},
+    {JsonKey(",\"Qnet\":"), &CheckedColumn::Qnet},
+    {JsonKey(",\"V\":"), &CheckedColumn::V},
+    {JsonKey(",\"Vc\":"), &CheckedColumn::Vc},
+    {JsonKey(",\"ratio\":"), &CheckedColumn::ratio},
+}};
+
 // One document streamed a row at a time, written as QJsonDocument writes
 // it: the keys of every object in the order QJsonObject keeps them, sorted.
 class JsonWriter : public ResultWriter {
@@ -307,12 +335,9 @@ public:
         s += caseText.empty() ? std::string_view("null") : caseText;
         s += ",\"ID\":";
         AppendPlainOrJsonString(s, c.id);
-        const std::array<std::pair<std::string_view, const ResultText*>, 6> numbers = {{
-            {",\"K\":", &c.K}, {",\"P\":", &c.P}, {",\"Qnet\":", &c.Qnet},
-            {",\"V\":", &c.V}, {",\"Vc\":", &c.Vc}, {",\"ratio\":", &c.ratio}}};
-        for (const auto& [key, value] : numbers) {
-            s += key;
-            AppendPlainOrJsonNumber(s, *value);
+        for (const auto& [key, member] : JsonNumbersAfterId) {
+            s += key.View();
+            AppendPlainOrJsonNumber(s, c.*member);
         }
         if (c.status == RowStatus::Rejected) {
             s += ",\"reason\":";
@@ -346,11 +371,12 @@ private:
     // nothing written, for any other row.
     static constexpr std::size_t ShortId = 64;
     static bool ShortRow(std::string& s, const CheckedColumn& c) {
-        if (c.status == RowStatus::Rejected || c.caseNumber <= 0 || c.id.size() > ShortId ||
-            !std::all_of(c.id.begin(), c.id.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F && ch != '"' && ch != '\\'; })) {
+        if (c.status == RowStatus::Rejected || c.caseNumber <= 0 || c.id.size() > ShortId || !IsPlainJsonText(c.id)) {
             return false;
         }
-        const std::array<const ResultText*, 7> numbers = {&c.A, &c.K, &c.P, &c.Qnet, &c.V, &c.Vc, &c.ratio};
+        // A first, then the numbers after the ID.
+        std::array<const ResultText*, 1 + JsonNumbersAfterId.size()> numbers{&c.A};
+        for (std::size_t i = 0; i < JsonNumbersAfterId.size(); ++i) numbers[i + 1] = &(c.*JsonNumbersAfterId[i].second);
         std::array<std::size_t, 7> kept{};
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             const std::string_view text = numbers[i]->View();
@@ -358,7 +384,7 @@ private:
             kept[i] = PlainJsonNumberLength(text);
             if (kept[i] == std::string_view::npos) return false;
         }
-        std::array<char, 7 * (ShortText + 10) + ShortId + 64> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+        std::array<char, 7 * (ShortText + JsonKey::Room) + ShortId + 64> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
         char* p = line.data();
         // Each number text is moved in one fixed copy, its room being
         // larger, and the line goes on after what is kept of it.
@@ -371,20 +397,14 @@ private:
         p = PutLiteral(p, ",\"Case\":");
         p = std::to_chars(p, p + 12, c.caseNumber).ptr;
         p = PutLiteral(p, ",\"ID\":\"");
-        std::memcpy(p, c.id.data(), c.id.size());
-        p += c.id.size();
-        p = PutLiteral(p, "\",\"K\":");
-        number(1);
-        p = PutLiteral(p, ",\"P\":");
-        number(2);
-        p = PutLiteral(p, ",\"Qnet\":");
-        number(3);
-        p = PutLiteral(p, ",\"V\":");
-        number(4);
-        p = PutLiteral(p, ",\"Vc\":");
-        number(5);
-        p = PutLiteral(p, ",\"ratio\":");
-        number(6);
+        p = std::copy(c.id.begin(), c.id.end(), p);
+        *p++ = '"';
+        for (std::size_t i = 0; i < JsonNumbersAfterId.size(); ++i) {
+            const JsonKey& key = JsonNumbersAfterId[i].first;
+            std::memcpy(p, key.text.data(), JsonKey::Room);
+            p += key.size;
+            number(i + 1);
+        }
         p = c.status == RowStatus::Ok ? PutLiteral(p, ",\"status\":\"OK\"}") : PutLiteral(p, ",\"status\":\"NOT OK\"}");
         s.append(line.data(), p);
         return true;

@@ -87,10 +87,6 @@ void SetRatio(ResultText& text, double ratio) {
 
 void SetValue(ResultText& text, double x) { text.End(WriteValue(text.Begin(), x)); }
 
-std::string_view CellAt(const std::vector<std::string_view>& fields, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < fields.size() ? fields[index] : std::string_view();
-}
-
 // One row as read from the schedule, before its check: its inputs, or why
 // it could not be read. It points into nothing of the reader's, so that it
 // can be checked and written while the rows after it are read.
@@ -125,7 +121,7 @@ public:
                                 e.text + "\" " + e.problem;
             }
         }
-        into.row.data.Comment = CellAt(fields, header_.At(ScheduleField::ID));
+        into.row.data.Comment = CellOf(header_, fields, ScheduleField::ID);
     }
 
 private:

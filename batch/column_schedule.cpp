@@ -31,10 +31,6 @@ bool SameLetters(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-std::string_view Cell(std::span<const std::string_view> cells, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? cells[index] : std::string_view();
-}
-
 std::optional<bool> ReadYesNo(std::string_view text) {
     // The texts a schedule mostly holds, as they stand.
     if (text == "no" || text == "0") return false;
@@ -117,6 +113,11 @@ bool ReadShortDecimal(std::string_view t, double& value, bool decimalComma) {
 }
 
 }  // namespace
+
+std::string_view CellOf(const ScheduleHeader& header, std::span<const std::string_view> cells, ScheduleField field) {
+    const int index = header.At(field);
+    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? cells[index] : std::string_view();
+}
 
 const char* ReadStrictNumber(std::string_view text, double& value, bool decimalComma) {
     if (ReadShortDecimal(text, value, decimalComma)) return nullptr;
@@ -202,7 +203,7 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, std::sp
 bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells, bool decimalComma,
                      std::vector<CellError>& errors, ScheduleRow& row) {
     errors.clear();
-    auto cell = [&](ScheduleField f) { return Cell(cells, header.At(f)); };
+    auto cell = [&](ScheduleField f) { return CellOf(header, cells, f); };
     auto fail = [&](ScheduleField f, const char* problem) {
         errors.push_back({FieldNames[static_cast<std::size_t>(f)], std::string(cell(f)), problem});
     };

@@ -36,6 +36,10 @@ std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>&
 // dropped, case aside.
 const char* NearestFieldName(const std::string& name);
 
+// The row's cell of `field`: empty for a field the header leaves out, or
+// past the end of a short row.
+std::string_view CellOf(const ScheduleHeader& header, std::span<const std::string_view> cells, ScheduleField field);
+
 // One cell that could not be read: the field's name, the text as it stood,
 // and what is wrong with it.
 struct CellError {

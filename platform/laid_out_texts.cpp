@@ -9,6 +9,7 @@ LaidOutTexts::Text LaidOutTexts::Get(const QFont& font, const QString& fontKey, 
     if (const auto found = texts_.constFind(key); found != texts_.constEnd()) return *found;
     Text laidOut;
     const QFontMetricsF metrics(font, device);
+    laidOut.ascent = metrics.ascent();
     laidOut.height = metrics.height();
     laidOut.width = metrics.horizontalAdvance(text);
     QTextLayout layout(text, font, device);

@@ -18,6 +18,7 @@ public:
 
     struct Text {
         QList<QGlyphRun> runs;  // placed with the top left corner of the text's cell at (0, 0)
+        double ascent = 0;      // of the font, in device dots: the baseline below the cell's top
         double height = 0;      // of the font's line, in device dots
         double width = 0;       // of the text, in device dots
     };

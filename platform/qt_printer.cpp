@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -190,7 +189,7 @@ void QtPrinter::Print(const std::string& text) {
     const LaidOutTexts::Text laidOut = texts_.Get(font_, fontKey_, qtext, device_);
     if (font_.underline()) {
         // An underline is drawn by drawText as the font asks for it.
-        const QPointF baseline(corner.x(), corner.y() + QFontMetricsF(font_, device_).ascent());
+        const QPointF baseline(corner.x(), corner.y() + laidOut.ascent);
         page_.emplace_back([baseline, font = font_, qtext](QPainter& painter) {
             painter.setFont(font);
             painter.setPen(QPen(Qt::black));
@@ -210,7 +209,9 @@ double QtPrinter::TextWidth(const std::string& text) {
     return ToTwips(texts_.Get(font_, fontKey_, QString::fromStdString(text), device_).width);
 }
 
-double QtPrinter::TextHeight(const std::string&) { return ToTwips(QFontMetricsF(font_, device_).height()); }
+double QtPrinter::TextHeight(const std::string& text) {
+    return ToTwips(texts_.Get(font_, fontKey_, QString::fromStdString(text), device_).height);
+}
 
 double QtPrinter::PageWidth() { return device_->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch; }
 

@@ -23,6 +23,13 @@ namespace {
 
 const QByteArray Header = "ID,Case,Fcu,Fy,W,Q,d,As,a,b,Circular,Factor\n";
 
+// A schedule of `rows` columns alike but for their IDs.
+QByteArray SameRows(int rows) {
+    QByteArray csv = Header;
+    for (int i = 0; i < rows; ++i) csv += "C" + QByteArray::number(i) + ",1,30,420,2,10,17,5,40,20,no,no\n";
+    return csv;
+}
+
 struct Run {
     QString out, err;
     BatchResult result;
@@ -417,9 +424,7 @@ void BatchRunTest::writtenOnASecondThreadAsOnOne() {
 }
 
 void BatchRunTest::failedOutputStopsAndIsExit2() {
-    QByteArray csv = Header;
-    for (int i = 0; i < 5000; ++i) csv += "C" + QByteArray::number(i) + ",1,30,420,2,10,17,5,40,20,no,no\n";
-    std::istringstream in(csv.toStdString());
+    std::istringstream in(SameRows(5000).toStdString());
     FullBuffer full;
     std::ostream out(&full);
     std::ostringstream err;
@@ -431,8 +436,7 @@ void BatchRunTest::failedOutputStopsAndIsExit2() {
 }
 
 void BatchRunTest::aReadErrorIsNoEarlyEnd() {
-    QByteArray csv = Header;
-    for (int i = 0; i < 3000; ++i) csv += "C" + QByteArray::number(i) + ",1,30,420,2,10,17,5,40,20,no,no\n";
+    const QByteArray csv = SameRows(3000);
     FailingSource source(csv, csv.size() / 2);
     std::ostringstream out, err;
     BatchOptions options;
