@@ -6,8 +6,15 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "calc/case_table.h"
 
@@ -63,6 +70,15 @@ public:
         if (!value.isString()) problem = "the field " + Quoted(path) + " is not a text";
         return value.toString();
     }
+    // A text for one of the window's boxes, which would cut a longer one.
+    QString BoxText(const QJsonObject& object, const QString& name, const QString& path) {
+        QString text = Text(object, name, path);
+        if (problem.isEmpty() && text.size() > SavedTextLimit) {
+            problem = QString("the field %1 is %2 characters long; a box holds at most %3")
+                          .arg(Quoted(path)).arg(text.size()).arg(SavedTextLimit);
+        }
+        return text;
+    }
     QJsonObject Object(const QJsonObject& object, const QString& name) {
         const QJsonValue value = Field(object, name, name);
         if (!problem.isEmpty()) return {};
@@ -103,17 +119,30 @@ std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json) {
 
     Reader read;
     SavedCheck check;
+    // Another program's JSON may look like a check; only ours is read as one.
+    const QString format = read.Text(root, "format", "format");
+    if (read.problem.isEmpty() && format != FormatName) {
+        return QString("it is not a PunchCheck check (its format is \"%1\", not \"%2\")").arg(format, FormatName);
+    }
     const double version = read.Number(root, "version", "version");
     if (read.problem.isEmpty() && version != SavedCheckVersion) {
         return QString("its format version is %1; this PunchCheck reads version %2")
             .arg(FloatText(version)).arg(SavedCheckVersion);
     }
-    check.comment = read.Text(root, "comment", "comment");
+    check.comment = read.BoxText(root, "comment", "comment");
     const QJsonObject inputs = read.Object(root, "inputs");
     for (const InputField& field : InputFields) {
         const QString path = QString("inputs.") + field.name;
-        check.*field.value = read.Number(inputs, field.name, path);
-        if (read.problem.isEmpty() && check.*field.value < 0) read.problem = "the value of " + Quoted(path) + " is negative";
+        const double value = read.Number(inputs, field.name, path);
+        // The window holds floats: a value beyond them would show as inf
+        // and be saved back as something else.
+        const float held = static_cast<float>(value);
+        if (read.problem.isEmpty() && !std::isfinite(held)) {
+            read.problem = "the value of " + Quoted(path) + " is " + QString::number(value) +
+                           ", beyond what the window holds (" + FloatText(std::numeric_limits<float>::max()) + ")";
+        }
+        if (read.problem.isEmpty() && value < 0) read.problem = "the value of " + Quoted(path) + " is negative";
+        check.*field.value = held;
     }
     const double caseNumber = read.Number(root, "case", "case");
     if (read.problem.isEmpty() && !(caseNumber >= 1 && caseNumber <= punchcheck::CaseCount &&
@@ -126,7 +155,7 @@ std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json) {
     check.circular = read.Flag(root, "circular");
     const QJsonObject bars = read.Object(root, "bars");
     for (std::size_t i = 0; i < SavedBarNames.size(); ++i) {
-        check.bars[i] = read.Text(bars, SavedBarNames[i], QString("bars.") + SavedBarNames[i]);
+        check.bars[i] = read.BoxText(bars, SavedBarNames[i], QString("bars.") + SavedBarNames[i]);
     }
     if (!read.problem.isEmpty()) return read.problem;
     return check;
@@ -163,11 +192,47 @@ QString WriteSavedCheckFile(const QString& path, const SavedCheck& check) {
     return {};
 }
 
+namespace {
+
+// The bytes of a regular file of at most SavedFileLimit, or the reason
+// there are none. Opened without blocking, so that a pipe with no writer
+// cannot hang the window; checked before a byte is read.
+std::variant<QByteArray, QString> ReadRegularFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return QString("it is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) return QString("it is not a regular file (a pipe, a socket or a device)");
+    if (info.st_size > SavedFileLimit) {
+        return QString("it is %1 bytes long, far larger than any check (at most %2)").arg(info.st_size).arg(SavedFileLimit);
+    }
+    QByteArray bytes;
+    char piece[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return QString::fromLocal8Bit(std::strerror(errno));
+        if (got == 0) return bytes;
+        bytes.append(piece, got);
+        // A file that grows while it is read is held to the same bound.
+        if (bytes.size() > SavedFileLimit) {
+            return QString("it is more than %1 bytes long, far larger than any check").arg(SavedFileLimit);
+        }
+    }
+}
+
+}  // namespace
+
 std::variant<SavedCheck, QString> ReadSavedCheckFile(const QString& path) {
     const QString named = QString("Cannot open \"%1\": ").arg(QDir::toNativeSeparators(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return named + file.errorString() + ".";
-    auto parsed = ParseSavedCheck(file.readAll());
+    const auto bytes = ReadRegularFile(path);
+    if (const auto* problem = std::get_if<QString>(&bytes)) return named + *problem + ".";
+    auto parsed = ParseSavedCheck(std::get<QByteArray>(bytes));
     if (const auto* problem = std::get_if<QString>(&parsed)) return named + *problem + ".";
     return parsed;
 }

@@ -36,18 +36,28 @@ struct SavedCheck {
 SavedCheck SavedCheckOf(const punchcheck::DesignData& data);
 
 inline constexpr int SavedCheckVersion = 1;
+// The longest comment or bar-count text a box of the window holds (a
+// QLineEdit's own limit): a longer one would be cut on opening.
+inline constexpr int SavedTextLimit = 32767;
+// Far above any check's size: a file larger than this is not a check, and
+// a device that never ends is not read on and on.
+inline constexpr qint64 SavedFileLimit = qint64{1} << 20;
 inline constexpr const char* SavedCheckSuffix = "punchcheck";
 extern const std::array<const char*, 8> SavedBarNames;
 
 QByteArray SavedCheckJson(const SavedCheck& check);
-// The check in `json`, or the first thing wrong with it, in words.
+// The check in `json`, or the first thing wrong with it, in words. Each
+// input comes back as the float the window holds; a value no float holds,
+// a text longer than a box holds, or a file of another program is refused,
+// never changed on the way in.
 std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json);
 
 // Writes the file whole through QSaveFile, so that a failed save leaves
 // an older file untouched. Empty on success, else the reason.
 QString WriteSavedCheckFile(const QString& path, const SavedCheck& check);
 // The check in the file, or one message that names the file and the
-// first problem.
+// first problem. Only a regular file is read, opened without waiting (a
+// pipe or a device is refused, never read), and only up to SavedFileLimit.
 std::variant<SavedCheck, QString> ReadSavedCheckFile(const QString& path);
 
 // The shortest text that reads back as the same float: what a box shows

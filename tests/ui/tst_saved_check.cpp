@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "full_folder.h"
@@ -52,7 +54,10 @@ private slots:
     void numbersReadAsTyped();
     void invalidFilesNameTheFirstProblem_data();
     void invalidFilesNameTheFirstProblem();
+    void valuesComeBackAsTheWindowHoldsThem();
     void fileMessagesNameTheFile();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
 };
@@ -101,6 +106,20 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
     QTest::newRow("a bar count as a number")
         << Edited([](QJsonObject& r) { QJsonObject b = r["bars"].toObject(); b["T16"] = 4; r["bars"] = b; })
         << "the field \"bars.T16\" is not a text";
+    QTest::newRow("another program's format") << Edited([](QJsonObject& r) { r["format"] = "Beam check"; })
+                                              << "it is not a PunchCheck check (its format is \"Beam check\"";
+    QTest::newRow("no format") << Edited([](QJsonObject& r) { r.remove("format"); })
+                               << "the field \"format\" is missing";
+    QTest::newRow("a load no float holds") << Edited(SetInput("Q", 1e300))
+                                           << "the value of \"inputs.Q\" is 1e+300, beyond what the window holds";
+    QTest::newRow("just past the float range") << Edited(SetInput("d", 1e39))
+                                               << "the value of \"inputs.d\" is 1e+39, beyond what the window holds";
+    QTest::newRow("a comment longer than the box")
+        << Edited([](QJsonObject& r) { r["comment"] = QString(100000, 'c'); })
+        << "the field \"comment\" is 100000 characters long; a box holds at most 32767";
+    QTest::newRow("a bar count longer than the box")
+        << Edited([](QJsonObject& r) { QJsonObject b = r["bars"].toObject(); b["T10"] = QString(SavedTextLimit + 1, '4'); r["bars"] = b; })
+        << "the field \"bars.T10\" is 32768 characters long";
     QTest::newRow("the first of two problems") << Edited([](QJsonObject& r) {
         r["case"] = 40;
         SetInput("Fy", -3)(r);
@@ -115,6 +134,25 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem() {
     QVERIFY2(std::get<QString>(read).contains(problem), qPrintable(std::get<QString>(read)));
 }
 
+void SavedCheckTest::valuesComeBackAsTheWindowHoldsThem() {
+    // The largest float and a comment at the box's limit open, and are
+    // written back as they were read.
+    QByteArray json = Edited([](QJsonObject& r) {
+        SetInput("Q", 3.4e38)(r);
+        SetInput("d", 17.456)(r);
+        r["comment"] = QString(SavedTextLimit, 'c');
+    });
+    const auto read = ParseSavedCheck(json);
+    if (const auto* problem = std::get_if<QString>(&read)) QFAIL(qPrintable(*problem));
+    const SavedCheck& check = std::get<SavedCheck>(read);
+    QCOMPARE(check.Q, double(3.4e38f));
+    QCOMPARE(check.d, double(17.456f));
+    QCOMPARE(check.comment.size(), SavedTextLimit);
+    const auto again = ParseSavedCheck(SavedCheckJson(check));
+    QVERIFY(std::holds_alternative<SavedCheck>(again));
+    QVERIFY(std::get<SavedCheck>(again) == check);
+}
+
 void SavedCheckTest::fileMessagesNameTheFile() {
     QTemporaryDir folder;
     const QString path = folder.filePath("floor3-C7.punchcheck");
@@ -127,6 +165,38 @@ void SavedCheckTest::fileMessagesNameTheFile() {
              QString("Cannot open \"%1\": the field \"inputs.a\" is missing.").arg(path));
     const auto missing = ReadSavedCheckFile(folder.filePath("none.punchcheck"));
     QVERIFY(std::get<QString>(missing).startsWith(QString("Cannot open \"%1\": ").arg(folder.filePath("none.punchcheck"))));
+}
+
+void SavedCheckTest::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a pipe with no writer") << "fifo" << "it is not a regular file";
+    QTest::newRow("an endless device") << "/dev/zero" << "it is not a regular file";
+    QTest::newRow("a folder") << "folder" << "it is a folder, not a file";
+    QTest::newRow("a file larger than any check") << "large" << "far larger than any check";
+}
+
+void SavedCheckTest::onlyRegularFilesAreRead() {
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    QString path = folder.filePath("odd.punchcheck");
+    if (kind == "fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "folder") QVERIFY(QDir(folder.path()).mkdir("odd.punchcheck"));
+    if (kind == "large") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // A valid check padded with blanks past the bound.
+        QByteArray json = SavedCheckJson(Sample());
+        json.append(QByteArray(SavedFileLimit, ' '));
+        QCOMPARE(file.write(json), json.size());
+    }
+    if (kind.startsWith('/')) path = kind;
+    // A pipe or a device would block or run on here if it were read.
+    const auto read = ReadSavedCheckFile(path);
+    QVERIFY(std::holds_alternative<QString>(read));
+    QVERIFY(std::get<QString>(read).startsWith(QString("Cannot open \"%1\": ").arg(path)));
+    QVERIFY2(std::get<QString>(read).contains(problem), qPrintable(std::get<QString>(read)));
 }
 
 void SavedCheckTest::failedSaveLeavesTheOldFileWhole_data() {
