@@ -10,6 +10,7 @@
 #include "batch/batch_program.h"
 #include "batch/batch_run.h"
 #include "batch/pdf_target.h"
+#include "batch/print_failure.h"
 #include "platform/qt_printer.h"
 
 using namespace punchcheck;
@@ -65,7 +66,7 @@ public:
             if (printProblem_.empty() && result.pagesFailed) printProblem_ = "a report page could not be drawn";
         }
         if (!printProblem_.empty()) {
-            std::cerr << "There was a problem printing to your printer. " << printProblem_ << "\n";
+            std::cerr << PrintFailureMessage(printProblem_) << "\n";
             result.pagesFailed = true;
         }
     }

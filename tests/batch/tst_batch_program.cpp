@@ -100,6 +100,8 @@ private slots:
 
 private:
     QTemporaryDir dir;
+    void printFailureReadsAsSentences_data();
+    void printFailureReadsAsSentences();
 };
 
 void BatchProgramTest::helpSaysItAll() {
@@ -455,8 +457,8 @@ void BatchProgramTest::printSendsOneJob() {
     QVERIFY2(scheduler.running(), qPrintable(scheduler.errorLog()));
     const Outcome noPrinter = RunBatchProgram({"--print", "--quiet", Example()});
     QCOMPARE(noPrinter.status, 2);
-    // CUPS's own reason follows on the same line.
-    QVERIFY2(noPrinter.err.contains(QRegularExpression("There was a problem printing to your printer\\. \\S+")),
+    // CUPS's own reason follows on the same line, as a sentence of its own.
+    QVERIFY2(noPrinter.err.contains(QRegularExpression("There was a problem printing to your printer\\. [A-Z][^\\n]*\\.\\n")),
              qPrintable(noPrinter.err));
     QVERIFY(noPrinter.out.contains("9 columns: 6 OK, 1 NOT OK, 2 rejected"));
 
@@ -467,6 +469,36 @@ void BatchProgramTest::printSendsOneJob() {
     QTRY_COMPARE_WITH_TIMEOUT(scheduler.CompletedJobCount(), 1, 20000);
     QCOMPARE(scheduler.Jobs().size(), 1);
     QCOMPARE(PageCount(scheduler.Jobs()[0]), 7);
+}
+
+void BatchProgramTest::printFailureReadsAsSentences_data() {
+    // How the private print service fails the job, and the message after
+    // the window's first sentence.
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a printer that rejects jobs") << "cupsreject" << "The printer punchcheck-test is not accepting jobs";
+    QTest::newRow("a stopped printer") << "cupsdisable" << "The printer punchcheck-test is stopped";
+    QTest::newRow("no print service") << "stop" << "Cannot reach the print service at ";
+}
+
+// The print service's reasons are mostly in lower case: each stands as a
+// sentence of its own after the window's first sentence.
+void BatchProgramTest::printFailureReadsAsSentences() {
+    QFETCH(QString, make);
+    QFETCH(QString, reason);
+    PrivateCupsScheduler scheduler;
+    QVERIFY2(scheduler.running(), qPrintable(scheduler.errorLog()));
+    QVERIFY(scheduler.AddDefaultQueue());
+    if (make == "stop") scheduler.Stop();
+    else QCOMPARE(PrivateCupsScheduler::Run(make, {PrivateCupsScheduler::QueueName}), 0);
+    const Outcome run = RunBatchProgram({"--print", "--quiet", Example()});
+    QCOMPARE(run.status, 2);
+    const QRegularExpression said("^There was a problem printing to your printer\\. " +
+                                  QRegularExpression::escape(reason) + "[^\\n]*[.!?]\\n", QRegularExpression::MultilineOption);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    // The results are written all the same.
+    QVERIFY(run.out.contains("9 columns: 6 OK, 1 NOT OK, 2 rejected"));
+    QVERIFY(scheduler.Jobs().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(BatchProgramTest)
