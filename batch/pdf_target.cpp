@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "platform/qt_printer.h"
@@ -14,14 +15,63 @@ namespace punchcheck {
 
 namespace {
 
-// The temporary file's name for the signal handler, set before the handler
-// is installed: unlink and raise are all it does, both safe in a handler.
+// The temporary file's name for the signal handler, written while the
+// ending signals are blocked, and whether it names a file still to remove.
+// unlink, sigaction and raise are all the handler calls, each safe in a
+// handler.
 std::array<char, PATH_MAX + 32> PartialForSignal{};
+volatile std::sig_atomic_t PartialNamed = 0;
 
 extern "C" void RemovePartialAndDie(int signal) {
-    if (PartialForSignal[0] != '\0') ::unlink(PartialForSignal.data());
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    if (PartialNamed != 0) ::unlink(PartialForSignal.data());
+    // The signal's own action ends the program, so that whoever sent it
+    // sees it in the exit status (and a core where the action dumps one).
+    // The signal is blocked in here: it is taken as the handler returns.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+    ::raise(signal);
+}
+
+// The signals whose default action ends the program and that are sent to
+// it from outside: by a terminal, kill, a timer, a resource limit, a closed
+// pipe, asynchronous I/O or a power failure, and the user and real-time
+// ones. The faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS,
+// SIGTRAP) are the program's own failing and keep their actions; SIGKILL
+// and SIGSTOP cannot be caught.
+sigset_t EndingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,
+                             SIGVTALRM, SIGPROF, SIGIO}) {
+        sigaddset(&set, signal);
+    }
+#ifdef SIGSTKFLT
+    sigaddset(&set, SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+    sigaddset(&set, SIGPWR);
+#endif
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&set, signal);
+    return set;
+}
+
+// Removes the temporary file on each ending signal whose action is still
+// the default one. One that is ignored does not end the program: SIGPIPE,
+// which the batch ignores so that a closed pipe is a failed write, or
+// SIGHUP under nohup. One with a handler already is its owner's.
+void RemovePartialOnEndingSignals(const sigset_t& ending) {
+    struct sigaction action {};
+    action.sa_handler = RemovePartialAndDie;
+    // A second ending signal waits until the first has ended the program.
+    action.sa_mask = ending;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction current {};
+        if (sigismember(&ending, signal) != 1 || ::sigaction(signal, nullptr, &current) != 0) continue;
+        if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) continue;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 std::string Folder(const std::string& path) {
@@ -106,19 +156,24 @@ std::unique_ptr<PdfTarget> PdfTarget::Open(const QString& path, const struct sta
         error = std::strerror(ENAMETOOLONG);
         return nullptr;
     }
+    // From the file's making until the handlers know its name, an ending
+    // signal waits: it then removes the file as it would later.
+    const sigset_t ending = EndingSignals();
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before);
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        error = "cannot write in " + folder + ": " + std::strerror(errno);
+        const int reason = errno;
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        error = "cannot write in " + folder + ": " + std::strerror(reason);
         return nullptr;
     }
     ::close(fd);
     target->partial_ = name;
     std::memcpy(PartialForSignal.data(), name.c_str(), name.size() + 1);
-    struct sigaction action {};
-    action.sa_handler = RemovePartialAndDie;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
+    PartialNamed = 1;
+    RemovePartialOnEndingSignals(ending);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 
     try {
         target->printer_ = QtPrinter::OpenPdf(QString::fromLocal8Bit(name.c_str()), title);
@@ -149,7 +204,7 @@ bool PdfTarget::Commit(std::string& error) {
         Discard();
         return false;
     }
-    PartialForSignal[0] = '\0';
+    PartialNamed = 0;
     partial_.clear();
     return true;
 }
@@ -157,8 +212,10 @@ bool PdfTarget::Commit(std::string& error) {
 void PdfTarget::Discard() {
     printer_.reset();
     if (partial_.empty()) return;
-    PartialForSignal[0] = '\0';
+    // Removed before the handlers forget it, so that a signal between the
+    // two leaves nothing behind.
     ::unlink(partial_.c_str());
+    PartialNamed = 0;
     partial_.clear();
 }
 

@@ -16,7 +16,9 @@ namespace punchcheck {
 // no schedule, device, FIFO or folder is ever replaced. The pages go into
 // a temporary file beside the target, which is renamed over it only when
 // the whole document is written: the name never holds a broken PDF. The
-// temporary file is removed on every failure, and on SIGINT and SIGTERM.
+// temporary file is removed on every failure, and on every signal sent to
+// end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the others whose
+// default action ends it), which then ends it as that signal does.
 class PdfTarget {
 public:
     ~PdfTarget();

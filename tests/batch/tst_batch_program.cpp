@@ -4,8 +4,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
 #include <csignal>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,11 +100,11 @@ private slots:
     void pdfThatCannotBeWrittenIsAClearError_data();
     void pdfThatCannotBeWrittenIsAClearError();
     void printSendsOneJob();
+    void printFailureReadsAsSentences_data();
+    void printFailureReadsAsSentences();
 
 private:
     QTemporaryDir dir;
-    void printFailureReadsAsSentences_data();
-    void printFailureReadsAsSentences();
 };
 
 void BatchProgramTest::helpSaysItAll() {
@@ -341,8 +344,21 @@ void BatchProgramTest::pdfTakesTheUmask() {
 
 void BatchProgramTest::signalsLeaveNoTemporaryFile_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGTERM") << SIGTERM;
+    // Ignored when the program starts, as nohup leaves SIGHUP.
+    QTest::addColumn<bool>("ignoredAtStart");
+    // Whether the signal ends the run; one that does not leaves the PDF to be written.
+    QTest::addColumn<bool>("ends");
+    // Every signal sent to end a program, the core-dumping ones too.
+    const std::vector<std::pair<const char*, int>> ending = {
+        {"SIGHUP", SIGHUP},       {"SIGINT", SIGINT},       {"SIGQUIT", SIGQUIT},     {"SIGTERM", SIGTERM},
+        {"SIGALRM", SIGALRM},     {"SIGUSR1", SIGUSR1},     {"SIGUSR2", SIGUSR2},     {"SIGXCPU", SIGXCPU},
+        {"SIGXFSZ", SIGXFSZ},     {"SIGVTALRM", SIGVTALRM}, {"SIGPROF", SIGPROF},     {"SIGIO", SIGIO},
+        {"SIGSTKFLT", SIGSTKFLT}, {"SIGPWR", SIGPWR},       {"SIGRTMIN", SIGRTMIN},   {"SIGRTMAX", SIGRTMAX},
+    };
+    for (const auto& [name, signal] : ending) QTest::newRow(name) << signal << false << true;
+    // The batch ignores SIGPIPE, so that a closed pipe is a failed write.
+    QTest::newRow("SIGPIPE, which the batch ignores") << int(SIGPIPE) << false << false;
+    QTest::newRow("SIGHUP ignored from the start (nohup)") << int(SIGHUP) << true << false;
 }
 
 void BatchProgramTest::signalsLeaveNoTemporaryFile() {
@@ -351,15 +367,38 @@ void BatchProgramTest::signalsLeaveNoTemporaryFile() {
     QProcess p;
     p.start(PUNCHCHECK_BATCH, {"--quiet", "--pdf", here.filePath("floor.pdf"), "-"});
     QVERIFY(p.waitForStarted());
+// The temporary PDF goes with the run that a signal ends, and the exit
+// status names the signal. A signal that does not end it leaves the PDF
+// to be written whole.
     p.write(Header + PassingRow);  // the schedule goes on: standard input stays open
     QTRY_VERIFY_WITH_TIMEOUT(!QDir(here.path()).entryList({"*partial*"}).isEmpty(), 20000);
+    QFETCH(bool, ignoredAtStart);
+    QFETCH(bool, ends);
     QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
     QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    p.setChildProcessModifier([signal, ignoredAtStart] {
+        // No core file from the signals whose action dumps one.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        if (ignoredAtStart) std::signal(signal, SIG_IGN);
+    });
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"floor.pdf"});
+    QCOMPARE(PageCount(here.filePath("floor.pdf")), 1);
 }
 
 void BatchProgramTest::failedOutputIsExit2_data() {
+    if (ends) {
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(p.exitCode(), signal);
+        QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
+    // A signal it had caught would end it while it waits for the rest of the schedule.
+    QVERIFY(!p.waitForFinished(500));
+    p.closeWriteChannel();
     QTest::addColumn<QString>("format");
     QTest::newRow("table") << "table";
     QTest::newRow("csv") << "csv";
