@@ -27,10 +27,24 @@ constexpr std::size_t ProgressEvery = 10000;
 const char* const EncodingHint =
     "; give --encoding latin1 or --encoding cp1252 for a file saved in a Western code page";
 
-// Brings the record's fields to UTF-8. Gives what is wrong when the input
-// should be UTF-8 and is not; the fields are then made valid for the output.
-// A field that changes is kept in `owned`, and its view points there.
-// `ascii` when the reader has seen the record to be ASCII already.
+// Field `index` (from 0) holds `byte`, which `encoding` has no character for.
+std::string UndefinedByteProblem(std::size_t index, std::string_view field, unsigned char byte,
+                                 InputEncoding encoding) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", byte);
+    const std::string where = "field " + std::to_string(index + 1);
+    if (encoding == InputEncoding::Utf8) return where + " is not UTF-8 text (byte " + hex + ")" + EncodingHint;
+    // Such a byte is mostly the second of a UTF-8 letter ("\xC3\x81" is Á).
+    return where + " is not cp1252 text (byte " + hex + " has no character in cp1252)" +
+           (FirstInvalidUtf8(field) == std::string_view::npos ? "; leave out --encoding for a file saved as UTF-8"
+                                                               : "");
+}
+
+// Brings the record's fields to UTF-8. Gives what is wrong when a field
+// holds a byte that the encoding has no character for, as a cell that
+// cannot be read; the fields are then made valid for the output. A field
+// that changes is kept in `owned`, and its view points there. `ascii` when
+// the reader has seen the record to be ASCII already.
 std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding encoding,
                          std::vector<std::string>& owned, bool ascii) {
     std::string problem;
@@ -45,18 +59,15 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
     owned.assign(fields.begin(), fields.end());
     for (std::size_t i = 0; i < owned.size(); ++i) {
         std::string& field = owned[i];
+        const std::size_t bad = FirstUndefinedByte(field, encoding);
+        if (bad != std::string::npos && problem.empty()) {
+            problem = UndefinedByteProblem(i, field, static_cast<unsigned char>(field[bad]), encoding);
+        }
         if (encoding != InputEncoding::Utf8) {
             ToUtf8(field, encoding);
-            continue;
+        } else if (bad != std::string::npos) {
+            field = ValidUtf8(field);
         }
-        const std::size_t bad = FirstInvalidUtf8(field);
-        if (bad == std::string::npos) continue;
-        if (problem.empty()) {
-            char byte[8];
-            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(field[bad]));
-            problem = "field " + std::to_string(i + 1) + " is not UTF-8 text (byte " + byte + ")" + EncodingHint;
-        }
-        field = ValidUtf8(field);
     }
     fields.assign(owned.begin(), owned.end());
     return problem;

@@ -8,12 +8,12 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-// Windows-1252's 0x80..0x9F; the unassigned 0x81, 0x8D, 0x8F, 0x90 and 0x9D
-// keep their own value.
+// Windows-1252's 0x80..0x9F; the undefined 0x81, 0x8D, 0x8F, 0x90 and 0x9D
+// are U+FFFD, which no defined byte gives.
 constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -85,6 +85,19 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
         const std::size_t length = DecodeAt(text, i, c);
         if (length == 0) return i;
         i += length;
+    }
+    return std::string_view::npos;
+}
+
+std::size_t FirstUndefinedByte(std::string_view text, InputEncoding encoding) {
+    switch (encoding) {
+    case InputEncoding::Utf8: return FirstInvalidUtf8(text);
+    case InputEncoding::Latin1: return std::string_view::npos;
+    case InputEncoding::Cp1252: break;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80 && byte <= 0x9F && Cp1252High[byte - 0x80] == Replacement) return i;
     }
     return std::string_view::npos;
 }

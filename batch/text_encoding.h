@@ -14,9 +14,16 @@ enum class InputEncoding { Utf8, Latin1, Cp1252 };
 // (no overlong forms, no surrogates, nothing above U+10FFFF), or npos.
 std::size_t FirstInvalidUtf8(std::string_view text);
 
+// The offset of the first byte that stands for no character in `encoding`,
+// or npos: for UTF-8, the first byte of no well-formed sequence; Latin-1
+// has a character for every byte; Windows-1252 has none for 0x81, 0x8D,
+// 0x8F, 0x90 and 0x9D.
+std::size_t FirstUndefinedByte(std::string_view text, InputEncoding encoding);
+
 // `text` read in `encoding`, as UTF-8, in place. Latin-1 maps every byte to
 // the code point of its value; Windows-1252 differs in 0x80..0x9F, where
-// its five unassigned bytes are taken as the control codes of the same value.
+// each of its five undefined bytes becomes U+FFFD: the caller rejects such
+// text (FirstUndefinedByte), and what it shows of it is valid UTF-8.
 void ToUtf8(std::string& text, InputEncoding encoding);
 
 // `text` with every byte that is not well-formed UTF-8 replaced by U+FFFD,

@@ -186,6 +186,9 @@ void BatchProgramTest::exitStatuses_data() {
                                      << "line 2: field 1 is not UTF-8 text (byte 0xFC)";
     QTest::newRow("Windows-1252 ID, said") << QStringList{"--encoding", "cp1252", "-"}
                                            << Header + "St\xFCtze,1,30,420,2,10,17,5,40,20\n" << 0 << "";
+    QTest::newRow("Windows-1252 ID with an undefined byte") << QStringList{"--encoding", "cp1252", "-"}
+                                                            << Header + "C\x81,1,30,420,2,10,17,5,40,20\n" << 2
+                                                            << "line 2: field 1 is not cp1252 text (byte 0x81";
     QTest::newRow("unknown format") << QStringList{"--format", "xml", "-"} << QByteArray() << 64
                                     << "--format takes table, csv or json";
     QTest::newRow("unknown separator") << QStringList{"--separator", "|", "-"} << QByteArray() << 64
@@ -361,34 +364,26 @@ void BatchProgramTest::signalsLeaveNoTemporaryFile_data() {
     QTest::newRow("SIGHUP ignored from the start (nohup)") << int(SIGHUP) << true << false;
 }
 
-void BatchProgramTest::signalsLeaveNoTemporaryFile() {
-    QFETCH(int, signal);
-    QTemporaryDir here;
-    QProcess p;
-    p.start(PUNCHCHECK_BATCH, {"--quiet", "--pdf", here.filePath("floor.pdf"), "-"});
-    QVERIFY(p.waitForStarted());
 // The temporary PDF goes with the run that a signal ends, and the exit
 // status names the signal. A signal that does not end it leaves the PDF
 // to be written whole.
-    p.write(Header + PassingRow);  // the schedule goes on: standard input stays open
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(here.path()).entryList({"*partial*"}).isEmpty(), 20000);
+void BatchProgramTest::signalsLeaveNoTemporaryFile() {
+    QFETCH(int, signal);
     QFETCH(bool, ignoredAtStart);
     QFETCH(bool, ends);
-    QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
-    QVERIFY(p.waitForFinished(20000));
+    QTemporaryDir here;
+    QProcess p;
     p.setChildProcessModifier([signal, ignoredAtStart] {
         // No core file from the signals whose action dumps one.
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
         if (ignoredAtStart) std::signal(signal, SIG_IGN);
     });
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"floor.pdf"});
-    QCOMPARE(PageCount(here.filePath("floor.pdf")), 1);
-}
-
-void BatchProgramTest::failedOutputIsExit2_data() {
+    p.start(PUNCHCHECK_BATCH, {"--quiet", "--pdf", here.filePath("floor.pdf"), "-"});
+    QVERIFY(p.waitForStarted());
+    p.write(Header + PassingRow);  // the schedule goes on: standard input stays open
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(here.path()).entryList({"*partial*"}).isEmpty(), 20000);
+    QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
     if (ends) {
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
@@ -399,6 +394,14 @@ void BatchProgramTest::failedOutputIsExit2_data() {
     // A signal it had caught would end it while it waits for the rest of the schedule.
     QVERIFY(!p.waitForFinished(500));
     p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"floor.pdf"});
+    QCOMPARE(PageCount(here.filePath("floor.pdf")), 1);
+}
+
+void BatchProgramTest::failedOutputIsExit2_data() {
     QTest::addColumn<QString>("format");
     QTest::newRow("table") << "table";
     QTest::newRow("csv") << "csv";

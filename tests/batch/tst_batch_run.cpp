@@ -238,6 +238,29 @@ void BatchRunTest::everyRowAccountedFor_data() {
                                      << false << 0 << QStringList{"\u20AC \u201Cx\u201D" + okRow.mid(2)} << "";
     QTest::newRow("header not UTF-8") << QByteArray("ID\xFF,Case\n") << '\0' << utf8 << false << 2 << QStringList{}
                                       << "error: line 1: field 1 is not UTF-8 text (byte 0xFF)";
+    // The five bytes Windows-1252 leaves undefined reject their row, as a
+    // byte that is not UTF-8 does, and are shown as U+FFFD.
+    for (const char* byte : {"81", "8D", "8F", "90", "9D"}) {
+        const QByteArray id = "C" + QByteArray::fromHex(byte);
+        const QString said = QString("line 2: field 1 is not cp1252 text (byte 0x%1 has no character in cp1252)").arg(byte);
+        QTest::addRow("Windows-1252 ID with the undefined byte 0x%s", byte)
+            << Header + id + ",1,30,420,2,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << cp1252
+            << false << 2 << QStringList{"C\uFFFD,,,,,,,,,rejected," + said, "C2" + okRow.mid(2)} << said;
+    }
+    QTest::newRow("Windows-1252 number cell with an undefined byte")
+        << Header + "\x80,1,30\x8F,420,2,10,17,5,40,20,no,no\n" << '\0' << cp1252 << false << 2
+        << QStringList{"\u20AC,,,,,,,,,rejected,line 2: field 3 is not cp1252 text (byte 0x8F has no character in cp1252)"}
+        << "line 2: field 3 is not cp1252 text (byte 0x8F has no character in cp1252)";
+    QTest::newRow("UTF-8 read as Windows-1252 says so")
+        << Header + "\xC3\x81rea 1,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << cp1252 << false << 2
+        << QStringList{"\u00C3\uFFFDrea 1,,,,,,,,,rejected,line 2: field 1 is not cp1252 text (byte 0x81 has no character "
+                       "in cp1252); leave out --encoding for a file saved as UTF-8"}
+        << "line 2: field 1 is not cp1252 text (byte 0x81 has no character in cp1252); leave out --encoding";
+    QTest::newRow("Windows-1252 header with an undefined byte")
+        << QByteArray("ID\x9D,Case,Fcu,Fy,W,Q,d,As,a,b\nC1,1,30,420,2,10,17,5,40,20\n") << '\0' << cp1252 << false << 2
+        << QStringList{} << "error: line 1: field 1 is not cp1252 text (byte 0x9D has no character in cp1252)\n";
+    QTest::newRow("Latin-1 has a character for 0x81") << Header + "C\x81,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << latin1
+                                                      << false << 0 << QStringList{"C\u0081" + okRow.mid(2)} << "";
     QTest::newRow("rejected rows keep their place")
         << Header + "C1,1,30,420,0,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n\"C3,1\n" << '\0' << utf8
         << false << 2
