@@ -224,11 +224,32 @@ private:
     std::string reason_;
 };
 
+// Why the header row shows a UTF-16 file, or empty. Such a file starts
+// with its byte-order mark, or has a zero byte beside each of the header's
+// ASCII letters; a header that names the columns in UTF-8, latin1 or
+// cp1252 has neither. No --encoding reads it: it has to be saved as UTF-8.
+std::string Utf16Problem(const std::vector<std::string_view>& fields) {
+    const char* const readable = "; punchcheck-batch reads UTF-8, latin1 or cp1252: save the schedule as UTF-8";
+    const std::string_view first = fields.empty() ? std::string_view() : fields[0];
+    if (first.starts_with("\xFF\xFE")) return std::string("the file is UTF-16 text (little-endian)") + readable;
+    if (first.starts_with("\xFE\xFF")) return std::string("the file is UTF-16 text (big-endian)") + readable;
+    for (const std::string_view field : fields) {
+        if (field.find('\0') != std::string_view::npos) {
+            return std::string("the header holds zero bytes, as UTF-16 text does") + readable;
+        }
+    }
+    return {};
+}
+
 // Reads the header row; false, with the error said, when the file cannot be checked.
 std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::string_view>& fields, std::ostream& err,
                                          const BatchOptions& options) {
     if (!reader.Next(fields)) {
         err << "error: the file is empty: there is no header row\n";
+        return std::nullopt;
+    }
+    if (const std::string utf16 = Utf16Problem(fields); !utf16.empty()) {
+        err << "error: line " << reader.Line() << ": " << utf16 << "\n";
         return std::nullopt;
     }
     std::string problem = reader.TooLong() ? "the header is longer than 1 MiB" : "";

@@ -189,6 +189,9 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("Windows-1252 ID with an undefined byte") << QStringList{"--encoding", "cp1252", "-"}
                                                             << Header + "C\x81,1,30,420,2,10,17,5,40,20\n" << 2
                                                             << "line 2: field 1 is not cp1252 text (byte 0x81";
+    QTest::newRow("a UTF-16 schedule") << QStringList{"-"} << QByteArray("\xFF\xFEI\0D\0,\0C\0", 10) << 2
+                                       << "error: line 1: the file is UTF-16 text (little-endian); punchcheck-batch "
+                                          "reads UTF-8, latin1 or cp1252: save the schedule as UTF-8\n";
     QTest::newRow("unknown format") << QStringList{"--format", "xml", "-"} << QByteArray() << 64
                                     << "--format takes table, csv or json";
     QTest::newRow("unknown separator") << QStringList{"--separator", "|", "-"} << QByteArray() << 64

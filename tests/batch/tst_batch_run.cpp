@@ -73,6 +73,13 @@ protected:
     int overflow(int) override { return traits_type::eof(); }
 };
 
+// `ascii` as UTF-16, with or without its byte-order mark.
+QByteArray Utf16(const QByteArray& ascii, bool bigEndian, bool mark) {
+    QByteArray text = !mark ? QByteArray() : bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const char c : ascii) text += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+    return text;
+}
+
 }  // namespace
 
 class BatchRunTest : public QObject {
@@ -95,6 +102,8 @@ private slots:
     void writtenOnASecondThreadAsOnOne_data();
     void writtenOnASecondThreadAsOnOne();
     void failedOutputStopsAndIsExit2();
+    void utf16IsNamed_data();
+    void utf16IsNamed();
     void aReadErrorIsNoEarlyEnd();
     void onePagePerCheckedColumn();
     void failingPagesDoNotStopTheChecking();
@@ -456,6 +465,40 @@ void BatchRunTest::failedOutputStopsAndIsExit2() {
     QCOMPARE(ExitStatus(result), 2);
     // It stops reading once nothing more can be written.
     QVERIFY(result.summary.columns < 5000);
+}
+
+void BatchRunTest::utf16IsNamed_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("err");
+    const QByteArray csv = Header + "C1,1,30,420,2,10,17,5,40,20,no,no\r\n";
+    const QString readable = "; punchcheck-batch reads UTF-8, latin1 or cp1252: save the schedule as UTF-8\n";
+    const QString little = "error: line 1: the file is UTF-16 text (little-endian)" + readable;
+    const QString big = "error: line 1: the file is UTF-16 text (big-endian)" + readable;
+    const QString zeros = "error: line 1: the header holds zero bytes, as UTF-16 text does" + readable;
+    const auto utf8 = int(InputEncoding::Utf8), latin1 = int(InputEncoding::Latin1), cp1252 = int(InputEncoding::Cp1252);
+    QTest::newRow("little-endian with its mark") << Utf16(csv, false, true) << utf8 << little;
+    QTest::newRow("big-endian with its mark") << Utf16(csv, true, true) << utf8 << big;
+    QTest::newRow("little-endian with its mark, read as cp1252") << Utf16(csv, false, true) << cp1252 << little;
+    QTest::newRow("big-endian with its mark, read as latin1") << Utf16(csv, true, true) << latin1 << big;
+    QTest::newRow("little-endian, no mark") << Utf16(csv, false, false) << utf8 << zeros;
+    QTest::newRow("big-endian, no mark") << Utf16(csv, true, false) << utf8 << zeros;
+    QTest::newRow("little-endian, no mark, read as cp1252") << Utf16(csv, false, false) << cp1252 << zeros;
+}
+
+// A UTF-16 schedule is named as such, with the encodings that are read: no
+// --encoding can read it, so none is offered.
+void BatchRunTest::utf16IsNamed() {
+    QFETCH(QByteArray, csv);
+    QFETCH(int, encoding);
+    QFETCH(QString, err);
+    BatchOptions options;
+    options.encoding = InputEncoding(encoding);
+    const Run run = RunWith(csv, options);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QString());
+    QVERIFY(run.result.fileRejected);
+    QCOMPARE(run.status, 2);
 }
 
 void BatchRunTest::aReadErrorIsNoEarlyEnd() {
