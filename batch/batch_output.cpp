@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "batch/json_text.h"
 #include "batch/text_encoding.h"
@@ -14,25 +15,47 @@ namespace punchcheck {
 
 namespace {
 
-// Collects output and hands it on in large pieces.
+// Collects output and hands it on in large pieces, counting the rows that
+// reach the output whole.
 class BufferedOut {
 public:
     explicit BufferedOut(std::ostream& out) : out_(out) { text_.reserve(Chunk * 2); }
     ~BufferedOut() { Flush(); }
     std::string& text() { return text_; }
+    // The text so far ends a row.
+    void EndRow() { rowEnds_.push_back(text_.size()); }
     void MaybeFlush() {
         if (text_.size() >= Chunk) Flush();
     }
+    // Hands the text to the stream's buffer itself, which says how much of
+    // it was taken, so that a write that fails part-way still tells which
+    // rows went out whole. Nothing is written once the stream has failed.
     void Flush() {
-        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-        out_.flush();
+        std::size_t reached = 0;
+        if (out_.good()) {
+            reached = static_cast<std::size_t>(
+                std::max<std::streamsize>(0, out_.rdbuf()->sputn(text_.data(), static_cast<std::streamsize>(text_.size()))));
+            // Bytes a buffer holds have not reached the output until it is synced.
+            if (reached < text_.size() || out_.rdbuf()->pubsync() == -1) {
+                out_.setstate(std::ios::badbit);
+                if (reached == text_.size()) reached = 0;
+            }
+        }
+        rowsWritten_ += static_cast<std::size_t>(std::upper_bound(rowEnds_.begin(), rowEnds_.end(), reached) -
+                                                 rowEnds_.begin());
         text_.clear();
+        rowEnds_.clear();
     }
+    bool Failed() const { return out_.fail(); }
+    std::size_t RowsWritten() const { return rowsWritten_; }
 
 private:
     static constexpr std::size_t Chunk = 1 << 16;
     std::ostream& out_;
     std::string text_;
+    // Where each row in `text_` ends.
+    std::vector<std::size_t> rowEnds_;
+    std::size_t rowsWritten_ = 0;
 };
 
 // Pads by the columns the text takes on a terminal, not by its bytes, so
@@ -89,15 +112,21 @@ public:
         if (!ShortLine(c)) {
             Line({c.id, CaseText(c, caseDigits), c.P, c.A, c.K, c.Qnet, c.V, c.Vc, c.ratio, StatusText(c.status)});
         }
+        out_.EndRow();
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
+        // The rows first: a summary under rows that did not all go out
+        // would read as a finished run.
+        out_.Flush();
+        if (out_.Failed()) return;
         std::string& s = out_.text();
         s += '\n';
         s += SummaryLine(summary);
         s += '\n';
         out_.Flush();
     }
+    std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:
     static constexpr std::array<std::size_t, 9> Widths = {12, 5, 9, 9, 6, 10, 7, 7, 7};
@@ -205,12 +234,14 @@ public:
         }
         AppendCsvField(s, c.reason);
         s += '\n';
+        out_.EndRow();
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
         out_.Flush();
-        err_ << SummaryLine(summary) << '\n';
+        if (!out_.Failed()) err_ << SummaryLine(summary) << '\n';
     }
+    std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:
     BufferedOut out_;
@@ -324,6 +355,7 @@ public:
         s += first_ ? "\n    " : ",\n    ";
         first_ = false;
         if (ShortRow(s, c)) {
+            out_.EndRow();
             out_.MaybeFlush();
             return;
         }
@@ -346,9 +378,14 @@ public:
         s += ",\"status\":";
         AppendPlainOrJsonString(s, StatusText(c.status));
         s += '}';
+        out_.EndRow();
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
+        // The rows first: a summary under rows that did not all go out
+        // would read as a finished run.
+        out_.Flush();
+        if (out_.Failed()) return;
         out_.text() += first_ ? "],\n  \"summary\": " : "\n  ],\n  \"summary\": ";
         std::string& s = out_.text();
         s += "{\"NOT OK\":";
@@ -363,6 +400,7 @@ public:
         out_.text() += "\n}\n";
         out_.Flush();
     }
+    std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:
     // A checked row whose ID is plain printable ASCII of at most this many

@@ -61,8 +61,12 @@ public:
     virtual ~ResultWriter() = default;
     virtual void Row(const CheckedColumn& column) = 0;
     // The summary goes after the rows: on `out`, or on `err` where it would
-    // spoil a CSV table. Everything is handed to `out` by the end.
+    // spoil a CSV table. Everything is handed to `out` by the end. Once
+    // `out` has failed there is no summary: the run did not finish.
     virtual void Finish(const BatchSummary& summary) = 0;
+    // The rows whose every byte has reached `out`, for the caller to say
+    // how far the output got when it failed.
+    virtual std::size_t RowsWritten() const = 0;
 };
 
 std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::ostream& out, std::ostream& err);

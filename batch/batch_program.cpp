@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -182,8 +183,12 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
     std::ostream out(&outBuffer);
     BatchResult result = RunBatch(source, out, std::cerr, options, pages);
     if (result.outputFailed) {
+        // How far the output got, and no summary: the run was cut short.
+        const std::size_t n = result.rowsWritten;
         std::cerr << "error: the results could not be written: "
-                  << (outBuffer.Error().empty() ? "the output failed" : outBuffer.Error()) << "\n";
+                  << (n == 0 ? "no rows were" : n == 1 ? "1 row was" : std::to_string(n) + " rows were")
+                  << " written before the output failed"
+                  << (outBuffer.Error().empty() ? "" : ": " + outBuffer.Error()) << "\n";
     }
     if (pdf || print) pageMaker.Finish(request, result);
     return ExitStatus(result);

@@ -313,12 +313,20 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     }
     rows.Finish();
     err << readFailure;
-    if (options.progress && summary.columns >= ProgressEvery) err << "\rchecked " << summary.columns << " rows\n";
+    if (options.progress && summary.columns >= ProgressEvery) {
+        // A count under a failed output would read as a finished run: the
+        // progress line is only ended, for the caller's error to follow.
+        if (out.fail()) err << "\n";
+        else err << "\rchecked " << summary.columns << " rows\n";
+    }
     if (!result.readFailed && summary.columns == 0) {
         err << "error: no columns to check: the schedule has a header and no rows\n";
         result.fileRejected = true;
     }
-    if (writer) writer->Finish(summary);
+    if (writer) {
+        writer->Finish(summary);
+        result.rowsWritten = writer->RowsWritten();
+    }
     result.outputFailed = out.fail();
     return result;
 }

@@ -32,7 +32,8 @@ struct BatchResult {
     BatchSummary summary;
     bool fileRejected = false;   // no header, a header that cannot be used, or no rows
     bool readFailed = false;     // the input failed part-way; the rows up to there are written
-    bool outputFailed = false;   // `out` failed: the caller says why
+    bool outputFailed = false;   // `out` failed: the caller says why, and how far it got
+    std::size_t rowsWritten = 0; // the rows whose every byte reached `out`
     bool pagesFailed = false;    // the report pages could not all be written
 };
 
@@ -40,7 +41,8 @@ struct BatchResult {
 // writes every row on `out` with its status, and every rejected row, with
 // its line, on `err`. With `pages`, each checked column's report page goes
 // to it too; a failure there stops the pages, not the checking, and is left
-// to the caller to tell. Stops reading once `out` has failed.
+// to the caller to tell. Stops reading once `out` has failed, and then
+// writes no summary.
 BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
                      Printer* pages);
 BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,

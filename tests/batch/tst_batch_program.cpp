@@ -413,9 +413,12 @@ void BatchProgramTest::failedOutputIsExit2_data() {
 
 void BatchProgramTest::failedOutputIsExit2() {
     QFETCH(QString, format);
+    // No summary follows a failed output: the run did not finish.
+    const QRegularExpression summary("\\d+ columns: ");
     const Outcome full = RunBatchProgram({"--format", format, "-"}, ManyRows(3000), "/dev/full");
     QCOMPARE(full.status, 2);
-    QVERIFY2(full.err.contains("the results could not be written: No space left on device"), qPrintable(full.err));
+    QCOMPARE(full.err, QString("error: the results could not be written: no rows were written before the output "
+                               "failed: No space left on device\n"));
 
     // A reader that goes away after ten bytes: the pipe is closed, which is
     // a failed write with its reason, not a silent death by SIGPIPE.
@@ -428,7 +431,13 @@ void BatchProgramTest::failedOutputIsExit2() {
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QString("2"));
     const QString err = QString::fromUtf8(ReadAll(here.filePath("err")));
-    QVERIFY2(err.contains("the results could not be written: Broken pipe"), qPrintable(err));
+    // How many rows the pipe took before it closed is the scheduler's.
+    const auto said = QRegularExpression("^error: the results could not be written: (no rows were|1 row was|(\\d+) rows "
+                                         "were) written before the output failed: Broken pipe\n$")
+                          .match(err);
+    QVERIFY2(said.hasMatch(), qPrintable(err));
+    QVERIFY2(said.captured(2).isEmpty() || said.captured(2).toInt() < 20000, qPrintable(err));
+    QVERIFY2(!err.contains(summary), qPrintable(err));
 }
 
 void BatchProgramTest::jsonPassesAStrictParser() {

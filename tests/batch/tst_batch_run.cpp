@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +74,31 @@ protected:
     int overflow(int) override { return traits_type::eof(); }
 };
 
+// A stream that takes `room` bytes and then fails, as a disk that fills up
+// part-way through a write.
+class FillingBuffer : public std::streambuf {
+public:
+    explicit FillingBuffer(qsizetype room) : room_(room) {}
+    const QByteArray& Taken() const { return taken_; }
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize n) override {
+        const qsizetype k = std::min<qsizetype>(qsizetype(n), room_ - taken_.size());
+        taken_.append(text, k);
+        return k;
+    }
+    int overflow(int c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        if (taken_.size() >= room_) return traits_type::eof();
+        taken_.append(traits_type::to_char_type(c));
+        return c;
+    }
+
+private:
+    qsizetype room_;
+    QByteArray taken_;
+};
+
 // `ascii` as UTF-16, with or without its byte-order mark.
 QByteArray Utf16(const QByteArray& ascii, bool bigEndian, bool mark) {
     QByteArray text = !mark ? QByteArray() : bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
@@ -102,6 +128,9 @@ private slots:
     void writtenOnASecondThreadAsOnOne_data();
     void writtenOnASecondThreadAsOnOne();
     void failedOutputStopsAndIsExit2();
+    void failedOutputSaysHowFarItGot_data();
+    void failedOutputSaysHowFarItGot();
+    void failedOutputEndsTheProgressLine();
     void utf16IsNamed_data();
     void utf16IsNamed();
     void aReadErrorIsNoEarlyEnd();
@@ -465,6 +494,81 @@ void BatchRunTest::failedOutputStopsAndIsExit2() {
     QCOMPARE(ExitStatus(result), 2);
     // It stops reading once nothing more can be written.
     QVERIFY(result.summary.columns < 5000);
+}
+
+void BatchRunTest::failedOutputSaysHowFarItGot_data() {
+    QTest::addColumn<int>("format");
+    // Where the output fails: at the end of row `row` (0: of the header),
+    // or `before` bytes before it.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("written");
+    const std::array<std::pair<const char*, OutputFormat>, 3> formats = {
+        {{"table", OutputFormat::Table}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}}};
+    for (const auto& [name, format] : formats) {
+        QTest::addRow("%s, within the header", name) << int(format) << 0 << 1 << 0;
+        QTest::addRow("%s, before the first row", name) << int(format) << 0 << 0 << 0;
+        QTest::addRow("%s, a byte before row 1000 ends", name) << int(format) << 1000 << 1 << 999;
+        QTest::addRow("%s, where row 1000 ends", name) << int(format) << 1000 << 0 << 1000;
+        QTest::addRow("%s, a byte before the last row ends", name) << int(format) << 3000 << 1 << 2999;
+    }
+    // Every row went out; what would follow them does not.
+    QTest::newRow("table, at the summary") << int(OutputFormat::Table) << 3000 << 0 << 3000;
+    QTest::newRow("json, at the summary") << int(OutputFormat::Json) << 3000 << 0 << 3000;
+}
+
+// An output that fails part-way says how many rows went out whole, and no
+// summary follows, in any format: the run did not finish. 3000 rows are
+// written on the second thread.
+void BatchRunTest::failedOutputSaysHowFarItGot() {
+    QFETCH(int, format);
+    QFETCH(int, row);
+    QFETCH(int, before);
+    QFETCH(int, written);
+    BatchOptions options;
+    options.format = OutputFormat(format);
+    const QByteArray csv = SameRows(3000);
+    const QByteArray whole = RunWith(csv, options).out.toUtf8();
+    // Where each row ends in the whole output: at its line's end, or in
+    // JSON at its object's end.
+    const bool json = options.format == OutputFormat::Json;
+    const QByteArray rowEnd = json ? "\"status\":\"OK\"}" : "\n";
+    qsizetype end = json ? whole.indexOf("\n    {") : whole.indexOf('\n') + 1;
+    for (int i = 0; i < row; ++i) end = whole.indexOf(rowEnd, end) + rowEnd.size();
+    QVERIFY(end > 0);
+
+    std::istringstream in(csv.toStdString());
+    FillingBuffer filling(end - before);
+    std::ostream out(&filling);
+    std::ostringstream err;
+    const BatchResult result = RunBatch(in, out, err, options, nullptr);
+    QVERIFY(result.outputFailed);
+    QCOMPARE(ExitStatus(result), 2);
+    QCOMPARE(result.rowsWritten, std::size_t(written));
+    // The output holds the whole output's start, and nothing after the failure.
+    QCOMPARE(filling.Taken(), whole.left(end - before));
+    const QString said = QString::fromStdString(err.str());
+    QVERIFY2(!said.contains(" columns: "), qPrintable(said));
+    QVERIFY(!filling.Taken().contains(" columns: ") && !filling.Taken().contains("\"summary\""));
+}
+
+// The progress line on a terminal is ended for the error that follows, with
+// no count of rows checked after it, which would read as a finished run.
+void BatchRunTest::failedOutputEndsTheProgressLine() {
+    BatchOptions options;
+    options.format = OutputFormat::Csv;
+    options.progress = true;
+    const QByteArray csv = SameRows(25000);
+    const QByteArray whole = RunWith(csv, options).out.toUtf8();
+    std::istringstream in(csv.toStdString());
+    // The output fails at the end of row 20000.
+    FillingBuffer filling(whole.indexOf("\nC20000,") + 1);
+    std::ostream out(&filling);
+    std::ostringstream err;
+    const BatchResult result = RunBatch(in, out, err, options, nullptr);
+    QVERIFY(result.outputFailed);
+    QCOMPARE(result.rowsWritten, std::size_t{20000});
+    QCOMPARE(QString::fromStdString(err.str()), QString("\rchecked 10000 rows\rchecked 20000 rows\n"));
 }
 
 void BatchRunTest::utf16IsNamed_data() {
