@@ -61,7 +61,11 @@ int main(int argc, char* argv[]) {
     messages.setParent(&window);
     QuitAfterFirstPaint::InstallIfAsked(window);
     window.show();
-    // A file that cannot be read leaves the new window as it is, with one message.
-    if (!savedCheck.isEmpty()) window.files().OpenFile(savedCheck);
+    // Opened from the event loop, once the window is up: a file that cannot
+    // be read leaves the new window as it is, painted, with one message.
+    if (!savedCheck.isEmpty()) {
+        QMetaObject::invokeMethod(&window, [&window, savedCheck] { window.files().OpenFile(savedCheck); },
+                                  Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }
