@@ -20,6 +20,8 @@ struct NoMessages : UserMessages {
     void Inform(const std::string&, const std::string&, const std::string&) override {}
     bool Confirm(const std::string&, const std::string&) override { return true; }
     SaveAnswer AskSave(const std::string&, const std::string&) override { return SaveAnswer::Discard; }
+    bool AskReplace(const std::string&, const std::string&) override { return false; }
+    ChangedAnswer AskChangedOnDisk(const std::string&, const std::string&) override { return ChangedAnswer::Cancel; }
 };
 
 // A print device that only measures, as a fast printer driver would.

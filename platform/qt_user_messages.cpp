@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -35,4 +36,28 @@ UserMessages::SaveAnswer QtUserMessages::AskSave(const std::string& text, const 
     case QMessageBox::Discard: return SaveAnswer::Discard;
     default: return SaveAnswer::Cancel;
     }
+}
+
+bool QtUserMessages::AskReplace(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Warning, TitleOrApplication(title), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+UserMessages::ChangedAnswer QtUserMessages::AskChangedOnDisk(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Warning, TitleOrApplication(title), QString::fromStdString(text), QMessageBox::NoButton,
+                    parent_);
+    QPushButton* overwrite = box.addButton("&Overwrite", QMessageBox::DestructiveRole);
+    overwrite->setObjectName("OverwriteButton");
+    QPushButton* saveAs = box.addButton("Save &As\u2026", QMessageBox::AcceptRole);
+    saveAs->setObjectName("SaveAsButton");
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite) return ChangedAnswer::Overwrite;
+    if (box.clickedButton() == saveAs) return ChangedAnswer::SaveAs;
+    return ChangedAnswer::Cancel;
 }

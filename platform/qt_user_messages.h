@@ -12,6 +12,8 @@ public:
     void Inform(const std::string& text, const std::string& title, const std::string& detail) override;
     bool Confirm(const std::string& text, const std::string& title) override;
     SaveAnswer AskSave(const std::string& text, const std::string& title) override;
+    bool AskReplace(const std::string& text, const std::string& title) override;
+    ChangedAnswer AskChangedOnDisk(const std::string& text, const std::string& title) override;
 
 private:
     QWidget* parent_;

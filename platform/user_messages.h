@@ -8,6 +8,7 @@
 class UserMessages {
 public:
     enum class SaveAnswer { Save, Discard, Cancel };
+    enum class ChangedAnswer { Overwrite, SaveAs, Cancel };
 
     virtual ~UserMessages() = default;
     // A box with the text, the title and an OK button only. A non-empty
@@ -19,4 +20,11 @@ public:
     // A box with Save (the default), Discard and Cancel, asked before
     // changes not yet saved would be lost.
     virtual SaveAnswer AskSave(const std::string& text, const std::string& title) = 0;
+    // A box with Yes and No (the default), asked before an existing file is
+    // replaced; true when the answer is Yes.
+    virtual bool AskReplace(const std::string& text, const std::string& title) = 0;
+    // A box with Overwrite, Save As... and Cancel (the default), asked
+    // before saving over a file that changed on disk since it was opened
+    // or last saved here.
+    virtual ChangedAnswer AskChangedOnDisk(const std::string& text, const std::string& title) = 0;
 };

@@ -18,33 +18,59 @@ const char* const WindowCaption = "Check of punching shear";
 // A new check: the start values of a new window.
 SavedCheck StartCheck() { return SavedCheckOf(punchcheck::DesignData{}); }
 
-QString WithSuffix(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + "." + SavedCheckSuffix : path;
-}
+QString Named(const QString& path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
+
+QString WithSuffixAsked(const QString& chosen, const QString& suffix, const QString& title, UserMessages& messages) {
+    if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) return chosen;
+    QString path = chosen + "." + suffix;
+    if (!QFileInfo::exists(path)) return path;
+    // The words of the file dialog's own question.
+    const QString question = QString("%1 already exists.\nDo you want to replace it?").arg(Named(path));
+    return messages.AskReplace(question.toStdString(), title.toStdString()) ? path : QString();
+}
 
 CheckFiles::CheckFiles(QWidget& window, Form1& form, UserMessages& messages, WindowDialogs& dialogs)
     : window_(window), form_(form), messages_(messages), dialogs_(dialogs) {
     connect(&form_, &Form1::edited, this, [this] {
-        if (path_.isEmpty() || modified_) return;
-        modified_ = true;
-        window_.setWindowModified(true);
+        if (!path_.isEmpty()) MarkModified();
     });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &CheckFiles::FileChangedOnDisk);
     ShowCaption();
 }
 
 void CheckFiles::ShowCaption() {
-    window_.setWindowTitle(path_.isEmpty() ? QString(WindowCaption)
-                                           : QFileInfo(path_).fileName() + "[*] \u2014 " + WindowCaption);
+    window_.setWindowTitle(path_.isEmpty() ? QString(WindowCaption) : Named(path_) + "[*] \u2014 " + WindowCaption);
     window_.setWindowModified(modified_);
+}
+
+void CheckFiles::MarkModified() {
+    if (modified_) return;
+    modified_ = true;
+    window_.setWindowModified(true);
 }
 
 void CheckFiles::SetFile(const QString& path) {
     path_ = path;
     modified_ = false;
-    if (!path.isEmpty()) AddRecentFile(path);
+    stamp_ = path.isEmpty() ? FileStamp{} : StampOf(path);
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    if (!path.isEmpty()) {
+        watcher_.addPath(path);
+        AddRecentFile(path);
+    }
     ShowCaption();
+    emit noteChanged({});
+}
+
+void CheckFiles::FileChangedOnDisk() {
+    if (path_.isEmpty()) return;
+    // A file replaced whole (as every save here replaces it) is no longer
+    // watched under its name: watch the new one.
+    if (!watcher_.files().contains(path_) && QFileInfo::exists(path_)) watcher_.addPath(path_);
+    if (StampOf(path_) == stamp_) return;
+    emit noteChanged(QString("\"%1\" was changed on disk by another window or program.").arg(Named(path_)));
 }
 
 void CheckFiles::New() {
@@ -65,17 +91,39 @@ bool CheckFiles::OpenFile(const QString& path) {
         messages_.Inform(problem->toStdString(), "Open Check", "");
         return false;
     }
-    form_.Load(std::get<SavedCheck>(read));
+    const SavedCheck& check = std::get<SavedCheck>(read);
+    form_.Load(check);
     SetFile(path);
+    // The boxes show two decimals, and the record holds what they show: a
+    // value the file gives more finely has changed, and says so.
+    if (!(form_.CurrentCheck() == check)) {
+        MarkModified();
+        emit noteChanged(QString("Values of \"%1\" were rounded to two decimals as the window shows them; "
+                                 "the file keeps its own until it is saved.").arg(Named(path)));
+    }
     return true;
 }
 
-bool CheckFiles::Save() { return path_.isEmpty() ? SaveAs() : WriteTo(path_); }
+bool CheckFiles::Save() {
+    if (path_.isEmpty()) return SaveAs();
+    if (!(StampOf(path_) == stamp_)) {
+        const QString question =
+            QString("\"%1\" has changed on disk since it was opened or last saved here, by another window or "
+                    "program. Saving now replaces those changes.").arg(Named(path_));
+        switch (messages_.AskChangedOnDisk(question.toStdString(), "Save Check")) {
+        case UserMessages::ChangedAnswer::Overwrite: break;
+        case UserMessages::ChangedAnswer::SaveAs: return SaveAs();
+        case UserMessages::ChangedAnswer::Cancel: return false;
+        }
+    }
+    return WriteTo(path_);
+}
 
 bool CheckFiles::SaveAs() {
     const QString suggested = path_.isEmpty() ? QDir::home().filePath(QString("check.") + SavedCheckSuffix) : path_;
-    const QString path = dialogs_.ChooseSavePath(&window_, suggested);
-    return !path.isEmpty() && WriteTo(WithSuffix(path));
+    const QString path =
+        WithSuffixAsked(dialogs_.ChooseSavePath(&window_, suggested), SavedCheckSuffix, "Save Check As", messages_);
+    return !path.isEmpty() && WriteTo(path);
 }
 
 bool CheckFiles::WriteTo(const QString& path) {
@@ -91,7 +139,7 @@ bool CheckFiles::WriteTo(const QString& path) {
 
 bool CheckFiles::MayDiscard() {
     if (!modified_) return true;
-    const QString question = QString("The check \"%1\" has changed. Save the changes?").arg(QFileInfo(path_).fileName());
+    const QString question = QString("The check \"%1\" has changed. Save the changes?").arg(Named(path_));
     switch (messages_.AskSave(question.toStdString(), "Save Check")) {
     case UserMessages::SaveAnswer::Save: return Save();
     case UserMessages::SaveAnswer::Discard: return true;

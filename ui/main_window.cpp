@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "platform/printer.h"
 #include "platform/qt_printer.h"
@@ -42,18 +45,41 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     };
     actions.designBasis = [this] { ShowDesignBasis(this); };
     actions.about = [this] { ShowAbout(); };
-    actions.recentFiles = [] { return RecentFiles(); };
+    actions.recentFiles = [] { return RecentFilesStillThere(); };
     actions.openRecent = [this](const QString& path) {
         if (files_->MayDiscard()) files_->OpenFile(path);
     };
     BuildWindowMenu(*menuBar(), actions);
+    // The menu's keys win over a box's own editing keys (Ctrl+E is "end of
+    // line" in a line edit on this desktop).
+    for (QLineEdit* box : form_->findChildren<QLineEdit*>()) box->installEventFilter(this);
 
-    // The drawn client area below the menu, nothing else moved.
-    setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height());
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setSizeGripEnabled(false);
+    connect(files_, &CheckFiles::noteChanged, this, [this](const QString& note) {
+        if (note.isEmpty()) statusBar()->clearMessage(); else statusBar()->showMessage(note);
+    });
+
+    // The drawn client area between the menu and the status bar, nothing else moved.
+    setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(form_->pos());
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (QAction* action : menuBar()->findChildren<QAction*>()) {
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                // Not taken by the box: the shortcut goes to the menu.
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (files_->MayDiscard()) {
@@ -67,17 +93,25 @@ QString MainWindow::Title() const { return QString::fromStdString(form_->record(
 
 void MainWindow::PrintChosen() {
     // The check first: a check that stops asks for no printer.
-    form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome) {
-        const PrinterOpener chosen = dialogs_.ChoosePrinter(this, Title());
-        if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure);
-    });
+    form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome) { PrintPage(inputs, outcome); });
+}
+
+void MainWindow::PrintPage(const DesignData& inputs, const CheckOutcome& outcome) {
+    const PrinterOpener chosen = dialogs_.ChoosePrinter(this, Title());
+    if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure);
 }
 
 void MainWindow::PreviewPage() {
     form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome) {
-        const bool painted =
-            dialogs_.Preview(this, [&](Printer& printer) { WriteReportPage(printer, inputs, outcome); });
-        if (!painted) messages_.Inform(PrintFailure, "", "the preview of the page could not be drawn");
+        // The preview is modal: the inputs cannot change while it is up, so
+        // its Print button prints the page it showed, by the one print route.
+        switch (dialogs_.Preview(this, [&](Printer& printer) { WriteReportPage(printer, inputs, outcome); })) {
+        case WindowDialogs::PreviewEnd::Closed: break;
+        case WindowDialogs::PreviewEnd::Print: PrintPage(inputs, outcome); break;
+        case WindowDialogs::PreviewEnd::Failed:
+            messages_.Inform(PrintFailure, "", "the preview of the page could not be drawn");
+            break;
+        }
     });
 }
 
@@ -86,9 +120,8 @@ void MainWindow::ExportPdf() {
         const QFileInfo saved(files_->path());
         const QString base = saved.fileName().isEmpty() ? QDir::home().filePath("check")
                                                         : saved.dir().filePath(saved.completeBaseName());
-        QString path = dialogs_.ChoosePdfPath(this, base + ".pdf");
+        const QString path = WithSuffixAsked(dialogs_.ChoosePdfPath(this, base + ".pdf"), "pdf", "Export PDF", messages_);
         if (path.isEmpty()) return;
-        if (QFileInfo(path).suffix().isEmpty()) path += ".pdf";
         const QString title = Title();
         DeliverReport(inputs, outcome, messages_, [&] { return QtPrinter::OpenPdfExport(path, title); },
                       QString("The PDF could not be written to \"%1\".").arg(QDir::toNativeSeparators(path))

@@ -10,7 +10,8 @@ class UserMessages;
 class WindowDialogs;
 
 // The program's window: the menu bar above Form1, whose layout stays as it
-// was drawn. It grows by the menu's height and keeps its fixed size.
+// was drawn, and a status bar below it for notes about the file. It grows
+// by their heights and keeps its fixed size.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -25,9 +26,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PrintChosen();
+    void PrintPage(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome);
     void PreviewPage();
     void ExportPdf();
     void ShowAbout();

@@ -13,6 +13,16 @@ QSettings Settings() { return QSettings(QSettings::UserScope, "PunchCheck", "Pun
 
 QStringList RecentFiles() { return Settings().value(RecentKey).toStringList(); }
 
+QStringList RecentFilesStillThere() {
+    const QStringList files = RecentFiles();
+    QStringList there;
+    for (const QString& path : files) {
+        if (QFileInfo(path).isFile()) there << path;
+    }
+    if (there.size() != files.size()) Settings().setValue(RecentKey, there);
+    return there;
+}
+
 void AddRecentFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QStringList files = RecentFiles();

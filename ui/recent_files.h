@@ -8,4 +8,6 @@
 inline constexpr int RecentFileCount = 8;
 
 QStringList RecentFiles();
+// The same, less the files no longer there, which are forgotten.
+QStringList RecentFilesStillThere();
 void AddRecentFile(const QString& path);

@@ -17,11 +17,15 @@ public:
     // Qt's print dialog, printer and copies. The opener of the printer
     // chosen there, or an empty one when the user cancelled.
     virtual punchcheck::PrinterOpener ChoosePrinter(QWidget* parent, const QString& title) = 0;
+    // How a preview ended: closed, its Print button pressed (the caller
+    // prints the same page through its own print route, whose failures it
+    // reports), or painting failed.
+    enum class PreviewEnd { Closed, Print, Failed };
     // A preview of the page that `paint` writes to the device it is given.
-    // False when painting failed.
-    virtual bool Preview(QWidget* parent, const std::function<void(Printer&)>& paint) = 0;
+    virtual PreviewEnd Preview(QWidget* parent, const std::function<void(Printer&)>& paint) = 0;
     // Where to write a PDF, a saved check, or which saved check to open;
-    // empty when the user cancelled.
+    // empty when the user cancelled. A name typed without a suffix gets the
+    // file type's own before the dialog asks about replacing it.
     virtual QString ChoosePdfPath(QWidget* parent, const QString& suggested) = 0;
     virtual QString ChooseSavePath(QWidget* parent, const QString& suggested) = 0;
     virtual QString ChooseOpenPath(QWidget* parent, const QString& folder) = 0;

@@ -1,10 +1,13 @@
 #include "ui/window_menu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +35,14 @@ void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
         const QStringList files = actions.recentFiles();
         for (int i = 0; i < files.size(); ++i) {
             const QString& path = files[i];
-            QAction* entry = recent->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+            const QString name = QFileInfo(path).fileName();
+            // Two folders' floor3.punchcheck are told apart by their folders.
+            const bool shared = std::count_if(files.begin(), files.end(), [&](const QString& other) {
+                                    return QFileInfo(other).fileName() == name;
+                                }) > 1;
+            const QString label =
+                shared ? QString("%1 \u2014 %2").arg(name, QDir::toNativeSeparators(QFileInfo(path).path())) : name;
+            QAction* entry = recent->addAction(QString("&%1 %2").arg(i + 1).arg(label));
             entry->setToolTip(path);
             QObject::connect(entry, &QAction::triggered, recent, [path, actions] { actions.openRecent(path); });
         }
@@ -40,7 +50,10 @@ void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
         if (files.isEmpty()) recent->addAction("(none)")->setEnabled(false);
     });
     AddEntry(*file, "SaveAction", "&Save", QKeySequence::Save, actions.save);
-    AddEntry(*file, "SaveAsAction", "Save &As\u2026", QKeySequence::SaveAs, actions.saveAs);
+    // Some desktops bind no key to Save As; Ctrl+Shift+S is the common one.
+    const QKeySequence saveAs = QKeySequence(QKeySequence::SaveAs).isEmpty() ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                                                            : QKeySequence(QKeySequence::SaveAs);
+    AddEntry(*file, "SaveAsAction", "Save &As\u2026", saveAs, actions.saveAs);
     file->addSeparator();
     AddEntry(*file, "PrintAction", "&Print\u2026", QKeySequence::Print, actions.print);
     AddEntry(*file, "PreviewAction", "Print Pre&view\u2026", {}, actions.preview);

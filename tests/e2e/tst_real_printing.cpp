@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QtTest>
 
@@ -23,6 +24,8 @@
 #include "report/print_report.h"
 #include "std_string_compare.h"
 #include "ui/form1.h"
+#include "ui/main_window.h"
+#include "ui/qt_window_dialogs.h"
 
 using namespace punchcheck;
 
@@ -53,6 +56,7 @@ private slots:
     void failureGivesOneMessageAndNoJob();
     void printGivesOneJobOfOnePage();
     void realBoxesWithNoPrinter();
+    void previewPrintButtonReportsARejectingQueue();
 
 private:
     QStringList pressPrint(ConfirmHookMessages& messages);
@@ -210,6 +214,46 @@ void RealPrintingTest::realBoxesWithNoPrinter() {
 
     QCOMPARE(boxes, (QStringList{"Please Confirm printing... | no detail",
                                  "There was a problem printing to your printer. | detail"}));
+    QCOMPARE(scheduler->ListedJobs(), QStringList());
+}
+
+// The preview's own Print button, in the real preview and print dialogs
+// answered from a timer, with the queue rejecting jobs: the same one
+// message as every other print route, with CUPS's reason, and no job.
+void RealPrintingTest::previewPrintButtonReportsARejectingQueue() {
+    QVERIFY(scheduler->AddDefaultQueue());
+    QCOMPARE(PrivateCupsScheduler::Run("cupsreject", {PrivateCupsScheduler::QueueName}), 0);
+    FakeUserMessages messages;
+    QtWindowDialogs dialogs;
+    MainWindow main(messages, [] { return QtPrinter::OpenDefault(); }, dialogs);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_COMPARE(main.findChild<QLineEdit*>("Pbox")->text(), QString("3240"));
+
+    QStringList steps;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (modal->objectName() == "PreviewDialog" && !steps.contains("preview's Print")) {
+            steps << "preview's Print";
+            modal->findChild<QAction*>("PreviewPrintAction")->trigger();
+        } else if (auto* chooser = qobject_cast<QPrintDialog*>(modal)) {
+            steps << "print dialog's Print";
+            chooser->accept();
+        }
+    });
+    answer.start();
+    main.findChild<QAction*>("PreviewAction")->trigger();
+    QTest::qWait(300);  // a second box would show up here
+    answer.stop();
+
+    QCOMPARE(steps, (QStringList{"preview's Print", "print dialog's Print"}));
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(messages.shown[0].text), QString("There was a problem printing to your printer."));
+    QVERIFY(!messages.shown[0].detail.empty());
+    qInfo("%s", messages.shown[0].detail.c_str());
     QCOMPARE(scheduler->ListedJobs(), QStringList());
 }
 

@@ -18,6 +18,10 @@ private slots:
     void emptyTitleIsTheApplications();
     void confirmDefaultsToOk();
     void confirmCancel();
+    void replaceDefaultsToNo_data();
+    void replaceDefaultsToNo();
+    void changedOnDiskDefaultsToCancel_data();
+    void changedOnDiskDefaultsToCancel();
 
 private:
     struct Seen {
@@ -38,6 +42,21 @@ private:
                     box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
                     box->isModal()};
             box->button(answer)->click();
+        });
+    }
+    // Answers the next box by the button named `name` (or its Cancel).
+    void answerByName(const QString& name) {
+        QTimer::singleShot(0, this, [this, name] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, this, [this, name] { answerByName(name); });
+                return;
+            }
+            seen = {box->windowTitle(), box->text(), box->standardButtons(),
+                    box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
+                    box->isModal()};
+            auto* button = name == "Cancel" ? box->button(QMessageBox::Cancel) : box->findChild<QPushButton*>(name);
+            if (button) button->click(); else box->reject();
         });
     }
     Seen seen;
@@ -70,6 +89,42 @@ void QtUserMessagesTest::confirmDefaultsToOk() {
 void QtUserMessagesTest::confirmCancel() {
     answerWith(QMessageBox::Cancel);
     QVERIFY(!messages.Confirm("Please Confirm printing...", "Print report"));
+}
+
+void QtUserMessagesTest::replaceDefaultsToNo_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void QtUserMessagesTest::replaceDefaultsToNo() {
+    QFETCH(int, answer);
+    QFETCH(bool, replace);
+    answerWith(QMessageBox::StandardButton(answer));
+    QCOMPARE(messages.AskReplace("floor3.punchcheck already exists.\nDo you want to replace it?", "Save Check As"),
+             replace);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen.defaultButton, QMessageBox::No);
+    QVERIFY(seen.modal);
+}
+
+void QtUserMessagesTest::changedOnDiskDefaultsToCancel_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("overwrite") << "OverwriteButton" << int(UserMessages::ChangedAnswer::Overwrite);
+    QTest::newRow("save as") << "SaveAsButton" << int(UserMessages::ChangedAnswer::SaveAs);
+    QTest::newRow("cancel") << "Cancel" << int(UserMessages::ChangedAnswer::Cancel);
+}
+
+void QtUserMessagesTest::changedOnDiskDefaultsToCancel() {
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    answerByName(button);
+    QCOMPARE(int(messages.AskChangedOnDisk("changed on disk", "Save Check")), answer);
+    QCOMPARE(seen.title, QString("Save Check"));
+    QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
+    QVERIFY(seen.modal);
 }
 
 QTEST_MAIN(QtUserMessagesTest)

@@ -9,7 +9,7 @@
 class FakeUserMessages : public UserMessages {
 public:
     struct Shown {
-        std::string kind;  // "inform", "confirm" or "ask-save"
+        std::string kind;  // "inform", "confirm", "ask-save", "ask-replace" or "ask-changed"
         std::string text;
         std::string title;
         std::string detail;
@@ -17,6 +17,8 @@ public:
     std::vector<Shown> shown;
     bool confirmAnswer = true;
     SaveAnswer saveAnswer = SaveAnswer::Cancel;
+    bool replaceAnswer = false;
+    ChangedAnswer changedAnswer = ChangedAnswer::Cancel;
 
     void Inform(const std::string& text, const std::string& title, const std::string& detail) override {
         shown.push_back({"inform", text, title, detail});
@@ -28,5 +30,13 @@ public:
     SaveAnswer AskSave(const std::string& text, const std::string& title) override {
         shown.push_back({"ask-save", text, title, {}});
         return saveAnswer;
+    }
+    bool AskReplace(const std::string& text, const std::string& title) override {
+        shown.push_back({"ask-replace", text, title, {}});
+        return replaceAnswer;
+    }
+    ChangedAnswer AskChangedOnDisk(const std::string& text, const std::string& title) override {
+        shown.push_back({"ask-changed", text, title, {}});
+        return changedAnswer;
     }
 };

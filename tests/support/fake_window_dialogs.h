@@ -15,20 +15,21 @@ public:
     QString pdfPath, savePath, openPath;      // empty: the file dialog is cancelled
     RecordingPrinter preview;
     QString printTitle;
+    PreviewEnd previewEnd = PreviewEnd::Closed;  // how the user leaves a preview that painted
 
     punchcheck::PrinterOpener ChoosePrinter(QWidget*, const QString& title) override {
         asked << "print";
         printTitle = title;
         return chosenPrinter;
     }
-    bool Preview(QWidget*, const std::function<void(Printer&)>& paint) override {
+    PreviewEnd Preview(QWidget*, const std::function<void(Printer&)>& paint) override {
         asked << "preview";
         try {
             paint(preview);
         } catch (const PrinterError&) {
-            return false;
+            return PreviewEnd::Failed;
         }
-        return true;
+        return previewEnd;
     }
     QString ChoosePdfPath(QWidget*, const QString&) override { return Answer("pdf", pdfPath); }
     QString ChooseSavePath(QWidget*, const QString&) override { return Answer("save", savePath); }

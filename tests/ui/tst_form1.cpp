@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
@@ -128,13 +129,17 @@ void Form1Test::verifyRecordEqualsBoxes() const {
 
 void Form1Test::windowAndControlsStandWhereDrawn() {
     QCOMPARE(window->windowTitle(), QString("Check of punching shear"));
-    // The client area as drawn, with the menu bar above it and nothing else.
+    // The client area as drawn, with the menu bar above it and the status
+    // bar below it, and nothing else.
     QMenuBar* menu = window->menuBar();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->geometry().topLeft(), QPoint(0, 0));
     QCOMPARE(form->mapTo(window.get(), QPoint(0, 0)), QPoint(0, menu->height()));
     QCOMPARE(form->size(), QSize(349, 347));
-    QCOMPARE(window->size(), QSize(349, 347 + menu->height()));
+    QStatusBar* status = window->statusBar();
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->geometry().top(), menu->height() + 347);
+    QCOMPARE(window->size(), QSize(349, 347 + menu->height() + status->height()));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     for (const ControlSpec& entry : Form1Controls()) {

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -99,6 +101,21 @@ private slots:
     void designBasisFollowsTheTables();
     void everyInteractiveControlHasAName();
     void realPreviewShowsTheCheckedPage();
+    void previewPrintGoesThroughThePrintRoute();
+    void suffixedNameAsksBeforeReplacing_data();
+    void suffixedNameAsksBeforeReplacing();
+    void realReplaceQuestionAnsweredFromATimer();
+    void realFileDialogAsksBeforeReplacing();
+    void pipesAndDevicesLeaveTheWindowAsItWas_data();
+    void pipesAndDevicesLeaveTheWindowAsItWas();
+    void valueNoFloatHoldsIsNeverSavedAsAnother();
+    void valuesRoundedOnOpeningMarkTheCheckChanged();
+    void fileChangedOnDiskAsksBeforeSaving_data();
+    void fileChangedOnDiskAsksBeforeSaving();
+    void realChangedOnDiskQuestionAnsweredFromATimer();
+    void menuKeysWinInABox_data();
+    void menuKeysWinInABox();
+    void recentMenuTellsFoldersApartAndDropsMissingFiles();
 
 private:
     QTemporaryDir folder;
@@ -443,8 +460,8 @@ void MainWindowTest::realPreviewShowsTheCheckedPage() {
     QTimer answer;
     answer.setInterval(50);
     connect(&answer, &QTimer::timeout, this, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!preview) return;
+        auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!preview || preview->objectName() != "PreviewDialog") return;
         pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
         preview->reject();
     });
@@ -455,6 +472,300 @@ void MainWindowTest::realPreviewShowsTheCheckedPage() {
     QCOMPARE(pages, 1);
     QCOMPARE(main.findChild<QLineEdit*>("Vbox")->text(), QString("1.06"));  // checked before the page was drawn
     QVERIFY(messages.shown.empty());
+}
+
+void MainWindowTest::previewPrintGoesThroughThePrintRoute() {
+    Window w;
+    w.type("UnBox", "60");
+    w.dialogs.previewEnd = WindowDialogs::PreviewEnd::Print;
+    w.dialogs.chosenPrinter = []() -> std::unique_ptr<Printer> { throw PrinterError("server-error-not-accepting-jobs"); };
+    w.messages.shown.clear();
+    w.trigger("PreviewAction");
+    QCOMPARE(w.dialogs.asked, (QStringList{"preview", "print"}));
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(w.messages.shown[0].text), QString("There was a problem printing to your printer."));
+    QCOMPARE(Text(w.messages.shown[0].detail), QString("server-error-not-accepting-jobs"));
+    // A printer that takes it gets the page the preview showed.
+    w.dialogs.chosenPrinter = [&w] { return std::make_unique<ForwardingPrinter>(w.printer); };
+    w.trigger("PreviewAction");
+    QVERIFY(w.printer.calls.contains("Print V = 1.06  N/mm2"));
+    QCOMPARE(w.printer.calls.last(), QString("EndDoc"));
+}
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+}
+
+}  // namespace
+
+void MainWindowTest::suffixedNameAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("Save As, kept") << "SaveAsAction" << "punchcheck" << false;
+    QTest::newRow("Save As, replaced") << "SaveAsAction" << "punchcheck" << true;
+    QTest::newRow("Export PDF, kept") << "ExportPdfAction" << "pdf" << false;
+    QTest::newRow("Export PDF, replaced") << "ExportPdfAction" << "pdf" << true;
+}
+
+// A name typed without its suffix names the existing file once the suffix
+// is on: it is replaced only after the question the dialog asks.
+void MainWindowTest::suffixedNameAsksBeforeReplacing() {
+    QFETCH(QString, action);
+    QFETCH(QString, suffix);
+    QFETCH(bool, replace);
+    const QString existing = folder.filePath("floor3." + suffix);
+    const QByteArray other = "another check\n";
+    WriteBytes(existing, other);
+    Window w;
+    w.type("UnBox", "60");
+    w.messages.shown.clear();
+    w.messages.replaceAnswer = replace;
+    w.dialogs.savePath = w.dialogs.pdfPath = folder.filePath("floor3");
+    w.trigger(qPrintable(action));
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(w.messages.shown[0].kind), QString("ask-replace"));
+    QCOMPARE(Text(w.messages.shown[0].text), QString("floor3.%1 already exists.\nDo you want to replace it?").arg(suffix));
+    QCOMPARE(Bytes(existing) == other, !replace);
+    QCOMPARE(w.main->files().path() == existing, replace && suffix == "punchcheck");
+    QFile::remove(existing);
+}
+
+void MainWindowTest::realReplaceQuestionAnsweredFromATimer() {
+    const QString existing = folder.filePath("kept.punchcheck");
+    WriteBytes(existing, "another check\n");
+    QtUserMessages real;
+    FakeWindowDialogs dialogs;
+    MainWindow window(real, [] { return std::unique_ptr<Printer>(); }, dialogs);
+    real.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    dialogs.savePath = folder.filePath("kept");
+    QString asked;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!window.files().SaveAs());
+    QCOMPARE(asked, QString("kept.punchcheck already exists.\nDo you want to replace it?"));
+    QCOMPARE(Bytes(existing), QByteArray("another check\n"));
+    QVERIFY(window.files().path().isEmpty());
+}
+
+// Qt's own file dialog, typed into and answered from a timer: the name
+// without its suffix meets the existing file in the dialog's own question.
+void MainWindowTest::realFileDialogAsksBeforeReplacing() {
+    QTemporaryDir place;
+    const QString existing = place.filePath("floor3.punchcheck");
+    WriteBytes(existing, "another check\n");
+    QtWindowDialogs dialogs;
+    QWidget parent;
+    QString question;
+    QStringList steps;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            question = box->text();
+            steps << "question";
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (steps.contains("question")) {
+                steps << "cancel";
+                dialog->reject();
+            } else if (!steps.contains("typed")) {
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                if (!name) return;
+                steps << "typed";
+                name->setText("floor3");
+                // Pressed from a timer of its own: the question it raises
+                // runs its own loop, in which this timer must tick again.
+                QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+            }
+        }
+    });
+    answer.start();
+    const QString chosen = dialogs.ChooseSavePath(&parent, place.filePath("check.punchcheck"));
+    answer.stop();
+    QCOMPARE(steps, (QStringList{"typed", "question", "cancel"}));
+    QCOMPARE(question, QString("floor3.punchcheck already exists.\nDo you want to replace it?"));
+    QCOMPARE(chosen, QString());
+    QCOMPARE(Bytes(existing), QByteArray("another check\n"));
+}
+
+void MainWindowTest::pipesAndDevicesLeaveTheWindowAsItWas_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe with no writer") << "fifo";
+    QTest::newRow("an endless device") << "/dev/zero";
+}
+
+void MainWindowTest::pipesAndDevicesLeaveTheWindowAsItWas() {
+    QFETCH(QString, kind);
+    QString path = kind;
+    if (kind == "fifo") {
+        path = folder.filePath("f.punchcheck");
+        QFile::remove(path);
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    Window w;
+    w.type("UnBox", "55");
+    const QStringList before = w.texts();
+    w.messages.shown.clear();
+    w.dialogs.openPath = path;
+    w.trigger("OpenAction");  // would block in open(), or read on, before
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(w.messages.shown[0].text),
+             QString("Cannot open \"%1\": it is not a regular file (a pipe, a socket or a device).").arg(path));
+    QCOMPARE(w.texts(), before);
+    QCOMPARE(w.main->windowTitle(), QString("Check of punching shear"));
+}
+
+// A load no float holds was shown as inf and saved back as 0: now the file
+// is refused whole, and a save afterwards never touches it.
+void MainWindowTest::valueNoFloatHoldsIsNeverSavedAsAnother() {
+    const QString path = folder.filePath("huge.punchcheck");
+    QByteArray json = SavedCheckJson(SavedCheckOf(DesignData{}));
+    json.replace("\"Q\": 10", "\"Q\": 1e300");
+    QVERIFY(json.contains("1e300"));
+    WriteBytes(path, json);
+    Window w;
+    w.messages.shown.clear();
+    QVERIFY(!w.main->files().OpenFile(path));
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QVERIFY(Text(w.messages.shown[0].text).contains("the value of \"inputs.Q\" is 1e+300, beyond what the window holds"));
+    QCOMPARE(w.box("UnBox")->text(), QString("10.00"));
+    w.trigger("SaveAction");  // no file of its own: asks where, and is cancelled
+    QCOMPARE(Bytes(path), json);
+}
+
+void MainWindowTest::valuesRoundedOnOpeningMarkTheCheckChanged() {
+    const QString path = folder.filePath("fine.punchcheck");
+    QByteArray json = SavedCheckJson(SavedCheckOf(DesignData{}));
+    json.replace("\"d\": 17", "\"d\": 17.456");
+    WriteBytes(path, json);
+    Window w;
+    QVERIFY(w.main->files().OpenFile(path));
+    QCOMPARE(w.box("dBox")->text(), QString("17.46"));
+    QVERIFY(w.main->isWindowModified());
+    QVERIFY(w.main->statusBar()->currentMessage().contains("rounded to two decimals"));
+    QCOMPARE(Bytes(path), json);  // the file keeps its own until saved
+}
+
+void MainWindowTest::fileChangedOnDiskAsksBeforeSaving_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("fileFy");  // the file's Fy afterwards
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("cancel keeps the other window's save") << int(UserMessages::ChangedAnswer::Cancel) << "460"
+                                                          << QStringList{};
+    QTest::newRow("overwrite") << int(UserMessages::ChangedAnswer::Overwrite) << "500" << QStringList{};
+    QTest::newRow("save as asks where") << int(UserMessages::ChangedAnswer::SaveAs) << "460" << QStringList{"save"};
+}
+
+// Two windows on one file: the later save no longer undoes the earlier one
+// without a word.
+void MainWindowTest::fileChangedOnDiskAsksBeforeSaving() {
+    QFETCH(int, answer);
+    QFETCH(QString, fileFy);
+    QFETCH(QStringList, asked);
+    const QString path = folder.filePath("shared.punchcheck");
+    QFile::remove(path);
+    QCOMPARE(WriteSavedCheckFile(path, SavedCheckOf(DesignData{})), QString());
+    Window first, second;
+    QVERIFY(first.main->files().OpenFile(path));
+    QVERIFY(second.main->files().OpenFile(path));
+    second.type("FyBox", "460");
+    QVERIFY(second.main->files().Save());
+    QTRY_VERIFY(first.main->statusBar()->currentMessage().contains("was changed on disk"));
+
+    first.type("FyBox", "500");
+    first.messages.shown.clear();
+    first.messages.changedAnswer = UserMessages::ChangedAnswer(answer);
+    first.trigger("SaveAction");
+    QCOMPARE(first.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(first.messages.shown[0].kind), QString("ask-changed"));
+    QVERIFY(Text(first.messages.shown[0].text).startsWith("\"shared.punchcheck\" has changed on disk"));
+    QCOMPARE(first.dialogs.asked, asked);
+    QCOMPARE(QString::number(std::get<SavedCheck>(ReadSavedCheckFile(path)).Fy), fileFy);
+    QCOMPARE(first.main->isWindowModified(), fileFy != "500");
+}
+
+void MainWindowTest::realChangedOnDiskQuestionAnsweredFromATimer() {
+    const QString path = folder.filePath("real-shared.punchcheck");
+    QFile::remove(path);
+    QCOMPARE(WriteSavedCheckFile(path, SavedCheckOf(DesignData{})), QString());
+    QtUserMessages real;
+    FakeWindowDialogs dialogs;
+    MainWindow window(real, [] { return std::unique_ptr<Printer>(); }, dialogs);
+    real.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.files().OpenFile(path));
+    SavedCheck elsewhere = SavedCheckOf(DesignData{});
+    elsewhere.Fy = 460;
+    QCOMPARE(WriteSavedCheckFile(path, elsewhere), QString());
+    window.findChild<QLineEdit*>("FyBox")->setText("500");
+    QString asked;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!window.files().Save());
+    QVERIFY(asked.startsWith("\"real-shared.punchcheck\" has changed on disk"));
+    QCOMPARE(std::get<SavedCheck>(ReadSavedCheckFile(path)).Fy, 460.0);
+}
+
+void MainWindowTest::menuKeysWinInABox_data() {
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("Ctrl+E, Export PDF") << QKeySequence("Ctrl+E") << "pdf";
+    QTest::newRow("Ctrl+Shift+S, Save As") << QKeySequence("Ctrl+Shift+S") << "save";
+}
+
+// With the focus in a box, the menu's keys still reach the menu.
+void MainWindowTest::menuKeysWinInABox() {
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, asked);
+    Window w;
+    w.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.main.get()));
+    w.box("FyBox")->setFocus();
+    QTRY_VERIFY(w.box("FyBox")->hasFocus());
+    QTest::keySequence(w.box("FyBox"), key);
+    QCOMPARE(w.dialogs.asked, QStringList{asked});
+}
+
+void MainWindowTest::recentMenuTellsFoldersApartAndDropsMissingFiles() {
+    QTemporaryDir one, two;
+    const QStringList paths = {one.filePath("floor3.punchcheck"), two.filePath("floor3.punchcheck"),
+                               one.filePath("gone.punchcheck")};
+    Window w;
+    for (const QString& path : paths) {
+        w.dialogs.savePath = path;
+        w.trigger("SaveAsAction");
+    }
+    QFile::remove(paths[2]);
+    auto* recent = w.main->findChild<QMenu*>("RecentMenu");
+    emit recent->aboutToShow();
+    QStringList labels;
+    for (QAction* entry : recent->actions()) labels << entry->text();
+    // The files of earlier tests follow; the newest two are these.
+    QCOMPARE(labels.mid(0, 2), (QStringList{QString("&1 floor3.punchcheck \u2014 %1").arg(two.path()),
+                                  QString("&2 floor3.punchcheck \u2014 %1").arg(one.path())}));
+    QVERIFY(!RecentFiles().contains(paths[2]));
+    QVERIFY(!labels.join("\n").contains("gone.punchcheck"));
 }
 
 QTEST_MAIN(MainWindowTest)
