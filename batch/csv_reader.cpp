@@ -17,7 +17,7 @@ std::size_t StreamSource::Read(char* into, std::size_t room) {
 
 int CsvReader::Get() {
     if (pos_ == end_) {
-        end_ = source_.Read(buffer_.data(), ReadRoom);
+        end_ = source_.Read(buffer_.data(), readRoom_);
         pos_ = 0;
         if (end_ == 0) return EOF;
     }
@@ -28,19 +28,24 @@ int CsvReader::Get() {
 // in pieces), skips a byte-order mark, and finds the separator there.
 void CsvReader::Start() {
     started_ = true;
-    auto lineEnd = [&](std::size_t from) {
-        bool quoted = false;
-        for (std::size_t i = from; i < end_; ++i) {
-            if (buffer_[i] == '"') quoted = !quoted;
-            else if (!quoted && (buffer_[i] == '\n' || buffer_[i] == '\r')) return i;
+    // The first line's end, outside quotes: the scan goes on from where it
+    // stopped as each piece comes in, so that a line handed on a few bytes
+    // at a time is not scanned again from its start each time.
+    std::size_t lineEnd = 0;
+    bool quotedAtEnd = false;
+    auto lineEndFound = [&] {
+        for (; lineEnd < end_; ++lineEnd) {
+            if (buffer_[lineEnd] == '"') quotedAtEnd = !quotedAtEnd;
+            else if (!quotedAtEnd && (buffer_[lineEnd] == '\n' || buffer_[lineEnd] == '\r')) return true;
         }
-        return end_;
+        return false;
     };
-    while (end_ < ReadRoom && lineEnd(0) == end_) {
-        const std::size_t got = source_.Read(buffer_.data() + end_, ReadRoom - end_);
+    while (end_ < readRoom_ && !lineEndFound()) {
+        const std::size_t got = source_.Read(buffer_.data() + end_, readRoom_ - end_);
         if (got == 0) break;
         end_ += got;
     }
+    lineEndFound();  // in the piece that filled the buffer too
     if (end_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF &&
         static_cast<unsigned char>(buffer_[1]) == 0xBB && static_cast<unsigned char>(buffer_[2]) == 0xBF) {
         pos_ = 3;
@@ -49,7 +54,8 @@ void CsvReader::Start() {
     std::array<std::size_t, 3> counts{};
     const std::array<char, 3> candidates = {',', ';', '\t'};
     bool quoted = false;
-    for (std::size_t i = pos_, last = lineEnd(pos_); i < last; ++i) {
+    // The mark holds neither a quote nor a line end: the line ends where it did.
+    for (std::size_t i = pos_; i < lineEnd; ++i) {
         if (buffer_[i] == '"') quoted = !quoted;
         for (std::size_t k = 0; k < candidates.size(); ++k) {
             if (!quoted && buffer_[i] == candidates[k]) ++counts[k];

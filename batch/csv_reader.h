@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <istream>
 #include <stdexcept>
@@ -46,9 +47,21 @@ class CsvReader {
 public:
     static constexpr std::size_t MaxRecordBytes = std::size_t{1} << 20;
     static constexpr std::size_t MaxFields = 65536;
+    // The program reads in 1 MiB pieces, so that a record lies across two
+    // reads rarely. The records read are the same at any piece size, but
+    // for two things: a separator that is found is found in the part of the
+    // first line that the first piece holds, and a record cut off at
+    // MaxRecordBytes may keep a byte fewer. A piece holds a byte-order mark.
+    static constexpr std::size_t ProgramPieceBytes = std::size_t{1} << 20;
+    static constexpr std::size_t MinPieceBytes = 3;
 
-    // `separator` 0 finds it in the first line.
-    explicit CsvReader(ByteSource& source, char separator = 0) : source_(source), separator_(separator) {}
+    // `separator` 0 finds it in the first line. `pieceBytes` is the most
+    // taken from the source at once (MinPieceBytes if fewer).
+    explicit CsvReader(ByteSource& source, char separator = 0, std::size_t pieceBytes = ProgramPieceBytes)
+        : source_(source),
+          separator_(separator),
+          readRoom_(std::max(pieceBytes, MinPieceBytes)),
+          buffer_(readRoom_ + WordBytes) {}
 
     // The next record's fields; false at the end of the input. A line with
     // nothing on it is a record of one empty field. Throws ReadError.
@@ -91,12 +104,11 @@ private:
     bool unclosedQuote_ = false;
     bool tooLong_ = false;
     bool ascii_ = false;
-    // Read in 1 MiB pieces, so that a record lies across two reads rarely,
-    // with room after them for the line end that stops a scan at the end
-    // and for the rest of the word a scan reads there.
-    static constexpr std::size_t ReadRoom = std::size_t{1} << 20;
+    // A piece, with room after it for the line end that stops a scan at
+    // the end and for the rest of the word a scan reads there.
     static constexpr std::size_t WordBytes = 8;
-    std::vector<char> buffer_ = std::vector<char>(ReadRoom + WordBytes);
+    std::size_t readRoom_;
+    std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
     // The fields of a record that had to be copied, and their strings' room.
     std::vector<std::string> copied_;

@@ -32,8 +32,9 @@ private:
 };
 
 // Every record as "line: [field][field]", one per entry.
-QStringList Records(ByteSource& source, char separator = 0) {
-    CsvReader reader(source, separator);
+QStringList Records(ByteSource& source, char separator = 0,
+                    std::size_t pieceBytes = CsvReader::ProgramPieceBytes) {
+    CsvReader reader(source, separator, pieceBytes);
     std::vector<std::string> fields;
     QStringList records;
     while (reader.Next(fields)) {
@@ -71,6 +72,8 @@ private slots:
     void asciiIsToldOnlyWhenSeen_data();
     void asciiIsToldOnlyWhenSeen();
     void plainRecordsOfEveryLength();
+    void smallPiecesReadAsTheProgramReads_data();
+    void smallPiecesReadAsTheProgramReads();
 };
 
 void CsvReaderTest::records_data() {
@@ -214,7 +217,9 @@ void CsvReaderTest::longInputAcrossBufferRefills() {
     // Fields that straddle the reader's 64 KiB reads come out whole.
     QByteArray input;
     for (int i = 0; i < 20000; ++i) input += "\"C" + QByteArray::number(i) + ", x\",30,420\r\n";
-    const QStringList records = Records(input);
+    std::istringstream in(input.toStdString());
+    StreamSource source(in);
+    const QStringList records = Records(source, 0, std::size_t{64} << 10);
     QCOMPARE(records.size(), 20000);
     QCOMPARE(records[12345], QString("12346:[C12345, x][30][420]"));
     QCOMPARE(records.last(), QString("20000:[C19999, x][30][420]"));
@@ -301,6 +306,70 @@ void CsvReaderTest::plainRecordsOfEveryLength() {
     }
     QCOMPARE(records, expected);
     QCOMPARE(seen, ascii);
+}
+
+void CsvReaderTest::smallPiecesReadAsTheProgramReads_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<char>("separator");
+    // The smallest piece to read in: a separator that is found is found in
+    // the first piece, which must then hold the mark and the first line.
+    QTest::addColumn<int>("smallest");
+    const int any = int(CsvReader::MinPieceBytes);
+    QByteArray records = "ID,Fcu,Fy,W,Q,d,As,a,b,case\n";
+    for (int i = 0; i < 40; ++i) {
+        records += "C" + QByteArray::number(i) + "," + QByteArray::number(25 + i % 7) + ",420,2.5," +
+                   QByteArray::number(100 + 13 * i) + ",17.5,7.54,40,25," + QByteArray::number(1 + i % 11) + "\n";
+    }
+    QTest::newRow("records across two pieces") << records << ',' << any;
+    // Quotes alone, doubled and closing, at every offset once the piece
+    // sizes have gone round.
+    QByteArray quotes;
+    for (int i = 0; i < 30; ++i) {
+        quotes += "\"" + QByteArray(i % 5, 'q') + "\"\"\"" + ",\"\"," + QByteArray(i % 3, 'x') + "\"y\"\",\"\"\"\"\n";
+    }
+    QTest::newRow("quotes at a piece's end") << quotes << ',' << any;
+    QByteArray lineEnds;
+    for (int i = 0; i < 30; ++i) {
+        lineEnds += QByteArray(i % 4, 'a') + ";b\r\n" + QByteArray(i % 3, 'c') + "\r\r\"d\re\r\nf\";" +
+                    QByteArray(i % 5, 'g') + "\r";
+    }
+    QTest::newRow("CR at a piece's end, LF in the next") << lineEnds << ';' << any;
+    QTest::newRow("a byte-order mark, then the separator found")
+        << "\xEF\xBB\xBF" "a;b\n" + QByteArray(records).replace(',', ';') << '\0' << 6;
+    QByteArray longRecords = "a\tb\n";
+    for (int i = 0; i < 4; ++i) {
+        longRecords += QByteArray(3000 + i, 'p') + "\t\"" + QByteArray(2000, 'q') + "\n" + QByteArray(1000 + i, 'r') +
+                       "\"\t" + QByteArray(5000, '\t') + "\xC3\xA9" + QByteArray(7000 - i, 's') + "\r\n";
+    }
+    QTest::newRow("long records") << longRecords << '\t' << any;
+}
+
+// The fuzz target reads in small pieces so that records fall across them
+// often: what it reads must be what the program reads in its 1 MiB pieces.
+void CsvReaderTest::smallPiecesReadAsTheProgramReads() {
+    QFETCH(QByteArray, input);
+    QFETCH(char, separator);
+    QFETCH(int, smallest);
+    const QStringList expected = Records(input, separator);
+    QVERIFY(expected.size() >= 5);
+    std::vector<std::size_t> pieces;
+    for (auto piece = std::size_t(smallest); piece <= 70; ++piece) pieces.push_back(piece);
+    for (std::size_t piece : {127, 128, 1000, 4096, 65536}) pieces.push_back(piece);
+    for (std::size_t piece : pieces) {
+        // A pipe that hands on a byte at a time, and one that fills every piece.
+        for (std::size_t given : {std::size_t(1), std::size_t(input.size())}) {
+            PieceSource source(input, given);
+            const QStringList read = Records(source, separator, piece);
+            const auto differ = std::mismatch(read.begin(), read.end(), expected.begin(), expected.end());
+            QVERIFY2(differ.first == read.end() && differ.second == expected.end(),
+                     qPrintable(QString("pieces of %1 bytes, handed on %2 at a time: record %3 is \"%4\", not \"%5\"")
+                                    .arg(piece)
+                                    .arg(given)
+                                    .arg(differ.second - expected.begin() + 1)
+                                    .arg(differ.first == read.end() ? "(none)" : *differ.first)
+                                    .arg(differ.second == expected.end() ? "(none)" : *differ.second)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(CsvReaderTest)
