@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -122,6 +123,13 @@ std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json) {
     // Another program's JSON may look like a check; only ours is read as one.
     const QString format = read.Text(root, "format", "format");
     if (read.problem.isEmpty() && format != FormatName) {
+        // The file's own text goes into the message only when it is a short
+        // line of plain characters: a hostile one could fill the message or
+        // break its lines.
+        const bool plain = format.size() <= 64 && std::all_of(format.begin(), format.end(), [](QChar c) {
+            return c.isPrint() && c.category() != QChar::Separator_Line && c.category() != QChar::Separator_Paragraph;
+        });
+        if (!plain) return QString("it is not a PunchCheck check (its format is not \"%1\")").arg(FormatName);
         return QString("it is not a PunchCheck check (its format is \"%1\", not \"%2\")").arg(format, FormatName);
     }
     const double version = read.Number(root, "version", "version");
@@ -150,7 +158,9 @@ std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json) {
         read.problem = QString("the case is %1; it must be a whole number from 1 to %2")
                            .arg(FloatText(caseNumber)).arg(punchcheck::CaseCount);
     }
-    check.caseNumber = static_cast<int>(caseNumber);
+    // Only a case found whole and in range is made an int: any other double
+    // may lie beyond an int.
+    if (read.problem.isEmpty()) check.caseNumber = static_cast<int>(caseNumber);
     check.caseFactor = read.Flag(root, "caseFactor");
     check.circular = read.Flag(root, "circular");
     const QJsonObject bars = read.Object(root, "bars");

@@ -108,6 +108,12 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
         << "the field \"bars.T16\" is not a text";
     QTest::newRow("another program's format") << Edited([](QJsonObject& r) { r["format"] = "Beam check"; })
                                               << "it is not a PunchCheck check (its format is \"Beam check\"";
+    // The file's own text is not quoted when it would break or fill the message.
+    QTest::newRow("a format with a control character")
+        << Edited([](QJsonObject& r) { r["format"] = QString("Beam") + QChar(4) + "check"; })
+        << "it is not a PunchCheck check (its format is not \"PunchCheck check\")";
+    QTest::newRow("a format a page long") << Edited([](QJsonObject& r) { r["format"] = QString(5000, 'F'); })
+                                          << "it is not a PunchCheck check (its format is not \"PunchCheck check\")";
     QTest::newRow("no format") << Edited([](QJsonObject& r) { r.remove("format"); })
                                << "the field \"format\" is missing";
     QTest::newRow("a load no float holds") << Edited(SetInput("Q", 1e300))
