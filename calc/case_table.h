@@ -3,20 +3,44 @@
 #include <array>
 #include <string>
 
+#include "calc/case_drawing.h"
 #include "calc/design_data.h"
 
 namespace punchcheck {
 
+// The critical perimeter's distance from the column faces, 1.5 d (cm).
+inline double CriticalDistance(double d) { return 1.5 * d; }
+
+// The column faces that carry load into the slab: those on neither a free
+// edge nor an opening. Faces a long (left, right) run vertically, faces b
+// long (top, bottom) horizontally.
+struct LoadedFaces {
+    bool Left, Top, Right, Bottom;
+};
+
 // One column position. Lengths in cm: side a runs vertically, side b
-// horizontally, d is the slab's effective depth. The critical perimeter lies
-// 1.5 d outside the column faces and stops at free edges and openings.
+// horizontally, d is the slab's effective depth. A perimeter at distance x
+// outside the column faces stops at free edges and openings; the critical
+// one lies at x = 1.5 d.
 struct CaseRow {
-    const char* Position;                               // where the column stands, in words
-    double (*Perimeter)(double a, double b, double d);  // u, cm
-    const char* PerimeterFormula;                       // u as the engineer writes it
-    double (*Area)(double a, double b, double d);       // Ac inside the perimeter, cm2
-    const char* AreaFormula;                            // Ac as the engineer writes it
-    double Factor;                                      // K when the case factor is applied
+    const char* Position;                                 // where the column stands, in words
+    double (*PerimeterAt)(double a, double b, double x);  // u, cm, at x from the faces
+    const char* PerimeterFormula;                         // u at 1.5 d as the engineer writes it
+    double (*AreaAt)(double a, double b, double x);       // Ac inside that perimeter, cm2
+    const char* AreaFormula;                              // Ac at 1.5 d as the engineer writes it
+    double Factor;                                        // K when the case factor is applied
+    LoadedFaces Loaded;
+    // The window's picture: whether the slab is missing at a place (beyond
+    // a free edge, or in an opening).
+    bool (*SlabMissing)(const PicturePlace& place);
+    // The report's sketch: perimeter, edge lines and chains.
+    SketchFigure (*Sketch)(const SketchGeometry& g);
+
+    // u and Ac of the critical perimeter, 1.5 d from the faces.
+    double Perimeter(double a, double b, double d) const { return PerimeterAt(a, b, CriticalDistance(d)); }
+    double Area(double a, double b, double d) const { return AreaAt(a, b, CriticalDistance(d)); }
+    // u0, cm: the length of the loaded faces.
+    double LoadedFaceLength(double a, double b) const;
 };
 
 inline constexpr int CaseCount = 11;
@@ -29,8 +53,14 @@ float PerimeterOf(const DesignData& data);
 // Stores PerimeterOf(data) in data.P.
 void CalcPerimeter(DesignData& data);
 
+// The case pictures: every case with a rectangular column, then every case
+// with a circular one.
+inline constexpr int PictureCount = 2 * CaseCount;
 // The case picture to show: 0..10 rectangular, 11..21 circular.
 int PictureNumber(int caseIdx, bool circular);
+// What picture 0..PictureCount - 1 shows: its case and its column's shape.
+int PictureCase(int number);
+bool PictureIsCircular(int number);
 
 // "Case" followed by the plain number text of the case's number: "Case 1".
 std::string CaseCaption(int caseIdx);

@@ -1,38 +1,134 @@
 #include <QtTest>
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "calc/case_table.h"
 #include "std_string_compare.h"
 
 using namespace punchcheck;
+
+namespace {
+
+// Each case's u and Ac at 1.5 d written with d, as the formula texts have
+// them: the rows at x = 1.5 d must give these doubles to the bit.
+struct FormulasWithD {
+    double (*u)(double a, double b, double d);
+    double (*area)(double a, double b, double d);
+};
+
+const std::array<FormulasWithD, CaseCount> WithD = {{
+    {[](double a, double b, double d) { return 2 * a + 2 * b + 12 * d; },
+     [](double a, double b, double d) { return (a + 3 * d) * (b + 3 * d); }},
+    {[](double a, double b, double d) { return a + 2 * b + 6 * d; },
+     [](double a, double b, double d) { return (a + 3 * d) * (b + 1.5 * d); }},
+    {[](double a, double b, double d) { return 2 * a + b + 6 * d; },
+     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 3 * d); }},
+    {[](double a, double b, double d) { return a + b + 3 * d; },
+     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 1.5 * d); }},
+    {[](double a, double b, double d) { return a + 2 * b + 9 * d; },
+     [](double a, double b, double d) { return (a + 3 * d) * (b + 1.5 * d) + 2.25 * d * d; }},
+    {[](double a, double b, double d) { return 2 * a + b + 9 * d; },
+     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 3 * d) + 2.25 * d * d; }},
+    {[](double a, double b, double d) { return 2 * a + 2 * b + 9 * d; },
+     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 3 * d) + 1.5 * d * (b + 1.5 * d); }},
+    {[](double a, double b, double d) { return a + b + 6 * d; },
+     [](double a, double b, double d) { return 1.5 * d * (a + b + 3 * d); }},
+    {[](double a, double b, double d) { return a + b + 6 * d; },
+     [](double a, double b, double d) { return 1.5 * d * (a + b + 3 * d); }},
+    {[](double a, double b, double d) { return a + 2 * b + 6 * d + 80; },
+     [](double a, double b, double d) { return (a + 3 * d) * (b + 1.5 * d + 40); }},
+    {[](double a, double b, double d) { return 2 * a + b + 6 * d + 80; },
+     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 3 * d + 40); }},
+}};
+
+// Floats at the edges of what a float holds (signed zeros, the smallest
+// subnormal, the largest, infinities, a NaN, the last whole numbers a
+// float holds exactly) and ordinary sizes in cm, every one with every one.
+std::vector<std::array<float, 3>> EdgeTriples() {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> values = {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
+                                       -std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                                       1e-30f, 0.1f, 0.3f, 1 / 3.0f, 1, std::nextafter(1.0f, 2.0f), 1.5f, 17, 17.46f,
+                                       20, 40, 40.01f, 99.99f, 1234.567f, 16777215, 16777216, 1e20f,
+                                       std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), -17,
+                                       inf, -inf, std::numeric_limits<float>::quiet_NaN()};
+    std::vector<std::array<float, 3>> triples;
+    for (float a : values) {
+        for (float b : values) {
+            for (float d : values) triples.push_back({a, b, d});
+        }
+    }
+    return triples;
+}
+
+// Random floats, seeded: half from any bit pattern (every size and every
+// last bit), half of the sizes a column and a slab have.
+std::vector<std::array<float, 3>> RandomTriples() {
+    std::mt19937 random(20240617);
+    std::uniform_real_distribution<float> cm(0, 1000);
+    std::vector<std::array<float, 3>> triples;
+    for (int i = 0; i < 100000; ++i) {
+        std::array<float, 3> t{};
+        for (float& v : t) v = i % 2 == 0 ? std::bit_cast<float>(static_cast<std::uint32_t>(random())) : cm(random);
+        triples.push_back(t);
+    }
+    return triples;
+}
+
+// The same double to the bit; a NaN matches any NaN, since which of two
+// NaN operands' bits a sum keeps is the compiler's choice (and the check
+// stops on a value that is not finite).
+bool SameDouble(double x, double y) {
+    return (std::isnan(x) && std::isnan(y)) || std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
+
+}  // namespace
 
 class CaseTableTest : public QObject {
     Q_OBJECT
 private slots:
     void rowsWithStartValues_data();
     void rowsWithStartValues();
+    void criticalPerimeterAsWrittenWithD_data();
+    void criticalPerimeterAsWrittenWithD();
+    void loadedFaces_data();
+    void loadedFaces();
     void circularColumnUsesTheSquareRows();
     void indexOutsideTheTableGivesNoPerimeter();
     void pictureNumbersAndCaptions();
 };
 
 // Perimeter u (cm), enclosed area Ac (cm2) and factor of every case for the
-// start values a = 40, b = 20, d = 17.
+// start values a = 40, b = 20, d = 17; and u and Ac of the perimeter at
+// x = 10 cm from the faces, worked by hand: sides of a + 2x and b + 2x round
+// the column, a + x or b + x where one end stops at a free edge.
 void CaseTableTest::rowsWithStartValues_data() {
     QTest::addColumn<int>("caseIdx");
     QTest::addColumn<double>("u");
     QTest::addColumn<double>("area");
     QTest::addColumn<double>("factor");
-    QTest::newRow("case 1 interior") << 0 << 324.0 << 91 * 71.0 << 1.15;
-    QTest::newRow("case 2 free edge left") << 1 << 182.0 << 91 * 45.5 << 1.25;
-    QTest::newRow("case 3 free edge top") << 2 << 202.0 << 65.5 * 71 << 1.25;
-    QTest::newRow("case 4 corner") << 3 << 111.0 << 65.5 * 45.5 << 1.25;
-    QTest::newRow("case 5 opening beside the left face") << 4 << 233.0 << 91 * 45.5 + 2.25 * 289 << 1.25;
-    QTest::newRow("case 6 opening above the top face") << 5 << 253.0 << 65.5 * 71 + 2.25 * 289 << 1.25;
-    QTest::newRow("case 7 re-entrant corner") << 6 << 273.0 << 65.5 * 71 + 25.5 * 45.5 << 1.25;
-    QTest::newRow("case 8 edges left and top") << 7 << 162.0 << 2830.5 << 1.25;
-    QTest::newRow("case 9 edges top and left") << 8 << 162.0 << 2830.5 << 1.25;
-    QTest::newRow("case 10 edge 40 cm left") << 9 << 262.0 << 91 * 85.5 << 1.15;
-    QTest::newRow("case 11 edge 40 cm above") << 10 << 282.0 << 65.5 * 111 << 1.15;
+    QTest::addColumn<double>("uAt10");
+    QTest::addColumn<double>("areaAt10");
+    QTest::newRow("case 1 interior") << 0 << 324.0 << 91 * 71.0 << 1.15 << 200.0 << 60 * 40.0;
+    QTest::newRow("case 2 free edge left") << 1 << 182.0 << 91 * 45.5 << 1.25 << 120.0 << 60 * 30.0;
+    QTest::newRow("case 3 free edge top") << 2 << 202.0 << 65.5 * 71 << 1.25 << 140.0 << 50 * 40.0;
+    QTest::newRow("case 4 corner") << 3 << 111.0 << 65.5 * 45.5 << 1.25 << 80.0 << 50 * 30.0;
+    QTest::newRow("case 5 opening beside the left face") << 4 << 233.0 << 91 * 45.5 + 2.25 * 289 << 1.25 << 140.0
+                                                         << 60 * 30 + 100.0;
+    QTest::newRow("case 6 opening above the top face") << 5 << 253.0 << 65.5 * 71 + 2.25 * 289 << 1.25 << 160.0
+                                                       << 50 * 40 + 100.0;
+    QTest::newRow("case 7 re-entrant corner") << 6 << 273.0 << 65.5 * 71 + 25.5 * 45.5 << 1.25 << 180.0
+                                              << 50 * 40 + 10 * 30.0;
+    QTest::newRow("case 8 edges left and top") << 7 << 162.0 << 2830.5 << 1.25 << 100.0 << 10 * 80.0;
+    QTest::newRow("case 9 edges top and left") << 8 << 162.0 << 2830.5 << 1.25 << 100.0 << 10 * 80.0;
+    QTest::newRow("case 10 edge 40 cm left") << 9 << 262.0 << 91 * 85.5 << 1.15 << 200.0 << 60 * 70.0;
+    QTest::newRow("case 11 edge 40 cm above") << 10 << 282.0 << 65.5 * 111 << 1.15 << 220.0 << 50 * 80.0;
 }
 
 void CaseTableTest::rowsWithStartValues() {
@@ -40,15 +136,81 @@ void CaseTableTest::rowsWithStartValues() {
     QFETCH(double, u);
     QFETCH(double, area);
     QFETCH(double, factor);
+    QFETCH(double, uAt10);
+    QFETCH(double, areaAt10);
     const CaseRow& row = CaseTable[caseIdx];
     QCOMPARE(row.Perimeter(40, 20, 17), u);
     QCOMPARE(row.Area(40, 20, 17), area);
     QCOMPARE(row.Factor, factor);
+    QCOMPARE(row.PerimeterAt(40, 20, 10), uAt10);
+    QCOMPARE(row.AreaAt(40, 20, 10), areaAt10);
 
     DesignData data;
     data.CaseIdx = static_cast<std::int16_t>(caseIdx);
     CalcPerimeter(data);
     QCOMPARE(double(data.P), double(static_cast<float>(10 * u)));
+}
+
+void CaseTableTest::criticalPerimeterAsWrittenWithD_data() {
+    QTest::addColumn<int>("caseIdx");
+    for (int i = 0; i < CaseCount; ++i) QTest::newRow(qPrintable(QString("case %1").arg(i + 1))) << i;
+}
+
+// For every float a, b and d tried, the row at x = 1.5 d gives the very
+// double the formula with d gives, so that no result of the check moves.
+void CaseTableTest::criticalPerimeterAsWrittenWithD() {
+    QFETCH(int, caseIdx);
+    const CaseRow& row = CaseTable[caseIdx];
+    const FormulasWithD& withD = WithD[caseIdx];
+    static const std::vector<std::array<float, 3>> edges = EdgeTriples(), randoms = RandomTriples();
+    for (const auto* triples : {&edges, &randoms}) {
+        for (const auto& [a, b, d] : *triples) {
+            const double u = row.Perimeter(a, b, d), area = row.Area(a, b, d);
+            if (SameDouble(u, withD.u(a, b, d)) && SameDouble(area, withD.area(a, b, d))) continue;
+            QFAIL(qPrintable(QString("a = %1, b = %2, d = %3: u %4 against %5, Ac %6 against %7")
+                                 .arg(a, 0, 'g', 9).arg(b, 0, 'g', 9).arg(d, 0, 'g', 9)
+                                 .arg(u, 0, 'g', 17).arg(withD.u(a, b, d), 0, 'g', 17)
+                                 .arg(area, 0, 'g', 17).arg(withD.area(a, b, d), 0, 'g', 17)));
+        }
+    }
+}
+
+// The faces that carry load, as L T R B, and whether the column stands
+// clear of its free edge. Where the perimeter meets the edges, u0 is the
+// perimeter drawn at the faces themselves, u at x = 0; where it stands
+// clear, every face carries load.
+void CaseTableTest::loadedFaces_data() {
+    QTest::addColumn<int>("caseIdx");
+    QTest::addColumn<QString>("faces");
+    QTest::addColumn<bool>("clearOfTheEdge");
+    QTest::newRow("case 1 interior") << 0 << "LTRB" << false;
+    QTest::newRow("case 2 free edge left") << 1 << "TRB" << false;
+    QTest::newRow("case 3 free edge top") << 2 << "LRB" << false;
+    QTest::newRow("case 4 corner") << 3 << "RB" << false;
+    QTest::newRow("case 5 opening beside the left face") << 4 << "TRB" << false;
+    QTest::newRow("case 6 opening above the top face") << 5 << "LRB" << false;
+    QTest::newRow("case 7 re-entrant corner") << 6 << "LTRB" << false;
+    QTest::newRow("case 8 edges left and top") << 7 << "RB" << false;
+    QTest::newRow("case 9 edges top and left") << 8 << "RB" << false;
+    QTest::newRow("case 10 edge 40 cm left") << 9 << "LTRB" << true;
+    QTest::newRow("case 11 edge 40 cm above") << 10 << "LTRB" << true;
+}
+
+void CaseTableTest::loadedFaces() {
+    QFETCH(int, caseIdx);
+    QFETCH(QString, faces);
+    QFETCH(bool, clearOfTheEdge);
+    const CaseRow& row = CaseTable[caseIdx];
+    QString loaded;
+    if (row.Loaded.Left) loaded += 'L';
+    if (row.Loaded.Top) loaded += 'T';
+    if (row.Loaded.Right) loaded += 'R';
+    if (row.Loaded.Bottom) loaded += 'B';
+    QCOMPARE(loaded, faces);
+    for (const auto& [a, b] : {std::pair{40.0, 20.0}, {20.0, 40.0}, {30.0, 30.0}, {17.25, 0.5}}) {
+        const double u0 = clearOfTheEdge ? 2 * a + 2 * b : row.PerimeterAt(a, b, 0);
+        QCOMPARE(row.LoadedFaceLength(a, b), u0);
+    }
 }
 
 void CaseTableTest::circularColumnUsesTheSquareRows() {
@@ -75,6 +237,10 @@ void CaseTableTest::pictureNumbersAndCaptions() {
     QCOMPARE(PictureNumber(10, false), 10);
     QCOMPARE(PictureNumber(0, true), 11);
     QCOMPARE(PictureNumber(10, true), 21);
+    QCOMPARE(PictureCount, 2 * CaseCount);
+    for (int number = 0; number < PictureCount; ++number) {
+        QCOMPARE(PictureNumber(PictureCase(number), PictureIsCircular(number)), number);
+    }
     QCOMPARE(Text(CaseCaption(0)), QString("Case 1"));
     QCOMPARE(Text(CaseCaption(10)), QString("Case 11"));
 }
