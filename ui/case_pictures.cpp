@@ -1,6 +1,5 @@
 #include "ui/case_pictures.h"
 
-
 namespace {
 
 // Pixel bounds of the column in the picture, both ends included.
@@ -15,29 +14,18 @@ constexpr ColumnBounds CircularColumn{11, 11, 20, 20};
 
 // The perimeter stands 7 pixels outside each face (1.5 d).
 constexpr int PerimeterOffset = 7;
-// In cases 9 and 10 the free edge stops 3 pixels short of the column face.
+// In cases 10 and 11 the free edge stops 3 pixels short of the column face.
 constexpr int EdgeGap = 3;
 
-// Where the slab is missing (outside a free edge, or in an opening), for
-// each case, in terms of the column's faces.
-bool IsOutsideSlab(int caseIdx, const ColumnBounds& c, int x, int y) {
-    const bool leftOfColumn = x < c.left;
-    const bool aboveColumn = y < c.top;
-    const bool notBelowColumn = y <= c.bottom;
-    const bool notRightOfColumn = x <= c.right;
-    switch (caseIdx) {
-    case 1: return leftOfColumn;
-    case 2: return aboveColumn;
-    case 3: return leftOfColumn || aboveColumn;
-    case 4: return leftOfColumn && notBelowColumn;
-    case 5: return aboveColumn && notRightOfColumn;
-    case 6: return leftOfColumn && aboveColumn;
-    case 7: return leftOfColumn || (aboveColumn && notRightOfColumn);
-    case 8: return aboveColumn || (leftOfColumn && notBelowColumn);
-    case 9: return x < c.left - EdgeGap;
-    case 10: return y < c.top - EdgeGap;
-    default: return false;
-    }
+// Where a pixel lies against the column's faces, for the case table's
+// picture of where the slab is missing.
+punchcheck::PicturePlace PlaceOf(const ColumnBounds& c, int x, int y) {
+    return {.LeftOfColumn = x < c.left,
+            .AboveColumn = y < c.top,
+            .NotBelowColumn = y <= c.bottom,
+            .NotRightOfColumn = x <= c.right,
+            .BeyondLeftEdge = x < c.left - EdgeGap,
+            .BeyondTopEdge = y < c.top - EdgeGap};
 }
 
 bool IsInColumn(bool circular, const ColumnBounds& c, int x, int y) {
@@ -67,15 +55,15 @@ QImage CasePicture(int number) {
         image.fill(OutsideColour);
         return image;
     }
-    const int caseIdx = number % 11;
-    const bool circular = number >= 11;
+    const punchcheck::CaseRow& row = punchcheck::CaseTable[punchcheck::PictureCase(number)];
+    const bool circular = punchcheck::PictureIsCircular(number);
     const ColumnBounds& column = circular ? CircularColumn : RectangularColumn;
     for (int y = 0; y < CasePictureSize; ++y) {
         for (int x = 0; x < CasePictureSize; ++x) {
             // The perimeter stops where it meets the grey, so grey goes over it.
             QColor colour = SlabColour;
             if (IsOnPerimeter(column, x, y)) colour = PerimeterColour;
-            if (IsOutsideSlab(caseIdx, column, x, y)) colour = OutsideColour;
+            if (row.SlabMissing(PlaceOf(column, x, y))) colour = OutsideColour;
             if (IsInColumn(circular, column, x, y)) colour = ColumnColour;
             image.setPixelColor(x, y, colour);
         }

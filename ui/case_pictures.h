@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QImage>
 
-// The 22 small case pictures, 32 x 32: number = CaseIdx + 11 Circular.
-inline constexpr int CasePictureCount = 22;
+#include "calc/case_table.h"
+
+// The small case pictures, 32 x 32, numbered as punchcheck::PictureNumber
+// numbers them.
+inline constexpr int CasePictureCount = punchcheck::PictureCount;
 inline constexpr int CasePictureSize = 32;
 
 inline const QColor SlabColour{0, 128, 128};
