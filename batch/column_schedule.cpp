@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calc/case_table.h"
+
 namespace punchcheck {
 
 namespace {
 
 const std::array<const char*, ScheduleFieldCount> FieldNames = {"ID", "Fcu", "Fy", "W", "Q", "d",
                                                                   "As", "a", "b", "Case", "Circular", "Factor"};
+
+const std::string NotACaseNumber = "is not a case number from 1 to " + std::to_string(CaseCount);
 
 bool IsOptional(ScheduleField f) { return f == ScheduleField::Circular || f == ScheduleField::Factor; }
 
@@ -236,8 +240,8 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
 
     double caseNumber = 0;
     if (ReadStrictNumber(cell(ScheduleField::Case), caseNumber) || caseNumber != std::floor(caseNumber) ||
-        caseNumber < 1 || caseNumber > 11) {
-        fail(ScheduleField::Case, "is not a case number from 1 to 11");
+        caseNumber < 1 || caseNumber > CaseCount) {
+        fail(ScheduleField::Case, NotACaseNumber.c_str());
     } else {
         row.data.CaseIdx = static_cast<std::int16_t>(caseNumber - 1);
     }
