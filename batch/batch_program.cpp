@@ -22,61 +22,8 @@ namespace {
 constexpr int Rejected = 2;
 constexpr int UsageError = 64;  // EX_USAGE
 
-const char* const Description =
-    "Checks a floor's columns for punching shear, one row of a column schedule each.\n"
-    "\n"
-    "The header row names the columns, in any order and any case: ID, Fcu, Fy, W, Q, d, As,\n"
-    "a, b, Case (1..11, as the window shows it), and optionally Circular and Factor (0/1,\n"
-    "yes/no or true/false; default no). b may be empty for a circular column. Units are\n"
-    "the window's: N/mm2, ton/m2, tons, cm, cm2 per metre. Numbers are read strictly.\n"
-    "Fields are separated by \",\", \";\" or tab, found in the header line; with \";\" or tab a\n"
-    "number may have a decimal comma (17,5). The file is UTF-8 unless --encoding says not.\n"
-    "A header name that is no column is refused unless --ignore-unknown-columns.\n"
-    "\n"
-    "Every row goes to standard output in its order, with its status (OK, NOT OK or\n"
-    "rejected) and ratio V/Vc; P in mm, A in m2, Qnet in tons, V and Vc in N/mm2. Every\n"
-    "rejected row is also told on standard error with its line and column.\n"
-    "\n"
-    "Exit status: 0 every column passes; 1 some column is NOT OK and no row was rejected;\n"
-    "2 a row or the file was rejected, the file could not be read, or the results or the\n"
-    "report pages could not be written; 64 the command line is wrong.";
-
-// The options, and their help in the layout users and the man page's test
-// have always had: names from two blanks in, texts from column 28,
-// wrapped before column 80.
-const std::vector<OptionSpec> Options = {
-    {{"h", "help"}, ""},        {{"help-all"}, ""},    {{"v", "version"}, ""},
-    {{"format"}, "FORMAT"},     {{"separator"}, "SEP"}, {{"encoding"}, "ENCODING"},
-    {{"ignore-unknown-columns"}, ""}, {{"pdf"}, "FILE"}, {{"print"}, ""},
-    {{"quiet"}, ""},
-};
-
-const char* const OptionsHelp =
-    "Options:\n"
-    "  -h, --help                Displays help on commandline options.\n"
-    "  --help-all                Displays help including Qt specific options.\n"
-    "  -v, --version             Displays version information.\n"
-    "  --format <FORMAT>         Output as table (the default, aligned), csv or\n"
-    "                            json.\n"
-    "  --separator <SEP>         The field separator: \",\", \";\" or tab; found in the\n"
-    "                            header line if not given.\n"
-    "  --encoding <ENCODING>     The file's encoding: utf8 (the default), latin1 or\n"
-    "                            cp1252.\n"
-    "  --ignore-unknown-columns  Leave out header names that are no column, each\n"
-    "                            named on standard error.\n"
-    "  --pdf <FILE>              Write every checked column's report page into one\n"
-    "                            PDF file.\n"
-    "  --print                   Send every checked column's report page to the\n"
-    "                            default printer, as one job.\n"
-    "  --quiet                   Show no progress on a terminal.\n"
-    "\n"
-    "Arguments:\n"
-    "  FILE                      The column schedule; - reads standard input.\n";
-
-const char* const UsageLine = "Usage: punchcheck-batch [options] FILE";
-
 int Usage(const std::string& problem) {
-    std::cerr << "error: " << problem << "\n" << UsageLine << "\n(see --help)\n";
+    std::cerr << "error: " << problem << "\n" << BatchUsageLine() << "\n(see --help)\n";
     return UsageError;
 }
 
@@ -119,39 +66,38 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const std::vector<std::string> args(argv, argv + argc);
-    const CommandLine line(Options, args);
-    if (!line.ok()) return Usage(line.ErrorText());
-    if (line.IsSet("help") || line.IsSet("help-all")) {
-        std::cout << "Usage: " << (args.empty() ? "" : args[0]) << " [options] FILE\n"
-                  << Description << "\n\n" << OptionsHelp << std::flush;
+    std::string problem;
+    const std::optional<BatchArguments> line = ReadBatchArguments(args, problem);
+    if (!line) return Usage(problem);
+    if (line->help) {
+        std::cout << BatchHelp(args.empty() ? "" : args[0]) << std::flush;
         return 0;
     }
-    if (line.IsSet("version")) {
+    if (line->version) {
         std::cout << "punchcheck-batch " << PunchCheckVersion << '\n' << std::flush;
         return 0;
     }
 
-    const std::vector<std::string>& files = line.Positional();
+    const std::vector<std::string>& files = line->files;
     if (files.size() != 1) return Usage("name one schedule file, or - for standard input");
     BatchOptions options;
-    const std::string formatName = line.Value("format").value_or("table");
+    const std::string formatName = line->format.value_or("table");
     const auto format = ParseFormat(formatName);
     if (!format) return Usage("--format takes table, csv or json, not \"" + formatName + "\"");
     options.format = *format;
-    if (line.IsSet("separator")) {
-        const std::string separatorName = line.Value("separator").value_or("");
-        const auto separator = ParseSeparator(separatorName);
-        if (!separator) return Usage("--separator takes \",\", \";\" or tab, not \"" + separatorName + "\"");
+    if (line->separator) {
+        const auto separator = ParseSeparator(*line->separator);
+        if (!separator) return Usage("--separator takes \",\", \";\" or tab, not \"" + *line->separator + "\"");
         options.separator = *separator;
     }
-    const std::string encodingName = line.Value("encoding").value_or("utf8");
+    const std::string encodingName = line->encoding.value_or("utf8");
     const auto encoding = ParseEncoding(encodingName);
     if (!encoding) return Usage("--encoding takes utf8, latin1 or cp1252, not \"" + encodingName + "\"");
     options.encoding = *encoding;
-    options.ignoreUnknownColumns = line.IsSet("ignore-unknown-columns");
-    options.progress = !line.IsSet("quiet") && isatty(STDERR_FILENO);
-    const bool pdf = line.IsSet("pdf");
-    const bool print = line.IsSet("print");
+    options.ignoreUnknownColumns = line->ignoreUnknownColumns;
+    options.progress = !line->quiet && isatty(STDERR_FILENO);
+    const bool pdf = line->pdf.has_value();
+    const bool print = line->print;
     if (pdf && print) return Usage("--pdf and --print cannot be used together");
     if (pdf || print) {
         if (const auto status = pageMaker.Start(argc, argv)) return *status;
@@ -173,7 +119,7 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
         return Rejected;
     }
 
-    const PageRequest request{pdf ? line.Value("pdf").value_or("") : "",
+    const PageRequest request{line->pdf.value_or(""),
                               fileName == "-" ? "punchcheck-batch" : FileName(fileName)};
     Printer* pages = nullptr;
     if ((pdf || print) && !pageMaker.Open(request, inputKnown ? &input : nullptr, pages)) return Rejected;

@@ -1,114 +1,162 @@
 #include "batch/command_line.h"
 
-#include <algorithm>
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <utility>
 
 namespace punchcheck {
 
-CommandLine::CommandLine(std::vector<OptionSpec> options, const std::vector<std::string>& args)
-    : options_(std::move(options)), values_(options_.size()), set_(options_.size(), false) {
-    bool onlyArguments = false;
-    // args[0] is the program.
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& argument = args[i];
-        // "-" alone is standard input; after "--" everything is an argument.
-        const bool isOption = !onlyArguments && argument.size() > 1 && argument[0] == '-';
-        if (!isOption) {
-            positional_.push_back(argument);
-        } else if (argument == "--") {
-            onlyArguments = true;
-        } else if (argument[1] == '-') {
-            const std::string name = argument.substr(2, argument.find('=') - 2);
-            if (!Register(name) || !TakeValue(name, argument, i, args)) ok_ = false;
-        } else {
-            // Short switches run together; the first that takes a value
-            // takes the rest of the argument ("-fcsv", "-f=csv") or the next.
-            std::string name;
-            bool valueFound = false;
-            for (std::size_t pos = 1; pos < argument.size(); ++pos) {
-                name = argument.substr(pos, 1);
-                if (!Register(name)) {
-                    ok_ = false;
-                    continue;
-                }
-                const std::size_t option = *Find(name);
-                if (!options_[option].valueName.empty()) {
-                    if (pos + 1 < argument.size()) {
-                        if (argument[pos + 1] == '=') ++pos;
-                        values_[option].push_back(argument.substr(pos + 1));
-                        valueFound = true;
-                    }
-                    break;
-                }
-                if (pos + 1 < argument.size() && argument[pos + 1] == '=') break;
-            }
-            if (!valueFound && !TakeValue(name, argument, i, args)) ok_ = false;
+namespace {
+
+constexpr const char* ProgramName = "punchcheck-batch";
+
+const char* const Description =
+    "Checks a floor's columns for punching shear, one row of a column schedule each.\n"
+    "\n"
+    "The header row names the columns, in any order and any case: ID, Fcu, Fy, W, Q, d, As,\n"
+    "a, b, Case (1..11, as the window shows it), and optionally Circular and Factor (0/1,\n"
+    "yes/no or true/false; default no). b may be empty for a circular column. Units are\n"
+    "the window's: N/mm2, ton/m2, tons, cm, cm2 per metre. Numbers are read strictly.\n"
+    "Fields are separated by \",\", \";\" or tab, found in the header line; with \";\" or tab a\n"
+    "number may have a decimal comma (17,5). The file is UTF-8 unless --encoding says not.\n"
+    "A header name that is no column is refused unless --ignore-unknown-columns.\n"
+    "\n"
+    "Every row goes to standard output in its order, with its status (OK, NOT OK or\n"
+    "rejected) and ratio V/Vc; P in mm, A in m2, Qnet in tons, V and Vc in N/mm2. Every\n"
+    "rejected row is also told on standard error with its line and column.\n"
+    "\n"
+    "Exit status: 0 every column passes; 1 some column is NOT OK and no row was rejected;\n"
+    "2 a row or the file was rejected, the file could not be read, or the results or the\n"
+    "report pages could not be written; 64 the command line is wrong.";
+
+// The help's columns: names from two blanks in, texts from column 28,
+// every line ending before column 80.
+constexpr std::size_t NameColumns = 28;
+constexpr std::size_t TextColumns = 79 - NameColumns;
+
+// `text` broken at blanks into lines of at most `width` bytes (the texts
+// are ASCII), a word longer than that on a line of its own.
+std::string Wrapped(const std::string& text, std::size_t width) {
+    std::string lines;
+    std::size_t lineStart = 0;
+    std::size_t wordStart = 0;
+    while (wordStart < text.size()) {
+        std::size_t wordEnd = text.find(' ', wordStart);
+        if (wordEnd == std::string::npos) wordEnd = text.size();
+        if (wordStart > lineStart && wordEnd - lineStart > width) {
+            lines += text.substr(lineStart, wordStart - 1 - lineStart) + '\n';
+            lineStart = wordStart;
         }
+        wordStart = wordEnd + 1;
     }
+    return lines + text.substr(lineStart);
 }
 
-std::optional<std::size_t> CommandLine::Find(const std::string& name) const {
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-        const auto& names = options_[i].names;
-        if (std::find(names.begin(), names.end(), name) != names.end()) return i;
+// The help in the layout users and the man page's test read: the usage
+// line, the description, then "Options:" and "Arguments:", each entry's
+// names two blanks in ("-h, --help", "--format <FORMAT>") and its text
+// from column 28.
+class HelpLayout : public CLI::Formatter {
+public:
+    HelpLayout() {
+        column_width(NameColumns);
+        label("OPTIONS", "options");
+        label("Positionals", "Arguments");
     }
-    return std::nullopt;
-}
 
-bool CommandLine::Register(const std::string& name) {
-    const auto option = Find(name);
-    if (!option) {
-        unknown_.push_back(name);
-        return false;
+    std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
+        return make_usage(app, std::move(name)) + make_description(app) + make_groups(app, mode) +
+               make_positionals(app);
     }
-    set_[*option] = true;
-    return true;
-}
 
-// The value of the option `name` given as `argument`: after its "=", or
-// the next argument. False, with the error, when a value is missing or a
-// switch has one; also false for a name that is no option.
-bool CommandLine::TakeValue(const std::string& name, const std::string& argument, std::size_t& next,
-                            const std::vector<std::string>& args) {
-    const auto option = Find(name);
-    if (!option) return false;
-    const std::size_t assign = argument.find('=');
-    if (!options_[*option].valueName.empty()) {
-        if (assign == std::string::npos) {
-            if (++next == args.size()) {
-                error_ = "Missing value after '" + argument + "'.";
-                return false;
-            }
-            values_[*option].push_back(args[next]);
-        } else {
-            values_[*option].push_back(argument.substr(assign + 1));
-        }
-    } else if (assign != std::string::npos) {
-        error_ = "Unexpected value after '" + argument.substr(0, assign) + "'.";
-        return false;
+    std::string make_option_name(const CLI::Option* option, bool positional) const override {
+        if (positional) return option->get_name(true, false);
+        std::string names;
+        for (const std::string& name : option->get_snames()) names += (names.empty() ? "-" : ", -") + name;
+        for (const std::string& name : option->get_lnames()) names += (names.empty() ? "--" : ", --") + name;
+        return names;
     }
-    return true;
-}
 
-std::string CommandLine::ErrorText() const {
-    if (!error_.empty()) return error_;
-    if (unknown_.size() == 1) return "Unknown option '" + unknown_[0] + "'.";
-    if (unknown_.size() > 1) {
-        std::string names = unknown_[0];
-        for (std::size_t i = 1; i < unknown_.size(); ++i) names += ", " + unknown_[i];
-        return "Unknown options: " + names + ".";
+    // The value's name in angle brackets; nothing for a switch or FILE.
+    std::string make_option_opts(const CLI::Option* option) const override {
+        if (option->get_positional() || option->get_expected_max() == 0) return {};
+        return " <" + option->get_type_name() + ">";
     }
-    return {};
+
+    std::string make_option_desc(const CLI::Option* option) const override {
+        return Wrapped(option->get_description(), TextColumns);
+    }
+
+    // "FILE", not "[FILE...]": the program says itself when the command
+    // line names no file or more than one.
+    std::string make_option_usage(const CLI::Option* option) const override { return option->get_name(true, false); }
+};
+
+// Every option of the batch, bound to `into`.
+void Describe(CLI::App& app, BatchArguments& into) {
+    app.formatter(std::make_shared<HelpLayout>());
+    // --help and --version are switches like the others: a wrong command
+    // line is told, exit 64, even when it asks for help.
+    app.set_help_flag();
+    // The last value of an option given twice counts.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+
+    const auto flag = [&app](const char* names, bool& value, const char* text) {
+        // "--quiet=no" is an error, not a way to turn a switch off.
+        app.add_flag(names, value, text)->disable_flag_override();
+    };
+    const auto option = [&app](const char* name, std::optional<std::string>& value, const char* valueName,
+                               const char* text) {
+        app.add_option_function<std::string>(name, [&value](const std::string& given) { value = given; }, text)
+            ->type_name(valueName);
+    };
+    flag("-h,--help", into.help, "Displays help on commandline options.");
+    flag("-v,--version", into.version, "Displays version information.");
+    option("--format", into.format, "FORMAT", "Output as table (the default, aligned), csv or json.");
+    option("--separator", into.separator, "SEP",
+           "The field separator: \",\", \";\" or tab; found in the header line if not given.");
+    option("--encoding", into.encoding, "ENCODING", "The file's encoding: utf8 (the default), latin1 or cp1252.");
+    flag("--ignore-unknown-columns", into.ignoreUnknownColumns,
+         "Leave out header names that are no column, each named on standard error.");
+    option("--pdf", into.pdf, "FILE", "Write every checked column's report page into one PDF file.");
+    flag("--print", into.print, "Send every checked column's report page to the default printer, as one job.");
+    flag("--quiet", into.quiet, "Show no progress on a terminal.");
+    app.add_option("FILE", into.files, "The column schedule; - reads standard input.");
 }
 
-bool CommandLine::IsSet(const std::string& name) const {
-    const auto option = Find(name);
-    return option && set_[*option];
+}  // namespace
+
+std::optional<BatchArguments> ReadBatchArguments(const std::vector<std::string>& args, std::string& problem) {
+    BatchArguments arguments;
+    CLI::App app(Description, ProgramName);
+    Describe(app, arguments);
+    // CLI11 takes the arguments last first, without the program.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) reversed.pop_back();
+    try {
+        app.parse(std::move(reversed));
+    } catch (const CLI::ParseError& e) {
+        problem = e.what();
+        return std::nullopt;
+    }
+    return arguments;
 }
 
-std::optional<std::string> CommandLine::Value(const std::string& name) const {
-    const auto option = Find(name);
-    if (!option || values_[*option].empty()) return std::nullopt;
-    return values_[*option].back();
+std::string BatchHelp(const std::string& program) {
+    BatchArguments unused;
+    CLI::App app(Description, program);
+    Describe(app, unused);
+    return app.help();
+}
+
+std::string BatchUsageLine() {
+    BatchArguments unused;
+    CLI::App app(Description, ProgramName);
+    Describe(app, unused);
+    std::string line = HelpLayout().make_usage(&app, ProgramName);
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
 }
 
 }  // namespace punchcheck

@@ -6,45 +6,31 @@
 
 namespace punchcheck {
 
-// One option of a command line: its names without dashes ("h", "help"),
-// and the name of its value when it takes one ("FORMAT"; empty for a
-// switch).
-struct OptionSpec {
-    std::vector<std::string> names;
-    std::string valueName;
+// The batch's command line as given: each option's last value as its text,
+// before the program reads it, so that a wrong value is told in the
+// program's own words and --help and --version win over it.
+struct BatchArguments {
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> format;
+    std::optional<std::string> separator;
+    std::optional<std::string> encoding;
+    bool ignoreUnknownColumns = false;
+    std::optional<std::string> pdf;
+    bool print = false;
+    bool quiet = false;
+    std::vector<std::string> files;  // every argument that is no option, in order
 };
 
-// A command line read as QCommandLineParser reads one, so that the batch
-// keeps the same options, forms and error texts without Qt: "--name value",
-// "--name=value", compacted short switches ("-hv"), "-" as an argument and
-// "--" before arguments only. Every unknown option is collected; the error
-// text names them, or tells the last other fault.
-class CommandLine {
-public:
-    CommandLine(std::vector<OptionSpec> options, const std::vector<std::string>& args);
+// Reads `args` (args[0] is the program) through CLI11. Nullopt, with what
+// is wrong in `problem`, for an unknown option, a missing value or a value
+// given to a switch.
+std::optional<BatchArguments> ReadBatchArguments(const std::vector<std::string>& args, std::string& problem);
 
-    bool ok() const { return ok_; }
-    // "Unknown option 'x'.", "Missing value after '--format'." ...
-    std::string ErrorText() const;
-    // Whether the option with this name was given, under any of its names.
-    bool IsSet(const std::string& name) const;
-    // The option's last value; nullopt when it was not given.
-    std::optional<std::string> Value(const std::string& name) const;
-    const std::vector<std::string>& Positional() const { return positional_; }
+// What --help shows, for the program as it was called.
+std::string BatchHelp(const std::string& program);
 
-private:
-    std::optional<std::size_t> Find(const std::string& name) const;
-    bool Register(const std::string& name);
-    bool TakeValue(const std::string& name, const std::string& argument, std::size_t& next,
-                   const std::vector<std::string>& args);
-
-    std::vector<OptionSpec> options_;
-    std::vector<std::vector<std::string>> values_;  // by option
-    std::vector<bool> set_;                         // by option
-    std::vector<std::string> positional_;
-    std::vector<std::string> unknown_;
-    std::string error_;
-    bool ok_ = true;
-};
+// "Usage: punchcheck-batch [options] FILE", for the end of a usage error.
+std::string BatchUsageLine();
 
 }  // namespace punchcheck

@@ -86,6 +86,8 @@ private slots:
     void pagesAreHandedToThePageProgram();
     void exitStatuses_data();
     void exitStatuses();
+    void usageErrorsAreExit64_data();
+    void usageErrorsAreExit64();
     void unreadableFileGivesTheReason();
     void pdfTargetsThatAreRefused_data();
     void pdfTargetsThatAreRefused();
@@ -114,6 +116,8 @@ void BatchProgramTest::helpSaysItAll() {
                              "--ignore-unknown-columns", "--version", "Circular", "Exit status", "64"}) {
         QVERIFY2(run.out.contains(said), said);
     }
+    // The batch has no toolkit, and no option for its options.
+    for (const char* unsaid : {"--help-all", "Qt"}) QVERIFY2(!run.out.contains(unsaid), unsaid);
 }
 
 // The program users run links neither the toolkit nor the print
@@ -199,7 +203,7 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("unknown encoding") << QStringList{"--encoding", "ebcdic", "-"} << QByteArray() << 64
                                       << "--encoding takes utf8, latin1 or cp1252";
     QTest::newRow("mistyped option") << QStringList{"--versoin"} << QByteArray() << 64
-                                     << "Unknown option 'versoin'.\nUsage: punchcheck-batch [options] FILE";
+                                     << "not expected: --versoin\nUsage: punchcheck-batch [options] FILE";
     QTest::newRow("no file named") << QStringList{} << QByteArray() << 64 << "Usage: punchcheck-batch";
     QTest::newRow("two files named") << QStringList{"a.csv", "b.csv"} << QByteArray() << 64 << "Usage: punchcheck-batch";
     QTest::newRow("--pdf with --print") << QStringList{"--pdf", "x.pdf", "--print", "-"} << QByteArray() << 64
@@ -212,16 +216,18 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("-- before a file named like an option") << QStringList{"--", "--format"} << QByteArray() << 2
                                                            << "cannot read --format: No such file or directory";
     QTest::newRow("several unknown options") << QStringList{"--versoin", "-xy", "-"} << QByteArray() << 64
-                                             << "error: Unknown options: versoin, x, y.\n";
+                                             << "error: The following arguments were not expected: -xy --versoin\n";
     QTest::newRow("an empty option name first") << QStringList{"--=x", "-x", "-"} << QByteArray() << 64
-                                                << "error: Unknown options: , x.\n";
+                                                << "error: The following arguments were not expected: -x --=x\n";
     QTest::newRow("a value missing") << QStringList{"-", "--pdf"} << QByteArray() << 64
-                                     << "error: Missing value after '--pdf'.\nUsage: punchcheck-batch";
+                                     << "error: --pdf: 1 required FILE missing\nUsage: punchcheck-batch";
     QTest::newRow("a switch with a value") << QStringList{"--quiet=yes", "-"} << QByteArray() << 64
-                                           << "error: Unexpected value after '--quiet'.\n";
+                                           << "error: quiet was given a disallowed flag override\n";
     QTest::newRow("a short switch with a value") << QStringList{"-h=1"} << QByteArray() << 64
-                                                 << "error: Unexpected value after '-h'.\n";
+                                                 << "error: The following argument was not expected: -=1\n";
     QTest::newRow("short switches together") << QStringList{"-vh"} << QByteArray() << 0 << "";
+    QTest::newRow("a switch given twice") << QStringList{"--quiet", "--format", "csv", "--quiet", "-"}
+                                          << Header + PassingRow << 0 << "1 columns: 1 OK";
 }
 
 void BatchProgramTest::exitStatuses() {
@@ -232,6 +238,50 @@ void BatchProgramTest::exitStatuses() {
     const Outcome run = RunBatchProgram(args, input);
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
+}
+
+// A wrong command line is told on standard error, the usage line after
+// it, and nothing is checked: exit 64.
+void BatchProgramTest::usageErrorsAreExit64_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("named");  // what the error must name
+    QTest::newRow("an unknown option") << QStringList{"--versoin", "-"} << "--versoin";
+    QTest::newRow("an unknown short option") << QStringList{"-x", "-"} << "-x";
+    QTest::newRow("--help-all, which the batch does not have") << QStringList{"--help-all"} << "--help-all";
+    QTest::newRow("help asked with an unknown option") << QStringList{"--help", "--versoin"} << "--versoin";
+    QTest::newRow("--format without its value") << QStringList{"-", "--format"} << "--format";
+    QTest::newRow("--separator without its value") << QStringList{"-", "--separator"} << "--separator";
+    QTest::newRow("--encoding without its value") << QStringList{"-", "--encoding"} << "--encoding";
+    QTest::newRow("--pdf without its value") << QStringList{"-", "--pdf"} << "--pdf";
+    QTest::newRow("a value given to a switch") << QStringList{"--print=yes", "-"} << "print";
+    QTest::newRow("a value given to --help") << QStringList{"--help=1"} << "help";
+    QTest::newRow("no such format") << QStringList{"--format", "xml", "-"}
+                                    << "--format takes table, csv or json, not \"xml\"";
+    QTest::newRow("no such format, after =") << QStringList{"--format=XML", "-"} << "not \"XML\"";
+    QTest::newRow("no such separator") << QStringList{"--separator", "|", "-"}
+                                       << "--separator takes \",\", \";\" or tab, not \"|\"";
+    QTest::newRow("no such encoding") << QStringList{"--encoding=ebcdic", "-"}
+                                      << "--encoding takes utf8, latin1 or cp1252, not \"ebcdic\"";
+    QTest::newRow("no file") << QStringList{} << "name one schedule file, or - for standard input";
+    QTest::newRow("only options") << QStringList{"--quiet", "--format", "csv"} << "name one schedule file";
+    QTest::newRow("two files") << QStringList{"a.csv", "b.csv"} << "name one schedule file";
+    QTest::newRow("standard input twice") << QStringList{"-", "-"} << "name one schedule file";
+    QTest::newRow("a file after --") << QStringList{"a.csv", "--", "b.csv"} << "name one schedule file";
+    QTest::newRow("--pdf with --print") << QStringList{"--pdf", "x.pdf", "--print", "-"} << "--pdf and --print";
+}
+
+void BatchProgramTest::usageErrorsAreExit64() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, named);
+    const Outcome run = RunBatchProgram(args, Header + PassingRow);
+    QCOMPARE(run.status, 64);
+    QCOMPARE(run.out, QString());
+    const QStringList lines = run.err.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[0].startsWith("error: ") && lines[0].contains(named), qPrintable(run.err));
+    QCOMPARE(lines[1], QString("Usage: punchcheck-batch [options] FILE"));
+    QCOMPARE(lines[2], QString("(see --help)"));
+    QCOMPARE(lines[3], QString());
 }
 
 void BatchProgramTest::unreadableFileGivesTheReason() {
