@@ -1,8 +1,14 @@
-// The schedule's way in, on any bytes: the first byte picks the separator
-// (found, ",", ";" or tab) and the encoding; the rest is the file. Every
-// record read is bounded, lines only go forward, the header and every row
-// are read or refused without a crash, a row that is read holds a case
-// the window knows, and any text made UTF-8 for the output is valid UTF-8.
+// The schedule's way in, on any bytes. The first byte picks the separator
+// (found, ",", ";" or tab), the encoding, whether unknown columns are
+// ignored, and whether the file comes as a pipe hands it on (1 to 8 bytes
+// at a time) or as a file fills each read; the next two pick the reader's
+// piece, 16 to 4096 bytes, so that records fall across pieces often; the
+// rest is the file. Every record read is the one the program reads in its
+// 1 MiB pieces; every record is bounded, lines only go forward, the header
+// and every row are read or refused without a crash, a row that is read
+// holds a case the window knows, and any text the output shows (the
+// header's names, a row's ID, the cells its errors quote) is valid UTF-8
+// once made so.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +17,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/column_schedule.h"
@@ -26,7 +33,7 @@ void Fail(const char* what) {
     std::abort();
 }
 
-// The input in pieces of 1 to 16 bytes, as a pipe may hand it on.
+// The input in pieces of at most `piece` bytes, as a pipe may hand it on.
 class Pieces : public ByteSource {
 public:
     Pieces(const std::uint8_t* data, std::size_t size, std::size_t piece) : data_(data), size_(size), piece_(piece) {}
@@ -42,7 +49,18 @@ private:
     std::size_t size_, piece_, done_ = 0;
 };
 
-void CheckUtf8(std::string text, InputEncoding encoding) {
+// Where the first line ends, outside quotes, as the reader finds it.
+std::size_t FirstLineBytes(const std::uint8_t* file, std::size_t size) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (file[i] == '"') quoted = !quoted;
+        else if (!quoted && (file[i] == '\n' || file[i] == '\r')) return i;
+    }
+    return size;
+}
+
+void CheckUtf8(std::string_view field, InputEncoding encoding) {
+    std::string text(field);
     const std::string valid = ValidUtf8(text);
     if (FirstInvalidUtf8(valid) != std::string::npos) Fail("ValidUtf8 gave invalid UTF-8");
     if (FirstInvalidUtf8(text) == std::string::npos && valid != text) Fail("ValidUtf8 changed valid UTF-8");
@@ -56,42 +74,79 @@ void CheckUtf8(std::string text, InputEncoding encoding) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size < 3) return 0;
     static const char separators[] = {0, ',', ';', '\t'};
     const char separator = separators[data[0] & 3];
     const auto encoding = static_cast<InputEncoding>((data[0] >> 2) % 3);
-    const std::size_t piece = 1 + ((data[0] >> 4) & 15);
-    Pieces source(data + 1, size - 1, piece);
-    CsvReader reader(source, separator);
+    const std::size_t piece = 16 + (data[1] | std::size_t{data[2]} << 8) % 4081;
+    const std::uint8_t* const file = data + 3;
+    const std::size_t fileSize = size - 3;
+    // A pipe that hands on 1 to 8 bytes at a time, or a file that fills
+    // every piece the reader asks for.
+    const std::size_t given = ((data[0] >> 4) & 15) < 8 ? 1 + ((data[0] >> 4) & 7) : fileSize;
+    Pieces source(file, fileSize, given);
+    CsvReader reader(source, separator, piece);
+    // The same file in one piece, which is how the program's 1 MiB reads
+    // see a file this small; with the separator the small pieces found, as
+    // the first piece may hold only part of the first line. When it holds
+    // all of it, the separator found is the same.
+    Pieces wholeSource(file, fileSize, fileSize);
+    std::optional<CsvReader> whole;
+    std::vector<std::string_view> wholeFields;
 
-    std::vector<std::string> fields;
+    // As the program reads: the views of each record, in one vector kept
+    // from record to record.
+    std::vector<std::string_view> fields;
     std::vector<CellError> errors;
+    bool headerSeen = false;
     std::optional<ScheduleHeader> header;
     std::size_t lastLine = 0;
-    const std::size_t lineEnds = static_cast<std::size_t>(std::count(data + 1, data + size, '\n') +
-                                                          std::count(data + 1, data + size, '\r'));
+    const std::size_t lineEnds = static_cast<std::size_t>(std::count(file, file + fileSize, '\n') +
+                                                          std::count(file, file + fileSize, '\r'));
     while (reader.Next(fields)) {
+        if (!whole) {
+            if (separator == 0 && FirstLineBytes(file, fileSize) <= piece) {
+                Pieces again(file, fileSize, fileSize);
+                CsvReader finds(again, 0, fileSize + 1);
+                finds.Next(wholeFields);
+                if (finds.Separator() != reader.Separator()) Fail("a separator found in small pieces, not found whole");
+            }
+            whole.emplace(wholeSource, reader.Separator(), fileSize + 1);
+        }
+        if (!whole->Next(wholeFields) || fields != wholeFields ||
+            whole->Line() != reader.Line() || whole->UnclosedQuote() != reader.UnclosedQuote() ||
+            whole->TooLong() != reader.TooLong()) {
+            Fail("a record read in small pieces is not the record read whole");
+        }
         if (reader.Line() <= lastLine || reader.Line() > lineEnds + 1) Fail("a record's line out of order");
         lastLine = reader.Line();
         if (fields.empty() || fields.size() > CsvReader::MaxFields + 1) Fail("a record's field count out of bounds");
         std::size_t bytes = 0;
-        for (const std::string& f : fields) bytes += f.size();
+        for (std::string_view f : fields) bytes += f.size();
         if (bytes > CsvReader::MaxRecordBytes + (std::size_t{1} << 16)) Fail("a record held beyond its limit");
         if (reader.Separator() != ',' && reader.Separator() != ';' && reader.Separator() != '\t') {
             Fail("a separator that is none of the three");
         }
-        for (const std::string& f : fields) CheckUtf8(f, encoding);
-        if (!header) {
+        if (!headerSeen) {
+            headerSeen = true;
+            // The header's names are shown in its messages.
+            for (std::string_view f : fields) CheckUtf8(f, encoding);
             std::string error;
-            header = ReadScheduleHeader(fields, (data[0] & 0x40) != 0, error);
+            header = ReadScheduleHeader(std::vector<std::string>(fields.begin(), fields.end()), (data[0] & 0x40) != 0,
+                                        error);
             if (!header && error.empty()) Fail("a header refused without a reason");
-            if (!header) return 0;
             continue;
         }
+        if (!header) continue;
         const auto row = ReadScheduleRow(*header, fields, reader.Separator() != ',', errors);
         if (row.has_value() == !errors.empty()) Fail("a row both read and refused, or neither");
         if (row && (row->data.CaseIdx < 0 || row->data.CaseIdx > 10)) Fail("a case outside 1..11");
         if (row && (std::isnan(row->data.Fcu) || std::isnan(row->data.d))) Fail("a number read as NaN");
+        // A row's ID and the cells its errors quote are shown.
+        CheckUtf8(CellOf(*header, fields, ScheduleField::ID), encoding);
+        for (const CellError& e : errors) CheckUtf8(e.text, encoding);
     }
+    if (!whole) whole.emplace(wholeSource, ',', fileSize + 1);
+    if (whole->Next(wholeFields)) Fail("a record read whole that small pieces do not read");
     return 0;
 }
