@@ -169,7 +169,7 @@ public:
         if (!read.problem.empty()) {
             reason_ = read.problem;
         } else {
-            outcome.emplace(CalcCheck(read.row.data, read.row.factorApplied));
+            outcome.emplace(CalcCheck(read.row.data));
             column_.caseNumber = read.row.data.CaseIdx + 1;
             if (outcome->Stopped()) {
                 reason_ = "column \"" + read.row.data.Comment + "\": " + StopMessage(outcome->Stop());

@@ -217,7 +217,7 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     if (!circular) fail(ScheduleField::Circular, "is not 0/1, yes/no or true/false");
     const auto factor = ReadYesNo(cell(ScheduleField::Factor));
     if (!factor) fail(ScheduleField::Factor, "is not 0/1, yes/no or true/false");
-    row.factorApplied = factor.value_or(false);
+    row.data.caseFactor = factor.value_or(false);
     row.data.Circular = circular.value_or(false);
 
     static constexpr std::array<std::pair<ScheduleField, float DesignData::*>, 8> numbers = {{

@@ -48,11 +48,10 @@ struct CellError {
     std::string problem;
 };
 
-// One row as the window would hold it: the inputs in the record, the ID as
-// its comment, the case index 0..10 and whether the case factor applies.
+// One row as the window would hold it: the inputs, with the ID as their
+// comment, the case index 0..10 and whether the case factor applies.
 struct ScheduleRow {
     DesignData data;
-    bool factorApplied = false;
 };
 
 // Reads one row strictly: numbers must be whole decimal numbers ("abc" is

@@ -10,8 +10,9 @@ namespace {
 
 void CalcCheckStartValues(benchmark::State& state) {
     DesignData data;
+    data.caseFactor = true;
     for (auto _ : state) {
-        const CheckOutcome outcome = CalcCheck(data, true);
+        const CheckOutcome outcome = CalcCheck(data);
         benchmark::DoNotOptimize(outcome.Results().Vc);
     }
 }

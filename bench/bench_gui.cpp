@@ -120,7 +120,7 @@ BENCHMARK(WindowRefreshRepainted)->Unit(benchmark::kMicrosecond);
 
 void ReportIntoRecorder(benchmark::State& state) {
     const DesignData data;
-    const CheckOutcome outcome = CalcCheck(data, false);
+    const CheckOutcome outcome = CalcCheck(data);
     NullPrinter printer;
     for (auto _ : state) WriteReportPage(printer, data, outcome);
 }
@@ -128,7 +128,7 @@ BENCHMARK(ReportIntoRecorder)->Unit(benchmark::kMicrosecond);
 
 void ReportIntoPdf(benchmark::State& state) {
     const DesignData data;
-    const CheckOutcome outcome = CalcCheck(data, false);
+    const CheckOutcome outcome = CalcCheck(data);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     for (auto _ : state) {

@@ -94,8 +94,6 @@ float PerimeterOf(const DesignData& data) {
     return static_cast<float>(10 * u);
 }
 
-void CalcPerimeter(DesignData& data) { data.P = PerimeterOf(data); }
-
 int PictureNumber(int caseIdx, bool circular) { return caseIdx + (circular ? CaseCount : 0); }
 
 int PictureCase(int number) { return number % CaseCount; }

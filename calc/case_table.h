@@ -50,8 +50,6 @@ extern const std::array<CaseRow, CaseCount> CaseTable;
 
 // P = 10 u (cm to mm) for data.CaseIdx; an index outside 0..10 gives 0.
 float PerimeterOf(const DesignData& data);
-// Stores PerimeterOf(data) in data.P.
-void CalcPerimeter(DesignData& data);
 
 // The case pictures: every case with a rectangular column, then every case
 // with a circular one.

@@ -1,63 +1,16 @@
 #pragma once
 
-#include <variant>
-
+#include "calc/bs8110.h"
+#include "calc/check_outcome.h"
 #include "calc/design_data.h"
 
 namespace punchcheck {
 
-// The limits of the design code's table of vc that the check applies.
-inline constexpr double MaxFcu = 40;         // fcu above 40 N/mm2 counts as 40
-inline constexpr double MaxSteelRatio = 3;   // 100 As / (b d) above 3 per cent counts as 3
-inline constexpr double MinSizeTerm = 0.67;  // (400 / d)^(1/4) is never taken below 0.67
-
-// Why a check stopped before its verdict.
-enum class CheckStop {
-    ZeroValue,   // an input is zero
-    OutOfRange,  // an input is negative or not a number a float holds, or a result overflowed
-};
-
-// The results of a check that reached its verdict.
-struct CheckResults {
-    float A = 0;      // area inside the perimeter, m2
-    float K = 1;      // the case factor the check used: 1 when none was applied
-    float Qnet = 0;   // net punching load, tons
-    float V = 0;      // punching stress, N/mm2, cut to hundredths
-    float Vc = 0;     // critical punching stress, N/mm2, cut to hundredths
-    bool factorApplied = false;
-    bool passes = false;  // Vc >= V: equal stresses pass
-
-    bool operator==(const CheckResults&) const = default;
-};
-
-// What one check gives: the perimeter, which is known before any stop,
-// then either why it stopped or its results and verdict.
-class CheckOutcome {
-public:
-    CheckOutcome(float P, CheckStop stop) : P(P), detail_(stop) {}
-    CheckOutcome(float P, const CheckResults& results) : P(P), detail_(results) {}
-
-    float P;  // punching perimeter, mm
-
-    bool Stopped() const { return std::holds_alternative<CheckStop>(detail_); }
-    // Only for a check that stopped.
-    CheckStop Stop() const { return std::get<CheckStop>(detail_); }
-    // Only for a check that reached its verdict.
-    const CheckResults& Results() const { return std::get<CheckResults>(detail_); }
-
-private:
-    std::variant<CheckStop, CheckResults> detail_;
-};
-
-// The punching check of data.CaseIdx from the record's inputs: perimeter,
-// enclosed area, case factor (when factorApplied), net punching load,
-// punching stress, critical stress and verdict. It reads the inputs only;
-// the caller decides what to keep of the outcome.
-CheckOutcome CalcCheck(const DesignData& data, bool factorApplied);
-
-// Keeps an outcome in the record as the window shows it: P always, the
-// other results only when the check reached its verdict, so that a stop
-// leaves the results of the last full check.
-void StoreOutcome(DesignData& data, const CheckOutcome& outcome);
+// The punching check of data.CaseIdx from the inputs, under BS 8110, the
+// program's design code: perimeter, enclosed area, case factor (when
+// data.caseFactor), net punching load, punching stress, critical stress and
+// verdict. The caller decides what to show of the outcome; nothing is
+// written back into the inputs.
+inline CheckOutcome CalcCheck(const DesignData& data) { return Bs8110().Check(data); }
 
 }  // namespace punchcheck

@@ -39,24 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&d.CaseIdx, data + sizeof inputs, sizeof d.CaseIdx);
     d.Circular = (data[sizeof inputs + 2] & 1) != 0;
     const bool factor = data[sizeof inputs + 3] & 1;
+    d.caseFactor = factor;
 
     const DesignData before = d;
-    const CheckOutcome outcome = CalcCheck(d, factor);
-    StoreOutcome(d, outcome);
-
-    if (!outcome.Stopped()) {
-        const CheckResults& r = outcome.Results();
-        for (float x : {outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc}) {
-            if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
-        }
-        if (r.passes != (r.Vc >= r.V)) Fail("a verdict that does not follow from V and Vc");
-        if (r.factorApplied != factor || (!factor && r.K != 1)) Fail("a factor the check was not asked for");
-        if (d.A != r.A || d.K != r.K || d.Qnet != r.Qnet || d.V != r.V || d.Vc != r.Vc) Fail("results not stored");
-    } else if (d.A != before.A || d.K != before.K || d.Qnet != before.Qnet || d.V != before.V || d.Vc != before.Vc) {
-        Fail("a stop changed a result");
+    const CheckOutcome outcome = CalcCheck(d);
+    if (!(d == before)) Fail("the check changed its inputs");
+    if (FormatPerimeter(outcome.P).empty() || ShowsNonNumber(FormatPerimeter(outcome.P))) {
+        Fail("the perimeter box shows a text that is not a number");
     }
-    for (const std::string& box :
-         {FormatValue(d.Qnet), FormatValue(d.V), FormatValue(d.Vc), FormatPerimeter(d.P)}) {
+    if (outcome.Stopped()) return 0;
+
+    const CheckResults& r = outcome.Results();
+    for (float x : {outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc}) {
+        if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
+    }
+    if (r.passes != (r.Vc >= r.V)) Fail("a verdict that does not follow from V and Vc");
+    if (r.factorApplied != factor || (!factor && r.K != 1)) Fail("a factor the check was not asked for");
+    for (const std::string& box : {FormatValue(r.Qnet), FormatValue(r.V), FormatValue(r.Vc)}) {
         if (ShowsNonNumber(box)) Fail("a box shows a text that is not a number");
     }
     return 0;

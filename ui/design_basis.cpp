@@ -85,7 +85,7 @@ QString DesignBasisHtml() {
                "<th>K</th></tr>\n%8</table>\n")
         .arg(Number(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor))
         .arg(Number(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor))
-        .arg(Number(MaxFcu), Number(MaxSteelRatio), Number(MinSizeTerm), CaseRows());
+        .arg(Number(bs8110::MaxFcu), Number(bs8110::MaxSteelRatio), Number(bs8110::MinSizeTerm), CaseRows());
 }
 
 QDialog* ShowDesignBasis(QWidget* parent) {

@@ -273,14 +273,29 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::ShowResults() {
+std::optional<CheckResults> Form1::shownResults() const {
+    if (!shown_) return std::nullopt;
+    return shown_->Results();
+}
+
+// The code's result in a result box: a field known before any stop from
+// this check, any other from the last check that reached its verdict (none
+// before the first: the box shows zero).
+std::string Form1::ResultText(const char* key, const CheckOutcome& outcome) const {
+    const ResultField& field = *FieldOf(Bs8110(), key);
+    if (field.knownBeforeStop) return FieldText(field, outcome);
+    return FieldText(field, shown_.value_or(CheckOutcome(0, CheckResults{})));
+}
+
+void Form1::ShowResults(const CheckOutcome& outcome) {
     data_ = InputsAsShown(data_);
+    if (!outcome.Stopped()) shown_ = outcome;
     const std::pair<const char*, std::string> texts[] = {
         {"ComentBox", data_.Comment},
-        {"QnetBox", FormatValue(data_.Qnet)},
-        {"Pbox", FormatPerimeter(data_.P)},
-        {"Vbox", FormatValue(data_.V)},
-        {"VcBox", FormatValue(data_.Vc)},
+        {"QnetBox", ResultText("Qnet", outcome)},
+        {"Pbox", ResultText("P", outcome)},
+        {"Vbox", ResultText("V", outcome)},
+        {"VcBox", ResultText("Vc", outcome)},
         {"FyBox", FormatValue(data_.Fy)},
         {"FcuBox", FormatValue(data_.Fcu)},
         {"ULbox", FormatValue(data_.W)},
@@ -315,16 +330,16 @@ void Form1::ShowVerdict(const CheckOutcome& outcome) {
 void Form1::ClearVerdict() { Control<QLabel>("OkLbl")->clear(); }
 
 CheckOutcome Form1::Check() {
-    const CheckOutcome outcome = CalcCheck(data_, Control<QCheckBox>("Check1")->isChecked());
-    StoreOutcome(data_, outcome);
-    Control<QLineEdit>("Pbox")->setText(QString::fromStdString(FormatPerimeter(data_.P)));
+    data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
+    const CheckOutcome outcome = CalcCheck(data_);
+    Control<QLineEdit>("Pbox")->setText(QString::fromStdString(ResultText("P", outcome)));
     if (outcome.Stopped()) {
         ClearVerdict();
         messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");
     } else {
         ShowVerdict(outcome);
     }
-    ShowResults();
+    ShowResults(outcome);
     return outcome;
 }
 
@@ -365,10 +380,10 @@ void Form1::CircularToggle(bool ticked) {
     Control<QLabel>("Label7")->setText(ticked ? "D = " : "a = ");
     for (const char* name : {"Label10", "bbox", "Label14"}) controls_.value(name)->setVisible(!ticked);
     if (ticked) {
-        data_.SavedB = data_.b;
+        savedB_ = data_.b;
         data_.b = data_.a;
     } else {
-        data_.b = data_.SavedB;
+        data_.b = savedB_;
     }
 }
 
@@ -403,8 +418,11 @@ void Form1::PrintClicked() {
 }
 
 SavedCheck Form1::CurrentCheck() const {
-    SavedCheck check = SavedCheckOf(data_);
-    check.caseFactor = Control<QCheckBox>("Check1")->isChecked();
+    // The rectangular side b is kept, hidden, while the section is circular.
+    DesignData inputs = data_;
+    if (inputs.Circular) inputs.b = savedB_;
+    inputs.caseFactor = Control<QCheckBox>("Check1")->isChecked();
+    SavedCheck check = SavedCheckOf(inputs);
     for (std::size_t i = 0; i < check.bars.size(); ++i) check.bars[i] = Control<QLineEdit>(BarBoxes[i])->text();
     return check;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "calc/design_data.h"
 #include "calc/punching_check.h"
@@ -16,10 +17,10 @@ class QLabel;
 class QLineEdit;
 class PictureView;
 
-// The main window. It owns the one design record for the whole run, keeps
-// it and the boxes in step, and runs the check on the user's actions. The
-// verdict it shows always belongs to the inputs on screen: an edit or a
-// stopped check takes it away until the next check reaches one.
+// The main window. It owns the inputs for the whole run, keeps them and
+// the boxes in step, runs the check on the user's actions and shows its
+// outcome. The verdict it shows always belongs to the inputs on screen: an
+// edit or a stopped check takes it away until the next check reaches one.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ public:
     Form1(UserMessages& messages, punchcheck::PrinterOpener openPrinter, QWidget* parent = nullptr);
 
     const punchcheck::DesignData& record() const { return data_; }
+    // The results on screen: those of the last check that reached its
+    // verdict (a stop leaves them as they were), none before the first.
+    std::optional<punchcheck::CheckResults> shownResults() const;
 
     // Writes a page of the inputs and their check's results.
     using PageWriter = std::function<void(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome)>;
@@ -59,10 +63,11 @@ private:
     // The check and what the user sees of it: the perimeter, then either
     // the stop's message box or the verdict, then the boxes written back.
     punchcheck::CheckOutcome Check();
-    // Record to boxes. Every input is shown with two decimals and the record
-    // takes the rounded values, so that afterwards it holds exactly what the
-    // boxes show.
-    void ShowResults();
+    // Outcome and inputs to boxes. Every input is shown with two decimals
+    // and the inputs take the rounded values, so that afterwards they are
+    // exactly what the boxes show; a stop leaves the results as they were.
+    void ShowResults(const punchcheck::CheckOutcome& outcome);
+    std::string ResultText(const char* key, const punchcheck::CheckOutcome& outcome) const;
     // Case picture and caption.
     void ShowCase();
     void ShowVerdict(const punchcheck::CheckOutcome& outcome);
@@ -81,6 +86,10 @@ private:
     T* Control(const char* name) const;
 
     punchcheck::DesignData data_;
+    // The last check that reached its verdict: the results on screen.
+    std::optional<punchcheck::CheckOutcome> shown_;
+    // The last rectangular side b, kept while the section is circular.
+    float savedB_ = 0;
     UserMessages& messages_;
     punchcheck::PrinterOpener openPrinter_;
     bool activated_ = false;

@@ -181,9 +181,10 @@ SavedCheck SavedCheckOf(const punchcheck::DesignData& data) {
     check.d = data.d;
     check.As = data.As;
     check.a = data.a;
-    check.b = data.Circular ? data.SavedB : data.b;  // the rectangular side, hidden meanwhile
+    check.b = data.b;
     check.caseNumber = data.CaseIdx + 1;
     check.circular = data.Circular;
+    check.caseFactor = data.caseFactor;
     return check;
 }
 

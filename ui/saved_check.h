@@ -30,9 +30,9 @@ struct SavedCheck {
     bool operator==(const SavedCheck&) const = default;
 };
 
-// What a saved check keeps of a record: the comment, the inputs, the case
-// and the section. The case factor's tick and the bar counts live in the
-// window's controls; the caller adds them.
+// What a saved check keeps of the inputs: the comment, the values, the case,
+// the section and the case factor's tick, with b the rectangular side. The
+// bar counts live in the window's boxes; the caller adds them.
 SavedCheck SavedCheckOf(const punchcheck::DesignData& data);
 
 inline constexpr int SavedCheckVersion = 1;

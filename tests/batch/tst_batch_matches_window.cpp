@@ -100,8 +100,8 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         auto box = [&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); };
         const QString verdict = form.findChild<QLabel*>("OkLbl")->text().trimmed();
         const QString window = QStringList{r.id, QString::number(r.caseNumber), box("Pbox"),
-                                           QString::fromStdString(FormatValue(form.record().A)),
-                                           QString::fromStdString(FormatValue(form.record().K)), box("QnetBox"),
+                                           QString::fromStdString(FormatValue(form.shownResults()->A)),
+                                           QString::fromStdString(FormatValue(form.shownResults()->K)), box("QnetBox"),
                                            box("Vbox"), box("VcBox"), verdict}
                                    .join(',');
         // The batch adds the ratio V/Vc, which the window does not show, and
@@ -110,7 +110,7 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         QCOMPARE(batch.takeLast(), QString());
         const QString ratio = batch.takeAt(8);
         QCOMPARE(batch.join(','), window);
-        QCOMPARE(ratio, QString::fromStdString(FormatValue(double(form.record().V) / form.record().Vc)));
+        QCOMPARE(ratio, QString::fromStdString(FormatValue(double(form.shownResults()->V) / form.shownResults()->Vc)));
     }
 }
 

@@ -430,7 +430,7 @@ void BatchRunTest::ratioRoundsAsFormatValue() {
     lines.removeFirst();
     int checked = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const CheckOutcome outcome = CalcCheck(columns[i], false);
+        const CheckOutcome outcome = CalcCheck(columns[i]);
         const QStringList cells = lines[int(i)].split(',');
         if (outcome.Stopped() || !(outcome.Results().Vc > 0)) continue;
         const CheckResults& r = outcome.Results();

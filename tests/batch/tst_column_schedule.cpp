@@ -168,7 +168,7 @@ void ColumnScheduleTest::rowIntoTheRecord() {
     QCOMPARE(double(row->data.Fy), 420.0);
     QCOMPARE(double(row->data.b), 20.0);
     QCOMPARE(int(row->data.Circular), 0);
-    QVERIFY(row->factorApplied);
+    QVERIFY(row->data.caseFactor);
 }
 
 // The batch reads every row into one record: each row must come out as it
@@ -192,7 +192,7 @@ void ColumnScheduleTest::rowsReadIntoOneRecordAsIntoFreshOnes() {
         QCOMPARE(errors.size(), freshErrors.size());
         if (fresh) {
             QVERIFY2(reused.data == fresh->data, qPrintable(line));
-            QCOMPARE(reused.factorApplied, fresh->factorApplied);
+            QCOMPARE(reused.data.caseFactor, fresh->data.caseFactor);
             ++read;
         }
     }
@@ -207,7 +207,7 @@ void ColumnScheduleTest::circularColumnNeedsNoB() {
     QVERIFY(row);
     QCOMPARE(int(row->data.Circular), 1);
     QCOMPARE(double(row->data.b), 45.0);
-    QVERIFY(!row->factorApplied);
+    QVERIFY(!row->data.caseFactor);
 }
 
 void ColumnScheduleTest::badCells_data() {

@@ -147,8 +147,7 @@ void CaseTableTest::rowsWithStartValues() {
 
     DesignData data;
     data.CaseIdx = static_cast<std::int16_t>(caseIdx);
-    CalcPerimeter(data);
-    QCOMPARE(double(data.P), double(static_cast<float>(10 * u)));
+    QCOMPARE(double(PerimeterOf(data)), double(static_cast<float>(10 * u)));
 }
 
 void CaseTableTest::criticalPerimeterAsWrittenWithD_data() {
@@ -218,17 +217,14 @@ void CaseTableTest::circularColumnUsesTheSquareRows() {
     DesignData data;
     data.Circular = true;
     data.b = data.a;
-    CalcPerimeter(data);
-    QCOMPARE(double(data.P), 3640.0);
+    QCOMPARE(double(PerimeterOf(data)), 3640.0);
 }
 
 void CaseTableTest::indexOutsideTheTableGivesNoPerimeter() {
     for (std::int16_t idx : {std::int16_t(-1), std::int16_t(11), std::int16_t(32767)}) {
         DesignData data;
-        data.P = 123;
         data.CaseIdx = idx;
-        CalcPerimeter(data);
-        QCOMPARE(double(data.P), 0.0);
+        QCOMPARE(double(PerimeterOf(data)), 0.0);
     }
 }
 

@@ -22,20 +22,10 @@ QString Shown(const CheckOutcome& outcome) {
     return shown + (outcome.Results().passes ? "passes" : "fails");
 }
 
-// The record of the start values, case 1, no factor, checked: a check that
-// stops must leave exactly its results when its outcome is stored.
-DesignData CheckedStartValues() {
-    DesignData data;
-    StoreOutcome(data, CalcCheck(data, false));
-    return data;
-}
-
-void CompareResults(const DesignData& actual, const DesignData& expected) {
-    QCOMPARE(double(actual.A), double(expected.A));
-    QCOMPARE(double(actual.K), double(expected.K));
-    QCOMPARE(double(actual.Qnet), double(expected.Qnet));
-    QCOMPARE(double(actual.V), double(expected.V));
-    QCOMPARE(double(actual.Vc), double(expected.Vc));
+// The check of `data` with the case factor asked for or not.
+CheckOutcome CheckOf(DesignData data, bool factor) {
+    data.caseFactor = factor;
+    return CalcCheck(data);
 }
 
 float DesignData::*FieldNamed(const QString& name) {
@@ -113,7 +103,7 @@ void PunchingCheckTest::fullChecks() {
     data.Fcu = Fcu; data.W = W; data.Q = Q; data.d = d; data.As = As; data.a = a; data.b = b;
     data.CaseIdx = static_cast<std::int16_t>(caseIdx);
     const DesignData inputs = data;
-    const CheckOutcome outcome = CalcCheck(data, factor);
+    const CheckOutcome outcome = CheckOf(data, factor);
 
     QCOMPARE(Shown(outcome), "perimeter " + P + " | " + (passes ? "passes" : "fails"));
     const CheckResults& r = outcome.Results();
@@ -123,16 +113,11 @@ void PunchingCheckTest::fullChecks() {
     QCOMPARE(double(r.Qnet), double(Qnet));
     QCOMPARE(Text(FormatValue(r.V)), V);
     QCOMPARE(Text(FormatValue(r.Vc)), Vc);
-    QVERIFY(data == inputs);  // the check only reads the record
-
-    StoreOutcome(data, outcome);
-    QCOMPARE(Text(FormatPerimeter(data.P)), P);
-    QCOMPARE(double(data.Qnet), double(Qnet));
-    QCOMPARE(double(data.Vc), double(r.Vc));
+    QVERIFY(data == inputs);  // the check only reads the inputs
 }
 
-// One input changed from the start values, case 2 so that the perimeter
-// differs from the results' check; every stop leaves the earlier results.
+// One input changed from the start values, case 2: the perimeter is known
+// before the stop, and no results come with it.
 void PunchingCheckTest::stops_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<float>("value");
@@ -162,47 +147,38 @@ void PunchingCheckTest::stops() {
     QFETCH(QString, stop);
     QFETCH(QString, P);
 
-    const DesignData before = CheckedStartValues();
-    DesignData data = before;
+    DesignData data;
     data.CaseIdx = 1;
     data.*FieldNamed(field) = value;
-    const CheckOutcome outcome = CalcCheck(data, true);
-    StoreOutcome(data, outcome);
-
+    const CheckOutcome outcome = CheckOf(data, true);
     QCOMPARE(Shown(outcome), "perimeter " + P + " | " + stop);
-    QCOMPARE(Text(FormatPerimeter(data.P)), P);
-    CompareResults(data, before);
 }
 
 void PunchingCheckTest::overflowingResultsStop() {
     // Finite inputs whose products overflow a float: the enclosed area, or
     // the stress of an enormous load over a vanishing depth.
-    const DesignData before = CheckedStartValues();
+    const DesignData before;
 
     DesignData huge = before;
     huge.a = huge.b = 1e30f;
-    const CheckOutcome hugeOutcome = CalcCheck(huge, false);
+    const CheckOutcome hugeOutcome = CheckOf(huge, false);
     QVERIFY(hugeOutcome.Stopped());
     QCOMPARE(hugeOutcome.Stop(), CheckStop::OutOfRange);
-    StoreOutcome(huge, hugeOutcome);
-    CompareResults(huge, before);
 
     DesignData thin = before;
     thin.Q = 3e38f;
     thin.d = 1e-30f;
     thin.a = thin.b = 1e-30f;
-    const CheckOutcome thinOutcome = CalcCheck(thin, false);
+    const CheckOutcome thinOutcome = CheckOf(thin, false);
     QVERIFY(thinOutcome.Stopped());
     QCOMPARE(thinOutcome.Stop(), CheckStop::OutOfRange);
-    StoreOutcome(thin, thinOutcome);
-    CompareResults(thin, before);
 }
 
 void PunchingCheckTest::equalStressesPass() {
     // Q chosen so that V comes out at exactly the 0.55 of Vc.
     DesignData data;
     data.Q = 31.6;   // Qnet 30.3078, V = 30307.8 / 55080 = 0.5502...
-    const CheckResults r = CalcCheck(data, false).Results();
+    const CheckResults r = CheckOf(data, false).Results();
     QCOMPARE(Text(FormatValue(r.V)), QString("0.55"));
     QCOMPARE(double(r.V), double(r.Vc));
     QVERIFY(r.passes);
@@ -232,20 +208,18 @@ void PunchingCheckTest::steelRatioCountsAtMostThreePerCent() {
     data.As = As;
     data.d = d;
     data.Q = Q;
-    const CheckResults r = CalcCheck(data, false).Results();
+    const CheckResults r = CheckOf(data, false).Results();
     QCOMPARE(Text(FormatValue(r.Vc)), Vc);
     QCOMPARE(r.passes, passes);
 }
 
 void PunchingCheckTest::theFactorUsedTravelsWithTheResults() {
-    // A check asked for no factor has K = 1 and says so, whatever K the
-    // record still holds from an earlier check.
+    // A check asked for no factor has K = 1 and says so.
     DesignData data;
-    data.K = 1.25f;
-    const CheckResults plain = CalcCheck(data, false).Results();
+    const CheckResults plain = CheckOf(data, false).Results();
     QCOMPARE(plain.factorApplied, false);
     QCOMPARE(double(plain.K), 1.0);
-    const CheckResults factored = CalcCheck(data, true).Results();
+    const CheckResults factored = CheckOf(data, true).Results();
     QCOMPARE(factored.factorApplied, true);
     QCOMPARE(double(factored.K), double(1.15f));
 }
@@ -266,7 +240,7 @@ void PunchingCheckTest::vcIsTheSameHoweverOftenAndInWhateverOrder() {
         }
     }
     auto vcOf = [](const DesignData& data) {
-        const CheckOutcome outcome = CalcCheck(data, false);
+        const CheckOutcome outcome = CheckOf(data, false);
         return outcome.Stopped() ? -1.0f : outcome.Results().Vc;
     };
     // A thread of its own starts with nothing kept: every vc there is worked out.

@@ -44,9 +44,9 @@ void ReadmeTest::caseTableIsTheCheck() {
 }
 
 void ReadmeTest::limitsAreTheCheck() {
-    QVERIFY(readme.contains(QString("fcu taken as at most %1 N/mm2").arg(MaxFcu)));
-    QVERIFY(readme.contains(QString("100 As / b d taken as at most %1").arg(MaxSteelRatio)));
-    QVERIFY(readme.contains(QString("not below %1").arg(MinSizeTerm)));
+    QVERIFY(readme.contains(QString("fcu taken as at most %1 N/mm2").arg(bs8110::MaxFcu)));
+    QVERIFY(readme.contains(QString("100 As / b d taken as at most %1").arg(bs8110::MaxSteelRatio)));
+    QVERIFY(readme.contains(QString("not below %1").arg(bs8110::MinSizeTerm)));
 }
 
 QTEST_APPLESS_MAIN(ReadmeTest)

@@ -139,7 +139,7 @@ void RealPrintingTest::printGivesOneJobOfOnePage() {
 
     // The printed sketch is the recording device's, line for line and pen for pen.
     const DesignData data;
-    const CheckOutcome outcome = CalcCheck(data, false);
+    const CheckOutcome outcome = CalcCheck(data);
     RecordingPrinter recorder;
     WriteReportPage(recorder, data, outcome);
     const QList<PdfStroke> strokes = PdfStrokesOf(jobs[0]);

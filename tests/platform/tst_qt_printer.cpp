@@ -54,7 +54,7 @@ void QtPrinterTest::initTestCase() {
     QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "poppler-utils is not installed");
     QVERIFY(dir.isValid());
     pdf = dir.filePath("report.pdf");
-    outcome.emplace(CalcCheck(data, false));
+    outcome.emplace(CalcCheck(data));
     auto printer = QtPrinter::OpenPdf(pdf);
     origin = printer->PrintableOrigin();
     dotPoints = 72.0 / printer->Resolution();

@@ -13,7 +13,11 @@ namespace {
 // Inputs and the outcome of their check, as "&Print" hands them on.
 struct Checked {
     explicit Checked(bool factor, DesignData inputs = {})
-        : data(inputs), outcome(CalcCheck(data, factor)) {}
+        : data(WithFactor(inputs, factor)), outcome(CalcCheck(data)) {}
+    static DesignData WithFactor(DesignData inputs, bool factor) {
+        inputs.caseFactor = factor;
+        return inputs;
+    }
     DesignData data;
     CheckOutcome outcome;
 };
@@ -210,14 +214,8 @@ void PrintReportTest::verdictLine() {
 }
 
 void PrintReportTest::printsTheGivenCheckAfterConfirmation() {
-    // The results and the verdict come from the check handed on, never
-    // from result fields that the record may still hold from an older one.
-    DesignData stale;
-    stale.Qnet = 99;
-    stale.V = 9;
-    stale.Vc = 0.01f;
-    stale.K = 1.25f;
-    const Checked checked(false, stale);
+    // The results and the verdict come from the check handed on.
+    const Checked checked(false);
     FakeUserMessages messages;
     RecordingPrinter printer;
     PrintReport(checked.data, checked.outcome, messages, [&] { return std::make_unique<ForwardingPrinter>(printer); });

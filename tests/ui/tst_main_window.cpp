@@ -396,9 +396,9 @@ void MainWindowTest::designBasisFollowsTheTables() {
     QVERIFY(text->isReadOnly());
     QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
     const QString plain = text->toPlainText();
-    QVERIFY(plain.contains(QString("fcu is taken as at most %1 N/mm2").arg(MaxFcu)));
-    QVERIFY(plain.contains(QString("taken as at most %1 (per cent)").arg(MaxSteelRatio)));
-    QVERIFY(plain.contains(QString("not below %1").arg(MinSizeTerm)));
+    QVERIFY(plain.contains(QString("fcu is taken as at most %1 N/mm2").arg(bs8110::MaxFcu)));
+    QVERIFY(plain.contains(QString("taken as at most %1 (per cent)").arg(bs8110::MaxSteelRatio)));
+    QVERIFY(plain.contains(QString("not below %1").arg(bs8110::MinSizeTerm)));
     QVERIFY(plain.contains("at 1.5d from the column's faces"));
     QVERIFY(plain.contains("1.15 for an interior column and a column near an edge (cases 1, 10, 11), and 1.25"));
     for (int i = 0; i < CaseCount; ++i) {

@@ -1,10 +1,9 @@
-#include "calc/punching_check.h"
+#include "calc/bs8110.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <cstring>
 
 #include "calc/case_table.h"
 #include "calc/number_text.h"
@@ -12,6 +11,10 @@
 namespace punchcheck {
 
 namespace {
+
+using bs8110::MaxFcu;
+using bs8110::MaxSteelRatio;
+using bs8110::MinSizeTerm;
 
 // Design shear stress of concrete over the partial safety factor 1.25,
 // held as a float as the stored results are.
@@ -31,35 +34,9 @@ double CriticalStress(const DesignData& data) {
     return static_cast<double>(ConcreteCoefficient) * strengthTerm * steelTerm * sizeTerm;
 }
 
-// vc as stored, to the hundredth below, for the record's Fcu, As and d.
-// It depends on those three alone, and the columns of a floor share a few
-// concretes, slab depths and steel areas: the last results are kept by the
-// exact bits of the three, so that a repeat costs no cube roots and gives
-// the very same float.
-float StoredCriticalStress(const DesignData& data) {
-    struct Entry {
-        std::uint32_t fcu = 0, as = 0, d = 0;
-        bool filled = false;
-        float vc = 0;
-    };
-    constexpr std::size_t SlotBits = 8;
-    thread_local std::array<Entry, std::size_t{1} << SlotBits> memo{};
-    const auto fcu = std::bit_cast<std::uint32_t>(data.Fcu);
-    const auto as = std::bit_cast<std::uint32_t>(data.As);
-    const auto d = std::bit_cast<std::uint32_t>(data.d);
-    const std::uint32_t hash = fcu * 0x9E3779B1u ^ as * 0x85EBCA6Bu ^ d * 0xC2B2AE35u;
-    Entry& entry = memo[hash >> (32 - SlotBits)];
-    if (entry.filled && entry.fcu == fcu && entry.as == as && entry.d == d) return entry.vc;
-    const float vc = Trunc2(static_cast<float>(CriticalStress(data)));
-    entry = {fcu, as, d, true, vc};
-    return vc;
-}
-
 bool IsFinite(float x) { return std::isfinite(x); }
 
-}  // namespace
-
-CheckOutcome CalcCheck(const DesignData& data, bool factorApplied) {
+CheckOutcome CheckBs8110(const DesignData& data) {
     const float P = PerimeterOf(data);
 
     const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
@@ -75,8 +52,8 @@ CheckOutcome CalcCheck(const DesignData& data, bool factorApplied) {
     const CaseRow& row = CaseTable[data.CaseIdx];
     CheckResults r;
     r.A = static_cast<float>(row.Area(data.a, data.b, data.d) / 10000);  // cm2 to m2
-    r.factorApplied = factorApplied;
-    r.K = factorApplied ? static_cast<float>(row.Factor) : 1.0f;
+    r.factorApplied = data.caseFactor;
+    r.K = data.caseFactor ? static_cast<float>(row.Factor) : 1.0f;
 
     // Qnet = K Q - A W, tons; the slab load inside the perimeter can
     // outweigh the column load, and then nothing punches through.
@@ -85,7 +62,7 @@ CheckOutcome CalcCheck(const DesignData& data, bool factorApplied) {
 
     // V = Qnet 1000 / (P d): tons to N through 10^4, d in cm to mm through 10.
     r.V = Trunc2(static_cast<float>(static_cast<double>(r.Qnet) * 1000 / (static_cast<double>(P) * data.d)));
-    r.Vc = StoredCriticalStress(data);
+    r.Vc = Trunc2(static_cast<float>(CriticalStress(data)));
 
     if (!IsFinite(r.A) || !IsFinite(r.Qnet) || !IsFinite(r.V) || !IsFinite(r.Vc)) {
         return {P, CheckStop::OutOfRange};
@@ -94,15 +71,43 @@ CheckOutcome CalcCheck(const DesignData& data, bool factorApplied) {
     return {P, r};
 }
 
-void StoreOutcome(DesignData& data, const CheckOutcome& outcome) {
-    data.P = outcome.P;
-    if (outcome.Stopped()) return;
-    const CheckResults& r = outcome.Results();
-    data.A = r.A;
-    data.K = r.K;
-    data.Qnet = r.Qnet;
-    data.V = r.V;
-    data.Vc = r.Vc;
+double ResultsOf(const CheckOutcome& o, float CheckResults::*field) { return o.Results().*field; }
+
+// The results in the order the window, the page and the batch list them.
+constexpr ResultField Bs8110Fields[] = {
+    {"P", "P =", "mm", "Punch perimeter", FieldFormat::WholeNumber, [](const CheckOutcome& o) { return double(o.P); },
+     true},
+    {"A", "A =", "m2", "Punch area", FieldFormat::TwoDecimals,
+     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::A); }},
+    {"K", "K =", "", "Column case factor", FieldFormat::TwoDecimals,
+     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::K); }},
+    {"Qnet", "Qnet =", "tons", "Net load on punching perimeter", FieldFormat::TwoDecimals,
+     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::Qnet); }},
+    {"V", "V =", "N/mm2", "Punching stress", FieldFormat::TwoDecimals,
+     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::V); }},
+    {"Vc", "Vc =", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals,
+     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::Vc); }},
+};
+
+class Bs8110Code final : public DesignCode {
+public:
+    const char* Name() const override { return "BS 8110"; }
+    CheckOutcome Check(const DesignData& inputs) const override { return CheckBs8110(inputs); }
+    std::span<const ResultField> Fields() const override { return Bs8110Fields; }
+};
+
+}  // namespace
+
+const DesignCode& Bs8110() {
+    static const Bs8110Code code;
+    return code;
+}
+
+const ResultField* FieldOf(const DesignCode& code, const char* key) {
+    for (const ResultField& field : code.Fields()) {
+        if (std::strcmp(field.key, key) == 0) return &field;
+    }
+    return nullptr;
 }
 
 }  // namespace punchcheck

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "calc/check_outcome.h"
+
+namespace punchcheck {
+
+// How a result is written: "###0.00", or the perimeter's "#####0".
+enum class FieldFormat { TwoDecimals, WholeNumber };
+
+// One result a design code gives, as every view names and writes it: the
+// window's box, the page's row, the batch's column and the design basis.
+struct ResultField {
+    const char* key;          // the batch's column and JSON key: "Qnet"
+    const char* label;        // as the window labels it: "Qnet ="
+    const char* unit;         // "tons"; empty for a plain number
+    const char* description;  // the page's words for it: "Net load on punching perimeter"
+    FieldFormat format;
+    // The value from an outcome; only a field known before any stop (the
+    // perimeter) may be read from an outcome that stopped.
+    double (*read)(const CheckOutcome& outcome);
+    bool knownBeforeStop = false;
+};
+
+// The field's value in its format.
+std::string FieldText(const ResultField& field, const CheckOutcome& outcome);
+
+}  // namespace punchcheck
