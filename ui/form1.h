@@ -11,6 +11,7 @@
 #include "calc/punching_check.h"
 #include "platform/user_messages.h"
 #include "report/print_report.h"
+#include "ui/case_pictures.h"
 #include "ui/saved_check.h"
 
 class QLabel;
@@ -94,6 +95,6 @@ private:
     punchcheck::PrinterOpener openPrinter_;
     bool activated_ = false;
     bool caseCaptionPressed_ = false;
-    std::array<QImage, 22> pictures_;
+    std::array<QImage, CasePictureCount> pictures_;
     QHash<QString, QWidget*> controls_;
 };
