@@ -78,6 +78,30 @@ struct Window {
     }
 };
 
+// The window with the real message boxes, and the file dialogs faked.
+struct RealBoxWindow {
+    QtUserMessages real;
+    FakeWindowDialogs dialogs;
+    MainWindow window{real, [] { return std::unique_ptr<Printer>(); }, dialogs};
+
+    RealBoxWindow() {
+        real.setParent(&window);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) qFatal("the main window was not shown");
+    }
+};
+
+// Answers the next message box with `button` from a timer, once it runs
+// its own loop, and keeps its text in `asked`.
+void AnswerNextBox(QMessageBox::StandardButton button, QString& asked) {
+    QTimer::singleShot(200, [&asked, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = box->text();
+        box->button(button)->click();
+    });
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -251,24 +275,14 @@ void MainWindowTest::neverSavedCheckClosesWithoutAQuestion() {
 
 void MainWindowTest::realSaveQuestionAnsweredFromATimer() {
     // The question in a real QMessageBox, answered Cancel from a timer: the window stays.
-    QtUserMessages real;
-    FakeWindowDialogs dialogs;
-    RecordingPrinter printer;
-    MainWindow window(real, [&] { return std::make_unique<ForwardingPrinter>(printer); }, dialogs);
-    real.setParent(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RealBoxWindow w;
+    MainWindow& window = w.window;
     QTRY_VERIFY(!window.findChild<QLineEdit*>("Pbox")->text().isEmpty());
-    dialogs.savePath = folder.filePath("real-box.punchcheck");
+    w.dialogs.savePath = folder.filePath("real-box.punchcheck");
     window.files().SaveAs();
     window.findChild<QLineEdit*>("FyBox")->setText("460");
     QString asked;
-    QTimer::singleShot(200, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        asked = box->text();
-        box->button(QMessageBox::Cancel)->click();
-    });
+    AnswerNextBox(QMessageBox::Cancel, asked);
     QVERIFY(!window.close());
     QCOMPARE(asked, QString("The check \"real-box.punchcheck\" has changed. Save the changes?"));
     QVERIFY(window.isVisible());
@@ -542,20 +556,11 @@ void MainWindowTest::suffixedNameAsksBeforeReplacing() {
 void MainWindowTest::realReplaceQuestionAnsweredFromATimer() {
     const QString existing = folder.filePath("kept.punchcheck");
     WriteBytes(existing, "another check\n");
-    QtUserMessages real;
-    FakeWindowDialogs dialogs;
-    MainWindow window(real, [] { return std::unique_ptr<Printer>(); }, dialogs);
-    real.setParent(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    dialogs.savePath = folder.filePath("kept");
+    RealBoxWindow w;
+    MainWindow& window = w.window;
+    w.dialogs.savePath = folder.filePath("kept");
     QString asked;
-    QTimer::singleShot(200, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        asked = box->text();
-        box->button(QMessageBox::No)->click();
-    });
+    AnswerNextBox(QMessageBox::No, asked);
     QVERIFY(!window.files().SaveAs());
     QCOMPARE(asked, QString("kept.punchcheck already exists.\nDo you want to replace it?"));
     QCOMPARE(Bytes(existing), QByteArray("another check\n"));
@@ -704,24 +709,15 @@ void MainWindowTest::realChangedOnDiskQuestionAnsweredFromATimer() {
     const QString path = folder.filePath("real-shared.punchcheck");
     QFile::remove(path);
     QCOMPARE(WriteSavedCheckFile(path, SavedCheckOf(DesignData{})), QString());
-    QtUserMessages real;
-    FakeWindowDialogs dialogs;
-    MainWindow window(real, [] { return std::unique_ptr<Printer>(); }, dialogs);
-    real.setParent(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RealBoxWindow w;
+    MainWindow& window = w.window;
     QVERIFY(window.files().OpenFile(path));
     SavedCheck elsewhere = SavedCheckOf(DesignData{});
     elsewhere.Fy = 460;
     QCOMPARE(WriteSavedCheckFile(path, elsewhere), QString());
     window.findChild<QLineEdit*>("FyBox")->setText("500");
     QString asked;
-    QTimer::singleShot(200, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        asked = box->text();
-        box->button(QMessageBox::Cancel)->click();
-    });
+    AnswerNextBox(QMessageBox::Cancel, asked);
     QVERIFY(!window.files().Save());
     QVERIFY(asked.startsWith("\"real-shared.punchcheck\" has changed on disk"));
     QCOMPARE(std::get<SavedCheck>(ReadSavedCheckFile(path)).Fy, 460.0);
