@@ -126,6 +126,7 @@ public:
         s += '\n';
         out_.Flush();
     }
+    void Flush() override { out_.Flush(); }
     std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:
@@ -241,6 +242,7 @@ public:
         out_.Flush();
         if (!out_.Failed()) err_ << SummaryLine(summary) << '\n';
     }
+    void Flush() override { out_.Flush(); }
     std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:
@@ -400,6 +402,7 @@ public:
         out_.text() += "\n}\n";
         out_.Flush();
     }
+    void Flush() override { out_.Flush(); }
     std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:

@@ -60,6 +60,9 @@ class ResultWriter {
 public:
     virtual ~ResultWriter() = default;
     virtual void Row(const CheckedColumn& column) = 0;
+    // Hands the rows so far to `out`, so that a message on another stream
+    // that reaches the same place comes after them.
+    virtual void Flush() = 0;
     // The summary goes after the rows: on `out`, or on `err` where it would
     // spoil a CSV table. Everything is handed to `out` by the end. Once
     // `out` has failed there is no summary: the run did not finish.

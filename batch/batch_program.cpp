@@ -96,6 +96,7 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
     options.encoding = *encoding;
     options.ignoreUnknownColumns = line->ignoreUnknownColumns;
     options.progress = !line->quiet && isatty(STDERR_FILENO);
+    options.errorsAmongRows = SameDestination(STDOUT_FILENO, STDERR_FILENO);
     const bool pdf = line->pdf.has_value();
     const bool print = line->print;
     if (pdf && print) return Usage("--pdf and --print cannot be used together");

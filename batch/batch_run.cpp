@@ -147,9 +147,10 @@ private:
 // row's reason with its line on `err`, and a checked column's page.
 class RowWriter {
 public:
-    RowWriter(ResultWriter& writer, std::ostream& out, std::ostream& err, bool progress, Printer* pages,
+    RowWriter(ResultWriter& writer, std::ostream& out, std::ostream& err, const BatchOptions& options, Printer* pages,
               BatchResult& result)
-        : writer_(writer), out_(out), err_(err), progress_(progress), pages_(pages), result_(result) {}
+        : writer_(writer), out_(out), err_(err), progress_(options.progress),
+          errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result) {}
 
     // False once the output has failed.
     bool Write(const ReadRow& read) {
@@ -181,6 +182,7 @@ public:
             ++(outcome->Results().passes ? summary.ok : summary.notOk);
         } else {
             reason_.insert(0, "line " + std::to_string(read.line) + ": ");
+            if (errorsAmongRows_) writer_.Flush();
             err_ << reason_ << "\n";
             column_.status = RowStatus::Rejected;
             ++summary.rejected;
@@ -218,6 +220,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool progress_;
+    bool errorsAmongRows_;
     Printer* pages_;
     BatchResult& result_;
     CheckedColumn column_;
@@ -298,7 +301,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             return result;
         }
         writer = MakeResultWriter(options.format, out, err);
-        rowWriter.emplace(*writer, out, err, options.progress, pages, result);
+        rowWriter.emplace(*writer, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
         while (!rows.Stopped() && reader.Next(fields)) {
@@ -312,6 +315,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         result.readFailed = true;
     }
     rows.Finish();
+    if (writer && !readFailure.empty() && options.errorsAmongRows) writer->Flush();
     err << readFailure;
     if (options.progress && summary.columns >= ProgressEvery) {
         // A count under a failed output would read as a finished run: the

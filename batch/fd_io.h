@@ -36,4 +36,10 @@ private:
     std::string error_;
 };
 
+// Whether `a` and `b` reach one file, pipe or terminal, where what is
+// written on each shows in the order it was written: the same file as
+// fstat tells it. A device that shows nothing, such as /dev/null, does not
+// count.
+bool SameDestination(int a, int b);
+
 }  // namespace punchcheck

@@ -4,16 +4,24 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <pty.h>
+#include <spawn.h>
+#include <string>
+#include <termios.h>
 #include <utility>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "private_cups_scheduler.h"
 #include "umask_guard.h"
+#include "unique_fd.h"
 
 namespace {
 
@@ -75,6 +83,70 @@ QByteArray ReadAll(const QString& path) {
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
 
+// One place that a user sends both standard output and standard error to.
+enum class OneDestination { File, Pipe, Terminal };
+
+// Runs punchcheck-batch with standard output and standard error both on
+// one `destination`: one open file (> f 2>&1), one pipe (2>&1 | less) or
+// one terminal (a pseudo-terminal in raw mode, so that its bytes are the
+// program's). Gives the exit status and, as `out`, everything that reached
+// the destination, in its order.
+Outcome RunIntoOne(OneDestination destination, const QStringList& args) {
+    QTemporaryDir here;
+    const QString file = here.filePath("both");
+    UniqueFd reading;
+    UniqueFd writing;
+    if (destination == OneDestination::File) {
+        writing.Reset(::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    } else if (destination == OneDestination::Pipe) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return {-1, {}, "no pipe"};
+        reading.Reset(ends[0]);
+        writing.Reset(ends[1]);
+    } else {
+        termios raw{};
+        ::cfmakeraw(&raw);
+        int master = -1;
+        int slave = -1;
+        if (::openpty(&master, &slave, nullptr, &raw, nullptr) != 0) return {-1, {}, "no pseudo-terminal"};
+        reading.Reset(master);
+        writing.Reset(slave);
+        ::fcntl(master, F_SETFD, FD_CLOEXEC);
+        ::fcntl(slave, F_SETFD, FD_CLOEXEC);
+    }
+    if (writing.get() < 0) return {-1, {}, "no destination"};
+
+    std::vector<std::string> texts{PUNCHCHECK_BATCH};
+    for (const QString& arg : args) texts.push_back(arg.toStdString());
+    std::vector<char*> argv;
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_adddup2(&actions, writing.get(), STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, writing.get(), STDERR_FILENO);
+    pid_t child = 0;
+    const int started = ::posix_spawn(&child, PUNCHCHECK_BATCH, &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return {-1, {}, "not started"};
+    writing.Reset();
+
+    QByteArray received;
+    // Read as the program writes, so that it never waits for room; a pipe
+    // ends with 0, a terminal with EIO once the program has closed it.
+    for (char chunk[65536]; reading.get() >= 0;) {
+        const ssize_t got = ::read(reading.get(), chunk, sizeof chunk);
+        if (got > 0) received.append(chunk, got);
+        else if (got == 0 || errno != EINTR) break;
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (destination == OneDestination::File) received = ReadAll(file);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(received), {}};
+}
+
 }  // namespace
 
 class BatchProgramTest : public QObject {
@@ -88,6 +160,8 @@ private slots:
     void exitStatuses();
     void usageErrorsAreExit64_data();
     void usageErrorsAreExit64();
+    void rejectedRowsFollowTheRowsBeforeThem_data();
+    void rejectedRowsFollowTheRowsBeforeThem();
     void unreadableFileGivesTheReason();
     void pdfTargetsThatAreRefused_data();
     void pdfTargetsThatAreRefused();
@@ -282,6 +356,71 @@ void BatchProgramTest::usageErrorsAreExit64() {
     QCOMPARE(lines[1], QString("Usage: punchcheck-batch [options] FILE"));
     QCOMPARE(lines[2], QString("(see --help)"));
     QCOMPARE(lines[3], QString());
+}
+
+void BatchProgramTest::rejectedRowsFollowTheRowsBeforeThem_data() {
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QChar>("rowEnd");  // what ends a row's output
+    const std::pair<const char*, OneDestination> destinations[] = {{"one file", OneDestination::File},
+                                                                   {"one pipe", OneDestination::Pipe},
+                                                                   {"one terminal", OneDestination::Terminal}};
+    for (const auto& [name, destination] : destinations) {
+        QTest::addRow("%s, table", name) << int(destination) << "table" << QChar('\n');
+        QTest::addRow("%s, csv", name) << int(destination) << "csv" << QChar('\n');
+        QTest::addRow("%s, json", name) << int(destination) << "json" << QChar('}');
+    }
+}
+
+// Where standard output and standard error reach one file, pipe or
+// terminal, each rejected row's message comes after every row before it,
+// on the second thread as on one; and the output around the messages is
+// what it is when the two streams go apart.
+void BatchProgramTest::rejectedRowsFollowTheRowsBeforeThem() {
+    QFETCH(int, destination);
+    QFETCH(QString, format);
+    QFETCH(QChar, rowEnd);
+    // Far longer than a block of the second thread (2048 rows) and than
+    // the pieces the output is handed on in, with a rejected row every 997
+    // from the 500th on.
+    constexpr int Rows = 12000;
+    const auto id = [](int row) { return QString("R%1").arg(row, 5, 10, QChar('0')); };
+    const auto rejected = [](int row) { return row % 997 == 500; };
+    const auto message = [](int row) { return QString("line %1: column Q: \"9O\" is not a number\n").arg(row + 2); };
+    QByteArray csv = Header;
+    for (int row = 0; row < Rows; ++row) {
+        csv += id(row).toUtf8() + (rejected(row) ? ",1,30,420,2,9O,17,5,40,20\n" : ",1,30,420,2,10,17,5,40,20\n");
+    }
+    QTemporaryDir here;
+    const QString schedule = here.filePath("long.csv");
+    QFile file(schedule);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(csv), csv.size());
+    file.close();
+
+    const QStringList args{"--quiet", "--format", format, schedule};
+    const Outcome one = RunIntoOne(OneDestination(destination), args);
+    QCOMPARE(one.status, 2);
+    QString rest = one.out;
+    for (int row = 0; row < Rows; ++row) {
+        if (!rejected(row)) continue;
+        const qsizetype at = one.out.indexOf(message(row));
+        QVERIFY2(at >= 0, qPrintable("no message for line " + QString::number(row + 2)));
+        // The rows before are in order: the last of them has ended.
+        const qsizetype before = one.out.indexOf(id(row - 1));
+        QVERIFY2(before >= 0 && one.out.indexOf(rowEnd, before) < at,
+                 qPrintable(QString("line %1's message came before the output of %2:\n%3")
+                                .arg(row + 2)
+                                .arg(id(row - 1), one.out.mid(std::max<qsizetype>(0, at - 300), 400))));
+        rest.remove(message(row));
+    }
+    const Outcome apart = RunBatchProgram(args);
+    QCOMPARE(apart.status, 2);
+    QString apartErr = apart.err;
+    for (int row = 0; row < Rows; ++row) {
+        if (rejected(row)) apartErr.remove(message(row));
+    }
+    QCOMPARE(rest, apart.out + apartErr);
 }
 
 void BatchProgramTest::unreadableFileGivesTheReason() {

@@ -134,6 +134,8 @@ private slots:
     void utf16IsNamed_data();
     void utf16IsNamed();
     void aReadErrorIsNoEarlyEnd();
+    void messagesAmongRowsFollowTheRowsBeforeThem_data();
+    void messagesAmongRowsFollowTheRowsBeforeThem();
     void onePagePerCheckedColumn();
     void failingPagesDoNotStopTheChecking();
 };
@@ -620,6 +622,74 @@ void BatchRunTest::aReadErrorIsNoEarlyEnd() {
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(out.str()), &error);
     QCOMPARE(error.errorString(), QJsonParseError().errorString());
     QVERIFY(doc["columns"].toArray().size() > 1000 && doc["columns"].toArray().size() < 3000);
+}
+
+void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem_data() {
+    QTest::addColumn<bool>("secondThread");
+    QTest::addColumn<QString>("failure");  // where reading fails
+    for (const bool secondThread : {false, true}) {
+        const char* threads = secondThread ? "second thread" : "one thread";
+        QTest::addRow("%s, read to the end", threads) << secondThread << "none";
+        QTest::addRow("%s, read fails halfway", threads) << secondThread << "halfway";
+        QTest::addRow("%s, read fails in the header", threads) << secondThread << "header";
+    }
+}
+
+// With `out` and `err` on one file (here one buffer that both streams
+// write into), each rejected row's message and a failed read's follow the
+// output of every row before them.
+void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
+    QFETCH(bool, secondThread);
+    QFETCH(QString, failure);
+    // Longer than a block of the second thread, a rejected row every 701.
+    constexpr int Rows = 6000;
+    QByteArray csv = Header;
+    for (int i = 0; i < Rows; ++i) {
+        csv += "R" + QByteArray::number(i) +
+               (i % 701 == 350 ? ",1,abc,420,2,10,17,5,40,20,no,no\n" : ",1,30,420,2,10,17,5,40,20,no,no\n");
+    }
+    std::stringbuf both;
+    std::ostream out(&both);
+    std::ostream err(&both);
+    BatchOptions options;
+    options.format = OutputFormat::Csv;
+    options.secondThread = secondThread;
+    options.errorsAmongRows = true;
+    BatchResult result;
+    if (failure == "none") {
+        std::istringstream in(csv.toStdString());
+        result = RunBatch(in, out, err, options, nullptr);
+    } else {
+        FailingSource source(csv, failure == "halfway" ? csv.size() / 2 : 10);
+        result = RunBatch(source, out, err, options, nullptr);
+    }
+    QCOMPARE(ExitStatus(result), 2);
+    QCOMPARE(result.readFailed, failure != "none");
+
+    const QStringList lines = QString::fromStdString(both.str()).split('\n');
+    const QRegularExpression row("^R(\\d+),");
+    const QRegularExpression rejected("^line (\\d+): column Fcu: ");
+    int lastRow = -1;
+    std::size_t messages = 0;
+    bool failureTold = false;
+    for (const QString& line : lines) {
+        if (const auto m = row.match(line); m.hasMatch()) {
+            QCOMPARE(m.captured(1).toInt(), lastRow + 1);
+            lastRow = m.captured(1).toInt();
+        } else if (const auto m = rejected.match(line); m.hasMatch()) {
+            // Line 2 holds row 0: the rows before the one on line n end at n - 3.
+            QVERIFY2(lastRow >= m.captured(1).toInt() - 3,
+                     qPrintable(line + " came after row " + QString::number(lastRow)));
+            ++messages;
+        } else if (line.startsWith("error: the schedule could not be read")) {
+            QCOMPARE(lastRow + 1, int(result.summary.columns));
+            failureTold = true;
+        }
+    }
+    QCOMPARE(lastRow + 1, int(result.summary.columns));
+    QCOMPARE(messages, result.summary.rejected);
+    QVERIFY(failure == "header" ? messages == 0 : messages > 0);
+    QCOMPARE(failureTold, failure != "none");
 }
 
 void BatchRunTest::onePagePerCheckedColumn() {
