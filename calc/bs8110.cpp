@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "calc/case_table.h"
@@ -34,6 +36,30 @@ double CriticalStress(const DesignData& data) {
     return static_cast<double>(ConcreteCoefficient) * strengthTerm * steelTerm * sizeTerm;
 }
 
+// vc as stored, to the hundredth below. Under this code it depends on Fcu,
+// As and d alone, and a floor's columns share a few concretes, depths and
+// steel areas: the last results are kept by the exact bits of those three,
+// so that a repeat costs no cube roots and gives the very same float.
+// bench/README.md shows what it saves of a whole batch run.
+float StoredCriticalStress(const DesignData& data) {
+    struct Entry {
+        std::uint32_t fcu = 0, as = 0, d = 0;
+        bool filled = false;
+        float vc = 0;
+    };
+    constexpr std::size_t SlotBits = 8;
+    thread_local std::array<Entry, std::size_t{1} << SlotBits> memo{};
+    const auto fcu = std::bit_cast<std::uint32_t>(data.Fcu);
+    const auto as = std::bit_cast<std::uint32_t>(data.As);
+    const auto d = std::bit_cast<std::uint32_t>(data.d);
+    const std::uint32_t hash = fcu * 0x9E3779B1u ^ as * 0x85EBCA6Bu ^ d * 0xC2B2AE35u;
+    Entry& entry = memo[hash >> (32 - SlotBits)];
+    if (entry.filled && entry.fcu == fcu && entry.as == as && entry.d == d) return entry.vc;
+    const float vc = Trunc2(static_cast<float>(CriticalStress(data)));
+    entry = {fcu, as, d, true, vc};
+    return vc;
+}
+
 bool IsFinite(float x) { return std::isfinite(x); }
 
 CheckOutcome CheckBs8110(const DesignData& data) {
@@ -62,7 +88,7 @@ CheckOutcome CheckBs8110(const DesignData& data) {
 
     // V = Qnet 1000 / (P d): tons to N through 10^4, d in cm to mm through 10.
     r.V = Trunc2(static_cast<float>(static_cast<double>(r.Qnet) * 1000 / (static_cast<double>(P) * data.d)));
-    r.Vc = Trunc2(static_cast<float>(CriticalStress(data)));
+    r.Vc = StoredCriticalStress(data);
 
     if (!IsFinite(r.A) || !IsFinite(r.Qnet) || !IsFinite(r.V) || !IsFinite(r.Vc)) {
         return {P, CheckStop::OutOfRange};
