@@ -1,6 +1,7 @@
 #include "batch/column_schedule.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -128,30 +129,64 @@ const char* ReadStrictNumber(std::string_view text, double& value, bool decimalC
     return ReadLongNumber(text, value, decimalComma);
 }
 
-const char* NearestFieldName(const std::string& name) {
-    // Levenshtein's distance, one row at a time.
-    auto distance = [](std::string_view a, std::string_view b) {
-        std::vector<std::size_t> row(b.size() + 1);
-        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-        for (std::size_t i = 1; i <= a.size(); ++i) {
-            std::size_t diagonal = row[0];
-            row[0] = i;
-            for (std::size_t j = 1; j <= b.size(); ++j) {
-                const bool same = AsciiLower(a[i - 1]) == AsciiLower(b[j - 1]);
-                const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-                diagonal = row[j];
-                row[j] = next;
+namespace {
+
+// For each field, which of its name's letters each byte is, case aside:
+// bit k for the k-th letter.
+using LetterMasks = std::array<std::uint64_t, 256>;
+
+const std::array<LetterMasks, ScheduleFieldCount> FieldLetterMasks = [] {
+    std::array<LetterMasks, ScheduleFieldCount> masks{};
+    for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            for (std::size_t k = 0; FieldNames[f][k] != '\0'; ++k) {
+                if (AsciiLower(FieldNames[f][k]) == AsciiLower(c)) masks[f][byte] |= std::uint64_t{1} << k;
             }
         }
-        return row[b.size()];
-    };
-    const std::string_view trimmed = Trimmed(name);
-    const char* nearest = FieldNames[0];
-    std::size_t best = distance(trimmed, nearest);
-    for (const char* field : FieldNames) {
-        if (const std::size_t d = distance(trimmed, field); d < best) best = d, nearest = field;
     }
-    return nearest;
+    return masks;
+}();
+
+// Levenshtein's distance from `text` to field f's name, letters compared
+// case aside, by Myers' bit-vector method as Hyyro gives it for the whole
+// of both strings: bit k of the vectors holds how the distance changes
+// down the table's column at the name's k-th letter, so each byte of the
+// text is a few word operations. A header may name a column with pages of
+// text; the table filled cell by cell took most of the time a fuzzer spent
+// on such headers.
+std::size_t DistanceToField(std::string_view text, std::size_t f) {
+    const std::size_t letters = std::char_traits<char>::length(FieldNames[f]);
+    const std::uint64_t last = std::uint64_t{1} << (letters - 1);
+    std::uint64_t positive = (last << 1) - 1, negative = 0;
+    std::size_t distance = letters;
+    for (const char c : text) {
+        const std::uint64_t equal = FieldLetterMasks[f][static_cast<unsigned char>(c)];
+        const std::uint64_t vertical = equal | negative;
+        const std::uint64_t horizontal = (((equal & positive) + positive) ^ positive) | equal;
+        std::uint64_t up = negative | ~(horizontal | positive);
+        std::uint64_t down = positive & horizontal;
+        if (up & last) ++distance;
+        else if (down & last) --distance;
+        // The row above the name's first letter grows by one each column.
+        up = (up << 1) | 1;
+        down <<= 1;
+        positive = down | ~(vertical | up);
+        negative = up & vertical;
+    }
+    return distance;
+}
+
+}  // namespace
+
+const char* NearestFieldName(const std::string& name) {
+    const std::string_view trimmed = Trimmed(name);
+    std::size_t nearest = 0;
+    std::size_t best = DistanceToField(trimmed, 0);
+    for (std::size_t f = 1; f < ScheduleFieldCount; ++f) {
+        if (const std::size_t d = DistanceToField(trimmed, f); d < best) best = d, nearest = f;
+    }
+    return FieldNames[nearest];
 }
 
 std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown,

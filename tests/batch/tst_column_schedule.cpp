@@ -28,6 +28,7 @@ class ColumnScheduleTest : public QObject {
 private slots:
     void headers_data();
     void headers();
+    void nearestNameByTheWholeTable();
     void strictNumbers_data();
     void strictNumbers();
     void decimalsReadToTheNearestDouble();
@@ -79,6 +80,41 @@ void ColumnScheduleTest::headers() {
         for (const std::string& name : read->ignored) left << Text(name);
     }
     QCOMPARE(left, ignored);
+}
+
+// The nearest name as the distance table gives it filled cell by cell, on
+// names of every length up to twice a page, made of the fields' own letters
+// in both cases and a few others, so that many distances tie or nearly do.
+void ColumnScheduleTest::nearestNameByTheWholeTable() {
+    const std::vector<std::string> fields = {"ID", "Fcu", "Fy", "W", "Q", "d", "As", "a", "b", "Case", "Circular", "Factor"};
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto distance = [&](const std::string& a, const std::string& b) {
+        std::vector<std::vector<std::size_t>> table(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+        for (std::size_t i = 0; i <= a.size(); ++i) table[i][0] = i;
+        for (std::size_t j = 0; j <= b.size(); ++j) table[0][j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                table[i][j] = std::min({table[i - 1][j] + 1, table[i][j - 1] + 1,
+                                        table[i - 1][j - 1] + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
+            }
+        }
+        return table[a.size()][b.size()];
+    };
+    const std::string letters = "IDFCUYWQASBEIRLTOidfcuywqasbeirlto x\xe9";
+    std::mt19937 random(20261215);
+    for (int n = 0; n < 2000; ++n) {
+        const std::size_t length = n < 1500 ? n % 24 : std::size_t{1} << (n % 11);
+        std::string name;
+        for (std::size_t i = 0; i < length; ++i) name += letters[random() % letters.size()];
+        // Blanks round a name are not part of it.
+        const std::size_t from = std::min(name.find_first_not_of(' '), name.size());
+        const std::string trimmed = name.substr(from, name.find_last_not_of(' ') + 1 - from);
+        std::size_t best = 0, bestDistance = distance(trimmed, fields[0]);
+        for (std::size_t f = 1; f < fields.size(); ++f) {
+            if (const std::size_t d = distance(trimmed, fields[f]); d < bestDistance) best = f, bestDistance = d;
+        }
+        QCOMPARE(std::string(NearestFieldName(name)), fields[best]);
+    }
 }
 
 void ColumnScheduleTest::strictNumbers_data() {
@@ -238,7 +274,7 @@ void ColumnScheduleTest::badCells() {
     std::vector<CellError> found;
     QVERIFY(!ReadScheduleRow(*header, Split(row, ';'), false, found));
     QStringList said;
-    for (const CellError& e : found) said << Text(e.field + " \"" + e.text + "\" " + e.problem);
+    for (const CellError& e : found) said << Text(std::string(e.field) + " \"" + e.text + "\" " + e.problem);
     QCOMPARE(said, errors);
 }
 
