@@ -43,9 +43,9 @@ std::string_view CellOf(const ScheduleHeader& header, std::span<const std::strin
 // One cell that could not be read: the field's name, the text as it stood,
 // and what is wrong with it.
 struct CellError {
-    std::string field;
+    const char* field;  // the column's name
     std::string text;
-    std::string problem;
+    const char* problem;  // a text that lives as long as the program
 };
 
 // One row as the window would hold it: the inputs, with the ID as their
