@@ -118,16 +118,19 @@ std::string ValidUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     char32_t c = 0;
+    // Well-formed bytes are copied a run at a time, up to each bad byte.
+    std::size_t runFrom = 0;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = DecodeAt(text, i, c);
-        if (length == 0) {
-            AppendUtf8(out, Replacement);
-            ++i;
-        } else {
-            out.append(text.substr(i, length));
+        if (length != 0) {
             i += length;
+            continue;
         }
+        out.append(text.substr(runFrom, i - runFrom));
+        AppendUtf8(out, Replacement);
+        runFrom = ++i;
     }
+    out.append(text.substr(runFrom));
     return out;
 }
 
