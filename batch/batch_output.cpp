@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -74,44 +73,24 @@ std::string_view CaseText(const CheckedColumn& c, std::array<char, 12>& digits) 
     return {digits.data(), static_cast<std::size_t>(end - digits.data())};
 }
 
-// A number text of at most this many bytes is moved in one fixed copy.
-constexpr std::size_t ShortText = 16;
-static_assert(ShortText <= MaxValueTextSize);
-
-// A text known when the program is built, at `p`, in one fixed copy; gives its end.
-template <std::size_t N>
-char* PutLiteral(char* p, const char (&text)[N]) {
-    std::memcpy(p, text, N - 1);
-    return p + N - 1;
-}
-
-// An ASCII text right-aligned in `width` columns at `p`; gives its end.
-char* PutRight(char* p, std::string_view text, std::size_t width) {
-    if (text.size() < width) p = std::fill_n(p, width - text.size(), ' ');
-    return std::copy(text.begin(), text.end(), p);
-}
-
-// PutRight for a number text of at most ShortText bytes in a column of at
-// most ShortText: blanks, then the text moved in one fixed copy over the
-// last of them and on past its end, where the next cell writes over it.
-// Needs room for 2 ShortText bytes at `p`.
-char* PutRightShort(char* p, const ResultText& text, std::size_t width) {
-    const std::size_t blanks = text.View().size() < width ? width - text.View().size() : 0;
-    std::memset(p, ' ', ShortText);
-    std::memcpy(p + blanks, text.Data(), ShortText);
-    return p + blanks + text.View().size();
-}
-
 class TableWriter : public ResultWriter {
 public:
-    explicit TableWriter(std::ostream& out) : out_(out) {
-        Line({"ID", "Case", "P", "A", "K", "Qnet", "V", "Vc", "ratio", "Verdict"});
+    TableWriter(std::vector<ResultColumn> columns, std::ostream& out) : columns_(std::move(columns)), out_(out) {
+        std::string& s = out_.text();
+        Pad(s, "ID", IdWidth, false);
+        Pad(s, "Case", CaseWidth, true);
+        for (const ResultColumn& column : columns_) Pad(s, column.key, column.width, true);
+        s += "  Verdict\n";
     }
     void Row(const CheckedColumn& c) override {
+        std::string& s = out_.text();
         std::array<char, 12> caseDigits{};
-        if (!ShortLine(c)) {
-            Line({c.id, CaseText(c, caseDigits), c.P, c.A, c.K, c.Qnet, c.V, c.Vc, c.ratio, StatusText(c.status)});
-        }
+        Pad(s, c.id, IdWidth, false);
+        Pad(s, CaseText(c, caseDigits), CaseWidth, true);
+        for (std::size_t i = 0; i < columns_.size(); ++i) Pad(s, c.values[i], columns_[i].width, true);
+        s += "  ";
+        s += StatusText(c.status);
+        s += '\n';
         out_.EndRow();
         out_.MaybeFlush();
     }
@@ -130,42 +109,8 @@ public:
     std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:
-    static constexpr std::array<std::size_t, 9> Widths = {12, 5, 9, 9, 6, 10, 7, 7, 7};
-
-    void Line(const std::array<std::string_view, 10>& cells) {
-        std::string& s = out_.text();
-        for (std::size_t i = 0; i < Widths.size(); ++i) Pad(s, cells[i], Widths[i], i > 0);
-        s += "  ";
-        s += cells[9];
-        s += '\n';
-    }
-
-    // The row as Line writes it, when every number text is short, as nearly
-    // all are: the number cells are ASCII, a byte a column, so they are
-    // right-aligned in place and the line goes out in one piece. False,
-    // with nothing written, for a row with a longer text.
-    bool ShortLine(const CheckedColumn& c) {
-        const std::array<const ResultText*, 7> values = {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc, &c.ratio};
-        if (std::any_of(values.begin(), values.end(), [](const ResultText* v) { return v->View().size() > ShortText; })) {
-            return false;
-        }
-        std::string& s = out_.text();
-        Pad(s, c.id, Widths[0], false);
-        // Room for the case and the seven texts, each in the larger of its
-        // width and its length, then the status.
-        std::array<char, 12 + 7 * (2 * ShortText) + 16> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
-        char* p = line.data();
-        std::array<char, 12> caseDigits{};
-        p = PutRight(p, CaseText(c, caseDigits), Widths[1]);
-        for (std::size_t i = 0; i < values.size(); ++i) p = PutRightShort(p, *values[i], Widths[i + 2]);
-        const std::string_view status = StatusText(c.status);
-        *p++ = ' ';
-        *p++ = ' ';
-        p = std::copy(status.begin(), status.end(), p);
-        *p++ = '\n';
-        s.append(line.data(), p);
-        return true;
-    }
+    static constexpr std::size_t IdWidth = 12, CaseWidth = 5;
+    std::vector<ResultColumn> columns_;
     BufferedOut out_;
 };
 
@@ -185,54 +130,30 @@ void AppendCsvField(std::string& s, std::string_view text) {
     s += '"';
 }
 
-// The cells of a CSV row from the case to the status, each after a comma,
-// when every number text is short, as nearly all are: the line is made in
-// place and goes to the output in one piece. False, with nothing written,
-// for a row with a longer text.
-bool AppendShortCells(std::string& s, const CheckedColumn& c) {
-    const std::array<const ResultText*, 7> values = {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc, &c.ratio};
-    if (std::any_of(values.begin(), values.end(), [](const ResultText* v) { return v->View().size() > ShortText; })) {
-        return false;
-    }
-    // Room for the case, the seven texts (each copied whole, with the rest
-    // of its room after it), the status and the commas.
-    std::array<char, 16 + values.size() * (ShortText + 1) + 16> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
-    char* p = line.data();
-    *p++ = ',';
-    if (c.caseNumber > 0) p = std::to_chars(p, p + 12, c.caseNumber).ptr;
-    for (const ResultText* v : values) {
-        *p++ = ',';
-        std::memcpy(p, v->Data(), ShortText);
-        p += v->View().size();
-    }
-    const std::string_view status = StatusText(c.status);
-    *p++ = ',';
-    p = std::copy(status.begin(), status.end(), p);
-    *p++ = ',';
-    s.append(line.data(), p);
-    return true;
-}
-
 class CsvWriter : public ResultWriter {
 public:
-    CsvWriter(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
-        out_.text() += "ID,Case,P,A,K,Qnet,V,Vc,ratio,status,reason\n";
+    CsvWriter(const std::vector<ResultColumn>& columns, std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+        std::string& s = out_.text();
+        s += "ID,Case";
+        for (const ResultColumn& column : columns) {
+            s += ',';
+            s += column.key;
+        }
+        s += ",status,reason\n";
     }
     void Row(const CheckedColumn& c) override {
         std::string& s = out_.text();
+        std::array<char, 12> caseDigits{};
         AppendCsvField(s, c.id);
-        if (!AppendShortCells(s, c)) {
+        s += ',';
+        s += CaseText(c, caseDigits);
+        for (const ResultText& value : c.values) {
             s += ',';
-            std::array<char, 12> caseDigits{};
-            s += CaseText(c, caseDigits);
-            for (const ResultText* v : {&c.P, &c.A, &c.K, &c.Qnet, &c.V, &c.Vc, &c.ratio}) {
-                s += ',';
-                s += v->View();
-            }
-            s += ',';
-            s += StatusText(c.status);
-            s += ',';
+            s += value.View();
         }
+        s += ',';
+        s += StatusText(c.status);
+        s += ',';
         AppendCsvField(s, c.reason);
         s += '\n';
         out_.EndRow();
@@ -264,24 +185,14 @@ void AppendPlainOrJsonString(std::string& s, std::string_view text) {
     s += '"';
 }
 
-// A number text of the window's ("-12.50", "3740") as QJsonDocument writes
-// the double it reads as: the shortest text that reads back the same. With
-// at most 15 digits and no exponent, that is the text without its trailing
-// fraction zeros; any other text takes the double's writer.
-// How much of a window's number text QJsonDocument's writer would keep, or
-// npos when the text is not of that plain form and takes the double's writer.
+// How much of a window's number text ("-12.50", "3740") QJsonDocument's
+// writer would keep of the double it reads as, or npos when the text is not
+// of that plain form and takes the double's writer. With at most 15 digits
+// and no exponent, the shortest text that reads back the same is the text
+// without its trailing fraction zeros.
 std::size_t PlainJsonNumberLength(std::string_view text) {
     constexpr std::size_t None = std::string_view::npos;
     auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
-    // Most texts are two decimals of a positive value below 10^12 ("0.65",
-    // "3.00", "12.50"): the window writes those as digits, a point and two
-    // digits, with no leading zero but the one before the point, and no
-    // other text of its has a point third from the end. Their fraction
-    // zeros go.
-    const std::size_t n = text.size();
-    if (n >= 4 && n <= 15 && text[n - 3] == '.' && text[0] != '-') {
-        return text[n - 1] != '0' ? n : text[n - 2] != '0' ? n - 1 : n - 3;
-    }
     // An optional minus, digits, then optionally a point and digits.
     const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
     std::size_t i = digitsFrom;
@@ -319,66 +230,55 @@ void AppendPlainOrJsonNumber(std::string& s, std::string_view text) {
     s.append(text.data(), kept);
 }
 
-// A key of a JSON row, with a comma before it and room after it, so that
-// a short row moves it in one fixed copy.
-struct JsonKey {
-    static constexpr std::size_t Room = 16;
-    std::array<char, Room> text{};
-    std::size_t size = 0;
-    constexpr explicit JsonKey(std::string_view key) : size(key.size()) {
-        for (std::size_t i = 0; i < key.size(); ++i) text[i] = key[i];
-    }
-    std::string_view View() const { return {text.data(), size}; }
-};
-
-// The number fields that follow the ID in a JSON row, with their keys, in
-// the order QJsonObject keeps its keys.
-const std::array<std::pair<JsonKey, ResultText CheckedColumn::*>, 6> JsonNumbersAfterId = {{
-    {JsonKey(",\"K\":"), &CheckedColumn::K},
-    {JsonKey(",\"P\":"), &CheckedColumn::P},
-    {JsonKey(",\"Qnet\":"), &CheckedColumn::Qnet},
-    {JsonKey(",\"V\":"), &CheckedColumn::V},
-    {JsonKey(",\"Vc\":"), &CheckedColumn::Vc},
-    {JsonKey(",\"ratio\":"), &CheckedColumn::ratio},
-}};
-
 // One document streamed a row at a time, written as QJsonDocument writes
 // it: the keys of every object in the order QJsonObject keeps them, sorted.
 class JsonWriter : public ResultWriter {
 public:
-    explicit JsonWriter(std::ostream& out) : out_(out) {
-        out_.text() += "{\n  \"units\": "
-                       R"({"A":"m2","Case":"1..11","K":"factor","P":"mm","Qnet":"tons","V":"N/mm2","Vc":"N/mm2",)"
-                       R"("ratio":"V/Vc"})"
-                       ",\n  \"columns\": [";
+    JsonWriter(const std::vector<ResultColumn>& columns, std::ostream& out) : out_(out) {
+        // A row's keys: the results, the case, the ID, the reason and the status.
+        for (std::size_t i = 0; i < columns.size(); ++i) keys_.push_back({columns[i].key, Entry::Result, i});
+        keys_.push_back({"Case", Entry::Case});
+        keys_.push_back({"ID", Entry::Id});
+        keys_.push_back({"reason", Entry::Reason});
+        keys_.push_back({"status", Entry::Status});
+        std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.name < b.name; });
+
+        std::vector<std::pair<std::string, std::string>> units = {{"Case", "1..11"}};
+        for (const ResultColumn& column : columns) units.emplace_back(column.key, column.unit);
+        std::sort(units.begin(), units.end());
+        std::string& s = out_.text();
+        s += "{\n  \"units\": {";
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            if (i > 0) s += ',';
+            AppendJsonString(s, units[i].first);
+            s += ':';
+            AppendJsonString(s, units[i].second);
+        }
+        s += "},\n  \"columns\": [";
     }
     void Row(const CheckedColumn& c) override {
         std::string& s = out_.text();
-        s += first_ ? "\n    " : ",\n    ";
+        s += first_ ? "\n    {" : ",\n    {";
         first_ = false;
-        if (ShortRow(s, c)) {
-            out_.EndRow();
-            out_.MaybeFlush();
-            return;
+        bool comma = false;
+        for (const Key& key : keys_) {
+            if (key.entry == Entry::Reason && c.status != RowStatus::Rejected) continue;
+            if (comma) s += ',';
+            comma = true;
+            s += key.quoted;
+            switch (key.entry) {
+            case Entry::Result: AppendPlainOrJsonNumber(s, c.values[key.column]); break;
+            case Entry::Case: {
+                std::array<char, 12> caseDigits{};
+                const std::string_view caseText = CaseText(c, caseDigits);
+                s += caseText.empty() ? std::string_view("null") : caseText;
+                break;
+            }
+            case Entry::Id: AppendPlainOrJsonString(s, c.id); break;
+            case Entry::Reason: AppendPlainOrJsonString(s, c.reason); break;
+            case Entry::Status: AppendPlainOrJsonString(s, StatusText(c.status)); break;
+            }
         }
-        s += "{\"A\":";
-        AppendPlainOrJsonNumber(s, c.A);
-        s += ",\"Case\":";
-        std::array<char, 12> caseDigits{};
-        const std::string_view caseText = CaseText(c, caseDigits);
-        s += caseText.empty() ? std::string_view("null") : caseText;
-        s += ",\"ID\":";
-        AppendPlainOrJsonString(s, c.id);
-        for (const auto& [key, member] : JsonNumbersAfterId) {
-            s += key.View();
-            AppendPlainOrJsonNumber(s, c.*member);
-        }
-        if (c.status == RowStatus::Rejected) {
-            s += ",\"reason\":";
-            AppendPlainOrJsonString(s, c.reason);
-        }
-        s += ",\"status\":";
-        AppendPlainOrJsonString(s, StatusText(c.status));
         s += '}';
         out_.EndRow();
         out_.MaybeFlush();
@@ -388,8 +288,8 @@ public:
         // would read as a finished run.
         out_.Flush();
         if (out_.Failed()) return;
-        out_.text() += first_ ? "],\n  \"summary\": " : "\n  ],\n  \"summary\": ";
         std::string& s = out_.text();
+        s += first_ ? "],\n  \"summary\": " : "\n  ],\n  \"summary\": ";
         s += "{\"NOT OK\":";
         s += std::to_string(summary.notOk);
         s += ",\"OK\":";
@@ -398,72 +298,47 @@ public:
         s += std::to_string(summary.columns);
         s += ",\"rejected\":";
         s += std::to_string(summary.rejected);
-        s += '}';
-        out_.text() += "\n}\n";
+        s += "}\n}\n";
         out_.Flush();
     }
     void Flush() override { out_.Flush(); }
     std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:
-    // A checked row whose ID is plain printable ASCII of at most this many
-    // bytes, and whose number texts are short and plain, as nearly all are:
-    // made in place as Row writes it and handed on in one piece. False, with
-    // nothing written, for any other row.
-    static constexpr std::size_t ShortId = 64;
-    static bool ShortRow(std::string& s, const CheckedColumn& c) {
-        if (c.status == RowStatus::Rejected || c.caseNumber <= 0 || c.id.size() > ShortId || !IsPlainJsonText(c.id)) {
-            return false;
+    enum class Entry { Result, Case, Id, Reason, Status };
+    struct Key {
+        Key(std::string key, Entry e, std::size_t c = 0) : name(std::move(key)), entry(e), column(c) {
+            AppendJsonString(quoted, name);
+            quoted += ':';
         }
-        // A first, then the numbers after the ID.
-        std::array<const ResultText*, 1 + JsonNumbersAfterId.size()> numbers{&c.A};
-        for (std::size_t i = 0; i < JsonNumbersAfterId.size(); ++i) numbers[i + 1] = &(c.*JsonNumbersAfterId[i].second);
-        std::array<std::size_t, 7> kept{};
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            const std::string_view text = numbers[i]->View();
-            if (text.empty() || text.size() > ShortText) return false;
-            kept[i] = PlainJsonNumberLength(text);
-            if (kept[i] == std::string_view::npos) return false;
-        }
-        std::array<char, 7 * (ShortText + JsonKey::Room) + ShortId + 64> line;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
-        char* p = line.data();
-        // Each number text is moved in one fixed copy, its room being
-        // larger, and the line goes on after what is kept of it.
-        auto number = [&p, &numbers, &kept](std::size_t i) {
-            std::memcpy(p, numbers[i]->Data(), ShortText);
-            p += kept[i];
-        };
-        p = PutLiteral(p, "{\"A\":");
-        number(0);
-        p = PutLiteral(p, ",\"Case\":");
-        p = std::to_chars(p, p + 12, c.caseNumber).ptr;
-        p = PutLiteral(p, ",\"ID\":\"");
-        p = std::copy(c.id.begin(), c.id.end(), p);
-        *p++ = '"';
-        for (std::size_t i = 0; i < JsonNumbersAfterId.size(); ++i) {
-            const JsonKey& key = JsonNumbersAfterId[i].first;
-            std::memcpy(p, key.text.data(), JsonKey::Room);
-            p += key.size;
-            number(i + 1);
-        }
-        p = c.status == RowStatus::Ok ? PutLiteral(p, ",\"status\":\"OK\"}") : PutLiteral(p, ",\"status\":\"NOT OK\"}");
-        s.append(line.data(), p);
-        return true;
-    }
+        std::string name;
+        std::string quoted;  // "name":
+        Entry entry;
+        std::size_t column;  // of a result
+    };
 
     BufferedOut out_;
+    std::vector<Key> keys_;
     bool first_ = true;
 };
 
 }  // namespace
 
-std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::ostream& out, std::ostream& err) {
+std::vector<ResultColumn> ResultColumns(const DesignCode& code) {
+    std::vector<ResultColumn> columns;
+    for (const ResultField& field : code.Fields()) columns.push_back({field.key, field.unit, field.columnWidth});
+    columns.push_back({"ratio", "V/Vc", 7});
+    return columns;
+}
+
+std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::vector<ResultColumn> columns,
+                                               std::ostream& out, std::ostream& err) {
     switch (format) {
-    case OutputFormat::Csv: return std::make_unique<CsvWriter>(out, err);
-    case OutputFormat::Json: return std::make_unique<JsonWriter>(out);
+    case OutputFormat::Csv: return std::make_unique<CsvWriter>(columns, out, err);
+    case OutputFormat::Json: return std::make_unique<JsonWriter>(columns, out);
     case OutputFormat::Table: break;
     }
-    return std::make_unique<TableWriter>(out);
+    return std::make_unique<TableWriter>(std::move(columns), out);
 }
 
 std::string SummaryLine(const BatchSummary& s) {

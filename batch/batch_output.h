@@ -6,7 +6,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calc/design_code.h"
 #include "calc/number_text.h"
 
 namespace punchcheck {
@@ -33,13 +35,24 @@ private:
     std::size_t size_ = 0;
 };
 
+// A result column of the batch: a design code's field, or the ratio V / Vc
+// the batch adds after them.
+struct ResultColumn {
+    const char* key;       // the column's head and JSON key
+    const char* unit;      // as the JSON's "units" names it
+    std::size_t width;     // in the table, in characters
+};
+
+// The batch's result columns under a design code: its fields in their
+// order, then the ratio.
+std::vector<ResultColumn> ResultColumns(const DesignCode& code);
+
 // One row as the batch reports it, in the window's number texts. A rejected
 // row keeps its ID and the reason, and leaves every result empty.
 struct CheckedColumn {
     std::string_view id;         // valid UTF-8; holds until the next row is read
     int caseNumber = 0;          // 1..11, as the window shows it; 0 when not read
-    ResultText P, A, K, Qnet, V, Vc;
-    ResultText ratio;            // V / Vc to two decimals: the column's utilisation
+    std::vector<ResultText> values;  // one for each result column, in their order
     RowStatus status = RowStatus::Rejected;
     std::string_view reason;     // why a row was rejected, valid UTF-8; holds as `id` holds
 };
@@ -72,7 +85,8 @@ public:
     virtual std::size_t RowsWritten() const = 0;
 };
 
-std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::ostream& out, std::ostream& err);
+std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::vector<ResultColumn> columns,
+                                               std::ostream& out, std::ostream& err);
 
 // "12 columns: 9 OK, 2 NOT OK, 1 rejected"
 std::string SummaryLine(const BatchSummary& summary);

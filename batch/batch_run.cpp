@@ -1,10 +1,10 @@
 #include "batch/batch_run.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +13,8 @@
 #include "batch/csv_reader.h"
 #include "batch/handoff.h"
 #include "calc/number_text.h"
-#include "calc/punching_check.h"
+#include "calc/bs8110.h"
+#include "calc/result_fields.h"
 #include "platform/printer.h"
 #include "report/check_texts.h"
 #include "report/print_report.h"
@@ -73,31 +74,6 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
     return problem;
 }
 
-// V / Vc to two decimals, rounded half away from zero as FormatValue
-// rounds. Written here in whole hundredths because FormatValue's general
-// rounding is the most expensive step of a row, and a ratio of two
-// positive stresses needs none of its generality.
-void SetRatio(ResultText& text, double ratio) {
-    char* out = text.Begin();
-    if (!(ratio >= 0 && ratio < 1e15)) {
-        text.End(WriteValue(out, ratio));
-        return;
-    }
-    // Rounded half away from zero as llround rounds: below 2^52 the
-    // fraction of a double is exact, and from there on it is whole.
-    const double scaled = ratio * 100;
-    auto hundredths = static_cast<long long>(scaled);
-    if (scaled - static_cast<double>(hundredths) >= 0.5) ++hundredths;
-    out = std::to_chars(out, out + 24, hundredths / 100).ptr;
-    const auto cents = static_cast<int>(hundredths % 100);
-    *out++ = '.';
-    *out++ = static_cast<char>('0' + cents / 10);
-    *out++ = static_cast<char>('0' + cents % 10);
-    text.End(out);
-}
-
-void SetValue(ResultText& text, double x) { text.End(WriteValue(text.Begin(), x)); }
-
 // One row as read from the schedule, before its check: its inputs, or why
 // it could not be read. It points into nothing of the reader's, so that it
 // can be checked and written while the rows after it are read.
@@ -150,7 +126,9 @@ public:
     RowWriter(ResultWriter& writer, std::ostream& out, std::ostream& err, const BatchOptions& options, Printer* pages,
               BatchResult& result)
         : writer_(writer), out_(out), err_(err), progress_(options.progress),
-          errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result) {}
+          errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result) {
+        column_.values.resize(code_.Fields().size() + 1);
+    }
 
     // False once the output has failed.
     bool Write(const ReadRow& read) {
@@ -161,16 +139,13 @@ public:
         }
         column_.id = read.row.data.Comment;
         column_.caseNumber = 0;
-        for (ResultText* text : {&column_.P, &column_.A, &column_.K, &column_.Qnet, &column_.V, &column_.Vc,
-                                 &column_.ratio}) {
-            text->clear();
-        }
+        for (ResultText& text : column_.values) text.clear();
         std::optional<CheckOutcome> outcome;
         reason_.clear();
         if (!read.problem.empty()) {
             reason_ = read.problem;
         } else {
-            outcome.emplace(CalcCheck(read.row.data));
+            outcome.emplace(code_.Check(read.row.data));
             column_.caseNumber = read.row.data.CaseIdx + 1;
             if (outcome->Stopped()) {
                 reason_ = "column \"" + read.row.data.Comment + "\": " + StopMessage(outcome->Stop());
@@ -178,7 +153,7 @@ public:
             }
         }
         if (outcome) {
-            WriteResults(outcome->P, outcome->Results());
+            WriteResults(*outcome);
             ++(outcome->Results().passes ? summary.ok : summary.notOk);
         } else {
             reason_.insert(0, "line " + std::to_string(read.line) + ": ");
@@ -204,17 +179,21 @@ public:
     }
 
 private:
-    // The results in the window's number texts, as the output shows them.
-    void WriteResults(float P, const CheckResults& r) {
+    // The results in the window's number texts, as the output shows them,
+    // then the ratio V / Vc to two decimals.
+    void WriteResults(const CheckOutcome& outcome) {
+        const CheckResults& r = outcome.Results();
         column_.status = r.passes ? RowStatus::Ok : RowStatus::NotOk;
-        column_.P.End(WritePerimeter(column_.P.Begin(), P));
-        SetValue(column_.A, r.A);
-        SetValue(column_.K, r.K);
-        SetValue(column_.Qnet, r.Qnet);
-        SetValue(column_.V, r.V);
-        SetValue(column_.Vc, r.Vc);
-        if (r.Vc > 0) SetRatio(column_.ratio, static_cast<double>(r.V) / r.Vc);
+        const std::span<const ResultField> fields = code_.Fields();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            ResultText& text = column_.values[i];
+            text.End(WriteFieldText(text.Begin(), fields[i], outcome));
+        }
+        ResultText& ratio = column_.values[fields.size()];
+        if (r.Vc > 0) ratio.End(WriteValue(ratio.Begin(), static_cast<double>(r.V) / r.Vc));
     }
+
+    const DesignCode& code_ = Bs8110();
 
     ResultWriter& writer_;
     std::ostream& out_;
@@ -300,7 +279,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             result.fileRejected = true;
             return result;
         }
-        writer = MakeResultWriter(options.format, out, err);
+        writer = MakeResultWriter(options.format, ResultColumns(Bs8110()), out, err);
         rowWriter.emplace(*writer, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         RowReader rowReader(*header, reader.Separator() != ',', options.encoding);

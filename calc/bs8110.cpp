@@ -101,17 +101,17 @@ double ResultsOf(const CheckOutcome& o, float CheckResults::*field) { return o.R
 
 // The results in the order the window, the page and the batch list them.
 constexpr ResultField Bs8110Fields[] = {
-    {"P", "P =", "mm", "Punch perimeter", FieldFormat::WholeNumber, [](const CheckOutcome& o) { return double(o.P); },
-     true},
-    {"A", "A =", "m2", "Punch area", FieldFormat::TwoDecimals,
+    {"P", "P =", "mm", "Punch perimeter", FieldFormat::WholeNumber, 9,
+     [](const CheckOutcome& o) { return double(o.P); }, true},
+    {"A", "A =", "m2", "Punch area", FieldFormat::TwoDecimals, 9,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::A); }},
-    {"K", "K =", "", "Column case factor", FieldFormat::TwoDecimals,
+    {"K", "K =", "factor", "Column case factor", FieldFormat::TwoDecimals, 6,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::K); }},
-    {"Qnet", "Qnet =", "tons", "Net load on punching perimeter", FieldFormat::TwoDecimals,
+    {"Qnet", "Qnet =", "tons", "Net load on punching perimeter", FieldFormat::TwoDecimals, 10,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::Qnet); }},
-    {"V", "V =", "N/mm2", "Punching stress", FieldFormat::TwoDecimals,
+    {"V", "V =", "N/mm2", "Punching stress", FieldFormat::TwoDecimals, 7,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::V); }},
-    {"Vc", "Vc =", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals,
+    {"Vc", "Vc =", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals, 7,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::Vc); }},
 };
 

@@ -5,8 +5,14 @@
 namespace punchcheck {
 
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
+    std::string text(MaxValueTextSize, '\0');
+    text.resize(static_cast<std::size_t>(WriteFieldText(text.data(), field, outcome) - text.data()));
+    return text;
+}
+
+char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& outcome) {
     const double value = field.read(outcome);
-    return field.format == FieldFormat::WholeNumber ? FormatPerimeter(value) : FormatValue(value);
+    return field.format == FieldFormat::WholeNumber ? WritePerimeter(out, value) : WriteValue(out, value);
 }
 
 }  // namespace punchcheck

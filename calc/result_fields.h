@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "calc/check_outcome.h"
@@ -14,9 +15,10 @@ enum class FieldFormat { TwoDecimals, WholeNumber };
 struct ResultField {
     const char* key;          // the batch's column and JSON key: "Qnet"
     const char* label;        // as the window labels it: "Qnet ="
-    const char* unit;         // "tons"; empty for a plain number
+    const char* unit;         // "tons"; "factor" for a plain number
     const char* description;  // the page's words for it: "Net load on punching perimeter"
     FieldFormat format;
+    std::size_t columnWidth;  // the batch table's column, in characters
     // The value from an outcome; only a field known before any stop (the
     // perimeter) may be read from an outcome that stopped.
     double (*read)(const CheckOutcome& outcome);
@@ -25,5 +27,9 @@ struct ResultField {
 
 // The field's value in its format.
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome);
+
+// FieldText written at `out`, which has MaxValueTextSize bytes of room;
+// gives the text's end.
+char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& outcome);
 
 }  // namespace punchcheck

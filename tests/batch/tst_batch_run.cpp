@@ -8,14 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <sstream>
 #include <vector>
 
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
 #include "calc/number_text.h"
-#include "calc/punching_check.h"
 #include "recording_printer.h"
 
 using namespace punchcheck;
@@ -124,7 +122,6 @@ private slots:
     void jsonRowsAsQJsonDocumentWritesThem_data();
     void jsonRowsAsQJsonDocumentWritesThem();
     void displayWidthPadding();
-    void ratioRoundsAsFormatValue();
     void writtenOnASecondThreadAsOnOne_data();
     void writtenOnASecondThreadAsOnOne();
     void failedOutputStopsAndIsExit2();
@@ -403,43 +400,6 @@ void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem() {
     const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
     QCOMPARE(error.errorString(), QJsonParseError().errorString());
     QCOMPARE(line, QString::fromUtf8(doc.toJson(QJsonDocument::Compact)));
-}
-
-// The ratio is rounded by its own quick way: over many columns it must
-// give FormatValue's text of V / Vc, an exact half away from zero.
-void BatchRunTest::ratioRoundsAsFormatValue() {
-    std::mt19937 random(11);
-    QByteArray csv = Header;
-    std::vector<DesignData> columns;
-    auto number = [&](int low, int high, int decimals) {
-        const int scale = decimals == 0 ? 1 : decimals == 1 ? 10 : 100;
-        const int value = low * scale + int(random() % unsigned((high - low) * scale + 1));
-        return QByteArray::number(double(value) / scale, 'f', decimals);
-    };
-    for (int i = 0; i < 3000; ++i) {
-        const QByteArray caseNumber = QByteArray::number(1 + int(random() % 11));
-        const QList<QByteArray> cells = {number(20, 45, 0), number(250, 460, 0), number(1, 5, 2), number(1, 300, 1),
-                                         number(8, 40, 1),  number(2, 20, 2),    number(20, 90, 0), number(20, 90, 0)};
-        csv += "C" + QByteArray::number(i) + "," + caseNumber + "," + cells.join(',') + ",no,no\n";
-        DesignData data;
-        float* const inputs[] = {&data.Fcu, &data.Fy, &data.W, &data.Q, &data.d, &data.As, &data.a, &data.b};
-        for (int k = 0; k < 8; ++k) *inputs[k] = static_cast<float>(std::strtod(cells[k].constData(), nullptr));
-        data.CaseIdx = static_cast<std::int16_t>(caseNumber.toInt() - 1);
-        columns.push_back(data);
-    }
-    const Run run = RunOn(csv, OutputFormat::Csv);
-    QStringList lines = run.out.split('\n');
-    lines.removeFirst();
-    int checked = 0;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const CheckOutcome outcome = CalcCheck(columns[i]);
-        const QStringList cells = lines[int(i)].split(',');
-        if (outcome.Stopped() || !(outcome.Results().Vc > 0)) continue;
-        const CheckResults& r = outcome.Results();
-        QCOMPARE(cells[8], QString::fromStdString(FormatValue(static_cast<double>(r.V) / r.Vc)));
-        ++checked;
-    }
-    QVERIFY(checked > 2000);
 }
 
 void BatchRunTest::displayWidthPadding() {
