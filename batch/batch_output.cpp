@@ -9,6 +9,7 @@
 
 #include "batch/json_text.h"
 #include "batch/text_encoding.h"
+#include "report/check_texts.h"
 
 namespace punchcheck {
 
@@ -347,12 +348,7 @@ std::string SummaryLine(const BatchSummary& s) {
 }
 
 const char* StatusText(RowStatus status) {
-    switch (status) {
-    case RowStatus::Ok: return "OK";
-    case RowStatus::NotOk: return "NOT OK";
-    case RowStatus::Rejected: break;
-    }
-    return "rejected";
+    return status == RowStatus::Rejected ? "rejected" : Verdict(status == RowStatus::Ok).batch;
 }
 
 }  // namespace punchcheck

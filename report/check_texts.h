@@ -12,7 +12,16 @@ inline const char* StopMessage(CheckStop stop) {
 }
 inline constexpr const char* StopTitle = "Attention";
 
-// The verdict as the window shows it: "OK " with its trailing blank, or "NOT OK".
-inline const char* VerdictText(const CheckResults& results) { return results.passes ? "OK " : "NOT OK"; }
+// The verdict in each view's own words, which differ on purpose: the
+// window's "OK " keeps its trailing blank, the page's line ends in "Not OK",
+// and the batch's status column has neither.
+struct VerdictWords {
+    const char* window;
+    const char* page;
+    const char* batch;
+};
+inline constexpr VerdictWords PassWords = {"OK ", "OK", "OK"};
+inline constexpr VerdictWords FailWords = {"NOT OK", "Not OK", "NOT OK"};
+inline const VerdictWords& Verdict(bool passes) { return passes ? PassWords : FailWords; }
 
 }  // namespace punchcheck

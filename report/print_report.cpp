@@ -9,6 +9,7 @@
 #include "platform/printer.h"
 #include "platform/user_messages.h"
 #include "report/case_sketch.h"
+#include "report/check_texts.h"
 
 namespace punchcheck {
 
@@ -124,11 +125,9 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
     printer.SetCurrentX(LabelX);
     printer.SetCurrentY(y);
     printer.SetFontBold(true);
-    if (results.passes) {
-        printer.Print("V=" + FormatValue(results.V) + "   <   Vc=" + FormatValue(results.Vc) + "  OK");
-    } else {
-        printer.Print("V=" + FormatValue(results.V) + " > Vc=" + FormatValue(results.Vc) + "  Not OK");
-    }
+    const char* const comparison = results.passes ? "   <   Vc=" : " > Vc=";
+    printer.Print("V=" + FormatValue(results.V) + comparison + FormatValue(results.Vc) + "  " +
+                  Verdict(results.passes).page);
     printer.SetFontBold(false);
 
     DrawSketch(printer, data, y);

@@ -324,7 +324,7 @@ void Form1::ShowCase() {
 }
 
 void Form1::ShowVerdict(const CheckOutcome& outcome) {
-    Control<QLabel>("OkLbl")->setText(VerdictText(outcome.Results()));
+    Control<QLabel>("OkLbl")->setText(Verdict(outcome.Results().passes).window);
 }
 
 void Form1::ClearVerdict() { Control<QLabel>("OkLbl")->clear(); }
