@@ -4,9 +4,9 @@
 #include <string>
 #include <sys/stat.h>
 
-class Printer;
-
 namespace punchcheck {
+
+class Printer;
 
 struct BatchResult;
 

@@ -6,9 +6,9 @@
 #include "batch/batch_output.h"
 #include "batch/text_encoding.h"
 
-class Printer;
-
 namespace punchcheck {
+
+class Printer;
 
 class ByteSource;
 

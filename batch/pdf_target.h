@@ -6,9 +6,9 @@
 #include <string>
 #include <sys/stat.h>
 
-class QtPrinter;
-
 namespace punchcheck {
+
+class QtPrinter;
 
 // Where --pdf writes: an absent name, or a regular file that is none of
 // the inputs, reached through any symlinks (the link's target is written,

@@ -13,6 +13,8 @@
 #include "ui/form1_layout.h"
 #include "ui/quit_after_first_paint.h"
 
+using namespace punchcheck;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+namespace punchcheck {
+
 namespace {
 
 // Large enough to keep the connection busy, small enough that a failure
@@ -142,3 +144,5 @@ std::string SubmitCupsJob(const CupsJob& job, std::string_view document) {
     }
     return {};
 }
+
+}  // namespace punchcheck

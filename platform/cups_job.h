@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace punchcheck {
+
 // One finished document handed to a CUPS destination as one job, through
 // libcups, with every step's status checked. Failures come back as the
 // reason in CUPS's own words (cupsLastErrorString, or the printer's state
@@ -34,3 +36,5 @@ std::string FindCupsDestination(std::string& destination);
 // step, or an empty text. A job that was created and then failed is
 // cancelled and purged, so nothing half-made stays queued or listed.
 std::string SubmitCupsJob(const CupsJob& job, std::string_view document);
+
+}  // namespace punchcheck

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+namespace punchcheck {
+
 LaidOutTexts::Text LaidOutTexts::Get(const QFont& font, const QString& fontKey, const QString& text,
                                      const QPaintDevice* device) {
     const QString key = fontKey + QChar(0x1F) + text;
@@ -21,3 +23,5 @@ LaidOutTexts::Text LaidOutTexts::Get(const QFont& font, const QString& fontKey, 
     if (texts_.size() < MaxTexts) texts_.insert(key, laidOut);
     return laidOut;
 }
+
+}  // namespace punchcheck

@@ -8,6 +8,8 @@
 
 class QPaintDevice;
 
+namespace punchcheck {
+
 // The report's texts laid out once for each font: most of a page (its
 // title, its captions, the sketch's labels) is the same on every page, and
 // shaping those texts again for each page was a quarter of the time a page
@@ -31,3 +33,5 @@ public:
 private:
     QHash<QString, Text> texts_;
 };
+
+}  // namespace punchcheck

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace punchcheck {
+
 // The print device the report is written to. Page coordinates are twips
 // (1440 to the inch) from the top left corner of the printable area, y
 // growing downwards; they may carry fractions. Any operation may fail with
@@ -39,3 +41,5 @@ class PrinterError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+}  // namespace punchcheck

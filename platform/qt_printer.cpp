@@ -12,6 +12,8 @@
 #include "platform/cups_job.h"
 #include "punchcheck_version.h"
 
+namespace punchcheck {
+
 namespace {
 
 constexpr double TwipsPerInch = 1440;
@@ -260,3 +262,5 @@ void QtPrinter::FinishDocument() {
     if (failed) throw PrinterError("a page could not be drawn, so the document was not sent");
     if (painted) deliver_(pdf);
 }
+
+}  // namespace punchcheck

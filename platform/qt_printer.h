@@ -17,6 +17,8 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
+namespace punchcheck {
+
 // The print device on Qt's painting. Each page is drawn up in memory and
 // painted whole at EndDoc, so that a page which a failure interrupted never
 // reaches paper or file. Pages go into a PDF held in memory (1200 dpi, A4)
@@ -121,3 +123,5 @@ private:
     int pagesEnded_ = 0;
     QPainter document_;  // the document being painted
 };
+
+}  // namespace punchcheck

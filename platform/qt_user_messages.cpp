@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace punchcheck {
+
 namespace {
 
 QString TitleOrApplication(const std::string& title) {
@@ -61,3 +63,5 @@ UserMessages::ChangedAnswer QtUserMessages::AskChangedOnDisk(const std::string& 
     if (box.clickedButton() == saveAs) return ChangedAnswer::SaveAs;
     return ChangedAnswer::Cancel;
 }
+
+}  // namespace punchcheck

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace punchcheck {
+
 // The message boxes on QMessageBox, modal to `parent`.
 class QtUserMessages : public UserMessages {
 public:
@@ -18,3 +20,5 @@ public:
 private:
     QWidget* parent_;
 };
+
+}  // namespace punchcheck

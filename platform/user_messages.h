@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace punchcheck {
+
 // Modal message boxes as the user sees them. An empty title means the
 // application's own title. Tests answer them with a fake, so that no test
 // ever waits on a dialog.
@@ -28,3 +30,5 @@ public:
     // or last saved here.
     virtual ChangedAnswer AskChangedOnDisk(const std::string& text, const std::string& title) = 0;
 };
+
+}  // namespace punchcheck

@@ -2,9 +2,9 @@
 
 #include "calc/design_data.h"
 
-class Printer;
-
 namespace punchcheck {
+
+class Printer;
 
 // The dimensioned plan sketch of the record's column case, below the
 // verdict line at verdictY: the column drawn thick, the critical perimeter

@@ -2,9 +2,9 @@
 
 #include <string>
 
-class Printer;
-
 namespace punchcheck {
+
+class Printer;
 
 // The outline of the rectangle with its top left corner at (x, y), in the
 // pen width in force.

@@ -7,10 +7,10 @@
 #include "calc/design_data.h"
 #include "calc/punching_check.h"
 
+namespace punchcheck {
+
 class Printer;
 class UserMessages;
-
-namespace punchcheck {
 
 // Opens the printer the report goes to; throws PrinterError when there is none.
 using PrinterOpener = std::function<std::unique_ptr<Printer>()>;

@@ -1,5 +1,7 @@
 #include "ui/case_pictures.h"
 
+namespace punchcheck {
+
 namespace {
 
 // Pixel bounds of the column in the picture, both ends included.
@@ -70,3 +72,5 @@ QImage CasePicture(int number) {
     }
     return image;
 }
+
+}  // namespace punchcheck

@@ -5,6 +5,8 @@
 
 #include "calc/case_table.h"
 
+namespace punchcheck {
+
 // The small case pictures, 32 x 32, numbered as punchcheck::PictureNumber
 // numbers them.
 inline constexpr int CasePictureCount = punchcheck::PictureCount;
@@ -16,3 +18,5 @@ inline const QColor PerimeterColour{0, 0, 128};
 inline const QColor ColumnColour{0, 0, 0};
 
 QImage CasePicture(int number);
+
+}  // namespace punchcheck

@@ -4,6 +4,8 @@
 
 #include "calc/case_table.h"
 
+namespace punchcheck {
+
 CaseSelector::CaseSelector(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     setRange(-1, punchcheck::CaseCount);
     setSingleStep(1);
@@ -24,3 +26,5 @@ void CaseSelector::keyPressEvent(QKeyEvent* event) {
         QScrollBar::keyPressEvent(event);
     }
 }
+
+}  // namespace punchcheck

@@ -11,6 +11,8 @@
 #include "ui/saved_check.h"
 #include "ui/window_dialogs.h"
 
+namespace punchcheck {
+
 namespace {
 
 const char* const WindowCaption = "Check of punching shear";
@@ -147,3 +149,5 @@ bool CheckFiles::MayDiscard() {
     }
     return false;
 }
+
+}  // namespace punchcheck

@@ -6,8 +6,12 @@
 
 #include "ui/file_stamp.h"
 
-class Form1;
 class QWidget;
+
+namespace punchcheck {
+
+class Form1;
+
 class UserMessages;
 class WindowDialogs;
 
@@ -63,3 +67,5 @@ private:
 // suffix: an existing file of that name is replaced only after the same
 // question. Empty when the user declined.
 QString WithSuffixAsked(const QString& chosen, const QString& suffix, const QString& title, UserMessages& messages);
+
+}  // namespace punchcheck

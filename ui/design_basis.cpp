@@ -10,7 +10,7 @@
 #include "calc/punching_check.h"
 #include "ui/case_pictures.h"
 
-using namespace punchcheck;
+namespace punchcheck {
 
 namespace {
 
@@ -109,3 +109,5 @@ QDialog* ShowDesignBasis(QWidget* parent) {
     dialog->show();
     return dialog;
 }
+
+}  // namespace punchcheck

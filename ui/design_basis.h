@@ -6,6 +6,8 @@
 class QDialog;
 class QWidget;
 
+namespace punchcheck {
+
 // What the check computes, as the engineer reads it in Help, "Design
 // basis": written from the limits and the case table the check itself
 // uses, so that the text cannot drift from the check.
@@ -18,3 +20,5 @@ QString DesignBasisPictureName(int caseIdx);
 // A window beside the main one that shows the text, read-only and open to
 // copying; it closes with its parent.
 QDialog* ShowDesignBasis(QWidget* parent);
+
+}  // namespace punchcheck

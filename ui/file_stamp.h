@@ -6,6 +6,8 @@
 
 #include <ctime>
 
+namespace punchcheck {
+
 // What tells one version of a file on disk from another: a save by another
 // window or program gives a new inode (a whole-file replace), a new size or
 // a new modification time.
@@ -20,3 +22,5 @@ struct FileStamp {
 };
 
 FileStamp StampOf(const QString& path);
+
+}  // namespace punchcheck

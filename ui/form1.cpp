@@ -22,7 +22,7 @@
 #include "ui/picture_view.h"
 #include "ui/window_fonts.h"
 
-using namespace punchcheck;
+namespace punchcheck {
 
 namespace {
 
@@ -454,3 +454,5 @@ void Form1::Load(const SavedCheck& check) {
     activated_ = true;
     Refresh();
 }
+
+}  // namespace punchcheck

@@ -16,6 +16,9 @@
 
 class QLabel;
 class QLineEdit;
+
+namespace punchcheck {
+
 class PictureView;
 
 // The main window. It owns the inputs for the whole run, keeps them and
@@ -98,3 +101,5 @@ private:
     std::array<QImage, CasePictureCount> pictures_;
     QHash<QString, QWidget*> controls_;
 };
+
+}  // namespace punchcheck

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace punchcheck {
+
 namespace {
 
 using K = ControlKind;
@@ -88,3 +90,5 @@ constexpr std::array Controls = std::to_array<ControlSpec>({
 }  // namespace
 
 std::span<const ControlSpec> Form1Controls() { return Controls; }
+
+}  // namespace punchcheck

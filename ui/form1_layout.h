@@ -2,6 +2,8 @@
 
 #include <span>
 
+namespace punchcheck {
+
 // The controls of the main window as data: positions and sizes in twips
 // (1440 to the inch) relative to the container, as the window was drawn.
 enum class ControlKind { Frame, Label, InputBox, ResultBox, Button, CheckBox, ScrollBar, Picture };
@@ -25,3 +27,5 @@ std::span<const ControlSpec> Form1Controls();
 
 // Twips to logical pixels: 1440 twips to the inch at 96 pixels to the inch.
 constexpr int TwipsToPixels(int twips) { return (twips + 7) / 15; }
+
+}  // namespace punchcheck

@@ -12,14 +12,16 @@
 #include "ui/qt_window_dialogs.h"
 #include "ui/quit_after_first_paint.h"
 
+namespace punchcheck {
 namespace {
 
-struct CommandLine {
+// The window's own command line: a saved check to open, help and version.
+struct WindowCommandLine {
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
 
-    CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+    WindowCommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
         parser.setApplicationDescription("Checks a concrete slab for punching shear around one column.");
         parser.addPositionalArgument("FILE", "A saved check (*.punchcheck) to open.", "[FILE]");
     }
@@ -37,11 +39,13 @@ struct CommandLine {
 };
 
 }  // namespace
+}  // namespace punchcheck
 
 int main(int argc, char* argv[]) {
+    using namespace punchcheck;
     QCoreApplication::setApplicationName("PunchCheck");
     QCoreApplication::setApplicationVersion(PunchCheckVersion);
-    CommandLine commandLine;
+    WindowCommandLine commandLine;
     if (commandLine.AnswersWithoutWindow(argc, argv)) {
         const QCoreApplication terminal(argc, argv);
         commandLine.parser.process(terminal);  // prints and exits

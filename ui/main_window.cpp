@@ -20,7 +20,7 @@
 #include "ui/window_dialogs.h"
 #include "ui/window_menu.h"
 
-using namespace punchcheck;
+namespace punchcheck {
 
 MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, WindowDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), messages_(messages), dialogs_(dialogs),
@@ -135,3 +135,5 @@ void MainWindow::ShowAbout() {
                          "Help, \"Design basis\" gives the formulas and the cases.\n\nMIT licence.",
                      "About PunchCheck", "");
 }
+
+}  // namespace punchcheck

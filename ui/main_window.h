@@ -4,6 +4,8 @@
 
 #include "report/print_report.h"
 
+namespace punchcheck {
+
 class CheckFiles;
 class Form1;
 class UserMessages;
@@ -41,3 +43,5 @@ private:
     Form1* form_;
     CheckFiles* files_;
 };
+
+}  // namespace punchcheck

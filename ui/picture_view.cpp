@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace punchcheck {
+
 void PictureView::setImage(const QImage& image) {
     image_ = image;
     setFixedSize(image.size());  // the box sizes itself to its picture
@@ -13,3 +15,5 @@ void PictureView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rect(), image_);
 }
+
+}  // namespace punchcheck

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace punchcheck {
+
 // A picture box that shows its small picture pixel for pixel: scaled to the
 // screen's density without smoothing, so the 32 x 32 case pictures stay
 // sharp at any scale.
@@ -19,3 +21,5 @@ protected:
 private:
     QImage image_;
 };
+
+}  // namespace punchcheck

@@ -14,6 +14,8 @@
 #include "platform/qt_printer.h"
 #include "ui/saved_check.h"
 
+namespace punchcheck {
+
 namespace {
 
 const char* const CheckFilter = "Saved checks (*.punchcheck)";
@@ -109,3 +111,5 @@ QString QtWindowDialogs::ChooseSavePath(QWidget* parent, const QString& suggeste
 QString QtWindowDialogs::ChooseOpenPath(QWidget* parent, const QString& folder) {
     return ChooseFile(parent, "Open Check", folder, CheckFilter, SavedCheckSuffix, QFileDialog::AcceptOpen);
 }
+
+}  // namespace punchcheck

@@ -2,6 +2,8 @@
 
 #include "ui/window_dialogs.h"
 
+namespace punchcheck {
+
 // The choosers on Qt's dialogs: QPrintDialog, a preview on
 // QPrintPreviewWidget whose Print button hands back to the window's own
 // print route, and QFileDialog.
@@ -13,3 +15,5 @@ public:
     QString ChooseSavePath(QWidget* parent, const QString& suggested) override;
     QString ChooseOpenPath(QWidget* parent, const QString& folder) override;
 };
+
+}  // namespace punchcheck

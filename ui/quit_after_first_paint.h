@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+namespace punchcheck {
+
 // For timing start-up from outside: with PUNCHCHECK_QUIT_AFTER_FIRST_PAINT
 // set, the program ends as soon as its window has painted its first frame,
 // so that launch to exit is launch to first paint plus a fixed teardown.
@@ -32,3 +34,5 @@ private:
     explicit QuitAfterFirstPaint(QObject* parent) : QObject(parent) {}
     bool quitting_ = false;
 };
+
+}  // namespace punchcheck

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace punchcheck {
+
 namespace {
 
 const char* const RecentKey = "recentFiles";
@@ -31,3 +33,5 @@ void AddRecentFile(const QString& path) {
     while (files.size() > RecentFileCount) files.removeLast();
     Settings().setValue(RecentKey, files);
 }
+
+}  // namespace punchcheck

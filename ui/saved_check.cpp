@@ -19,6 +19,8 @@
 
 #include "calc/case_table.h"
 
+namespace punchcheck {
+
 const std::array<const char*, 8> SavedBarNames = {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"};
 
 namespace {
@@ -247,3 +249,5 @@ std::variant<SavedCheck, QString> ReadSavedCheckFile(const QString& path) {
     if (const auto* problem = std::get_if<QString>(&parsed)) return named + *problem + ".";
     return parsed;
 }
+
+}  // namespace punchcheck

@@ -8,6 +8,8 @@
 
 #include "calc/design_data.h"
 
+namespace punchcheck {
+
 // A check as it is kept in a *.punchcheck file: what the user typed and
 // chose, never a result. Opening one runs the check anew.
 //
@@ -63,3 +65,5 @@ std::variant<SavedCheck, QString> ReadSavedCheckFile(const QString& path);
 // The shortest text that reads back as the same float: what a box shows
 // of a value the record holds.
 QString FloatText(double value);
+
+}  // namespace punchcheck

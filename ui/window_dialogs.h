@@ -6,8 +6,11 @@
 
 #include "report/print_report.h"
 
-class Printer;
 class QWidget;
+
+namespace punchcheck {
+
+class Printer;
 
 // The window's modal choosers: the print dialog, the preview and the file
 // dialogs. Tests answer them with a fake, so that no test waits on one.
@@ -30,3 +33,5 @@ public:
     virtual QString ChooseSavePath(QWidget* parent, const QString& suggested) = 0;
     virtual QString ChooseOpenPath(QWidget* parent, const QString& folder) = 0;
 };
+
+}  // namespace punchcheck

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace punchcheck {
+
 namespace {
 
 QString WindowFamily() {
@@ -27,3 +29,5 @@ QFont WindowFont(double pointSize, bool bold) {
     font.setBold(bold);
     return font;
 }
+
+}  // namespace punchcheck

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace punchcheck {
+
 namespace {
 
 QAction* AddEntry(QMenu& menu, const char* name, const QString& text, const QKeySequence& key,
@@ -67,3 +69,5 @@ void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
     AddEntry(*help, "DesignBasisAction", "&Design basis", QKeySequence::HelpContents, actions.designBasis);
     AddEntry(*help, "AboutAction", "&About PunchCheck", {}, actions.about);
 }
+
+}  // namespace punchcheck

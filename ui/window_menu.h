@@ -7,6 +7,8 @@
 
 class QMenuBar;
 
+namespace punchcheck {
+
 // What the menu's entries do.
 struct MenuActions {
     std::function<void()> newCheck, open, save, saveAs, print, preview, exportPdf, quit, designBasis, about;
@@ -18,3 +20,5 @@ struct MenuActions {
 // title takes an access key of the window's buttons: Alt+C, P, E, A, X.
 // Each entry is a QAction named after it ("PrintAction") for the tests.
 void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions);
+
+}  // namespace punchcheck

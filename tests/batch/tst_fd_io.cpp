@@ -9,6 +9,8 @@
 #include "batch/fd_io.h"
 #include "unique_fd.h"
 
+using namespace punchcheck;
+
 using punchcheck::SameDestination;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "platform/cups_job.h"
 #include "private_cups_scheduler.h"
 
+using namespace punchcheck;
+
 // The CUPS submission against a private scheduler of the test's own.
 class CupsJobTest : public QObject {
     Q_OBJECT

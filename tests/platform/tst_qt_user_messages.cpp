@@ -8,6 +8,8 @@
 
 #include "platform/qt_user_messages.h"
 
+using namespace punchcheck;
+
 // The real message boxes: each test answers the box once it is up, and
 // notes what it showed.
 class QtUserMessagesTest : public QObject {

@@ -5,6 +5,8 @@
 
 #include "platform/user_messages.h"
 
+namespace punchcheck {
+
 // Answers every message box at once and remembers what it was shown.
 class FakeUserMessages : public UserMessages {
 public:
@@ -40,3 +42,5 @@ public:
         return changedAnswer;
     }
 };
+
+}  // namespace punchcheck

@@ -6,6 +6,8 @@
 #include "recording_printer.h"
 #include "ui/window_dialogs.h"
 
+namespace punchcheck {
+
 // Answers the window's choosers at once, as set, and remembers which were
 // asked. The preview is painted onto a recorder that the test reads.
 class FakeWindowDialogs : public WindowDialogs {
@@ -41,3 +43,5 @@ private:
         return path;
     }
 };
+
+}  // namespace punchcheck

@@ -7,6 +7,8 @@
 
 #include "platform/printer.h"
 
+namespace punchcheck {
+
 // A print device that writes down every call with its arguments, one line
 // a call ("Line 5500 2000 8000 2000", "Print CHECK OF PUNCH"). Texts measure
 // 100 twips a character and 20 twips a point high, so that placements can
@@ -89,3 +91,5 @@ public:
 private:
     Printer& t_;
 };
+
+}  // namespace punchcheck

@@ -5,6 +5,8 @@
 
 #include "ui/case_pictures.h"
 
+using namespace punchcheck;
+
 namespace {
 
 struct Span {

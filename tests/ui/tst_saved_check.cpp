@@ -10,6 +10,8 @@
 #include "full_folder.h"
 #include "ui/saved_check.h"
 
+using namespace punchcheck;
+
 namespace {
 
 SavedCheck Sample() {
