@@ -18,6 +18,8 @@
 #include "calc/number_text.h"
 #include "ui/saved_check.h"
 
+using namespace punchcheck;
+
 namespace {
 
 [[noreturn]] void Fail(const char* what, const QString& detail = {}) {

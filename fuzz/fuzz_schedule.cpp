@@ -1,14 +1,13 @@
 // The schedule's way in, on any bytes. The first byte picks the separator
-// (found, ",", ";" or tab), the encoding, whether unknown columns are
-// ignored, and whether the file comes as a pipe hands it on (1 to 8 bytes
-// at a time) or as a file fills each read; the next two pick the reader's
-// piece, 16 to 4096 bytes, so that records fall across pieces often; the
-// rest is the file. Every record read is the one the program reads in its
-// 1 MiB pieces; every record is bounded, lines only go forward, the header
-// and every row are read or refused without a crash, a row that is read
-// holds a case the window knows, and any text the output shows (the
-// header's names, a row's ID, the cells its errors quote) is valid UTF-8
-// once made so.
+// (found, ",", ";" or tab), whether unknown columns are ignored, and
+// whether the file comes as a pipe hands it on (1, 2, 4 and so on up to
+// 128 bytes at a time) or as a file fills each read; the next two pick the
+// reader's piece, 16 to 4096 bytes, as often under 64 bytes as over 1024,
+// so that records fall across pieces often; the rest is the file. Every record read is the one
+// the program reads in its 1 MiB pieces; every record is bounded, lines
+// only go forward, the header and every row are read or refused without a
+// crash, and a row that is read holds a case the window knows. The texts
+// the output shows of the cells are fuzz_text_encoding's.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,7 +21,6 @@
 
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
-#include "batch/text_encoding.h"
 
 using namespace punchcheck;
 
@@ -59,31 +57,20 @@ std::size_t FirstLineBytes(const std::uint8_t* file, std::size_t size) {
     return size;
 }
 
-void CheckUtf8(std::string_view field, InputEncoding encoding) {
-    std::string text(field);
-    const std::string valid = ValidUtf8(text);
-    if (FirstInvalidUtf8(valid) != std::string::npos) Fail("ValidUtf8 gave invalid UTF-8");
-    if (FirstInvalidUtf8(text) == std::string::npos && valid != text) Fail("ValidUtf8 changed valid UTF-8");
-    if (DisplayWidth(valid) > 2 * valid.size()) Fail("a display width beyond two columns a byte");
-    if (encoding != InputEncoding::Utf8) {
-        ToUtf8(text, encoding);
-        if (FirstInvalidUtf8(text) != std::string::npos) Fail("a code page read as invalid UTF-8");
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
     static const char separators[] = {0, ',', ';', '\t'};
     const char separator = separators[data[0] & 3];
-    const auto encoding = static_cast<InputEncoding>((data[0] >> 2) % 3);
-    const std::size_t piece = 16 + (data[1] | std::size_t{data[2]} << 8) % 4081;
+    // 16 to 31 bytes, 32 to 63, and so on up to 4096, each span as likely.
+    const std::size_t span = std::size_t{16} << (data[1] % 9);
+    const std::size_t piece = std::min<std::size_t>(4096, span + data[2] * span / 256);
     const std::uint8_t* const file = data + 3;
     const std::size_t fileSize = size - 3;
-    // A pipe that hands on 1 to 8 bytes at a time, or a file that fills
-    // every piece the reader asks for.
-    const std::size_t given = ((data[0] >> 4) & 15) < 8 ? 1 + ((data[0] >> 4) & 7) : fileSize;
+    // A pipe that hands on 1, 2, 4 and so on up to 128 bytes at a time, or a
+    // file that fills every piece the reader asks for.
+    const std::size_t given = (data[0] & 0x80) == 0 ? std::size_t{1} << ((data[0] >> 4) & 7) : fileSize;
     Pieces source(file, fileSize, given);
     CsvReader reader(source, separator, piece);
     // The same file in one piece, which is how the program's 1 MiB reads
@@ -129,10 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (!headerSeen) {
             headerSeen = true;
-            // The header's names are shown in its messages.
-            for (std::string_view f : fields) CheckUtf8(f, encoding);
             std::string error;
-            header = ReadScheduleHeader(std::vector<std::string>(fields.begin(), fields.end()), (data[0] & 0x40) != 0,
+            header = ReadScheduleHeader(std::vector<std::string>(fields.begin(), fields.end()), (data[0] & 0x04) != 0,
                                         error);
             if (!header && error.empty()) Fail("a header refused without a reason");
             continue;
@@ -142,9 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (row.has_value() == !errors.empty()) Fail("a row both read and refused, or neither");
         if (row && (row->data.CaseIdx < 0 || row->data.CaseIdx > 10)) Fail("a case outside 1..11");
         if (row && (std::isnan(row->data.Fcu) || std::isnan(row->data.d))) Fail("a number read as NaN");
-        // A row's ID and the cells its errors quote are shown.
-        CheckUtf8(CellOf(*header, fields, ScheduleField::ID), encoding);
-        for (const CellError& e : errors) CheckUtf8(e.text, encoding);
     }
     if (!whole) whole.emplace(wholeSource, ',', fileSize + 1);
     if (whole->Next(wholeFields)) Fail("a record read whole that small pieces do not read");
