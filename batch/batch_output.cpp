@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -88,7 +89,12 @@ public:
         std::array<char, 12> caseDigits{};
         Pad(s, c.id, IdWidth, false);
         Pad(s, CaseText(c, caseDigits), CaseWidth, true);
-        for (std::size_t i = 0; i < columns_.size(); ++i) Pad(s, c.values[i], columns_[i].width, true);
+        // The number texts are ASCII: a byte a column.
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const std::string_view text = c.values[i];
+            if (text.size() < columns_[i].width) s.append(columns_[i].width - text.size(), ' ');
+            s += text;
+        }
         s += "  ";
         s += StatusText(c.status);
         s += '\n';
@@ -194,6 +200,14 @@ void AppendPlainOrJsonString(std::string& s, std::string_view text) {
 std::size_t PlainJsonNumberLength(std::string_view text) {
     constexpr std::size_t None = std::string_view::npos;
     auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    // Most texts are two decimals of a positive value below 10^12 ("0.65",
+    // "3.00", "12.50"): the window writes those as digits, a point and two
+    // digits, and no other text of its has a point third from the end.
+    // Their fraction zeros go.
+    const std::size_t n = text.size();
+    if (n >= 4 && n <= 15 && text[n - 3] == '.' && text[0] != '-') {
+        return text[n - 1] != '0' ? n : text[n - 2] != '0' ? n - 1 : n - 3;
+    }
     // An optional minus, digits, then optionally a point and digits.
     const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
     std::size_t i = digitsFrom;
@@ -243,6 +257,14 @@ public:
         keys_.push_back({"reason", Entry::Reason});
         keys_.push_back({"status", Entry::Status});
         std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.name < b.name; });
+        // Every key but the first has its comma before it: the first is
+        // never the reason, the one key a row may go without.
+        for (std::size_t i = 1; i < keys_.size(); ++i) keys_[i].quoted = ',' + keys_[i].quoted;
+        for (Key& key : keys_) {
+            shortKeys_ = shortKeys_ && key.quoted.size() <= KeyRoom;
+            std::copy_n(key.quoted.begin(), std::min(key.quoted.size(), KeyRoom), key.room.begin());
+        }
+        line_.resize(keys_.size() * (KeyRoom + ShortText) + ShortId + 64);
 
         std::vector<std::pair<std::string, std::string>> units = {{"Case", "1..11"}};
         for (const ResultColumn& column : columns) units.emplace_back(column.key, column.unit);
@@ -259,13 +281,16 @@ public:
     }
     void Row(const CheckedColumn& c) override {
         std::string& s = out_.text();
-        s += first_ ? "\n    {" : ",\n    {";
+        s += first_ ? "\n    " : ",\n    ";
         first_ = false;
-        bool comma = false;
+        if (ShortRow(s, c)) {
+            out_.EndRow();
+            out_.MaybeFlush();
+            return;
+        }
+        s += '{';
         for (const Key& key : keys_) {
             if (key.entry == Entry::Reason && c.status != RowStatus::Rejected) continue;
-            if (comma) s += ',';
-            comma = true;
             s += key.quoted;
             switch (key.entry) {
             case Entry::Result: AppendPlainOrJsonNumber(s, c.values[key.column]); break;
@@ -306,6 +331,57 @@ public:
     std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:
+    // A checked row whose ID is plain printable ASCII of at most ShortId
+    // bytes, and whose number texts are plain and at most ShortText bytes,
+    // as nearly all are: made in line_ as Row writes it and handed on in one
+    // piece. False, with nothing written, for any other row. Without it a
+    // 1 M-row run took 1.2 to 1.6 times as long as CSV (bench/README.md).
+    static constexpr std::size_t ShortId = 64, ShortText = 16, KeyRoom = 16;
+    static_assert(ShortText <= MaxValueTextSize);
+    bool ShortRow(std::string& s, const CheckedColumn& c) {
+        if (!shortKeys_ || c.status == RowStatus::Rejected || c.caseNumber <= 0 || c.id.size() > ShortId ||
+            !IsPlainJsonText(c.id)) {
+            return false;
+        }
+        // Keys and number texts are moved in fixed copies of their whole
+        // room, and the line goes on after what is kept of each: fixed
+        // copies are a few moves, where copies of each text's own length
+        // were a tenth of the run.
+        char* p = line_.data();
+        *p++ = '{';
+        for (const Key& key : keys_) {
+            if (key.entry == Entry::Reason) continue;
+            std::memcpy(p, key.room.data(), KeyRoom);
+            p += key.quoted.size();
+            switch (key.entry) {
+            case Entry::Result: {
+                const ResultText& text = c.values[key.column];
+                if (text.empty() || text.View().size() > ShortText) return false;
+                const std::size_t kept = PlainJsonNumberLength(text);
+                if (kept == std::string_view::npos) return false;
+                std::memcpy(p, text.Data(), ShortText);
+                p += kept;
+                break;
+            }
+            case Entry::Case: p = std::to_chars(p, p + 12, c.caseNumber).ptr; break;
+            case Entry::Id:
+                *p++ = '"';
+                p = std::copy(c.id.begin(), c.id.end(), p);
+                *p++ = '"';
+                break;
+            case Entry::Status: {
+                const std::string_view status = c.status == RowStatus::Ok ? "\"OK\"" : "\"NOT OK\"";
+                p = std::copy(status.begin(), status.end(), p);
+                break;
+            }
+            case Entry::Reason: break;
+            }
+        }
+        *p++ = '}';
+        s.append(line_.data(), p);
+        return true;
+    }
+
     enum class Entry { Result, Case, Id, Reason, Status };
     struct Key {
         Key(std::string key, Entry e, std::size_t c = 0) : name(std::move(key)), entry(e), column(c) {
@@ -313,13 +389,16 @@ private:
             quoted += ':';
         }
         std::string name;
-        std::string quoted;  // "name":
+        std::string quoted;  // "name":, after a comma but for the first key
+        std::array<char, KeyRoom> room{};  // `quoted`, for a fixed copy
         Entry entry;
         std::size_t column;  // of a result
     };
 
     BufferedOut out_;
     std::vector<Key> keys_;
+    std::vector<char> line_;  // a short row's room
+    bool shortKeys_ = true;   // every key fits its fixed copy
     bool first_ = true;
 };
 
