@@ -251,11 +251,11 @@ class JsonWriter : public ResultWriter {
 public:
     JsonWriter(const std::vector<ResultColumn>& columns, std::ostream& out) : out_(out) {
         // A row's keys: the results, the case, the ID, the reason and the status.
-        for (std::size_t i = 0; i < columns.size(); ++i) keys_.push_back({columns[i].key, Entry::Result, i});
-        keys_.push_back({"Case", Entry::Case});
-        keys_.push_back({"ID", Entry::Id});
-        keys_.push_back({"reason", Entry::Reason});
-        keys_.push_back({"status", Entry::Status});
+        for (std::size_t i = 0; i < columns.size(); ++i) keys_.emplace_back(columns[i].key, Entry::Result, i);
+        keys_.emplace_back("Case", Entry::Case);
+        keys_.emplace_back("ID", Entry::Id);
+        keys_.emplace_back("reason", Entry::Reason);
+        keys_.emplace_back("status", Entry::Status);
         std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.name < b.name; });
         // Every key but the first has its comma before it: the first is
         // never the reason, the one key a row may go without.
