@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 namespace punchcheck {
 
@@ -105,29 +102,6 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     return true;
 }
 
-namespace {
-
-// A plain record is split eight bytes at a time: each byte that may end a
-// field (the separator, a line end) or that lies beyond ASCII is marked by
-// the high bit of its byte in a mark word, and the marks are taken in order.
-constexpr std::uint64_t EveryByte(unsigned char c) { return std::uint64_t{0x0101010101010101} * c; }
-constexpr std::uint64_t HighBits = EveryByte(0x80);
-constexpr std::uint64_t LowBits = EveryByte(0x7F);
-
-// The high bit of each byte of `word` that is zero, and of no other: no
-// carry runs from one byte into the next.
-constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return ~(((word & LowBits) + LowBits) | word | LowBits); }
-
-// Eight bytes from `at`, the first of them in the lowest byte of the word.
-std::uint64_t LoadWord(const char* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
-
-}  // namespace
-
 // A record with no quote at the start of a field, whose line end is in the
 // buffer, split where it stands. Gives false, having taken nothing, for
 // any other record: NextCopied reads that one.
@@ -135,11 +109,9 @@ bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
     char* const base = buffer_.data();
     const char* const first = base + pos_;
     const char* const last = base + end_;
-    // A line end just past what was read stops the scan, and the buffer has
-    // room after it for the last word's load.
+    // A line end just past what was read stops the scan.
     base[end_] = '\n';
     const char sep = separator_;
-    const std::uint64_t seps = EveryByte(static_cast<unsigned char>(sep));
     // The fields go into the slots the vector already has, and it grows
     // only for a record wider than the one before; it is cut to the
     // record's fields at the end.
@@ -155,40 +127,32 @@ bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
     if (first == last || *first == '"') return fail();
     const char* fieldStart = first;
     unsigned char high = 0;
-    for (const char* word = first;; word += WordBytes) {
-        const std::uint64_t w = LoadWord(word);
-        std::uint64_t marks = ZeroBytes(w ^ seps) | ZeroBytes(w ^ EveryByte('\n')) | ZeroBytes(w ^ EveryByte('\r')) |
-                              (w & HighBits);
-        for (; marks != 0; marks &= marks - 1) {
-            const char* stop = word + std::countr_zero(marks) / 8;
-            const auto c = static_cast<unsigned char>(*stop);
-            if (c >= 0x80) {
-                // A byte beyond ASCII belongs to the field; the record is
-                // then not plain ASCII.
-                high = c;
-                continue;
-            }
-            if (stop == last) return fail();
-            found(fieldStart, stop);
-            if (*stop == sep) {
-                fieldStart = stop + 1;
-                if (fieldStart == last || *fieldStart == '"' || count == MaxFields) return fail();
-                continue;
-            }
-            // CRLF is one line end; a CR as the last byte read may be one half of it.
-            const char* next = stop + 1;
-            if (*stop == '\r') {
-                if (next == last) return fail();
-                if (*next == '\n') ++next;
-            }
-            fields.resize(count);
-            unclosedQuote_ = false;
-            tooLong_ = false;
-            ascii_ = high == 0;
-            recordLine_ = line_++;
-            pos_ = static_cast<std::size_t>(next - base);
-            return true;
+    for (const char* stop = first;; ++stop) {
+        const auto c = static_cast<unsigned char>(*stop);
+        // A byte beyond ASCII belongs to the field; the record is then not
+        // plain ASCII.
+        high |= c & 0x80;
+        if (*stop != sep && c != '\n' && c != '\r') continue;
+        if (stop == last) return fail();
+        found(fieldStart, stop);
+        if (*stop == sep) {
+            fieldStart = stop + 1;
+            if (fieldStart == last || *fieldStart == '"' || count == MaxFields) return fail();
+            continue;
         }
+        // CRLF is one line end; a CR as the last byte read may be one half of it.
+        const char* next = stop + 1;
+        if (*stop == '\r') {
+            if (next == last) return fail();
+            if (*next == '\n') ++next;
+        }
+        fields.resize(count);
+        unclosedQuote_ = false;
+        tooLong_ = false;
+        ascii_ = high == 0;
+        recordLine_ = line_++;
+        pos_ = static_cast<std::size_t>(next - base);
+        return true;
     }
 }
 

@@ -61,7 +61,7 @@ public:
         : source_(source),
           separator_(separator),
           readRoom_(std::max(pieceBytes, MinPieceBytes)),
-          buffer_(readRoom_ + WordBytes) {}
+          buffer_(readRoom_ + 1) {}
 
     // The next record's fields; false at the end of the input. A line with
     // nothing on it is a record of one empty field. Throws ReadError.
@@ -105,8 +105,7 @@ private:
     bool tooLong_ = false;
     bool ascii_ = false;
     // A piece, with room after it for the line end that stops a scan at
-    // the end and for the rest of the word a scan reads there.
-    static constexpr std::size_t WordBytes = 8;
+    // the end.
     std::size_t readRoom_;
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
