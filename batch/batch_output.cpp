@@ -10,6 +10,7 @@
 
 #include "batch/json_text.h"
 #include "batch/text_encoding.h"
+#include "calc/case_table.h"
 #include "report/check_texts.h"
 
 namespace punchcheck {
@@ -266,7 +267,7 @@ public:
         }
         line_.resize(keys_.size() * (KeyRoom + ShortText) + ShortId + 64);
 
-        std::vector<std::pair<std::string, std::string>> units = {{"Case", "1..11"}};
+        std::vector<std::pair<std::string, std::string>> units = {{"Case", "1.." + std::to_string(CaseCount)}};
         for (const ResultColumn& column : columns) units.emplace_back(column.key, column.unit);
         std::sort(units.begin(), units.end());
         std::string& s = out_.text();
@@ -370,8 +371,10 @@ private:
                 *p++ = '"';
                 break;
             case Entry::Status: {
-                const std::string_view status = c.status == RowStatus::Ok ? "\"OK\"" : "\"NOT OK\"";
+                const std::string_view status = StatusText(c.status);
+                *p++ = '"';
                 p = std::copy(status.begin(), status.end(), p);
+                *p++ = '"';
                 break;
             }
             case Entry::Reason: break;
