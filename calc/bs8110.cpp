@@ -99,19 +99,20 @@ CheckOutcome CheckBs8110(const DesignData& data) {
 
 double ResultsOf(const CheckOutcome& o, float CheckResults::*field) { return o.Results().*field; }
 
-// The results in the order the window, the page and the batch list them.
+// The results in the order the page and the batch list them. The page's
+// labels are its own: "V = " has one blank where the others have two.
 constexpr ResultField Bs8110Fields[] = {
-    {"P", "P =", "mm", "Punch perimeter", FieldFormat::WholeNumber, 9,
+    {"P", "P =  ", "mm", "Punch perimeter", FieldFormat::WholeNumber, 9,
      [](const CheckOutcome& o) { return double(o.P); }, true},
-    {"A", "A =", "m2", "Punch area", FieldFormat::TwoDecimals, 9,
+    {"A", "A =  ", "m2", "Punch area", FieldFormat::TwoDecimals, 9,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::A); }},
-    {"K", "K =", "factor", "Column case factor", FieldFormat::TwoDecimals, 6,
+    {"K", "K =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::K); }},
-    {"Qnet", "Qnet =", "tons", "Net load on punching perimeter", FieldFormat::TwoDecimals, 10,
+    {"Qnet", "Qnet =  ", "tons", "Net load on punching perimeter", FieldFormat::TwoDecimals, 10,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::Qnet); }},
-    {"V", "V =", "N/mm2", "Punching stress", FieldFormat::TwoDecimals, 7,
+    {"V", "V = ", "N/mm2", "Punching stress", FieldFormat::TwoDecimals, 7,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::V); }},
-    {"Vc", "Vc =", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals, 7,
+    {"Vc", "Vc =  ", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals, 7,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::Vc); }},
 };
 

@@ -1,5 +1,7 @@
 #include "calc/result_fields.h"
 
+#include <cstring>
+
 #include "calc/number_text.h"
 
 namespace punchcheck {
@@ -7,6 +9,12 @@ namespace punchcheck {
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
     std::string text(MaxValueTextSize, '\0');
     text.resize(static_cast<std::size_t>(WriteFieldText(text.data(), field, outcome) - text.data()));
+    return text;
+}
+
+std::string PageRowText(const ResultField& field, const CheckOutcome& outcome) {
+    std::string text = field.label + FieldText(field, outcome);
+    if (std::strcmp(field.unit, PlainNumber) != 0) text.append("  ").append(field.unit);
     return text;
 }
 

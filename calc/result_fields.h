@@ -10,12 +10,15 @@ namespace punchcheck {
 // How a result is written: "###0.00", or the perimeter's "#####0".
 enum class FieldFormat { TwoDecimals, WholeNumber };
 
+// The unit of a result that is a plain number.
+inline constexpr const char* PlainNumber = "factor";
+
 // One result a design code gives, as every view names and writes it: the
 // window's box, the page's row, the batch's column and the design basis.
 struct ResultField {
     const char* key;          // the batch's column and JSON key: "Qnet"
-    const char* label;        // as the window labels it: "Qnet ="
-    const char* unit;         // "tons"; "factor" for a plain number
+    const char* label;        // as the page writes it ahead of the value: "Qnet =  "
+    const char* unit;         // "tons"; PlainNumber for a factor, which the page writes bare
     const char* description;  // the page's words for it: "Net load on punching perimeter"
     FieldFormat format;
     std::size_t columnWidth;  // the batch table's column, in characters
@@ -27,6 +30,9 @@ struct ResultField {
 
 // The field's value in its format.
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome);
+
+// The page's row of the field: its label, its value and its unit.
+std::string PageRowText(const ResultField& field, const CheckOutcome& outcome);
 
 // FieldText written at `out`, which has MaxValueTextSize bytes of room;
 // gives the text's end.

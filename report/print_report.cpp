@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/bs8110.h"
 #include "calc/number_text.h"
+#include "calc/result_fields.h"
 #include "platform/printer.h"
 #include "platform/user_messages.h"
 #include "report/case_sketch.h"
@@ -37,7 +39,16 @@ std::string PrintedComment(const std::string& comment) {
     return comment.substr(first, comment.find_last_not_of(' ') - first + 1);
 }
 
-std::vector<Row> ReportRows(const DesignData& d, float P, const CheckResults& r) {
+// The page's row of a result, as the code's field table writes it.
+Row ResultRow(const char* key, const CheckOutcome& outcome) {
+    const ResultField& field = *FieldOf(Bs8110(), key);
+    return {PageRowText(field, outcome), field.description};
+}
+
+// The inputs and results in the page's order, with the two formulas
+// worked out in numbers. The case factor has a row only where it was applied.
+std::vector<Row> ReportRows(const DesignData& d, const CheckOutcome& outcome) {
+    const CheckResults& r = outcome.Results();
     std::vector<Row> rows;
     if (!d.Circular) {
         rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimentions"});
@@ -47,19 +58,19 @@ std::vector<Row> ReportRows(const DesignData& d, float P, const CheckResults& r)
     rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Caracteristic concret streingth"});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Active depth of slab"});
-    rows.push_back({"P =  " + FormatPerimeter(P) + "  mm", "Punch perimeter"});
-    rows.push_back({"A =  " + FormatValue(r.A) + "  m2", "Punch area"});
-    if (r.factorApplied) rows.push_back({"K =  " + FormatValue(r.K), "Column case factor"});
+    rows.push_back(ResultRow("P", outcome));
+    rows.push_back(ResultRow("A", outcome));
+    if (r.factorApplied) rows.push_back(ResultRow("K", outcome));
     rows.push_back({"W =  " + FormatValue(d.W) + "  ton/m2", "Uniform ultimate load on slab"});
     rows.push_back({"Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on Column"});
     rows.push_back({"Qnet = " + (r.factorApplied ? FormatValue(r.K) + "X" : std::string()) + FormatValue(d.Q) +
                         " - " + FormatValue(r.A) + "X" + FormatValue(d.W),
                     ""});
-    rows.push_back({"Qnet =  " + FormatValue(r.Qnet) + "  tons", "Net load on punching perimeter"});
+    rows.push_back(ResultRow("Qnet", outcome));
     rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
-    rows.push_back({"V = " + FormatValue(r.Qnet) + "/(" + NumText(P) + "X" + FormatValue(d.d) + ")", ""});
-    rows.push_back({"V = " + FormatValue(r.V) + "  N/mm2", "Punching stress"});
-    rows.push_back({"Vc =  " + FormatValue(r.Vc) + "  N/mm2", "Critical punching stress"});
+    rows.push_back({"V = " + FormatValue(r.Qnet) + "/(" + NumText(outcome.P) + "X" + FormatValue(d.d) + ")", ""});
+    rows.push_back(ResultRow("V", outcome));
+    rows.push_back(ResultRow("Vc", outcome));
     return rows;
 }
 
@@ -111,7 +122,7 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
     printer.SetFontBold(false);
     printer.SetFontUnderline(false);
     y += 2 * LineStep;
-    const std::vector<Row> rows = ReportRows(data, outcome.P, results);
+    const std::vector<Row> rows = ReportRows(data, outcome);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) y += LineStep;
         PrintAt(printer, LabelX, y, rows[i].text);

@@ -7,7 +7,10 @@
 #include <QVBoxLayout>
 
 #include "calc/case_table.h"
+#include "calc/bs8110.h"
 #include "calc/punching_check.h"
+#include "calc/result_fields.h"
+#include "report/check_texts.h"
 #include "ui/case_pictures.h"
 
 namespace punchcheck {
@@ -38,6 +41,18 @@ QString CaseRows() {
                     .arg(CasePictureSize * PictureScale)
                     .arg(QString(row.Position).toHtmlEscaped(), QString(row.PerimeterFormula).toHtmlEscaped(),
                          QString::fromUtf8(row.AreaFormula).toHtmlEscaped(), Number(row.Factor));
+    }
+    return rows;
+}
+
+// A row for each result the code gives, as the window, the page and the
+// batch name them.
+QString ResultRows() {
+    QString rows;
+    for (const ResultField& field : Bs8110().Fields()) {
+        rows += QString("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
+                    .arg(QString(field.key).toHtmlEscaped(), QString(field.unit).toHtmlEscaped(),
+                         QString(field.description).toHtmlEscaped());
     }
     return rows;
 }
@@ -76,8 +91,11 @@ QString DesignBasisHtml() {
                "<li>(400/d)<sup>1/4</sup> is taken as not below %7.</li></ul>\n"
                "<p>With As in cm2 per metre width and d in cm, 100 As/(b d) is As/d.</p>\n"
                "<h3>Verdict</h3>\n"
-               "<p>OK when V &lt;= Vc, both cut to two decimals as the window shows them; NOT OK otherwise. "
+               "<p>%9 when V &lt;= Vc, both cut to two decimals as the window shows them; %10 otherwise. "
                "A zero input stops the check.</p>\n"
+               "<h3>Results</h3>\n"
+               "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
+               "<tr><th>Result</th><th>Unit</th><th>Meaning</th></tr>\n%11</table>\n"
                "<h3>The eleven cases</h3>\n"
                "<p>Lengths in cm: side a runs up and down the picture, side b across it.</p>\n"
                "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
@@ -85,7 +103,8 @@ QString DesignBasisHtml() {
                "<th>K</th></tr>\n%8</table>\n")
         .arg(Number(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor))
         .arg(Number(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor))
-        .arg(Number(bs8110::MaxFcu), Number(bs8110::MaxSteelRatio), Number(bs8110::MinSizeTerm), CaseRows());
+        .arg(Number(bs8110::MaxFcu), Number(bs8110::MaxSteelRatio), Number(bs8110::MinSizeTerm), CaseRows())
+        .arg(Verdict(true).batch, Verdict(false).batch, ResultRows());
 }
 
 QDialog* ShowDesignBasis(QWidget* parent) {

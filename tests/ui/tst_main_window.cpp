@@ -415,6 +415,11 @@ void MainWindowTest::designBasisFollowsTheTables() {
     QVERIFY(plain.contains(QString("not below %1").arg(bs8110::MinSizeTerm)));
     QVERIFY(plain.contains("at 1.5d from the column's faces"));
     QVERIFY(plain.contains("1.15 for an interior column and a column near an edge (cases 1, 10, 11), and 1.25"));
+    for (const ResultField& field : Bs8110().Fields()) {
+        // QTextBrowser writes a table's cells one to a line.
+        const QString line = QString("%1\n%2\n%3").arg(field.key, field.unit, field.description);
+        QVERIFY2(plain.contains(line), qPrintable(line));
+    }
     for (int i = 0; i < CaseCount; ++i) {
         const CaseRow& row = CaseTable[i];
         const QString line = QString("u = %1").arg(row.PerimeterFormula);
