@@ -13,6 +13,7 @@
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
 #include "batch/fd_io.h"
+#include "calc/failure.h"
 #include "punchcheck_version.h"
 
 namespace punchcheck {
@@ -66,9 +67,12 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const std::vector<std::string> args(argv, argv + argc);
-    std::string problem;
-    const std::optional<BatchArguments> line = ReadBatchArguments(args, problem);
-    if (!line) return Usage(problem);
+    std::optional<BatchArguments> line;
+    try {
+        line = ReadBatchArguments(args);
+    } catch (const Failure& e) {
+        return Usage(e.what());
+    }
     if (line->help) {
         std::cout << BatchHelp(args.empty() ? "" : args[0]) << std::flush;
         return 0;

@@ -240,7 +240,11 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
     std::optional<ScheduleHeader> header;
     if (problem.empty()) {
         names.assign(fields.begin(), fields.end());
-        header = ReadScheduleHeader(names, options.ignoreUnknownColumns, problem);
+        try {
+            header = ReadScheduleHeader(names, options.ignoreUnknownColumns);
+        } catch (const Failure& e) {
+            problem = e.what();
+        }
     }
     if (!header) {
         err << "error: line " << reader.Line() << ": " << problem << "\n";

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/case_table.h"
+#include "calc/failure.h"
 
 namespace punchcheck {
 
@@ -189,8 +190,7 @@ const char* NearestFieldName(const std::string& name) {
     return FieldNames[nearest];
 }
 
-std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown,
-                                                 std::string& error) {
+ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown) {
     ScheduleHeader header;
     header.index.fill(-1);
     for (std::size_t column = 0; column < names.size(); ++column) {
@@ -199,17 +199,15 @@ std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>&
         for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {
             if (!SameLetters(name, FieldNames[f])) continue;
             if (header.index[f] >= 0) {
-                error = std::string("the column ") + FieldNames[f] + " is named twice in the header";
-                return std::nullopt;
+                throw Failure(std::string("the column ") + FieldNames[f] + " is named twice in the header");
             }
             header.index[f] = static_cast<int>(column);
             known = true;
         }
         if (known) continue;
         if (!ignoreUnknown) {
-            error = "the header names a column \"" + names[column] + "\" that is not known (the nearest is " +
-                    NearestFieldName(names[column]) + "); --ignore-unknown-columns leaves such columns out";
-            return std::nullopt;
+            throw Failure("the header names a column \"" + names[column] + "\" that is not known (the nearest is " +
+                          NearestFieldName(names[column]) + "); --ignore-unknown-columns leaves such columns out");
         }
         header.ignored.push_back(names[column]);
     }
@@ -219,10 +217,7 @@ std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>&
             missing += (missing.empty() ? "" : ", ") + std::string(FieldNames[f]);
         }
     }
-    if (!missing.empty()) {
-        error = "the header has no column " + missing;
-        return std::nullopt;
-    }
+    if (!missing.empty()) throw Failure("the header has no column " + missing);
     return header;
 }
 

@@ -27,10 +27,9 @@ struct ScheduleHeader {
 
 // Reads the header row. On a missing required field, a field named twice,
 // or a name that is no field (a misspelt "Factors" would otherwise leave
-// the factor silently unapplied) unless `ignoreUnknown`, gives nothing and
-// says why in `error`, naming the nearest field for a name it does not know.
-std::optional<ScheduleHeader> ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown,
-                                                 std::string& error);
+// the factor silently unapplied) unless `ignoreUnknown`, throws Failure
+// saying why, naming the nearest field for a name it does not know.
+ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown);
 
 // The field whose name is closest to `name` in letters changed, added or
 // dropped, case aside.

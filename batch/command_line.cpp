@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "calc/failure.h"
+
 namespace punchcheck {
 
 namespace {
@@ -127,7 +129,7 @@ void Describe(CLI::App& app, BatchArguments& into) {
 
 }  // namespace
 
-std::optional<BatchArguments> ReadBatchArguments(const std::vector<std::string>& args, std::string& problem) {
+BatchArguments ReadBatchArguments(const std::vector<std::string>& args) {
     BatchArguments arguments;
     CLI::App app(Description, ProgramName);
     Describe(app, arguments);
@@ -137,8 +139,7 @@ std::optional<BatchArguments> ReadBatchArguments(const std::vector<std::string>&
     try {
         app.parse(std::move(reversed));
     } catch (const CLI::ParseError& e) {
-        problem = e.what();
-        return std::nullopt;
+        throw Failure(e.what());
     }
     return arguments;
 }

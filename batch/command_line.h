@@ -22,10 +22,10 @@ struct BatchArguments {
     std::vector<std::string> files;  // every argument that is no option, in order
 };
 
-// Reads `args` (args[0] is the program) through CLI11. Nullopt, with what
-// is wrong in `problem`, for an unknown option, a missing value or a value
+// Reads `args` (args[0] is the program) through CLI11. Throws Failure,
+// saying what is wrong, for an unknown option, a missing value or a value
 // given to a switch.
-std::optional<BatchArguments> ReadBatchArguments(const std::vector<std::string>& args, std::string& problem);
+BatchArguments ReadBatchArguments(const std::vector<std::string>& args);
 
 // What --help shows, for the program as it was called.
 std::string BatchHelp(const std::string& program);

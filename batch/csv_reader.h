@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <istream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calc/failure.h"
+
 namespace punchcheck {
 
 // The input failed part-way (an I/O error, say): what() is the system's reason.
-class ReadError : public std::runtime_error {
+class ReadError : public Failure {
 public:
-    using std::runtime_error::runtime_error;
+    using Failure::Failure;
 };
 
 // Where a schedule's bytes come from: a file descriptor in the program, a

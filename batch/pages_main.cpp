@@ -11,6 +11,7 @@
 #include "batch/batch_run.h"
 #include "batch/pdf_target.h"
 #include "batch/print_failure.h"
+#include "calc/failure.h"
 #include "platform/qt_printer.h"
 
 using namespace punchcheck;
@@ -27,10 +28,10 @@ public:
     bool Open(const PageRequest& request, const struct stat* input, Printer*& pages) override {
         const QString title = QFile::decodeName(request.title.c_str());
         if (!request.pdf.empty()) {
-            std::string error;
-            pdf_ = PdfTarget::Open(QFile::decodeName(request.pdf.c_str()), input, title, error);
-            if (!pdf_) {
-                std::cerr << "error: cannot write the PDF " << request.pdf << ": " << error << "\n";
+            try {
+                pdf_ = std::make_unique<PdfTarget>(QFile::decodeName(request.pdf.c_str()), input, title);
+            } catch (const Failure& e) {
+                std::cerr << "error: cannot write the PDF " << request.pdf << ": " << e.what() << "\n";
                 return false;
             }
             pages = pdf_->printer();
@@ -49,11 +50,18 @@ public:
     void Finish(const PageRequest& request, BatchResult& result) override {
         if (pdf_) {
             std::string error;
-            if (result.pagesFailed || result.outputFailed || !pdf_->Commit(error)) {
+            try {
+                // A run that failed leaves the old file as it was.
+                if (!result.pagesFailed && !result.outputFailed) pdf_->Commit();
+            } catch (const Failure& e) {
+                error = e.what();
+            }
+            if (result.pagesFailed || result.outputFailed || !error.empty()) {
                 std::cerr << "error: the PDF " << request.pdf << " could not be written"
                           << (error.empty() ? "" : ": " + error) << "\n";
                 result.pagesFailed = true;
             }
+            pdf_.reset();
             return;
         }
         if (printer_) {

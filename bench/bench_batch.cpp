@@ -45,7 +45,7 @@ void PdfPages(benchmark::State& state) {
     std::ostream out(&nothing), err(&nothing);
     QTemporaryDir dir;
     for (auto _ : state) {
-        auto pdf = QtPrinter::OpenPdf(dir.filePath("pages.pdf"));
+        auto pdf = QtPrinter::OpenPdfExport(dir.filePath("pages.pdf"));
         pdf->KeepDocumentOpen();
         std::istringstream in(schedule);
         RunBatch(in, out, err, BatchOptions{}, pdf.get());

@@ -132,7 +132,7 @@ void ReportIntoPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     for (auto _ : state) {
-        auto pdf = QtPrinter::OpenPdf(path);
+        auto pdf = QtPrinter::OpenPdfExport(path);
         WriteReportPage(*pdf, data, outcome);
     }
 }

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <variant>
 
 #include "calc/case_table.h"
+#include "calc/failure.h"
 #include "calc/number_text.h"
 #include "ui/saved_check.h"
 
@@ -72,12 +72,13 @@ void CheckRefusal(const QString& problem) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const auto read = ParseSavedCheck(bytes);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        CheckRefusal(*problem);
+    SavedCheck check;
+    try {
+        check = ParseSavedCheck(bytes);
+    } catch (const Failure& e) {
+        CheckRefusal(QString::fromStdString(e.what()));
         return 0;
     }
-    const SavedCheck& check = std::get<SavedCheck>(read);
     // Only a file that names itself a check of the version read is one:
     // another program's JSON with the same fields is not.
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();
@@ -97,9 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const QByteArray written = SavedCheckJson(check);
-    const auto back = ParseSavedCheck(written);
-    if (const auto* problem = std::get_if<QString>(&back)) Fail("a check read, written, and refused", *problem);
-    if (!SameInWindow(std::get<SavedCheck>(back), check)) Fail("a check read, written and read back is not the same");
-    if (SavedCheckJson(std::get<SavedCheck>(back)) != written) Fail("a check written twice is written differently");
+    SavedCheck back;
+    try {
+        back = ParseSavedCheck(written);
+    } catch (const Failure& e) {
+        Fail("a check read, written, and refused", QString::fromStdString(e.what()));
+    }
+    if (!SameInWindow(back, check)) Fail("a check read, written and read back is not the same");
+    if (SavedCheckJson(back) != written) Fail("a check written twice is written differently");
     return 0;
 }

@@ -21,6 +21,7 @@
 
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
+#include "calc/failure.h"
 
 using namespace punchcheck;
 
@@ -116,10 +117,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (!headerSeen) {
             headerSeen = true;
-            std::string error;
-            header = ReadScheduleHeader(std::vector<std::string>(fields.begin(), fields.end()), (data[0] & 0x04) != 0,
-                                        error);
-            if (!header && error.empty()) Fail("a header refused without a reason");
+            try {
+                header = ReadScheduleHeader(std::vector<std::string>(fields.begin(), fields.end()),
+                                            (data[0] & 0x04) != 0);
+            } catch (const Failure& e) {
+                if (*e.what() == '\0') Fail("a header refused without a reason");
+            }
             continue;
         }
         if (!header) continue;

@@ -39,11 +39,13 @@ using DestinationInfo = std::unique_ptr<cups_dinfo_t, InfoFreer>;
 // A connection of this job's own to the scheduler that the environment
 // names now: the server is read afresh, so that a scheduler restarted or
 // changed since the last job is reached, not a connection kept from before.
-Connection Connect(std::string& reason) {
+Connection Connect() {
     cupsSetServer(nullptr);
     const char* server = cupsServer();
     Connection http(httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
-    if (!http) reason = std::string("cannot reach the print service at ") + server + ": no scheduler answers there";
+    if (!http) {
+        throw PrinterError(std::string("cannot reach the print service at ") + server + ": no scheduler answers there");
+    }
     return http;
 }
 
@@ -66,37 +68,26 @@ std::string StateProblem(const cups_dest_t& dest) {
     return {};
 }
 
-Destination Lookup(http_t* http, const std::string& name, std::string& reason) {
+Destination Lookup(http_t* http, const std::string& name) {
     Destination dest(cupsGetNamedDest(http, name.empty() ? nullptr : name.c_str(), nullptr));
-    if (!dest) {
-        reason = LastCupsError(name.empty() ? "there is no default printer" : "there is no printer " + name);
-        return nullptr;
-    }
-    reason = StateProblem(*dest);
-    if (!reason.empty()) return nullptr;
+    if (!dest) throw PrinterError(LastCupsError(name.empty() ? "there is no default printer" : "there is no printer " + name));
+    const std::string problem = StateProblem(*dest);
+    if (!problem.empty()) throw PrinterError(problem);
     return dest;
 }
 
 }  // namespace
 
-std::string FindCupsDestination(std::string& destination) {
-    std::string reason;
-    const Connection http = Connect(reason);
-    if (!http) return reason;
-    const Destination dest = Lookup(http.get(), destination, reason);
-    if (!dest) return reason;
-    destination = dest->name;
-    return {};
+void FindCupsDestination(std::string& destination) {
+    const Connection http = Connect();
+    destination = Lookup(http.get(), destination)->name;
 }
 
-std::string SubmitCupsJob(const CupsJob& job, std::string_view document) {
-    std::string reason;
-    Connection http = Connect(reason);
-    if (!http) return reason;
-    const Destination dest = Lookup(http.get(), job.destination, reason);
-    if (!dest) return reason;
+void SubmitCupsJob(const CupsJob& job, std::string_view document) {
+    Connection http = Connect();
+    const Destination dest = Lookup(http.get(), job.destination);
     const DestinationInfo info(cupsCopyDestInfo(http.get(), dest.get()));
-    if (!info) return LastCupsError("cannot read the printer's capabilities");
+    if (!info) throw PrinterError(LastCupsError("cannot read the printer's capabilities"));
 
     cups_option_t* options = nullptr;
     int optionCount = 0;
@@ -105,21 +96,26 @@ std::string SubmitCupsJob(const CupsJob& job, std::string_view document) {
     const ipp_status_t created =
         cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, job.title.c_str(), optionCount, options);
     cupsFreeOptions(optionCount, options);
-    if (Failed(created) || jobId <= 0) return LastCupsError("the printer did not create the job");
+    if (Failed(created) || jobId <= 0) throw PrinterError(LastCupsError("the printer did not create the job"));
 
     // From here on a failure leaves a job behind. It is cancelled and
     // purged (cupsCancelJob2 with purge, where cupsCancelDestJob would keep
     // it in the list of finished jobs), on a fresh connection when the
     // first one was given up part-way.
     const auto abandon = [&](const std::string& why) {
-        if (!http) http = Connect(reason);
-        if (http) cupsCancelJob2(http.get(), dest->name, jobId, 1);
-        return why;
+        try {
+            if (!http) http = Connect();
+            cupsCancelJob2(http.get(), dest->name, jobId, 1);
+        } catch (const PrinterError&) {
+            // The scheduler is gone: the job it held went with it. The
+            // failure told is the one that made the job useless.
+        }
+        return PrinterError(why);
     };
 
     if (cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, job.title.c_str(), job.format.c_str(), 0,
                               nullptr, 1) != HTTP_STATUS_CONTINUE) {
-        return abandon(LastCupsError("the printer did not take the document"));
+        throw abandon(LastCupsError("the printer did not take the document"));
     }
     for (size_t sent = 0; sent < document.size(); sent += ChunkBytes) {
         const size_t length = std::min(ChunkBytes, document.size() - sent);
@@ -136,13 +132,12 @@ std::string SubmitCupsJob(const CupsJob& job, std::string_view document) {
             std::string why = said;
             if (!why.empty()) why += "; ";
             why += cut;
-            return abandon(why);
+            throw abandon(why);
         }
     }
     if (Failed(cupsFinishDestDocument(http.get(), dest.get(), info.get()))) {
-        return abandon(LastCupsError("the printer did not confirm the document"));
+        throw abandon(LastCupsError("the printer did not confirm the document"));
     }
-    return {};
 }
 
 }  // namespace punchcheck

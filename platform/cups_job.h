@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/printer.h"
+
 namespace punchcheck {
 
 // One finished document handed to a CUPS destination as one job, through
-// libcups, with every step's status checked. Failures come back as the
-// reason in CUPS's own words (cupsLastErrorString, or the printer's state
-// message), never as an exception: the caller decides how to show them.
+// libcups, with every step's status checked. A failed step throws a
+// PrinterError with the reason in CUPS's own words (cupsLastErrorString, or
+// the printer's state message).
 
 // Sends one piece of the open document on the connection: libcups'
 // cupsWriteRequestData, unless a test puts one here that fails part-way.
@@ -28,13 +30,13 @@ struct CupsJob {
 
 // Finds `destination` (empty: the default destination, whose name is then
 // filled in) and checks that it takes jobs now: it exists, accepts jobs and
-// is not stopped. Returns the reason it cannot print, or an empty text.
-std::string FindCupsDestination(std::string& destination);
+// is not stopped; throws PrinterError with the reason it cannot print.
+void FindCupsDestination(std::string& destination);
 
 // Submits `document` as one job and waits for the scheduler to confirm
-// that it holds the whole document. Returns the reason of the first failed
-// step, or an empty text. A job that was created and then failed is
+// that it holds the whole document; throws PrinterError with the reason of
+// the first failed step. A job that was created and then failed is
 // cancelled and purged, so nothing half-made stays queued or listed.
-std::string SubmitCupsJob(const CupsJob& job, std::string_view document);
+void SubmitCupsJob(const CupsJob& job, std::string_view document);
 
 }  // namespace punchcheck

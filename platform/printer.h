@@ -1,7 +1,8 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "calc/failure.h"
 
 namespace punchcheck {
 
@@ -37,9 +38,9 @@ public:
     virtual void EndDoc() = 0;
 };
 
-class PrinterError : public std::runtime_error {
+class PrinterError : public Failure {
 public:
-    using std::runtime_error::runtime_error;
+    using Failure::Failure;
 };
 
 }  // namespace punchcheck

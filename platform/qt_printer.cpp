@@ -5,11 +5,14 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QFile>
 
 #include <malloc.h>
+#include <optional>
+#include <string_view>
 
 #include "platform/cups_job.h"
+#include "platform/whole_file.h"
 #include "punchcheck_version.h"
 
 namespace punchcheck {
@@ -48,22 +51,14 @@ QPageLayout ReportPageLayout() {
                        QPageLayout::Millimeter);
 }
 
-// The whole document into `path`, or nothing there at all.
-void SaveWhole(const QString& path, const QByteArray& pdf) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw PrinterError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-    }
-    // The flush is checked on its own: on a full disk QSaveFile's commit
-    // was seen to put an empty file in place of the old one and report
-    // success.
-    if (file.write(pdf) != pdf.size() || !file.flush()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        throw PrinterError("cannot write " + path.toStdString() + ": " + reason);
-    }
-    if (!file.commit()) {
-        throw PrinterError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+// The whole document into `file` and the file under its name, or a
+// PrinterError naming `path` and nothing changed under the name.
+void SaveWhole(const std::string& path, WholeFile& file, const QByteArray& pdf) {
+    try {
+        file.Write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        file.Commit();
+    } catch (const Failure& e) {
+        throw PrinterError("cannot write " + path + ": " + e.what());
     }
 }
 
@@ -71,41 +66,43 @@ void SaveWhole(const QString& path, const QByteArray& pdf) {
 
 std::unique_ptr<QtPrinter> QtPrinter::OpenDefault(const QString& title) {
     std::string destination;
-    const std::string reason = FindCupsDestination(destination);
-    if (!reason.empty()) throw PrinterError(reason);
+    FindCupsDestination(destination);
     CupsJob job;
     job.destination = destination;
     job.title = title.isEmpty() ? DefaultJobTitle : title.toStdString();
     return std::unique_ptr<QtPrinter>(new QtPrinter(
-        [job](const QByteArray& pdf) {
-            const std::string failure = SubmitCupsJob(job, std::string_view(pdf.constData(), pdf.size()));
-            if (!failure.empty()) throw PrinterError(failure);
-        },
+        [job](const QByteArray& pdf) { SubmitCupsJob(job, std::string_view(pdf.constData(), pdf.size())); },
         title));
 }
 
 std::unique_ptr<QtPrinter> QtPrinter::OpenChosen(const QPrinter& chosen, const QString& title) {
     std::string destination = chosen.printerName().toStdString();
-    const std::string reason = FindCupsDestination(destination);
-    if (!reason.empty()) throw PrinterError(reason);
+    FindCupsDestination(destination);
     CupsJob job;
     job.destination = destination;
     job.title = title.isEmpty() ? DefaultJobTitle : title.toStdString();
     job.copies = std::max(1, chosen.copyCount());
     return std::unique_ptr<QtPrinter>(new QtPrinter(
-        [job](const QByteArray& pdf) {
-            const std::string failure = SubmitCupsJob(job, std::string_view(pdf.constData(), pdf.size()));
-            if (!failure.empty()) throw PrinterError(failure);
-        },
+        [job](const QByteArray& pdf) { SubmitCupsJob(job, std::string_view(pdf.constData(), pdf.size())); },
         title));
 }
 
 std::unique_ptr<QtPrinter> QtPrinter::OpenPdfExport(const QString& path, const QString& title) {
-    return std::unique_ptr<QtPrinter>(new QtPrinter([path](const QByteArray& pdf) { SaveWhole(path, pdf); }, title));
+    const std::string name = QFile::encodeName(path).toStdString();
+    const auto deliver = [name](const QByteArray& pdf) {
+        std::optional<WholeFile> file;
+        try {
+            file.emplace(name);
+        } catch (const Failure& e) {
+            throw PrinterError("cannot write " + name + ": " + e.what());
+        }
+        SaveWhole(name, *file, pdf);
+    };
+    return std::unique_ptr<QtPrinter>(new QtPrinter(deliver, title));
 }
 
-std::unique_ptr<QtPrinter> QtPrinter::OpenPdf(const QString& path, const QString& title) {
-    return OpenPdfExport(path, title);
+std::unique_ptr<QtPrinter> QtPrinter::OpenPdfInto(WholeFile& file, const QString& title) {
+    return std::unique_ptr<QtPrinter>(new QtPrinter([&file](const QByteArray& pdf) { SaveWhole(file.Target(), file, pdf); }, title));
 }
 
 std::unique_ptr<QtPrinter> QtPrinter::OpenPreview(QPrinter& target) {

@@ -19,11 +19,13 @@ class QPrinter;
 
 namespace punchcheck {
 
+class WholeFile;
+
 // The print device on Qt's painting. Each page is drawn up in memory and
 // painted whole at EndDoc, so that a page which a failure interrupted never
 // reaches paper or file. Pages go into a PDF held in memory (1200 dpi, A4)
 // that is handed on whole when the document ends: to CUPS through libcups
-// as one job, or to a file through QSaveFile. Every failure on the way is
+// as one job, or to a file written whole. Every failure on the way is
 // a PrinterError whose what() is the reason in the failing service's words.
 //
 // Line weights: SetDrawWidth takes dots of a 600 dpi printer (1 thin, 8
@@ -52,16 +54,16 @@ public:
     // `chosen`; the job goes through libcups like OpenDefault's.
     static std::unique_ptr<QtPrinter> OpenChosen(const QPrinter& chosen, const QString& title = {});
     // A PDF file at `path` with `title` as its Title and "PunchCheck" and the
-    // version as its Creator. The document is written whole through QSaveFile
-    // when it ends, so the file is complete or not there (an older file of
-    // that name stays untouched); a new file takes its permissions from the
-    // umask. Throws PrinterError with the file system's reason.
+    // version as its Creator. The document is written as a WholeFile when it
+    // ends, so the file is complete or not there (an older file of that name
+    // stays untouched). Throws PrinterError with the file system's reason.
     static std::unique_ptr<QtPrinter> OpenPdfExport(const QString& path, const QString& title = {});
     // Paints onto `target`, which must outlive the device: the QPrinter
     // that QPrintPreviewDialog hands to paintRequested. Preview only.
     static std::unique_ptr<QtPrinter> OpenPreview(QPrinter& target);
-    // The same as OpenPdfExport.
-    static std::unique_ptr<QtPrinter> OpenPdf(const QString& path, const QString& title = {});
+    // The same into `file`, which must outlive the device and is committed
+    // when the document ends.
+    static std::unique_ptr<QtPrinter> OpenPdfInto(WholeFile& file, const QString& title = {});
     ~QtPrinter() override;
 
     void SetCurrentX(double x) override { x_ = x; }

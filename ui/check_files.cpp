@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "calc/design_data.h"
+#include "calc/failure.h"
 #include "platform/user_messages.h"
 #include "ui/form1.h"
 #include "ui/recent_files.h"
@@ -88,12 +89,13 @@ void CheckFiles::Open() {
 }
 
 bool CheckFiles::OpenFile(const QString& path) {
-    const auto read = ReadSavedCheckFile(path);
-    if (const auto* problem = std::get_if<QString>(&read)) {
-        messages_.Inform(problem->toStdString(), "Open Check", "");
+    SavedCheck check;
+    try {
+        check = ReadSavedCheckFile(path);
+    } catch (const Failure& e) {
+        messages_.Inform(e.what(), "Open Check", "");
         return false;
     }
-    const SavedCheck& check = std::get<SavedCheck>(read);
     form_.Load(check);
     SetFile(path);
     // The boxes show two decimals, and the record holds what they show: a
@@ -129,9 +131,10 @@ bool CheckFiles::SaveAs() {
 }
 
 bool CheckFiles::WriteTo(const QString& path) {
-    const QString reason = WriteSavedCheckFile(path, form_.CurrentCheck());
-    if (!reason.isEmpty()) {
-        messages_.Inform(QString("Cannot save \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason).toStdString(),
+    try {
+        WriteSavedCheckFile(path, form_.CurrentCheck());
+    } catch (const Failure& e) {
+        messages_.Inform(QString("Cannot save \"%1\": %2.").arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())).toStdString(),
                          "Save Check", "");
         return false;
     }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,8 +15,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "calc/case_table.h"
+#include "calc/failure.h"
+#include "platform/whole_file.h"
 
 namespace punchcheck {
 
@@ -111,13 +113,13 @@ QByteArray SavedCheckJson(const SavedCheck& check) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json) {
+SavedCheck ParseSavedCheck(const QByteArray& json) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        return QString("it is not valid JSON (%1 at character %2)").arg(error.errorString()).arg(error.offset);
+        throw Failure(QString("it is not valid JSON (%1 at character %2)").arg(error.errorString()).arg(error.offset).toStdString());
     }
-    if (!document.isObject()) return QString("it is not valid JSON for a check (no object at the top)");
+    if (!document.isObject()) throw Failure("it is not valid JSON for a check (no object at the top)");
     const QJsonObject root = document.object();
 
     Reader read;
@@ -131,13 +133,13 @@ std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json) {
         const bool plain = format.size() <= 64 && std::all_of(format.begin(), format.end(), [](QChar c) {
             return c.isPrint() && c.category() != QChar::Separator_Line && c.category() != QChar::Separator_Paragraph;
         });
-        if (!plain) return QString("it is not a PunchCheck check (its format is not \"%1\")").arg(FormatName);
-        return QString("it is not a PunchCheck check (its format is \"%1\", not \"%2\")").arg(format, FormatName);
+        if (!plain) throw Failure(QString("it is not a PunchCheck check (its format is not \"%1\")").arg(FormatName).toStdString());
+        throw Failure(QString("it is not a PunchCheck check (its format is \"%1\", not \"%2\")").arg(format, FormatName).toStdString());
     }
     const double version = read.Number(root, "version", "version");
     if (read.problem.isEmpty() && version != SavedCheckVersion) {
-        return QString("its format version is %1; this PunchCheck reads version %2")
-            .arg(FloatText(version)).arg(SavedCheckVersion);
+        throw Failure(QString("its format version is %1; this PunchCheck reads version %2")
+                          .arg(FloatText(version)).arg(SavedCheckVersion).toStdString());
     }
     check.comment = read.BoxText(root, "comment", "comment");
     const QJsonObject inputs = read.Object(root, "inputs");
@@ -169,7 +171,7 @@ std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json) {
     for (std::size_t i = 0; i < SavedBarNames.size(); ++i) {
         check.bars[i] = read.BoxText(bars, SavedBarNames[i], QString("bars.") + SavedBarNames[i]);
     }
-    if (!read.problem.isEmpty()) return read.problem;
+    if (!read.problem.isEmpty()) throw Failure(read.problem.toStdString());
     return check;
 }
 
@@ -190,19 +192,11 @@ SavedCheck SavedCheckOf(const punchcheck::DesignData& data) {
     return check;
 }
 
-QString WriteSavedCheckFile(const QString& path, const SavedCheck& check) {
-    QSaveFile file(path);
+void WriteSavedCheckFile(const QString& path, const SavedCheck& check) {
     const QByteArray json = SavedCheckJson(check);
-    // The flush is checked on its own: on a full disk QSaveFile's commit
-    // was seen to put an empty file in place of the old one and report
-    // success.
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.flush()) {
-        QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    WholeFile file(QFile::encodeName(path).toStdString());
+    file.Write(std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
+    file.Commit();
 }
 
 namespace {
@@ -210,44 +204,44 @@ namespace {
 // The bytes of a regular file of at most SavedFileLimit, or the reason
 // there are none. Opened without blocking, so that a pipe with no writer
 // cannot hang the window; checked before a byte is read.
-std::variant<QByteArray, QString> ReadRegularFile(const QString& path) {
+QByteArray ReadRegularFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    if (fd < 0) throw Failure(std::strerror(errno));
     const struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return QString::fromLocal8Bit(std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) return QString("it is a folder, not a file");
-    if (!S_ISREG(info.st_mode)) return QString("it is not a regular file (a pipe, a socket or a device)");
+    if (::fstat(fd, &info) != 0) throw Failure(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw Failure("it is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) throw Failure("it is not a regular file (a pipe, a socket or a device)");
     if (info.st_size > SavedFileLimit) {
-        return QString("it is %1 bytes long, far larger than any check (at most %2)").arg(info.st_size).arg(SavedFileLimit);
+        throw Failure(QString("it is %1 bytes long, far larger than any check (at most %2)")
+                          .arg(info.st_size).arg(SavedFileLimit).toStdString());
     }
     QByteArray bytes;
     char piece[65536];
     for (;;) {
         const ssize_t got = ::read(fd, piece, sizeof piece);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return QString::fromLocal8Bit(std::strerror(errno));
+        if (got < 0) throw Failure(std::strerror(errno));
         if (got == 0) return bytes;
         bytes.append(piece, got);
         // A file that grows while it is read is held to the same bound.
         if (bytes.size() > SavedFileLimit) {
-            return QString("it is more than %1 bytes long, far larger than any check").arg(SavedFileLimit);
+            throw Failure(QString("it is more than %1 bytes long, far larger than any check").arg(SavedFileLimit).toStdString());
         }
     }
 }
 
 }  // namespace
 
-std::variant<SavedCheck, QString> ReadSavedCheckFile(const QString& path) {
-    const QString named = QString("Cannot open \"%1\": ").arg(QDir::toNativeSeparators(path));
-    const auto bytes = ReadRegularFile(path);
-    if (const auto* problem = std::get_if<QString>(&bytes)) return named + *problem + ".";
-    auto parsed = ParseSavedCheck(std::get<QByteArray>(bytes));
-    if (const auto* problem = std::get_if<QString>(&parsed)) return named + *problem + ".";
-    return parsed;
+SavedCheck ReadSavedCheckFile(const QString& path) {
+    try {
+        return ParseSavedCheck(ReadRegularFile(path));
+    } catch (const Failure& e) {
+        throw Failure(QString("Cannot open \"%1\": %2.").arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())).toStdString());
+    }
 }
 
 }  // namespace punchcheck

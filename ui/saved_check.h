@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <array>
-#include <variant>
 
 #include "calc/design_data.h"
 
@@ -48,19 +47,19 @@ inline constexpr const char* SavedCheckSuffix = "punchcheck";
 extern const std::array<const char*, 8> SavedBarNames;
 
 QByteArray SavedCheckJson(const SavedCheck& check);
-// The check in `json`, or the first thing wrong with it, in words. Each
+// The check in `json`; throws Failure with the first thing wrong with it. Each
 // input comes back as the float the window holds; a value no float holds,
 // a text longer than a box holds, or a file of another program is refused,
 // never changed on the way in.
-std::variant<SavedCheck, QString> ParseSavedCheck(const QByteArray& json);
+SavedCheck ParseSavedCheck(const QByteArray& json);
 
-// Writes the file whole through QSaveFile, so that a failed save leaves
-// an older file untouched. Empty on success, else the reason.
-QString WriteSavedCheckFile(const QString& path, const SavedCheck& check);
-// The check in the file, or one message that names the file and the
-// first problem. Only a regular file is read, opened without waiting (a
+// Writes the file whole (a WholeFile), so that a failed save leaves an
+// older file untouched; throws Failure with the reason.
+void WriteSavedCheckFile(const QString& path, const SavedCheck& check);
+// The check in the file; throws Failure with one message that names the
+// file and the first problem. Only a regular file is read, opened without waiting (a
 // pipe or a device is refused, never read), and only up to SavedFileLimit.
-std::variant<SavedCheck, QString> ReadSavedCheckFile(const QString& path);
+SavedCheck ReadSavedCheckFile(const QString& path);
 
 // The shortest text that reads back as the same float: what a box shows
 // of a value the record holds.

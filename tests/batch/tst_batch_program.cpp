@@ -166,7 +166,7 @@ private slots:
     void pdfTargetsThatAreRefused_data();
     void pdfTargetsThatAreRefused();
     void pdfThroughASymlinkWritesItsTarget();
-    void pdfTakesTheUmask();
+    void pdfKeepsAReplacedFilesModeAndANewOneTakesTheUmask();
     void signalsLeaveNoTemporaryFile_data();
     void signalsLeaveNoTemporaryFile();
     void failedOutputIsExit2_data();
@@ -512,7 +512,9 @@ void BatchProgramTest::pdfThroughASymlinkWritesItsTarget() {
     QCOMPARE(QDir(here.filePath("reports")).entryList(QDir::Files), QStringList{"floor3.pdf"});
 }
 
-void BatchProgramTest::pdfTakesTheUmask() {
+// A replaced PDF keeps its permissions, as a saved check does: a private
+// report stays private. A new one takes the umask's.
+void BatchProgramTest::pdfKeepsAReplacedFilesModeAndANewOneTakesTheUmask() {
     QTemporaryDir here;
     const QString pdf = here.filePath("floor3.pdf");
     {
@@ -522,13 +524,16 @@ void BatchProgramTest::pdfTakesTheUmask() {
         old.close();
         QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     }
+    const QString fresh = here.filePath("floor3-new.pdf");
     const UmaskGuard mask(027);
-    const Outcome run = RunBatchProgram({"--quiet", "--pdf", pdf, Example()});
-    QCOMPARE(run.status, 2);
-    struct stat written {};
-    QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &written), 0);
-    QCOMPARE(written.st_mode & 07777, mode_t(0640));
-    QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+    for (const auto& [path, mode] : {std::pair{pdf, mode_t(0600)}, std::pair{fresh, mode_t(0640)}}) {
+        const Outcome run = RunBatchProgram({"--quiet", "--pdf", path, Example()});
+        QCOMPARE(run.status, 2);
+        struct stat written {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
+        QCOMPARE(written.st_mode & 07777, mode);
+        QVERIFY(ReadAll(path).startsWith("%PDF"));
+    }
     QProcess info;
     info.start("pdfinfo", {pdf});
     info.waitForFinished(30000);

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "batch/column_schedule.h"
+#include "calc/failure.h"
 #include "std_string_compare.h"
 
 using namespace punchcheck;
@@ -71,8 +72,13 @@ void ColumnScheduleTest::headers() {
     QFETCH(bool, ignoreUnknown);
     QFETCH(QString, error);
     QFETCH(QStringList, ignored);
+    std::optional<ScheduleHeader> read;
     std::string message;
-    const auto read = ReadScheduleHeader(Split(header), ignoreUnknown, message);
+    try {
+        read = ReadScheduleHeader(Split(header), ignoreUnknown);
+    } catch (const Failure& e) {
+        message = e.what();
+    }
     QCOMPARE(read.has_value(), error.isEmpty());
     QCOMPARE(Text(message), error);
     QStringList left;
@@ -192,11 +198,9 @@ void ColumnScheduleTest::decimalsReadToTheNearestDouble() {
 }
 
 void ColumnScheduleTest::rowIntoTheRecord() {
-    std::string error;
-    const auto header = ReadScheduleHeader(Split("case,id,b,a,As,d,Q,W,Fy,Fcu,factor"), false, error);
-    QVERIFY(header);
+    const ScheduleHeader header = ReadScheduleHeader(Split("case,id,b,a,As,d,Q,W,Fy,Fcu,factor"), false);
     std::vector<CellError> errors;
-    const auto row = ReadScheduleRow(*header, Split("3,C12,20,40,5,17,10,2,420,30,Yes"), false, errors);
+    const auto row = ReadScheduleRow(header, Split("3,C12,20,40,5,17,10,2,420,30,Yes"), false, errors);
     QVERIFY(row);
     QCOMPARE(Text(row->data.Comment), QString("C12"));
     QCOMPARE(int(row->data.CaseIdx), 2);
@@ -210,9 +214,7 @@ void ColumnScheduleTest::rowIntoTheRecord() {
 // The batch reads every row into one record: each row must come out as it
 // would in a fresh record, whatever the rows before it held or lacked.
 void ColumnScheduleTest::rowsReadIntoOneRecordAsIntoFreshOnes() {
-    std::string error;
-    const auto header = ReadScheduleHeader(Split(Header), false, error);
-    QVERIFY(header);
+    const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
     const QStringList rows = {"C1,30,420,2,10,17,5,40,,1,yes,yes", "C2,abc,420,2,10,17,5,40,,2,no,maybe",
                               "C3,25,360,1.5,8,15,4,30,35,11,no,no", "C4,40,420,2,12,20,6,50,,3,true,0",
                               "Stütze 5,35,420,2.5,60,25,10,50,45,4,0,1"};
@@ -223,8 +225,8 @@ void ColumnScheduleTest::rowsReadIntoOneRecordAsIntoFreshOnes() {
         const std::vector<std::string> cells = Split(line);
         const std::vector<std::string_view> views(cells.begin(), cells.end());
         std::vector<CellError> freshErrors;
-        const auto fresh = ReadScheduleRow(*header, cells, false, freshErrors);
-        QCOMPARE(ReadScheduleRow(*header, views, false, errors, reused), fresh.has_value());
+        const auto fresh = ReadScheduleRow(header, cells, false, freshErrors);
+        QCOMPARE(ReadScheduleRow(header, views, false, errors, reused), fresh.has_value());
         QCOMPARE(errors.size(), freshErrors.size());
         if (fresh) {
             QVERIFY2(reused.data == fresh->data, qPrintable(line));
@@ -236,10 +238,9 @@ void ColumnScheduleTest::rowsReadIntoOneRecordAsIntoFreshOnes() {
 }
 
 void ColumnScheduleTest::circularColumnNeedsNoB() {
-    std::string error;
-    const auto header = ReadScheduleHeader(Split(Header), false, error);
+    const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
     std::vector<CellError> errors;
-    const auto row = ReadScheduleRow(*header, Split("C1,30,420,2,10,17,5,45,,1,TRUE,0"), false, errors);
+    const auto row = ReadScheduleRow(header, Split("C1,30,420,2,10,17,5,45,,1,TRUE,0"), false, errors);
     QVERIFY(row);
     QCOMPARE(int(row->data.Circular), 1);
     QCOMPARE(double(row->data.b), 45.0);
@@ -269,10 +270,9 @@ void ColumnScheduleTest::badCells_data() {
 void ColumnScheduleTest::badCells() {
     QFETCH(QString, row);
     QFETCH(QStringList, errors);
-    std::string error;
-    const auto header = ReadScheduleHeader(Split(Header), false, error);
+    const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
     std::vector<CellError> found;
-    QVERIFY(!ReadScheduleRow(*header, Split(row, ';'), false, found));
+    QVERIFY(!ReadScheduleRow(header, Split(row, ';'), false, found));
     QStringList said;
     for (const CellError& e : found) said << Text(std::string(e.field) + " \"" + e.text + "\" " + e.problem);
     QCOMPARE(said, errors);

@@ -48,7 +48,7 @@ void CupsJobTest::wholeDocumentBecomesOneJob() {
     CupsJob job;
     job.title = "whole";
     job.format = CUPS_FORMAT_RAW;
-    QCOMPARE(QString::fromStdString(SubmitCupsJob(job, document)), QString());
+    SubmitCupsJob(job, document);
     QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
     const QStringList jobs = scheduler->Jobs();
     QCOMPARE(jobs.size(), 1);
@@ -62,7 +62,7 @@ void CupsJobTest::copiesReachTheScheduler() {
     job.title = "three copies";
     job.format = CUPS_FORMAT_RAW;
     job.copies = 3;
-    QCOMPARE(QString::fromStdString(SubmitCupsJob(job, Document(1000))), QString());
+    SubmitCupsJob(job, Document(1000));
     QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
     const QStringList jobs = scheduler->Jobs();
     QCOMPARE(jobs.size(), 1);
@@ -90,7 +90,12 @@ void CupsJobTest::failurePartWayLeavesNoJob() {
         sent += length;
         return cupsWriteRequestData(http, data, length);
     };
-    const std::string reason = SubmitCupsJob(job, Document(size_t(size)));
+    std::string reason;
+    try {
+        SubmitCupsJob(job, Document(size_t(size)));
+    } catch (const PrinterError& e) {
+        reason = e.what();
+    }
     QVERIFY2(reason.find("cut off after " + std::to_string(after) + " of " + std::to_string(size)) !=
                  std::string::npos,
              reason.c_str());
@@ -100,7 +105,7 @@ void CupsJobTest::failurePartWayLeavesNoJob() {
 
 void CupsJobTest::defaultDestinationIsNamed() {
     std::string destination;
-    QCOMPARE(QString::fromStdString(FindCupsDestination(destination)), QString());
+    FindCupsDestination(destination);
     QCOMPARE(QString::fromStdString(destination), QString(PrivateCupsScheduler::QueueName));
 }
 

@@ -55,7 +55,7 @@ void QtPrinterTest::initTestCase() {
     QVERIFY(dir.isValid());
     pdf = dir.filePath("report.pdf");
     outcome.emplace(CalcCheck(data));
-    auto printer = QtPrinter::OpenPdf(pdf);
+    auto printer = QtPrinter::OpenPdfExport(pdf);
     origin = printer->PrintableOrigin();
     dotPoints = 72.0 / printer->Resolution();
     WriteReportPage(*printer, data, *outcome);
@@ -121,7 +121,7 @@ void QtPrinterTest::pageRendersToPng() {
 }
 
 void QtPrinterTest::measuresInTwipsOfTheCurrentFont() {
-    auto printer = QtPrinter::OpenPdf(dir.filePath("measure.pdf"));
+    auto printer = QtPrinter::OpenPdfExport(dir.filePath("measure.pdf"));
     printer->SetFontSize(12);
     const double height12 = printer->TextHeight("Xg");
     const double width12 = printer->TextWidth("1.5d");
@@ -138,7 +138,7 @@ void QtPrinterTest::abandonedPageIsNotFinished() {
     // Output begun and never ended: the page is abandoned, not written out.
     const QString path = dir.filePath("abandoned.pdf");
     {
-        auto printer = QtPrinter::OpenPdf(path);
+        auto printer = QtPrinter::OpenPdfExport(path);
         printer->SetCurrentX(1500);
         printer->SetCurrentY(1500);
         printer->Print("half a page");

@@ -262,7 +262,7 @@ void MainWindowTest::changedCheckAsksBeforeClosing() {
     QCOMPARE(Text(w.messages.shown[0].kind), QString("ask-save"));
     QCOMPARE(Text(w.messages.shown[0].text), QString("The check \"asked.punchcheck\" has changed. Save the changes?"));
     QCOMPARE(!w.main->isVisible(), closed);
-    QCOMPARE(QString::number(std::get<SavedCheck>(ReadSavedCheckFile(path)).Fy), savedFy);
+    QCOMPARE(QString::number(ReadSavedCheckFile(path).Fy), savedFy);
 }
 
 void MainWindowTest::neverSavedCheckClosesWithoutAQuestion() {
@@ -690,7 +690,7 @@ void MainWindowTest::fileChangedOnDiskAsksBeforeSaving() {
     QFETCH(QStringList, asked);
     const QString path = folder.filePath("shared.punchcheck");
     QFile::remove(path);
-    QCOMPARE(WriteSavedCheckFile(path, SavedCheckOf(DesignData{})), QString());
+    WriteSavedCheckFile(path, SavedCheckOf(DesignData{}));
     Window first, second;
     QVERIFY(first.main->files().OpenFile(path));
     QVERIFY(second.main->files().OpenFile(path));
@@ -706,26 +706,26 @@ void MainWindowTest::fileChangedOnDiskAsksBeforeSaving() {
     QCOMPARE(Text(first.messages.shown[0].kind), QString("ask-changed"));
     QVERIFY(Text(first.messages.shown[0].text).startsWith("\"shared.punchcheck\" has changed on disk"));
     QCOMPARE(first.dialogs.asked, asked);
-    QCOMPARE(QString::number(std::get<SavedCheck>(ReadSavedCheckFile(path)).Fy), fileFy);
+    QCOMPARE(QString::number(ReadSavedCheckFile(path).Fy), fileFy);
     QCOMPARE(first.main->isWindowModified(), fileFy != "500");
 }
 
 void MainWindowTest::realChangedOnDiskQuestionAnsweredFromATimer() {
     const QString path = folder.filePath("real-shared.punchcheck");
     QFile::remove(path);
-    QCOMPARE(WriteSavedCheckFile(path, SavedCheckOf(DesignData{})), QString());
+    WriteSavedCheckFile(path, SavedCheckOf(DesignData{}));
     RealBoxWindow w;
     MainWindow& window = w.window;
     QVERIFY(window.files().OpenFile(path));
     SavedCheck elsewhere = SavedCheckOf(DesignData{});
     elsewhere.Fy = 460;
-    QCOMPARE(WriteSavedCheckFile(path, elsewhere), QString());
+    WriteSavedCheckFile(path, elsewhere);
     window.findChild<QLineEdit*>("FyBox")->setText("500");
     QString asked;
     AnswerNextBox(QMessageBox::Cancel, asked);
     QVERIFY(!window.files().Save());
     QVERIFY(asked.startsWith("\"real-shared.punchcheck\" has changed on disk"));
-    QCOMPARE(std::get<SavedCheck>(ReadSavedCheckFile(path)).Fy, 460.0);
+    QCOMPARE(ReadSavedCheckFile(path).Fy, 460.0);
 }
 
 void MainWindowTest::menuKeysWinInABox_data() {

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "calc/failure.h"
 #include "full_folder.h"
 #include "ui/saved_check.h"
 
@@ -47,6 +48,16 @@ std::function<void(QJsonObject&)> SetInput(const char* name, const QJsonValue& v
     };
 }
 
+// The reason `step` was refused with; empty when it was not.
+QString Refusal(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const Failure& e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
 }  // namespace
 
 class SavedCheckTest : public QObject {
@@ -65,9 +76,7 @@ private slots:
 };
 
 void SavedCheckTest::writtenThenReadIsTheSame() {
-    const auto read = ParseSavedCheck(SavedCheckJson(Sample()));
-    QVERIFY(std::holds_alternative<SavedCheck>(read));
-    const SavedCheck& back = std::get<SavedCheck>(read);
+    const SavedCheck back = ParseSavedCheck(SavedCheckJson(Sample()));
     QCOMPARE(back.comment, Sample().comment);
     QCOMPARE(float(back.d), 17.46f);
     QCOMPARE(back.bars, Sample().bars);
@@ -137,9 +146,8 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
 void SavedCheckTest::invalidFilesNameTheFirstProblem() {
     QFETCH(QByteArray, json);
     QFETCH(QString, problem);
-    const auto read = ParseSavedCheck(json);
-    QVERIFY(std::holds_alternative<QString>(read));
-    QVERIFY2(std::get<QString>(read).contains(problem), qPrintable(std::get<QString>(read)));
+    const QString refusal = Refusal([&] { ParseSavedCheck(json); });
+    QVERIFY2(!refusal.isEmpty() && refusal.contains(problem), qPrintable(refusal));
 }
 
 void SavedCheckTest::valuesComeBackAsTheWindowHoldsThem() {
@@ -150,15 +158,11 @@ void SavedCheckTest::valuesComeBackAsTheWindowHoldsThem() {
         SetInput("d", 17.456)(r);
         r["comment"] = QString(SavedTextLimit, 'c');
     });
-    const auto read = ParseSavedCheck(json);
-    if (const auto* problem = std::get_if<QString>(&read)) QFAIL(qPrintable(*problem));
-    const SavedCheck& check = std::get<SavedCheck>(read);
+    const SavedCheck check = ParseSavedCheck(json);
     QCOMPARE(check.Q, double(3.4e38f));
     QCOMPARE(check.d, double(17.456f));
     QCOMPARE(check.comment.size(), SavedTextLimit);
-    const auto again = ParseSavedCheck(SavedCheckJson(check));
-    QVERIFY(std::holds_alternative<SavedCheck>(again));
-    QVERIFY(std::get<SavedCheck>(again) == check);
+    QVERIFY(ParseSavedCheck(SavedCheckJson(check)) == check);
 }
 
 void SavedCheckTest::fileMessagesNameTheFile() {
@@ -168,11 +172,10 @@ void SavedCheckTest::fileMessagesNameTheFile() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(Edited(SetInput("a", QJsonValue::Undefined)));
     file.close();
-    const auto read = ReadSavedCheckFile(path);
-    QCOMPARE(std::get<QString>(read),
+    QCOMPARE(Refusal([&] { ReadSavedCheckFile(path); }),
              QString("Cannot open \"%1\": the field \"inputs.a\" is missing.").arg(path));
-    const auto missing = ReadSavedCheckFile(folder.filePath("none.punchcheck"));
-    QVERIFY(std::get<QString>(missing).startsWith(QString("Cannot open \"%1\": ").arg(folder.filePath("none.punchcheck"))));
+    const QString missing = folder.filePath("none.punchcheck");
+    QVERIFY(Refusal([&] { ReadSavedCheckFile(missing); }).startsWith(QString("Cannot open \"%1\": ").arg(missing)));
 }
 
 void SavedCheckTest::onlyRegularFilesAreRead_data() {
@@ -201,10 +204,9 @@ void SavedCheckTest::onlyRegularFilesAreRead() {
     }
     if (kind.startsWith('/')) path = kind;
     // A pipe or a device would block or run on here if it were read.
-    const auto read = ReadSavedCheckFile(path);
-    QVERIFY(std::holds_alternative<QString>(read));
-    QVERIFY(std::get<QString>(read).startsWith(QString("Cannot open \"%1\": ").arg(path)));
-    QVERIFY2(std::get<QString>(read).contains(problem), qPrintable(std::get<QString>(read)));
+    const QString refusal = Refusal([&] { ReadSavedCheckFile(path); });
+    QVERIFY2(refusal.startsWith(QString("Cannot open \"%1\": ").arg(path)) && refusal.contains(problem),
+             qPrintable(refusal));
 }
 
 void SavedCheckTest::failedSaveLeavesTheOldFileWhole_data() {
@@ -222,17 +224,17 @@ void SavedCheckTest::failedSaveLeavesTheOldFileWhole() {
         if (!disk->mounted()) QSKIP("no small file system can be mounted here (mount needs root)");
     }
     const QString path = folder.filePath("kept.punchcheck");
-    QCOMPARE(WriteSavedCheckFile(path, Sample()), QString());
+    WriteSavedCheckFile(path, Sample());
     const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     if (disk) disk->Fill();
     if (fault == "read-only folder") {
-        // QSaveFile cannot make its temporary file there.
+        // The temporary file cannot be made there.
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     }
     SavedCheck changed = Sample();
     changed.Q = 99;
     changed.comment = QString(4096, 'C');  // more than a full disk's last block can take
-    const QString reason = WriteSavedCheckFile(path, changed);
+    const QString reason = Refusal([&] { WriteSavedCheckFile(path, changed); });
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (reason.isEmpty() && geteuid() == 0 && fault == "read-only folder") QSKIP("root writes into a read-only folder");
     QVERIFY(!reason.isEmpty());
