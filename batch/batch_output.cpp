@@ -49,6 +49,13 @@ public:
         rowEnds_.clear();
     }
     bool Failed() const { return out_.fail(); }
+    // The rows handed on before the run's summary: a summary under rows
+    // that did not all go out would read as a finished run. The text to
+    // add the summary to; null when the rows failed.
+    std::string* RowsThenSummary() {
+        Flush();
+        return Failed() ? nullptr : &text_;
+    }
     std::size_t RowsWritten() const { return rowsWritten_; }
 
 private:
@@ -103,11 +110,9 @@ public:
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
-        // The rows first: a summary under rows that did not all go out
-        // would read as a finished run.
-        out_.Flush();
-        if (out_.Failed()) return;
-        std::string& s = out_.text();
+        std::string* summaryText = out_.RowsThenSummary();
+        if (!summaryText) return;
+        std::string& s = *summaryText;
         s += '\n';
         s += SummaryLine(summary);
         s += '\n';
@@ -168,8 +173,7 @@ public:
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
-        out_.Flush();
-        if (!out_.Failed()) err_ << SummaryLine(summary) << '\n';
+        if (out_.RowsThenSummary()) err_ << SummaryLine(summary) << '\n';
     }
     void Flush() override { out_.Flush(); }
     std::size_t RowsWritten() const override { return out_.RowsWritten(); }
@@ -311,11 +315,9 @@ public:
         out_.MaybeFlush();
     }
     void Finish(const BatchSummary& summary) override {
-        // The rows first: a summary under rows that did not all go out
-        // would read as a finished run.
-        out_.Flush();
-        if (out_.Failed()) return;
-        std::string& s = out_.text();
+        std::string* summaryText = out_.RowsThenSummary();
+        if (!summaryText) return;
+        std::string& s = *summaryText;
         s += first_ ? "],\n  \"summary\": " : "\n  ],\n  \"summary\": ";
         s += "{\"NOT OK\":";
         s += std::to_string(summary.notOk);
