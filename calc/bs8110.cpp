@@ -14,9 +14,7 @@ namespace punchcheck {
 
 namespace {
 
-using bs8110::MaxFcu;
-using bs8110::MaxSteelRatio;
-using bs8110::MinSizeTerm;
+using namespace bs8110;
 
 // Design shear stress of concrete over the partial safety factor 1.25,
 // held as a float as the stored results are.
@@ -62,7 +60,55 @@ float StoredCriticalStress(const DesignData& data) {
 
 bool IsFinite(float x) { return std::isfinite(x); }
 
-CheckOutcome CheckBs8110(const DesignData& data) {
+// A value cut to hundredths, as a whole number of them.
+double Hundredths(float x) { return std::round(static_cast<double>(x) * 100); }
+
+// Perimeter i's distance from the faces: 1.5 d, then 0.75 d further for each one out.
+double PerimeterDistance(float d, int i) { return CriticalDistance(d) + PerimeterSpacing * d * (i - 1); }
+
+// P, A, Qnet and V of the perimeter at x from the faces, by the steps of
+// the first: floats, and V cut to hundredths.
+PerimeterCheck PerimeterAt(const CaseRow& row, const DesignData& data, float K, double x) {
+    PerimeterCheck p;
+    p.x = static_cast<float>(x);
+    p.P = static_cast<float>(10 * row.PerimeterAt(data.a, data.b, x));
+    p.A = static_cast<float>(row.AreaAt(data.a, data.b, x) / 10000);  // cm2 to m2
+    // Qnet = K Q - A W, tons; the slab load inside the perimeter can
+    // outweigh the column load, and then nothing punches through.
+    const double load = static_cast<double>(K) * data.Q - static_cast<double>(p.A) * data.W;
+    p.Qnet = static_cast<float>(std::max(load, 0.0));
+    // V = Qnet 1000 / (P d): tons to N through 10^4, d in cm to mm through 10.
+    p.V = Trunc2(static_cast<float>(static_cast<double>(p.Qnet) * 1000 / (static_cast<double>(p.P) * data.d)));
+    return p;
+}
+
+// The stress at the faces that carry load, with no slab load taken off:
+// v0 = K Q 1000 / (P0 d), K Q held as a float first as Qnet is.
+FaceCheck FaceOf(const CaseRow& row, const DesignData& data, float K) {
+    FaceCheck face;
+    const double u0 = data.Circular ? CircularFaceShare * row.LoadedFaceLength(data.a, data.a)
+                                    : row.LoadedFaceLength(data.a, data.b);
+    face.P0 = static_cast<float>(10 * u0);
+    const float load = static_cast<float>(static_cast<double>(K) * data.Q);
+    face.v0 = Trunc2(static_cast<float>(static_cast<double>(load) * 1000 / (static_cast<double>(face.P0) * data.d)));
+    const double limit = std::min(FaceStressFactor * std::sqrt(static_cast<double>(data.Fcu)), FaceStressCap);
+    face.vmax = Trunc2(static_cast<float>(limit));
+    face.passes = face.v0 <= face.vmax;
+    return face;
+}
+
+// The links round a perimeter, cm2: 0 where V <= Vc, none past 2 Vc.
+std::optional<float> LinksRound(const PerimeterCheck& p, float Vc, const DesignData& data) {
+    const std::optional<double> need = bs8110::LinkStress(p.V, Vc);
+    if (!need) return std::nullopt;
+    const double fyv = std::min(static_cast<double>(data.Fy), MaxLinkStrength);
+    // need (N/mm2) on P 10 d (mm2) over 0.95 fyv gives mm2; 100 mm2 to the cm2.
+    return static_cast<float>(*need * p.P * 10 * data.d / (LinkSteelFactor * fyv) / 100);
+}
+
+// The check; with `wholeList`, every perimeter out to the first that needs
+// no links, else the verdict's two checks alone (the face and the first).
+CheckOutcome CheckBs8110(const DesignData& data, bool wholeList) {
     const float P = PerimeterOf(data);
 
     const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
@@ -77,23 +123,35 @@ CheckOutcome CheckBs8110(const DesignData& data) {
 
     const CaseRow& row = CaseTable[data.CaseIdx];
     CheckResults r;
-    r.A = static_cast<float>(row.Area(data.a, data.b, data.d) / 10000);  // cm2 to m2
     r.factorApplied = data.caseFactor;
     r.K = data.caseFactor ? static_cast<float>(row.Factor) : 1.0f;
-
-    // Qnet = K Q - A W, tons; the slab load inside the perimeter can
-    // outweigh the column load, and then nothing punches through.
-    const double load = static_cast<double>(r.K) * data.Q - static_cast<double>(r.A) * data.W;
-    r.Qnet = static_cast<float>(std::max(load, 0.0));
-
-    // V = Qnet 1000 / (P d): tons to N through 10^4, d in cm to mm through 10.
-    r.V = Trunc2(static_cast<float>(static_cast<double>(r.Qnet) * 1000 / (static_cast<double>(P) * data.d)));
+    PerimeterCheck first = PerimeterAt(row, data, r.K, PerimeterDistance(data.d, 1));
+    r.A = first.A;
+    r.Qnet = first.Qnet;
+    r.V = first.V;
     r.Vc = StoredCriticalStress(data);
+    r.face = FaceOf(row, data, r.K);
 
-    if (!IsFinite(r.A) || !IsFinite(r.Qnet) || !IsFinite(r.V) || !IsFinite(r.Vc)) {
+    if (!IsFinite(r.A) || !IsFinite(r.Qnet) || !IsFinite(r.V) || !IsFinite(r.Vc) || !IsFinite(r.face.P0) ||
+        !IsFinite(r.face.v0) || !IsFinite(r.face.vmax)) {
         return {P, CheckStop::OutOfRange};
     }
-    r.passes = r.Vc >= r.V;
+    r.perimeterPasses = r.Vc >= r.V;
+    r.passes = r.perimeterPasses && r.face.passes;
+    if (!wholeList) return {P, r};
+
+    first.Asv = LinksRound(first, r.Vc, data);
+    r.perimeters.push_back(first);
+    for (int i = 2; i <= MaxPerimeters && r.perimeters.back().V > r.Vc; ++i) {
+        PerimeterCheck further = PerimeterAt(row, data, r.K, PerimeterDistance(data.d, i));
+        further.Asv = LinksRound(further, r.Vc, data);
+        r.perimeters.push_back(further);
+    }
+    for (const PerimeterCheck& p : r.perimeters) {
+        if (!IsFinite(p.x) || !IsFinite(p.P) || !IsFinite(p.A) || !IsFinite(p.V) || !IsFinite(p.Asv.value_or(0))) {
+            return {P, CheckStop::OutOfRange};
+        }
+    }
     return {P, r};
 }
 
@@ -119,7 +177,13 @@ constexpr ResultField Bs8110Fields[] = {
 class Bs8110Code final : public DesignCode {
 public:
     const char* Name() const override { return "BS 8110"; }
-    CheckOutcome Check(const DesignData& inputs) const override { return CheckBs8110(inputs); }
+    CheckOutcome Check(const DesignData& inputs) const override { return CheckBs8110(inputs, true); }
+    // 100 As / (b d) is As / d with As in cm2/m and d in cm.
+    double SteelAtCap(float d) const override { return MaxSteelRatio * d; }
+    bool Passes(const DesignData& inputs) const override {
+        const CheckOutcome outcome = CheckBs8110(inputs, false);
+        return !outcome.Stopped() && outcome.Results().passes;
+    }
     std::span<const ResultField> Fields() const override { return Bs8110Fields; }
 };
 
@@ -128,6 +192,17 @@ public:
 const DesignCode& Bs8110() {
     static const Bs8110Code code;
     return code;
+}
+
+std::optional<double> bs8110::LinkStress(float V, float Vc) {
+    // The bands are told apart in the hundredths that V and Vc are cut to.
+    const double v = Hundredths(V);
+    const double vc = Hundredths(Vc);
+    if (v <= vc) return 0.0;
+    const double stress = V;
+    if (10 * v <= std::round(10 * InnerBandTop) * vc) return std::max(stress - Vc, MinLinkStress);
+    if (v <= OuterBandTop * vc) return std::max(OuterBandFactor * (OuterBandShare * stress - Vc), MinLinkStress);
+    return std::nullopt;
 }
 
 const ResultField* FieldOf(const DesignCode& code, const char* key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "calc/design_code.h"
 
 namespace punchcheck {
@@ -15,6 +17,42 @@ namespace bs8110 {
 inline constexpr double MaxFcu = 40;         // fcu above 40 N/mm2 counts as 40
 inline constexpr double MaxSteelRatio = 3;   // 100 As / (b d) above 3 per cent counts as 3
 inline constexpr double MinSizeTerm = 0.67;  // (400 / d)^(1/4) is never taken below 0.67
+
+// The column face: v0 may reach 0.8 sqrt(fcu), fcu as typed, and never 5 N/mm2.
+inline constexpr double FaceStressFactor = 0.8;
+inline constexpr double FaceStressCap = 5;
+// A circular column's face against its square's of side D.
+inline constexpr double CircularFaceShare = 3.14159265358979323846 / 4;
+
+// Further perimeters lie 0.75 d apart, out from the first at 1.5 d; the
+// list ends at the first that needs no links, or at the 50th.
+inline constexpr double PerimeterSpacing = 0.75;
+inline constexpr int MaxPerimeters = 50;
+
+// Shear links: their design strength fyv is Fy, at most 460 N/mm2. Up to
+// 1.6 Vc they carry V - Vc, up to 2 Vc they carry 5 (0.7 V - Vc), and
+// never less than 0.4 N/mm2; past 2 Vc links are not permitted. Their area
+// round a perimeter is that stress on P 10 d over 0.95 fyv.
+inline constexpr double MaxLinkStrength = 460;
+inline constexpr double MinLinkStress = 0.4;
+inline constexpr double InnerBandTop = 1.6;  // times Vc
+inline constexpr double OuterBandTop = 2;    // times Vc
+inline constexpr double OuterBandFactor = 5;
+inline constexpr double OuterBandShare = 0.7;
+inline constexpr double LinkSteelFactor = 0.95;
+
+// The shear stress the links round a perimeter carry, N/mm2: 0 where
+// V <= Vc, none where links are not permitted (V > 2 Vc).
+std::optional<double> LinkStress(float V, float Vc);
+
+// Where the links stand, in d: the first row at most 0.5 d from the face,
+// rows at most 0.75 d apart, legs at most 1.5 d apart round each row.
+inline constexpr double FirstLinkRow = 0.5;
+inline constexpr double LinkRowSpacing = 0.75;
+inline constexpr double LinkLegSpacing = 1.5;
+// Links work only in a slab at least 200 mm deep overall: below an
+// effective depth of 17.5 cm the slab is probably too thin for them.
+inline constexpr double MinDepthForLinks = 17.5;
 
 }  // namespace bs8110
 

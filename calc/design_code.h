@@ -16,6 +16,12 @@ public:
     virtual ~DesignCode() = default;
     virtual const char* Name() const = 0;
     virtual CheckOutcome Check(const DesignData& inputs) const = 0;
+    // Whether the inputs pass: the check's verdict, without the parts that
+    // do not decide it (a scan of depths asks it thousands of times).
+    virtual bool Passes(const DesignData& inputs) const = 0;
+    // The steel area, cm2/m, past which the code counts no more steel in a
+    // slab of effective depth d (cm). The resistance never falls as As grows.
+    virtual double SteelAtCap(float d) const = 0;
     virtual std::span<const ResultField> Fields() const = 0;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "calc/design_code.h"
+#include "calc/design_data.h"
+
+namespace punchcheck {
+
+// The depth and the steel with which a column passes, every other input
+// as it is; none where no such value exists.
+struct PassingSizes {
+    // The least d of 0.1 cm steps (k / 10, k = 1 .. 5000, each a float)
+    // from which every deeper step up to 500 cm passes.
+    std::optional<float> d;
+    // The least As of 0.01 cm2/m steps (j / 100, each a float) with which
+    // the column passes, up to the first step at which the code counts no
+    // more steel.
+    std::optional<float> As;
+};
+
+inline constexpr int DepthSteps = 5000;            // 0.1 cm each: up to 500 cm
+inline constexpr double DepthStep = 0.1;           // cm
+inline constexpr double SteelStep = 0.01;          // cm2/m
+
+PassingSizes FindPassingSizes(const DesignCode& code, const DesignData& inputs);
+
+}  // namespace punchcheck

@@ -1,0 +1,76 @@
+#include "report/further_check_texts.h"
+
+#include <algorithm>
+
+#include "calc/bs8110.h"
+#include "calc/number_text.h"
+#include "report/check_texts.h"
+
+namespace punchcheck {
+
+namespace {
+
+std::string ValueOrNone(std::optional<float> value, const char* unit) {
+    return value ? FormatValue(*value) + " " + unit : std::string("none");
+}
+
+}  // namespace
+
+LinkNeed LinksOf(const CheckResults& results) {
+    const auto& list = results.perimeters;
+    if (std::any_of(list.begin(), list.end(), [](const PerimeterCheck& p) { return !p.Asv; })) {
+        return LinkNeed::NotPermitted;
+    }
+    return results.perimeterPasses ? LinkNeed::None : LinkNeed::Needed;
+}
+
+const char* LinkNeedWord(LinkNeed need) {
+    switch (need) {
+    case LinkNeed::None: return "none";
+    case LinkNeed::Needed: return "needed";
+    case LinkNeed::NotPermitted: return NotPermitted;
+    }
+    return "";
+}
+
+std::string FaceLine(const FaceCheck& face) {
+    return "Face: v0 = " + FormatValue(face.v0) + (face.passes ? " <= " : " > ") + "vmax = " +
+           FormatValue(face.vmax) + " N/mm2  " + Verdict(face.passes).batch;
+}
+
+std::string LinksText(const PerimeterCheck& perimeter) {
+    return perimeter.Asv ? FormatValue(*perimeter.Asv) : std::string(NotPermitted);
+}
+
+std::string LinksSummary(const CheckResults& results, float d) {
+    const auto& list = results.perimeters;
+    switch (LinksOf(results)) {
+    case LinkNeed::None: return "No links needed: perimeter 1 passes.";
+    case LinkNeed::NotPermitted: {
+        const auto first = std::find_if(list.begin(), list.end(), [](const PerimeterCheck& p) { return !p.Asv; });
+        return "Links not permitted at x = " + FormatValue(first->x) + " cm (thicken the slab or enlarge the column).";
+    }
+    case LinkNeed::Needed: break;
+    }
+    const bool ended = list.back().V <= results.Vc;
+    const std::size_t withLinks = ended ? list.size() - 1 : list.size();
+    std::string summary = withLinks == 1 ? "Links on perimeter 1." : "Links on perimeters 1-" + std::to_string(withLinks) + ".";
+    if (!ended) summary += " Perimeter " + std::to_string(list.size()) + ", the last checked, still fails.";
+    if (d < bs8110::MinDepthForLinks) {
+        summary += " d is under " + FormatValue(bs8110::MinDepthForLinks) + " cm: the slab is probably too thin for links.";
+    }
+    return summary;
+}
+
+std::string LinkLayoutLine(float d) {
+    const double depth = d;
+    return "Link layout: first row within " + FormatValue(bs8110::FirstLinkRow * depth) +
+           " cm of the face, rows at most " + FormatValue(bs8110::LinkRowSpacing * depth) +
+           " cm apart, legs at most " + FormatValue(bs8110::LinkLegSpacing * depth) + " cm apart round each row";
+}
+
+std::string PassingSizesLine(const PassingSizes& sizes) {
+    return "Least d that passes: " + ValueOrNone(sizes.d, "cm") + "   Least As: " + ValueOrNone(sizes.As, "cm2/m");
+}
+
+}  // namespace punchcheck

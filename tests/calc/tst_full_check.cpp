@@ -1,0 +1,301 @@
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "calc/bs8110.h"
+#include "calc/case_table.h"
+#include "calc/number_text.h"
+#include "calc/passing_sizes.h"
+#include "calc/punching_check.h"
+#include "std_string_compare.h"
+
+using namespace punchcheck;
+
+Q_DECLARE_METATYPE(punchcheck::DesignData)
+
+namespace {
+
+// A column of `caseNumber`; the other inputs are the window's defaults
+// (Fcu 30, Fy 420, W 2, As 5) unless the test sets them.
+DesignData Column(int caseNumber, float a, float b, float d, float Q) {
+    DesignData data;
+    data.CaseIdx = static_cast<std::int16_t>(caseNumber - 1);
+    data.a = a;
+    data.b = b;
+    data.d = d;
+    data.Q = Q;
+    return data;
+}
+
+const CheckResults& ResultsOf(const CheckOutcome& outcome) {
+    if (outcome.Stopped()) throw std::logic_error("the check stopped");
+    return outcome.Results();
+}
+
+QString Texts(const std::vector<PerimeterCheck>& list, float PerimeterCheck::*field) {
+    QStringList texts;
+    for (const PerimeterCheck& p : list) texts << Text(FormatValue(p.*field));
+    return texts.join(' ');
+}
+
+// Random columns of every case, some passing, some failing at the face,
+// some needing links.
+std::vector<DesignData> RandomColumns(int count) {
+    std::mt19937 random(20261215);
+    std::uniform_real_distribution<float> side(15, 90), depth(8, 45), load(1, 400), steel(0.5f, 40), fcu(20, 60);
+    std::vector<DesignData> columns;
+    for (int i = 0; i < count; ++i) {
+        DesignData data = Column(i % CaseCount + 1, side(random), side(random), depth(random), load(random));
+        data.As = steel(random);
+        data.Fcu = fcu(random);
+        data.Circular = i % 5 == 0;
+        if (data.Circular) data.b = data.a;
+        data.caseFactor = i % 3 == 0;
+        columns.push_back(data);
+    }
+    return columns;
+}
+
+}  // namespace
+
+class FullCheckTest : public QObject {
+    Q_OBJECT
+private slots:
+    void perimetersOutToTheFirstWithoutLinks();
+    void faceLimit_data();
+    void faceLimit();
+    void faceLengthOfEachCase_data();
+    void faceLengthOfEachCase();
+    void linkBands_data();
+    void linkBands();
+    void linkStrengthIsAtMost460();
+    void listEndsAtFifty();
+    void verdictOnlyAgreesWithTheWholeCheck();
+    void passingSizesAtTheirEdges_data();
+    void passingSizesAtTheirEdges();
+    void passingDepthIsTheLeastFromWhichAllDeeperPass();
+    void passingSteelIsTheLeastStepThatPasses();
+};
+
+// Case 1, 40 x 20, d 17, Q 60: worked by hand. Perimeter 1 (V 1.06 against
+// Vc 0.55) is past 1.6 Vc, so 5 (0.7 V - Vc) = 0.96; perimeters 2 and 3
+// take the 0.4 minimum; perimeter 4 needs none and ends the list.
+void FullCheckTest::perimetersOutToTheFirstWithoutLinks() {
+    const CheckResults r = ResultsOf(CalcCheck(Column(1, 40, 20, 17, 60)));
+    QCOMPARE(Texts(r.perimeters, &PerimeterCheck::x), QString("25.50 38.25 51.00 63.75"));
+    QCOMPARE(Texts(r.perimeters, &PerimeterCheck::P), QString("3240.00 4260.00 5280.00 6300.00"));
+    QCOMPARE(Texts(r.perimeters, &PerimeterCheck::V), QString("1.06 0.79 0.62 0.51"));
+    QStringList links;
+    for (const PerimeterCheck& p : r.perimeters) links << Text(FormatValue(p.Asv.value()));
+    // need P 10 d / (0.95 fyv) / 100, fyv = Fy = 420.
+    QCOMPARE(links.join(' '), QString("13.25 7.26 9.00 0.00"));
+    QCOMPARE(Text(FormatValue(r.Vc)), QString("0.55"));
+    // The first perimeter is the check's own.
+    QCOMPARE(r.perimeters[0].V, r.V);
+    QCOMPARE(r.perimeters[0].Qnet, r.Qnet);
+    QCOMPARE(r.perimeters[0].A, r.A);
+    QVERIFY(r.face.passes);
+    QVERIFY(!r.perimeterPasses);
+    QVERIFY(!r.passes);
+}
+
+void FullCheckTest::faceLimit_data() {
+    QTest::addColumn<float>("Fcu");
+    QTest::addColumn<float>("Q");
+    QTest::addColumn<QString>("v0");
+    QTest::addColumn<QString>("vmax");
+    QTest::addColumn<bool>("facePasses");
+    QTest::addColumn<bool>("perimeterPasses");
+    // Case 1, 20 x 20 (P0 = 800 mm), d 30, As 90: v0 = Q / 24.
+    QTest::newRow("the face fails where perimeter 1 passes") << 25.0f << 100.0f << "4.16" << "4.00" << false << true;
+    QTest::newRow("v0 equal to vmax passes") << 25.0f << 96.0f << "4.00" << "4.00" << true << true;
+    QTest::newRow("fcu as typed, not taken as 40") << 45.0f << 100.0f << "4.16" << "5.00" << true << true;
+    QTest::newRow("0.8 sqrt(fcu) just under 5") << 39.0f << 130.0f << "5.41" << "4.99" << false << true;
+}
+
+void FullCheckTest::faceLimit() {
+    QFETCH(float, Fcu);
+    QFETCH(float, Q);
+    DesignData data = Column(1, 20, 20, 30, Q);
+    data.Fcu = Fcu;
+    data.As = 90;
+    const CheckResults r = ResultsOf(CalcCheck(data));
+    QCOMPARE(Text(FormatPerimeter(r.face.P0)), QString("800"));
+    QTEST(Text(FormatValue(r.face.v0)), "v0");
+    QTEST(Text(FormatValue(r.face.vmax)), "vmax");
+    QTEST(r.face.passes, "facePasses");
+    QTEST(r.perimeterPasses, "perimeterPasses");
+    QCOMPARE(r.passes, r.face.passes && r.perimeterPasses);
+}
+
+// u0 with a = 40 and b = 20: the faces on no free edge or opening.
+void FullCheckTest::faceLengthOfEachCase_data() {
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<bool>("circular");
+    QTest::addColumn<double>("u0");
+    const double a = 40, b = 20, D = 40;
+    const double quarterPi = std::numbers::pi / 4;
+    QTest::newRow("1 interior") << 1 << false << 2 * a + 2 * b;
+    QTest::newRow("2 edge left") << 2 << false << a + 2 * b;
+    QTest::newRow("3 edge top") << 3 << false << 2 * a + b;
+    QTest::newRow("4 corner") << 4 << false << a + b;
+    QTest::newRow("5 opening to the bottom face") << 5 << false << a + 2 * b;
+    QTest::newRow("6 opening to the right face") << 6 << false << 2 * a + b;
+    QTest::newRow("7 re-entrant corner") << 7 << false << 2 * a + 2 * b;
+    QTest::newRow("8 edges left and top") << 8 << false << a + b;
+    QTest::newRow("9 edges top and left") << 9 << false << a + b;
+    QTest::newRow("10 edge 40 cm off: all faces") << 10 << false << 2 * a + 2 * b;
+    QTest::newRow("11 edge 40 cm off: all faces") << 11 << false << 2 * a + 2 * b;
+    QTest::newRow("1 circular: pi D") << 1 << true << std::numbers::pi * D;
+    QTest::newRow("4 circular: a quarter pi of the square's") << 4 << true << quarterPi * 2 * D;
+    QTest::newRow("2 circular") << 2 << true << quarterPi * 3 * D;
+}
+
+void FullCheckTest::faceLengthOfEachCase() {
+    QFETCH(int, caseNumber);
+    QFETCH(bool, circular);
+    QFETCH(double, u0);
+    DesignData data = Column(caseNumber, 40, circular ? 40 : 20, 17, 10);
+    data.Circular = circular;
+    const CheckResults r = ResultsOf(CalcCheck(data));
+    QCOMPARE(r.face.P0, static_cast<float>(10 * u0));
+    // No slab load is taken off at the face.
+    const float expected = Trunc2(static_cast<float>(10.0 * 1000 / (static_cast<double>(r.face.P0) * 17)));
+    QCOMPARE(r.face.v0, expected);
+}
+
+// The stress the links carry, from V and Vc as the window shows them.
+void FullCheckTest::linkBands_data() {
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("Vc");
+    QTest::addColumn<double>("need");  // -1: links not permitted
+    QTest::newRow("V = Vc: none needed") << 0.50f << 0.50f << 0.0;
+    QTest::newRow("just past Vc: the 0.4 minimum") << 0.51f << 0.50f << 0.4;
+    QTest::newRow("V - Vc = 0.4") << 1.40f << 1.00f << 0.4;
+    QTest::newRow("V - Vc above 0.4") << 1.45f << 1.00f << 0.45;
+    QTest::newRow("at 1.6 Vc: V - Vc") << 1.60f << 1.00f << 0.6;
+    QTest::newRow("past 1.6 Vc: 5 (0.7 V - Vc)") << 1.61f << 1.00f << 5 * (0.7 * 1.61f - 1.0);
+    QTest::newRow("past 1.6 Vc, under the minimum") << 0.81f << 0.50f << 0.4;
+    QTest::newRow("at 2 Vc") << 2.00f << 1.00f << 5 * (0.7 * 2.0f - 1.0);
+    QTest::newRow("past 2 Vc: not permitted") << 2.01f << 1.00f << -1.0;
+    QTest::newRow("1.6 Vc at a Vc of odd hundredths") << 1.80f << 1.13f << double(1.80f) - double(1.13f);
+    QTest::newRow("just past it") << 1.81f << 1.13f << 5 * (0.7 * 1.81f - 1.13f);
+}
+
+void FullCheckTest::linkBands() {
+    QFETCH(float, V);
+    QFETCH(float, Vc);
+    QFETCH(double, need);
+    const std::optional<double> stress = bs8110::LinkStress(V, Vc);
+    if (need < 0) {
+        QVERIFY(!stress);
+        return;
+    }
+    QVERIFY(stress);
+    QVERIFY2(std::abs(*stress - need) < 1e-6, qPrintable(QString("%1 against %2").arg(*stress).arg(need)));
+}
+
+void FullCheckTest::linkStrengthIsAtMost460() {
+    const auto secondLinks = [](float Fy) {
+        DesignData data = Column(1, 40, 20, 17, 60);
+        data.Fy = Fy;
+        return ResultsOf(CalcCheck(data)).perimeters.at(1).Asv.value();
+    };
+    QCOMPARE(Text(FormatValue(secondLinks(460))), QString("6.63"));
+    QCOMPARE(secondLinks(500), secondLinks(460));
+    QCOMPARE(secondLinks(1e6f), secondLinks(460));
+    QCOMPARE(Text(FormatValue(secondLinks(420))), QString("7.26"));
+}
+
+void FullCheckTest::listEndsAtFifty() {
+    DesignData data = Column(1, 20, 20, 5, 1000);
+    data.W = 0.001f;
+    const CheckResults r = ResultsOf(CalcCheck(data));
+    QCOMPARE(int(r.perimeters.size()), bs8110::MaxPerimeters);
+    QVERIFY(r.perimeters.back().V > r.Vc);
+    QCOMPARE(r.perimeters.back().x, static_cast<float>(1.5 * 5 + 0.75 * 5 * 49));
+    // Far past 2 Vc all the way: no links anywhere.
+    for (const PerimeterCheck& p : r.perimeters) QVERIFY(!p.Asv);
+}
+
+// The scans ask for the verdict alone; it must be the whole check's.
+void FullCheckTest::verdictOnlyAgreesWithTheWholeCheck() {
+    int facesFailed = 0, linksNeeded = 0;
+    for (const DesignData& data : RandomColumns(2000)) {
+        const CheckResults r = ResultsOf(CalcCheck(data));
+        QCOMPARE(Bs8110().Passes(data), r.passes);
+        facesFailed += !r.face.passes;
+        linksNeeded += r.face.passes && !r.perimeterPasses;
+        // Every perimeter but the last needs links; the last needs none
+        // unless the list stopped at its longest.
+        for (std::size_t i = 0; i + 1 < r.perimeters.size(); ++i) QVERIFY(r.perimeters[i].V > r.Vc);
+        QVERIFY(r.perimeters.back().V <= r.Vc || int(r.perimeters.size()) == bs8110::MaxPerimeters);
+        for (std::size_t i = 0; i < r.perimeters.size(); ++i) {
+            QCOMPARE(r.perimeters[i].x, static_cast<float>(1.5 * data.d + 0.75 * data.d * double(i)));
+        }
+    }
+    // The columns reach every branch.
+    QVERIFY(facesFailed > 100);
+    QVERIFY(linksNeeded > 100);
+}
+
+void FullCheckTest::passingSizesAtTheirEdges_data() {
+    QTest::addColumn<DesignData>("data");
+    QTest::addColumn<QString>("dPass");
+    QTest::addColumn<QString>("AsPass");
+    DesignData light = Column(1, 40, 20, 17, 0.001f);
+    light.W = 0.001f;
+    QTest::newRow("every depth and the least steel pass") << light << "0.10" << "0.01";
+    QTest::newRow("500 cm fails; no steel helps the face") << Column(1, 40, 20, 17, 1e6f) << "none" << "none";
+    // 200 x 200: the face holds (v0 2.2) where even capped steel fails (V 1.75).
+    QTest::newRow("steel capped at 3 d fails") << Column(1, 200, 200, 17, 300) << "" << "none";
+}
+
+void FullCheckTest::passingSizesAtTheirEdges() {
+    QFETCH(DesignData, data);
+    const PassingSizes sizes = FindPassingSizes(Bs8110(), data);
+    const auto shown = [](std::optional<float> v) { return v ? Text(FormatValue(*v)) : QString("none"); };
+    QFETCH(QString, dPass);
+    if (!dPass.isEmpty()) QCOMPARE(shown(sizes.d), dPass);
+    QTEST(shown(sizes.As), "AsPass");
+}
+
+void FullCheckTest::passingDepthIsTheLeastFromWhichAllDeeperPass() {
+    for (DesignData data : RandomColumns(40)) {
+        const std::optional<float> dPass = FindPassingSizes(Bs8110(), data).d;
+        QVERIFY(dPass);
+        const int least = static_cast<int>(std::lround(*dPass * 10));
+        for (int k = least; k <= DepthSteps; ++k) {
+            data.d = static_cast<float>(k * DepthStep);
+            QVERIFY2(Bs8110().Passes(data), qPrintable(QString("d = %1").arg(data.d)));
+        }
+        if (least > 1) {
+            data.d = static_cast<float>((least - 1) * DepthStep);
+            QVERIFY(!Bs8110().Passes(data));
+        }
+    }
+}
+
+void FullCheckTest::passingSteelIsTheLeastStepThatPasses() {
+    int found = 0;
+    for (DesignData data : RandomColumns(60)) {
+        const std::optional<float> asPass = FindPassingSizes(Bs8110(), data).As;
+        // The least passing step by going up one step at a time.
+        std::optional<float> byScan;
+        for (long j = 1; static_cast<float>(j * SteelStep) < 3 * data.d + 0.01; ++j) {
+            data.As = static_cast<float>(j * SteelStep);
+            if (Bs8110().Passes(data)) {
+                byScan = data.As;
+                break;
+            }
+        }
+        QCOMPARE(asPass, byScan);
+        found += asPass.has_value();
+    }
+    QVERIFY(found > 10);
+}
+
+QTEST_APPLESS_MAIN(FullCheckTest)
+#include "tst_full_check.moc"
