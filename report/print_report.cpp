@@ -104,7 +104,8 @@ double DescriptionXOf(Printer& printer, const std::string& text) {
 
 }  // namespace
 
-void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcome& outcome) {
+void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcome& outcome,
+                     const std::optional<PassingSizes>& /*sizes*/) {
     const CheckResults& results = outcome.Results();
     // The page's first output: nothing visible, in the font in force.
     double y = FirstLineY;
@@ -146,17 +147,18 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
 }
 
 void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
-                 const PrinterOpener& openPrinter) {
+                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes) {
     if (!messages.Confirm("Please Confirm printing...", "Print report")) return;
-    DeliverReport(inputs, outcome, messages, openPrinter, PrintFailure);
+    DeliverReport(inputs, outcome, messages, openPrinter, PrintFailure, sizes);
 }
 
 void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
-                   const PrinterOpener& openPrinter, const std::string& failure) {
+                   const PrinterOpener& openPrinter, const std::string& failure,
+                   const std::optional<PassingSizes>& sizes) {
     try {
         const std::unique_ptr<Printer> printer = openPrinter();
         if (!printer) throw PrinterError("no printer");
-        WriteReportPage(*printer, inputs, outcome);
+        WriteReportPage(*printer, inputs, outcome, sizes);
     } catch (const std::exception& e) {
         // A page that was begun and not ended is abandoned by the printer.
         messages.Inform(failure, "", e.what());

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calc/design_data.h"
+#include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
 
 namespace punchcheck {
@@ -21,20 +23,23 @@ using PrinterOpener = std::function<std::unique_ptr<Printer>()>;
 // output to the end of the page stops the report with one message box,
 // whose detailed text says what failed.
 void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
-                 const PrinterOpener& openPrinter);
+                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes = std::nullopt);
 
 // Writes the report page to the printer that `openPrinter` opens. Any
 // failure from opening to the end of the page gives the one message
 // `failure`, whose detailed text says what failed.
 void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
-                   const PrinterOpener& openPrinter, const std::string& failure);
+                   const PrinterOpener& openPrinter, const std::string& failure,
+                   const std::optional<PassingSizes>& sizes = std::nullopt);
 inline constexpr const char* PrintFailure = "There was a problem printing to your printer.";
 
 // The page itself: title, comment, the rows of inputs and results, the two
 // formula lines, the verdict and the case sketch, then EndDoc. The results,
 // the factor and the verdict come from `outcome`, which must have reached
-// its verdict; of `inputs` only the inputs are read. Throws what the
-// printer throws.
-void WriteReportPage(Printer& printer, const DesignData& inputs, const CheckOutcome& outcome);
+// its verdict; of `inputs` only the inputs are read. The least depth and
+// steel that pass are written where they were worked out (`sizes`). Throws
+// what the printer throws.
+void WriteReportPage(Printer& printer, const DesignData& inputs, const CheckOutcome& outcome,
+                     const std::optional<PassingSizes>& sizes = std::nullopt);
 
 }  // namespace punchcheck
