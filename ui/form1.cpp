@@ -325,9 +325,13 @@ void Form1::ShowCase() {
 
 void Form1::ShowVerdict(const CheckOutcome& outcome) {
     Control<QLabel>("OkLbl")->setText(Verdict(outcome.Results().passes).window);
+    emit verdictShown(outcome.Results(), data_.d, sizes_);
 }
 
-void Form1::ClearVerdict() { Control<QLabel>("OkLbl")->clear(); }
+void Form1::ClearVerdict() {
+    Control<QLabel>("OkLbl")->clear();
+    emit verdictCleared();
+}
 
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
@@ -337,6 +341,7 @@ CheckOutcome Form1::Check() {
         ClearVerdict();
         messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");
     } else {
+        sizes_ = FindPassingSizes(Bs8110(), data_);
         ShowVerdict(outcome);
     }
     ShowResults(outcome);
@@ -407,13 +412,13 @@ bool Form1::ProducePage(const PageWriter& write) {
     // page; its message has said why.
     const CheckOutcome outcome = Check();
     if (outcome.Stopped()) return false;
-    write(data_, outcome);
+    write(data_, outcome, sizes_);
     return true;
 }
 
 void Form1::PrintClicked() {
-    ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome) {
-        PrintReport(inputs, outcome, messages_, openPrinter_);
+    ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
+        PrintReport(inputs, outcome, messages_, openPrinter_, sizes);
     });
 }
 

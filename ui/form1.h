@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "calc/design_data.h"
+#include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
 #include "platform/user_messages.h"
 #include "report/print_report.h"
@@ -36,8 +37,10 @@ public:
     // verdict (a stop leaves them as they were), none before the first.
     std::optional<punchcheck::CheckResults> shownResults() const;
 
-    // Writes a page of the inputs and their check's results.
-    using PageWriter = std::function<void(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome)>;
+    // Writes a page of the inputs, their check's results and the least
+    // depth and steel that pass.
+    using PageWriter = std::function<void(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome,
+                                          const punchcheck::PassingSizes& sizes)>;
     // Every page the window gives, printed, previewed or saved, runs the
     // check first as "&Calc" does, and is written only when that check
     // reaches its verdict. True when the page was handed to `write`.
@@ -51,6 +54,11 @@ public:
 signals:
     // The user changed an input, a tick, the case or a bar count.
     void edited();
+    // A check reached its verdict, made with depth `d`: what the further
+    // checks show until the verdict goes.
+    void verdictShown(const punchcheck::CheckResults& results, float d, const punchcheck::PassingSizes& sizes);
+    // The verdict on screen went: an edit, or a check that stopped.
+    void verdictCleared();
 
 protected:
     bool event(QEvent* event) override;
@@ -92,6 +100,8 @@ private:
     punchcheck::DesignData data_;
     // The last check that reached its verdict: the results on screen.
     std::optional<punchcheck::CheckOutcome> shown_;
+    // The least depth and steel that pass, for the last check's inputs.
+    punchcheck::PassingSizes sizes_;
     // The last rectangular side b, kept while the section is circular.
     float savedB_ = 0;
     UserMessages& messages_;

@@ -16,6 +16,7 @@
 #include "ui/check_files.h"
 #include "ui/design_basis.h"
 #include "ui/form1.h"
+#include "ui/further_checks_panel.h"
 #include "ui/recent_files.h"
 #include "ui/window_dialogs.h"
 #include "ui/window_menu.h"
@@ -24,11 +25,23 @@ namespace punchcheck {
 
 MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, WindowDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), messages_(messages), dialogs_(dialogs),
-      form_(new Form1(messages, std::move(openPrinter))) {
+      form_(new Form1(messages, std::move(openPrinter))), further_(new FurtherChecksPanel) {
     setObjectName("MainWindow");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setCentralWidget(form_);
+    // The window stands where Form1 was drawn to stand. Form1 keeps its
+    // place at the top left; the further checks stand right of it.
+    const QPoint place = form_->pos();
+    auto* central = new QWidget;
+    central->setObjectName("CentralArea");
+    form_->setParent(central);
+    form_->move(0, 0);
+    further_->setParent(central);
+    further_->setGeometry(form_->width(), 0, FurtherChecksPanel::PanelWidth, form_->height());
+    central->setFixedSize(form_->width() + FurtherChecksPanel::PanelWidth, form_->height());
+    setCentralWidget(central);
+    connect(form_, &Form1::verdictShown, further_, &FurtherChecksPanel::Show);
+    connect(form_, &Form1::verdictCleared, further_, &FurtherChecksPanel::Clear);
     files_ = new CheckFiles(*this, *form_, messages_, dialogs_);
     files_->setParent(this);
 
@@ -61,8 +74,9 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     });
 
     // The drawn client area between the menu and the status bar, nothing else moved.
-    setFixedSize(form_->width(), form_->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    move(form_->pos());
+    setFixedSize(central->width(),
+                 central->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    move(place);
 }
 
 MainWindow::~MainWindow() = default;
@@ -93,21 +107,23 @@ QString MainWindow::Title() const { return QString::fromStdString(form_->record(
 
 void MainWindow::PrintChosen() {
     // The check first: a check that stops asks for no printer.
-    form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome) { PrintPage(inputs, outcome); });
+    form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
+        PrintPage(inputs, outcome, sizes);
+    });
 }
 
-void MainWindow::PrintPage(const DesignData& inputs, const CheckOutcome& outcome) {
+void MainWindow::PrintPage(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
     const PrinterOpener chosen = dialogs_.ChoosePrinter(this, Title());
-    if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure);
+    if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure, sizes);
 }
 
 void MainWindow::PreviewPage() {
-    form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome) {
+    form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
         // The preview is modal: the inputs cannot change while it is up, so
         // its Print button prints the page it showed, by the one print route.
-        switch (dialogs_.Preview(this, [&](Printer& printer) { WriteReportPage(printer, inputs, outcome); })) {
+        switch (dialogs_.Preview(this, [&](Printer& printer) { WriteReportPage(printer, inputs, outcome, sizes); })) {
         case WindowDialogs::PreviewEnd::Closed: break;
-        case WindowDialogs::PreviewEnd::Print: PrintPage(inputs, outcome); break;
+        case WindowDialogs::PreviewEnd::Print: PrintPage(inputs, outcome, sizes); break;
         case WindowDialogs::PreviewEnd::Failed:
             messages_.Inform(PrintFailure, "", "the preview of the page could not be drawn");
             break;
@@ -116,7 +132,7 @@ void MainWindow::PreviewPage() {
 }
 
 void MainWindow::ExportPdf() {
-    form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome) {
+    form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
         const QFileInfo saved(files_->path());
         const QString base = saved.fileName().isEmpty() ? QDir::home().filePath("check")
                                                         : saved.dir().filePath(saved.completeBaseName());
@@ -125,7 +141,8 @@ void MainWindow::ExportPdf() {
         const QString title = Title();
         DeliverReport(inputs, outcome, messages_, [&] { return QtPrinter::OpenPdfExport(path, title); },
                       QString("The PDF could not be written to \"%1\".").arg(QDir::toNativeSeparators(path))
-                          .toStdString());
+                          .toStdString(),
+                      sizes);
     });
 }
 

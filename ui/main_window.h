@@ -8,12 +8,13 @@ namespace punchcheck {
 
 class CheckFiles;
 class Form1;
+class FurtherChecksPanel;
 class UserMessages;
 class WindowDialogs;
 
 // The program's window: the menu bar above Form1, whose layout stays as it
-// was drawn, and a status bar below it for notes about the file. It grows
-// by their heights and keeps its fixed size.
+// was drawn, the panel of further checks right of it, and a status bar for
+// notes about the file. It grows by their heights and keeps its fixed size.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
     ~MainWindow() override;
 
     Form1& form() { return *form_; }
+    FurtherChecksPanel& furtherChecks() { return *further_; }
     CheckFiles& files() { return *files_; }
 
 protected:
@@ -32,7 +34,8 @@ protected:
 
 private:
     void PrintChosen();
-    void PrintPage(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome);
+    void PrintPage(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome,
+                   const punchcheck::PassingSizes& sizes);
     void PreviewPage();
     void ExportPdf();
     void ShowAbout();
@@ -41,6 +44,7 @@ private:
     UserMessages& messages_;
     WindowDialogs& dialogs_;
     Form1* form_;
+    FurtherChecksPanel* further_;
     CheckFiles* files_;
 };
 

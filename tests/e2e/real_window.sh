@@ -25,6 +25,22 @@ sleep 1
 echo "screenshot: $shot"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+
+# The further checks, right of the 349 pixels of the window's own layout:
+# the text drawn there after the first check, after an edit (the same Q
+# typed again: the verdict and the checks go), and after "&Calc" again.
+further() { sleep 0.5; "$grab" "$window" "$shot.part.png" 352 30 440 330; }
+checked=$(further)
+xdotool key --window "$window" --clearmodifiers alt+q ctrl+a
+xdotool type --window "$window" --delay 50 "10.00"
+edited=$(further)
+xdotool key --window "$window" --clearmodifiers alt+c
+again=$(further)
+rm -f "$shot.part.png"
+echo "dark pixels in the further checks: $checked after the check, $edited after an edit, $again after Calc"
+[ "$edited" -lt "$checked" ] || { echo "FAIL: the further checks stayed after an edit"; exit 1; }
+[ "$again" -eq "$checked" ] || { echo "FAIL: Calc did not show the further checks again as they were"; exit 1; }
+
 xdotool key --window "$window" --clearmodifiers alt+e
 for _ in $(seq 1 100); do
   if ! kill -0 "$pid" 2>/dev/null; then

@@ -129,8 +129,8 @@ void Form1Test::verifyRecordEqualsBoxes() const {
 
 void Form1Test::windowAndControlsStandWhereDrawn() {
     QCOMPARE(window->windowTitle(), QString("Check of punching shear"));
-    // The client area as drawn, with the menu bar above it and the status
-    // bar below it, and nothing else.
+    // The client area as drawn, with the menu bar above it, the further
+    // checks right of it and the status bar below it, and nothing else.
     QMenuBar* menu = window->menuBar();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->geometry().topLeft(), QPoint(0, 0));
@@ -139,7 +139,10 @@ void Form1Test::windowAndControlsStandWhereDrawn() {
     QStatusBar* status = window->statusBar();
     QVERIFY(status->isVisible());
     QCOMPARE(status->geometry().top(), menu->height() + 347);
-    QCOMPARE(window->size(), QSize(349, 347 + menu->height() + status->height()));
+    const QWidget* further = window->findChild<QWidget*>("FurtherChecks");
+    QCOMPARE(further->mapTo(window.get(), QPoint(0, 0)), QPoint(349, menu->height()));
+    QCOMPARE(further->height(), 347);
+    QCOMPARE(window->size(), QSize(349 + further->width(), 347 + menu->height() + status->height()));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     for (const ControlSpec& entry : Form1Controls()) {

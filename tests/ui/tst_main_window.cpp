@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
@@ -140,6 +141,9 @@ private slots:
     void menuKeysWinInABox_data();
     void menuKeysWinInABox();
     void recentMenuTellsFoldersApartAndDropsMissingFiles();
+    void furtherChecksFollowTheVerdict();
+    void furtherChecksOfAColumn_data();
+    void furtherChecksOfAColumn();
 
 private:
     QTemporaryDir folder;
@@ -767,6 +771,68 @@ void MainWindowTest::recentMenuTellsFoldersApartAndDropsMissingFiles() {
                                   QString("&2 floor3.punchcheck \u2014 %1").arg(one.path())}));
     QVERIFY(!RecentFiles().contains(paths[2]));
     QVERIFY(!labels.join("\n").contains("gone.punchcheck"));
+}
+
+void MainWindowTest::furtherChecksFollowTheVerdict() {
+    Window w;
+    auto* face = w.box<QLabel>("FaceLbl");
+    auto* table = w.box<QTableWidget>("PerimeterTable");
+    QCOMPARE(face->text(), QString("Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK"));
+    QCOMPARE(table->rowCount(), 1);
+    w.type("UnBox", "60");
+    QVERIFY(face->text().isEmpty());
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(w.box<QLabel>("LinksLbl")->text().isEmpty());
+    QVERIFY(w.box<QLabel>("PassingLbl")->text().isEmpty());
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(table->rowCount(), 4);
+    // A stopped check takes the further checks away with the verdict.
+    w.type("dBox", "0");
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QVERIFY(w.box<QLabel>("OkLbl")->text().isEmpty());
+    QVERIFY(face->text().isEmpty());
+    QCOMPARE(table->rowCount(), 0);
+}
+
+// Typed into the window's boxes (case 1, As, Fcu, W and Fy as they start:
+// 5, 30, 2 and 420 unless given), then "&Calc".
+void MainWindowTest::furtherChecksOfAColumn_data() {
+    QTest::addColumn<QStringList>("typed");  // box, text, box, text ...
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QStringList>("links");  // the last column of the table
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("passes") << QStringList{} << "OK " << "Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK"
+                            << QStringList{"0.00"} << "No links needed: perimeter 1 passes.";
+    // V 0.73 against Vc 0.97: perimeter 1 passes, the face does not.
+    QTest::newRow("the face fails where perimeter 1 passes")
+        << QStringList{"abox", "20", "dBox", "30", "Asbox", "90", "FcuBox", "25", "UnBox", "100"} << "NOT OK"
+        << "Face: v0 = 4.16 > vmax = 4.00 N/mm2  NOT OK" << QStringList{"0.00"}
+        << "No links needed: perimeter 1 passes.";
+    QTest::newRow("links on three perimeters")
+        << QStringList{"UnBox", "60"} << "NOT OK" << "Face: v0 = 2.94 <= vmax = 4.38 N/mm2  OK"
+        << QStringList{"13.25", "7.26", "9.00", "0.00"}
+        << "Links on perimeters 1-3. d is under 17.50 cm: the slab is probably too thin for links.\n"
+           "Link layout: first row within 8.50 cm of the face, rows at most 12.75 cm apart, legs at most 25.50 cm "
+           "apart round each row.";
+}
+
+void MainWindowTest::furtherChecksOfAColumn() {
+    QFETCH(QStringList, typed);
+    Window w;
+    for (int i = 0; i + 1 < typed.size(); i += 2) w.type(qPrintable(typed[i]), typed[i + 1]);
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QTEST(w.box<QLabel>("OkLbl")->text(), "verdict");
+    QTEST(w.box<QLabel>("FaceLbl")->text(), "face");
+    auto* table = w.box<QTableWidget>("PerimeterTable");
+    QStringList links;
+    for (int row = 0; row < table->rowCount(); ++row) links << table->item(row, 4)->text();
+    QTEST(links, "links");
+    // The first row is the window's own perimeter.
+    QCOMPARE(table->item(0, 1)->text(), w.box("Pbox")->text());
+    QCOMPARE(table->item(0, 3)->text(), w.box("Vbox")->text());
+    QTEST(w.box<QLabel>("LinksLbl")->text(), "summary");
+    QVERIFY(w.box<QLabel>("PassingLbl")->text().startsWith("Least d that passes: "));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
@@ -11,9 +12,12 @@
 #include "calc/case_table.h"
 #include "calc/number_text.h"
 #include "fake_user_messages.h"
+#include "fake_window_dialogs.h"
 #include "recording_printer.h"
 #include "ui/case_pictures.h"
 #include "ui/form1.h"
+#include "ui/further_checks_panel.h"
+#include "ui/main_window.h"
 #include "ui/picture_view.h"
 
 using namespace punchcheck;
@@ -29,6 +33,7 @@ private slots:
 private:
     QString Act(Form1& form, QRandomGenerator& random);
     QString Broken(const Form1& form, bool refreshed) const;
+    QString BrokenPanel(const Form1& form, const FurtherChecksPanel& panel) const;
 };
 
 namespace {
@@ -119,6 +124,35 @@ QString RandomUseTest::Broken(const Form1& form, bool refreshed) const {
     return {};
 }
 
+// The further checks follow the verdict, and agree with the boxes.
+QString RandomUseTest::BrokenPanel(const Form1& form, const FurtherChecksPanel& panel) const {
+    const QString verdict = form.findChild<QLabel*>("OkLbl")->text();
+    if (verdict.isEmpty() != panel.IsEmpty()) return "the further checks do not follow the verdict";
+    const auto* table = panel.findChild<QTableWidget*>("PerimeterTable");
+    const QString face = panel.findChild<QLabel*>("FaceLbl")->text();
+    if (verdict.isEmpty()) {
+        if (table->rowCount() != 0 || !face.isEmpty()) return "further checks shown without a verdict";
+        return {};
+    }
+    auto box = [&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); };
+    if (table->rowCount() < 1) return "a verdict with no perimeter listed";
+    if (table->item(0, 1)->text() != box("Pbox") || table->item(0, 3)->text() != box("Vbox")) {
+        return "the first perimeter's row disagrees with the boxes";
+    }
+    const bool faceFails = face.endsWith("NOT OK");
+    const bool perimeterFails = ReadNumber(box("VcBox").toStdString()) < ReadNumber(box("Vbox").toStdString());
+    if ((verdict == "OK ") != (!faceFails && !perimeterFails)) {
+        return QString("the verdict \"%1\" beside \"%2\" and V %3, Vc %4").arg(verdict, face, box("Vbox"), box("VcBox"));
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString cell = table->item(row, column)->text().toLower();
+            if (cell.contains("nan") || cell.contains("inf")) return QString("the perimeter table shows %1").arg(cell);
+        }
+    }
+    return {};
+}
+
 void RandomUseTest::randomActionsKeepTheInvariants_data() {
     QTest::addColumn<quint32>("seed");
     QTest::newRow("seed 1") << 1u;
@@ -129,10 +163,12 @@ void RandomUseTest::randomActionsKeepTheInvariants_data() {
 void RandomUseTest::randomActionsKeepTheInvariants() {
     QFETCH(quint32, seed);
     FakeUserMessages messages;
+    FakeWindowDialogs dialogs;
     RecordingPrinter unused;
-    Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(unused); });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MainWindow window(messages, [&] { return std::make_unique<ForwardingPrinter>(unused); }, dialogs);
+    Form1& form = window.form();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!form.findChild<QLineEdit*>("Pbox")->text().isEmpty());
 
     QRandomGenerator random(seed);
@@ -142,7 +178,8 @@ void RandomUseTest::randomActionsKeepTheInvariants() {
         done << action;
         // Typing and the steel tool need not refresh; the rest always do.
         const bool refreshed = !action.startsWith("type") && !action.startsWith("nothing") && action != "As or X";
-        const QString broken = Broken(form, refreshed);
+        QString broken = Broken(form, refreshed);
+        if (broken.isEmpty()) broken = BrokenPanel(form, window.furtherChecks());
         if (!broken.isEmpty()) {
             QFAIL(qPrintable(QString("seed %1, step %2: %3\nactions:\n  %4")
                                  .arg(seed).arg(step).arg(broken, done.mid(qMax(0, done.size() - 40)).join("\n  "))));

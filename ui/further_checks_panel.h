@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFrame>
+
+#include "calc/check_outcome.h"
+#include "calc/passing_sizes.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace punchcheck {
+
+// The checks beyond the first perimeter, right of the window's own layout:
+// the face line, the table of perimeters with the links each needs, what
+// the list means, and the least depth and steel that pass. It follows the
+// verdict: filled when a check reaches one, empty whenever the verdict is.
+class FurtherChecksPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit FurtherChecksPanel(QWidget* parent = nullptr);
+
+    // `d` is the depth the check was made with.
+    void Show(const CheckResults& results, float d, const PassingSizes& sizes);
+    void Clear();
+    bool IsEmpty() const { return empty_; }
+
+    static constexpr int PanelWidth = 430;
+
+private:
+    QLabel* face_;
+    QTableWidget* table_;
+    QLabel* summary_;
+    QLabel* passing_;
+    bool empty_ = true;
+};
+
+}  // namespace punchcheck
