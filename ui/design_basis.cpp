@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "calc/case_table.h"
+#include "calc/passing_sizes.h"
 #include "calc/bs8110.h"
 #include "calc/punching_check.h"
 #include "calc/result_fields.h"
@@ -57,6 +58,42 @@ QString ResultRows() {
     return rows;
 }
 
+// The stress at the face, the further perimeters and their links, and
+// the least depth and steel that pass.
+QString FurtherRules() {
+    using namespace bs8110;
+    return QString(
+               "<h3>Stress at the column face</h3>\n"
+               "<p>v0 = K Q / (u0 d), with no slab load taken off, u0 the length of the faces on no free edge "
+               "or opening (all four in cases 10 and 11, which stand clear of the edge; a circular column's "
+               "face is &pi;/4 of its square's, &pi;D inside the slab). It may reach vmax = the lesser of "
+               "%1 &radic;fcu and %2 N/mm2, fcu as typed, not taken as at most %3.</p>\n"
+               "<h3>Further perimeters and shear links</h3>\n"
+               "<p>Perimeter i lies at x = 1.5d + %4d (i - 1) from the faces: the case's perimeter and area with "
+               "1.5d replaced by x, and P, A, Qnet and V worked out as for the first; Vc is the same for all. "
+               "The list runs out to the first perimeter with V &lt;= Vc, which is listed too, and stops at "
+               "%5.</p>\n"
+               "<p>Round each perimeter with V &gt; Vc, links carry max(V - Vc, %6) up to %7 Vc, and "
+               "max(%8 (%9 V - Vc), %6) up to %10 Vc; past %10 Vc links are not permitted and the slab must be "
+               "deeper or the column larger. &Sigma; Asv = that stress times P 10d / (%11 fyv), in cm2 of "
+               "vertical legs, with fyv = Fy taken as at most %12 N/mm2: Fy is the strength of the links. The "
+               "first row of links stands at most %13d from the face, rows at most %14d apart, legs at most "
+               "%15d apart round each row. Links work only in a slab at least 200 mm deep overall: below "
+               "d = %16 cm the summary warns that the slab is probably too thin for them.</p>\n"
+               "<h3>What passes</h3>\n"
+               "<p>The least d, in steps of %17 cm up to %18 cm, from which every deeper step passes, every "
+               "other input unchanged: the depths are tried downwards from the deepest, not by halving, since "
+               "the cuts to hundredths leave single passing depths below failing ones. The least As, in steps "
+               "of %19 cm2/m, with which the column passes: none where the face fails, which steel cannot help, "
+               "or where even As = %20d fails, the steel ratio being counted as at most %20 per cent.</p>\n")
+        .arg(Number(FaceStressFactor), Number(FaceStressCap), Number(MaxFcu), Number(PerimeterSpacing))
+        .arg(MaxPerimeters)
+        .arg(Number(MinLinkStress), Number(InnerBandTop), Number(OuterBandFactor), Number(OuterBandShare),
+             Number(OuterBandTop), Number(LinkSteelFactor), Number(MaxLinkStrength), Number(FirstLinkRow))
+        .arg(Number(LinkRowSpacing), Number(LinkLegSpacing), Number(MinDepthForLinks), Number(DepthStep),
+             Number(DepthSteps * DepthStep), Number(SteelStep), Number(MaxSteelRatio));
+}
+
 }  // namespace
 
 QString DesignBasisPictureName(int caseIdx) { return QString("case-%1.png").arg(caseIdx + 1); }
@@ -91,8 +128,12 @@ QString DesignBasisHtml() {
                "<li>(400/d)<sup>1/4</sup> is taken as not below %7.</li></ul>\n"
                "<p>With As in cm2 per metre width and d in cm, 100 As/(b d) is As/d.</p>\n"
                "<h3>Verdict</h3>\n"
-               "<p>%9 when V &lt;= Vc, both cut to two decimals as the window shows them; %10 otherwise. "
-               "A zero input stops the check.</p>\n"
+               "<p>%9 when the column face holds (below) and V &lt;= Vc, both cut to two decimals as the window "
+               "shows them; %10 otherwise. A zero input stops the check. Earlier versions judged by V and Vc "
+               "alone, and so could pass a column whose face is overstressed: the face is now part of the "
+               "verdict. The page's verdict line still compares V and Vc at the first perimeter; the face has "
+               "a line of its own.</p>\n"
+               "%12"
                "<h3>Results</h3>\n"
                "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
                "<tr><th>Result</th><th>Unit</th><th>Meaning</th></tr>\n%11</table>\n"
@@ -104,7 +145,7 @@ QString DesignBasisHtml() {
         .arg(Number(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor))
         .arg(Number(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor))
         .arg(Number(bs8110::MaxFcu), Number(bs8110::MaxSteelRatio), Number(bs8110::MinSizeTerm), CaseRows())
-        .arg(Verdict(true).batch, Verdict(false).batch, ResultRows());
+        .arg(Verdict(true).batch, Verdict(false).batch, ResultRows(), FurtherRules());
 }
 
 QDialog* ShowDesignBasis(QWidget* parent) {

@@ -47,6 +47,14 @@ void ReadmeTest::limitsAreTheCheck() {
     QVERIFY(readme.contains(QString("fcu taken as at most %1 N/mm2").arg(bs8110::MaxFcu)));
     QVERIFY(readme.contains(QString("100 As / b d taken as at most %1").arg(bs8110::MaxSteelRatio)));
     QVERIFY(readme.contains(QString("not below %1").arg(bs8110::MinSizeTerm)));
+    QVERIFY(readme.contains(QString("the lesser of %1 sqrt(fcu) and %2 N/mm2").arg(bs8110::FaceStressFactor).arg(bs8110::FaceStressCap)));
+    QVERIFY(readme.contains(QString("perimeter i at x = 1.5 d + %1 d (i - 1)").arg(bs8110::PerimeterSpacing)));
+    QVERIFY(readme.contains(QString("stops at %1.").arg(bs8110::MaxPerimeters)));
+    QVERIFY(readme.contains(QString("max(v - vc, %1) up to\n  %2 vc").arg(bs8110::MinLinkStress).arg(bs8110::InnerBandTop)));
+    QVERIFY(readme.contains(QString("max(%1 (%2 v - vc), %3) up to %4 vc").arg(bs8110::OuterBandFactor)
+                                .arg(bs8110::OuterBandShare).arg(bs8110::MinLinkStress).arg(bs8110::OuterBandTop)));
+    QVERIFY(readme.contains(QString("taken as at most %1 N/mm2: Fy is the links' strength").arg(bs8110::MaxLinkStrength)));
+    QVERIFY(readme.contains(QString("below d = %1 cm").arg(bs8110::MinDepthForLinks)));
 }
 
 QTEST_APPLESS_MAIN(ReadmeTest)

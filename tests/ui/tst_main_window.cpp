@@ -419,6 +419,14 @@ void MainWindowTest::designBasisFollowsTheTables() {
     QVERIFY(plain.contains(QString("not below %1").arg(bs8110::MinSizeTerm)));
     QVERIFY(plain.contains("at 1.5d from the column's faces"));
     QVERIFY(plain.contains("1.15 for an interior column and a column near an edge (cases 1, 10, 11), and 1.25"));
+    // The further rules, each constant from the code's own file.
+    QVERIFY(plain.contains(QString("the lesser of %1 \u221afcu and %2 N/mm2").arg(bs8110::FaceStressFactor).arg(bs8110::FaceStressCap)));
+    QVERIFY(plain.contains(QString("x = 1.5d + %1d (i - 1)").arg(bs8110::PerimeterSpacing)));
+    QVERIFY(plain.contains(QString("stops at %1.").arg(bs8110::MaxPerimeters)));
+    QVERIFY(plain.contains(QString("taken as at most %1 N/mm2: Fy is the strength of the links").arg(bs8110::MaxLinkStrength)));
+    QVERIFY(plain.contains(QString("max(%1 (%2 V - Vc), %3) up to %4 Vc").arg(bs8110::OuterBandFactor).arg(bs8110::OuterBandShare)
+                               .arg(bs8110::MinLinkStress).arg(bs8110::OuterBandTop)));
+    QVERIFY(!plain.contains(QRegularExpression("%\\d")));
     for (const ResultField& field : Bs8110().Fields()) {
         // QTextBrowser writes a table's cells one to a line.
         const QString line = QString("%1\n%2\n%3").arg(field.key, field.unit, field.description);
