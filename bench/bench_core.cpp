@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/number_text.h"
+#include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
 
 using namespace punchcheck;
@@ -17,6 +18,20 @@ void CalcCheckStartValues(benchmark::State& state) {
     }
 }
 BENCHMARK(CalcCheckStartValues);
+
+// What the window works out on each check of a column that needs links on
+// three perimeters: the check with its whole list, then the scans for the
+// least depth and steel that pass.
+void FullCheckWithScans(benchmark::State& state) {
+    DesignData data;
+    data.Q = 60;
+    for (auto _ : state) {
+        const CheckOutcome outcome = CalcCheck(data);
+        benchmark::DoNotOptimize(outcome.Results().perimeters.size());
+        benchmark::DoNotOptimize(FindPassingSizes(Bs8110(), data));
+    }
+}
+BENCHMARK(FullCheckWithScans)->Unit(benchmark::kMicrosecond);
 
 void FormatValueTypical(benchmark::State& state) {
     const double values[] = {8.7078, 3240, 0.6461, 420, 17.456, 1234.5, 0.125};

@@ -11,6 +11,8 @@
 #include "platform/user_messages.h"
 #include "report/print_report.h"
 #include "ui/form1.h"
+#include "ui/main_window.h"
+#include "ui/window_dialogs.h"
 
 using namespace punchcheck;
 
@@ -42,20 +44,30 @@ struct NullPrinter : Printer {
     void EndDoc() override {}
 };
 
-// The window, shown and past its first check.
+struct NoDialogs : WindowDialogs {
+    PrinterOpener ChoosePrinter(QWidget*, const QString&) override { return {}; }
+    PreviewEnd Preview(QWidget*, const std::function<void(Printer&)>&) override { return PreviewEnd::Closed; }
+    QString ChoosePdfPath(QWidget*, const QString&) override { return {}; }
+    QString ChooseSavePath(QWidget*, const QString&) override { return {}; }
+    QString ChooseOpenPath(QWidget*, const QString&) override { return {}; }
+};
+
+// The window with its further checks, shown and past its first check.
 struct ShownWindow {
     NoMessages messages;
-    Form1 form{messages, [] { return std::make_unique<NullPrinter>(); }};
+    NoDialogs dialogs;
+    MainWindow window{messages, [] { return std::make_unique<NullPrinter>(); }, dialogs};
     ShownWindow() {
-        form.show();
+        window.show();
         QApplication::processEvents();
     }
     template <typename T>
-    T* control(const char* name) { return form.findChild<T*>(name); }
+    T* control(const char* name) { return window.findChild<T*>(name); }
 };
 
-// "&Calc": the check, then every box written and read back, change
-// notifications included.
+// "&Calc": the check with its whole list of perimeters and both scans for
+// the least d and As, then every box written and read back, change
+// notifications included, and the further checks filled.
 void WindowRefresh(benchmark::State& state) {
     ShownWindow window;
     auto* calc = window.control<QPushButton>("CalcBt");
