@@ -10,6 +10,8 @@ namespace punchcheck {
 enum class CheckStop {
     ZeroValue,   // an input is zero
     OutOfRange,  // an input is negative or not a number a float holds, or a result overflowed
+    CaseNotCovered,       // the code's rules give no perimeter for this case or column shape
+    StrengthNotInClasses, // the cube strength lies outside the code's strength classes
 };
 
 // The shear stress at the column face against its limit.
@@ -36,6 +38,29 @@ struct PerimeterCheck {
     bool operator==(const PerimeterCheck&) const = default;
 };
 
+// The links EN 1992-1-1 asks for where vEd > vRd,c: every value is worked
+// out even where links are not permitted, to show how far off the slab is.
+struct En1992Links {
+    bool permitted = false;  // the face holds (and, under the UK annex, vEd <= 2 vRd,c)
+    float Asw = 0;           // cm2 of vertical legs on each link perimeter
+    float uout = 0;          // mm: the perimeter at which no links are needed
+    float rOut = 0;          // cm from the faces to uout
+    float xLast = 0;         // cm from the faces: the outermost link perimeter stands within it
+    float AswMinLeg = 0;     // cm2: the least area of one leg
+
+    bool operator==(const En1992Links&) const = default;
+};
+
+// What EN 1992-1-1's check adds to the results.
+struct En1992Detail {
+    float fck = 0;  // N/mm2, from the cube strength through the strength classes
+    float k = 0;    // the size factor
+    float rho = 0;  // the steel ratio, per cent
+    std::optional<En1992Links> links;  // none where vEd <= vRd,c
+
+    bool operator==(const En1992Detail&) const = default;
+};
+
 // The results of a check that reached its verdict. A, Qnet and V are
 // those of the first perimeter, the critical one.
 struct CheckResults {
@@ -51,6 +76,10 @@ struct CheckResults {
     // which is listed too; at most a code's longest list.
     std::vector<PerimeterCheck> perimeters;
     bool passes = false;  // the face and the first perimeter both pass
+    // Under EN 1992-1-1: P is u1, K is beta, Qnet is beta VEd in tons, V is
+    // vEd and Vc is vRd,c, none of them cut; A and the perimeter list stay
+    // empty, and this holds the rest.
+    std::optional<En1992Detail> en1992;
 
     bool operator==(const CheckResults&) const = default;
 };

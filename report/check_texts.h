@@ -8,7 +8,17 @@ namespace punchcheck {
 
 // The message of a stopped check, shown under the title StopTitle.
 inline const char* StopMessage(CheckStop stop) {
-    return stop == CheckStop::ZeroValue ? "Zero value not accepted !!" : "Value out of range !!";
+    switch (stop) {
+    case CheckStop::ZeroValue: return "Zero value not accepted !!";
+    case CheckStop::OutOfRange: break;
+    case CheckStop::CaseNotCovered:
+        return "EN 1992-1-1 gives no control perimeter for this column here (an opening, a re-entrant corner, or a "
+               "circular column anywhere but case 1): check it to BS 8110.";
+    case CheckStop::StrengthNotInClasses:
+        return "Under EN 1992-1-1 Fcu must lie within the strength classes, from 15 to 105 N/mm2 (C12/15 to "
+               "C90/105).";
+    }
+    return "Value out of range !!";
 }
 inline constexpr const char* StopTitle = "Attention";
 

@@ -1,0 +1,225 @@
+#include "calc/en1992.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "calc/case_table.h"
+
+namespace punchcheck {
+
+namespace en1992 {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// Case numbers as the window counts them.
+constexpr int Interior = 1, EdgeLeft = 2, EdgeTop = 3, Corner = 4, EdgeLeftAtDistance = 10, EdgeTopAtDistance = 11;
+// The free edge of cases 10 and 11 stands this far from the column, cm.
+constexpr double EdgeDistance = 40;
+
+// beta with the case factor: the code's values for an interior, an edge
+// and a corner column; a column near an edge counts as an edge column.
+double BetaOfCase(int caseNumber) {
+    switch (caseNumber) {
+    case Interior: return 1.15;
+    case Corner: return 1.5;
+    default: return 1.4;
+    }
+}
+
+// A perimeter with rounded corners at r from the faces, cm, as a straight
+// part and a part that grows with r: u = straight + curved r.
+struct PerimeterLine {
+    double straight, curved;
+    double At(double r) const { return straight + curved * r; }
+    double DistanceAt(double u) const { return (u - straight) / curved; }
+};
+
+// The case's perimeters at r; cases 10 and 11 have two, the smaller of
+// which counts (all round the column, or out to the edge 40 cm off).
+std::array<PerimeterLine, 2> PerimetersOf(const DesignData& data) {
+    const double a = data.a, b = data.b;
+    const PerimeterLine around{2 * a + 2 * b, 2 * Pi};
+    switch (data.CaseIdx + 1) {
+    case EdgeLeft: return {PerimeterLine{a + 2 * b, Pi}, PerimeterLine{a + 2 * b, Pi}};
+    case EdgeTop: return {PerimeterLine{2 * a + b, Pi}, PerimeterLine{2 * a + b, Pi}};
+    case Corner: return {PerimeterLine{a + b, Pi / 2}, PerimeterLine{a + b, Pi / 2}};
+    case EdgeLeftAtDistance: return {around, PerimeterLine{a + 2 * b + 2 * EdgeDistance, Pi}};
+    case EdgeTopAtDistance: return {around, PerimeterLine{2 * a + b + 2 * EdgeDistance, Pi}};
+    default:
+        if (data.Circular) return {PerimeterLine{Pi * a, 2 * Pi}, PerimeterLine{Pi * a, 2 * Pi}};
+        return {around, around};
+    }
+}
+
+}  // namespace
+
+std::optional<double> FckFromCube(double cube) {
+    const auto* first = std::begin(StrengthClasses);
+    const auto* last = std::end(StrengthClasses) - 1;
+    if (!(cube >= first->cube && cube <= last->cube)) return std::nullopt;
+    for (const auto* upper = first + 1; upper <= last; ++upper) {
+        if (cube > upper->cube) continue;
+        const auto* lower = upper - 1;
+        return lower->fck + (upper->fck - lower->fck) * (cube - lower->cube) / (upper->cube - lower->cube);
+    }
+    return last->fck;
+}
+
+double SizeFactor(double dMillimetres) { return std::min(1 + std::sqrt(SizeReference / dMillimetres), MaxSizeFactor); }
+
+double ShearResistance(double k, double rho, double fck, const NationalChoices& choices) {
+    const double f = std::min(fck, choices.maxFck);
+    const double fromSteel = ShearCoefficient * k * std::cbrt(100 * std::min(rho, MaxSteelRatio) * f);
+    const double least = MinStressCoefficient * std::pow(k, 1.5) * std::sqrt(f);
+    return std::max(fromSteel, least);
+}
+
+double FaceResistance(double fck, const NationalChoices& choices) {
+    const double nu = NuFactor * (1 - fck / NuReference);
+    return choices.faceFactor * nu * fck / ConcreteSafetyFactor;
+}
+
+double EffectiveLinkStrength(double dMillimetres, double Fy) {
+    return std::min(LinkStrengthBase + LinkStrengthPerDepth * dMillimetres, Fy / SteelSafetyFactor);
+}
+
+double LinkArea(double vEd, double vRdc, double dMillimetres, double u1, double fywdEf) {
+    const double sr = RadialSpacing * dMillimetres;
+    return (vEd - ConcreteShareWithLinks * vRdc) * sr * u1 / (LinkEfficiency * fywdEf);
+}
+
+double LeastLegArea(double fck, double dMillimetres, double Fy) {
+    const double sr = RadialSpacing * dMillimetres;
+    const double st = TangentialSpacing * dMillimetres;
+    return MinLegCoefficient * std::sqrt(fck) * sr * st / (MinLegFactor * Fy);
+}
+
+double Beta(int caseIdx, bool factor) { return factor ? BetaOfCase(caseIdx + 1) : 1.0; }
+
+bool Covers(int caseIdx, bool circular) {
+    const int number = caseIdx + 1;
+    if (circular) return number == Interior;
+    return number == Interior || number == EdgeLeft || number == EdgeTop || number == Corner ||
+           number == EdgeLeftAtDistance || number == EdgeTopAtDistance;
+}
+
+double ControlPerimeter(const DesignData& data) {
+    const auto lines = PerimetersOf(data);
+    const double r = ControlDistance * data.d;
+    return std::min(lines[0].At(r), lines[1].At(r));
+}
+
+double FaceLength(const DesignData& data) {
+    const double a = data.a, b = data.b, d = data.d;
+    switch (data.CaseIdx + 1) {
+    case EdgeLeft: return std::min(a + FaceDepthShare * d, a + 2 * b);
+    case EdgeTop: return std::min(b + FaceDepthShare * d, b + 2 * a);
+    case Corner: return std::min(FaceDepthShare * d, a + b);
+    default: return data.Circular ? Pi * a : 2 * a + 2 * b;
+    }
+}
+
+double DistanceOfPerimeter(const DesignData& data, double u) {
+    // The smaller of two growing perimeters reaches u where the later of
+    // the two does.
+    const auto lines = PerimetersOf(data);
+    return std::max(lines[0].DistanceAt(u), lines[1].DistanceAt(u));
+}
+
+}  // namespace en1992
+
+namespace {
+
+using namespace en1992;
+
+bool IsFinite(double x) { return std::isfinite(x) && std::isfinite(static_cast<float>(x)); }
+
+CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices) {
+    const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
+    const double u1 = covered ? ControlPerimeter(data) : 0;
+    const auto P = static_cast<float>(10 * u1);
+    const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
+    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) return {P, CheckStop::ZeroValue};
+    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x < 0 || !std::isfinite(x); }) ||
+        data.CaseIdx < 0 || data.CaseIdx >= CaseCount) {
+        return {P, CheckStop::OutOfRange};
+    }
+    if (!covered) return {P, CheckStop::CaseNotCovered};
+    const std::optional<double> fck = FckFromCube(data.Fcu);
+    if (!fck) return {P, CheckStop::StrengthNotInClasses};
+    if (!IsFinite(P)) return {P, CheckStop::OutOfRange};
+
+    // Forces in N and lengths in mm, as the code's formulas take them.
+    const double d = 10.0 * data.d;
+    const double beta = Beta(data.CaseIdx, data.caseFactor);
+    const double load = beta * data.Q * TonToNewtons;  // beta VEd
+    const double k = SizeFactor(d);
+    const double rho = std::min(static_cast<double>(data.As) / (100.0 * data.d), MaxSteelRatio);
+    const double vRdc = ShearResistance(k, rho, *fck, choices);
+    const double vEd = load / (10 * u1 * d);
+    const double u0 = 10 * FaceLength(data);
+    const double vEd0 = load / (u0 * d);
+    const double vRdMax = FaceResistance(*fck, choices);
+
+    CheckResults r;
+    r.factorApplied = data.caseFactor;
+    r.K = static_cast<float>(beta);
+    r.Qnet = static_cast<float>(load / TonToNewtons);
+    r.V = static_cast<float>(vEd);
+    r.Vc = static_cast<float>(vRdc);
+    r.face = {static_cast<float>(u0), static_cast<float>(vEd0), static_cast<float>(vRdMax), vEd0 <= vRdMax};
+    r.perimeterPasses = vEd <= vRdc;
+    r.passes = r.face.passes && r.perimeterPasses;
+    En1992Detail detail{static_cast<float>(*fck), static_cast<float>(k), static_cast<float>(100 * rho), {}};
+    if (!r.perimeterPasses) {
+        const double uout = load / (vRdc * d);
+        const double rOut = DistanceOfPerimeter(data, uout / 10);
+        En1992Links links;
+        links.permitted = r.face.passes && (!choices.linksWithinTwiceVRdc || vEd <= LinksLimitTimesVRdc * vRdc);
+        links.Asw = static_cast<float>(LinkArea(vEd, vRdc, d, 10 * u1, EffectiveLinkStrength(d, data.Fy)) / 100);
+        links.uout = static_cast<float>(uout);
+        links.rOut = static_cast<float>(rOut);
+        links.xLast = static_cast<float>(rOut - OutermostLinkInside * data.d);
+        links.AswMinLeg = static_cast<float>(LeastLegArea(*fck, d, data.Fy) / 100);
+        detail.links = links;
+        if (!IsFinite(uout) || !IsFinite(rOut) || !std::isfinite(links.Asw)) return {P, CheckStop::OutOfRange};
+    }
+    if (!IsFinite(r.Qnet) || !IsFinite(vEd) || !IsFinite(vRdc) || !IsFinite(vEd0)) return {P, CheckStop::OutOfRange};
+    r.en1992 = detail;
+    return {P, r};
+}
+
+class En1992Code final : public DesignCode {
+public:
+    explicit En1992Code(const NationalChoices& choices) : choices_(choices) {}
+    const char* Name() const override { return choices_.name; }
+    CheckOutcome Check(const DesignData& inputs) const override { return CheckEn1992(inputs, choices_); }
+    bool Passes(const DesignData& inputs) const override {
+        const CheckOutcome outcome = CheckEn1992(inputs, choices_);
+        return !outcome.Stopped() && outcome.Results().passes;
+    }
+    // rho = As / (100 d) is counted up to 0.02.
+    double SteelAtCap(float d) const override { return MaxSteelRatio * 100 * d; }
+    std::span<const ResultField> Fields() const override { return {}; }
+
+private:
+    const NationalChoices& choices_;
+};
+
+}  // namespace
+
+const DesignCode& En1992() {
+    static const En1992Code code(en1992::Recommended);
+    return code;
+}
+
+const DesignCode& En1992Uk() {
+    static const En1992Code code(en1992::UnitedKingdom);
+    return code;
+}
+
+}  // namespace punchcheck

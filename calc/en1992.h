@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+
+#include "calc/design_code.h"
+#include "calc/design_data.h"
+
+namespace punchcheck {
+
+// EN 1992-1-1's punching rules for a slab, in the window's inputs and
+// units: the control perimeter at 2d with rounded corners, the stress at
+// the column face against vRd,max, the concrete's resistance vRd,c, and
+// the links where vEd passes it. The recommended values of the 2004 text
+// with its 2014 amendment, or those of the UK National Annex.
+const DesignCode& En1992();
+const DesignCode& En1992Uk();
+
+namespace en1992 {
+
+// Every national choice the check makes, in one place.
+struct NationalChoices {
+    const char* name;
+    double faceFactor;  // c in vRd,max = c nu fcd
+    double maxFck;      // fck in vRd,c and vmin taken as at most this
+    bool linksWithinTwiceVRdc;  // links only where vEd <= 2 vRd,c
+};
+inline constexpr NationalChoices Recommended = {"EN 1992-1-1", 0.4, 1e300, false};
+inline constexpr NationalChoices UnitedKingdom = {"EN 1992-1-1, UK National Annex", 0.5, 50, true};
+
+// The strength classes: fck and the cube strength, N/mm2.
+struct StrengthClass {
+    double fck, cube;
+};
+inline constexpr StrengthClass StrengthClasses[] = {
+    {12, 15}, {16, 20}, {20, 25}, {25, 30}, {30, 37}, {35, 45}, {40, 50},
+    {45, 55}, {50, 60}, {55, 67}, {60, 75}, {70, 85}, {80, 95}, {90, 105},
+};
+
+inline constexpr double ShearCoefficient = 0.12;  // CRd,c = 0.18 / 1.5
+inline constexpr double MinStressCoefficient = 0.035;  // vmin = 0.035 k^1.5 fck^0.5
+inline constexpr double MaxSizeFactor = 2;
+inline constexpr double SizeReference = 200;  // mm, in k = 1 + sqrt(200 / d)
+inline constexpr double MaxSteelRatio = 0.02;
+inline constexpr double ConcreteSafetyFactor = 1.5;  // fcd = fck / 1.5
+inline constexpr double NuFactor = 0.6;             // nu = 0.6 (1 - fck / 250)
+inline constexpr double NuReference = 250;
+inline constexpr double ControlDistance = 2;        // u1 at 2d from the faces
+inline constexpr double FaceDepthShare = 3;         // u0 at an edge: c2 + 3d
+inline constexpr double TonToNewtons = 1e4;         // 1 ton = 10 kN
+// The links: radial spacing sr = 0.75 d, legs st = 1.5 d apart round a
+// perimeter, fywd,ef = 250 + 0.25 d (mm) and at most Fy / 1.15; their
+// part of the resistance is 1.5 d / sr Asw fywd,ef / (u1 d), beside
+// 0.75 vRd,c; the outermost perimeter stands within 1.5 d of uout.
+inline constexpr double RadialSpacing = 0.75;
+inline constexpr double TangentialSpacing = 1.5;
+inline constexpr double LinkStrengthBase = 250;
+inline constexpr double LinkStrengthPerDepth = 0.25;
+inline constexpr double SteelSafetyFactor = 1.15;
+inline constexpr double ConcreteShareWithLinks = 0.75;
+inline constexpr double LinkEfficiency = 1.5;
+inline constexpr double OutermostLinkInside = 1.5;  // d inside uout
+inline constexpr double MinLegCoefficient = 0.08;   // Asw,min = 0.08 sqrt(fck) sr st / (1.5 fyk)
+inline constexpr double MinLegFactor = 1.5;
+inline constexpr double LinksLimitTimesVRdc = 2;    // the UK annex's limit with links
+
+// The formulas, in N and mm, as the code writes them.
+// fck from the cube strength, linear between classes; none outside them.
+std::optional<double> FckFromCube(double cube);
+double SizeFactor(double dMillimetres);
+// vRd,c, with fck capped as the national choice says, vmin included.
+double ShearResistance(double k, double rho, double fck, const NationalChoices& choices);
+double FaceResistance(double fck, const NationalChoices& choices);
+// fywd,ef, N/mm2.
+double EffectiveLinkStrength(double dMillimetres, double Fy);
+// Asw on one perimeter, mm2, for vEd, vRd,c, the depth and u1 in mm.
+double LinkArea(double vEd, double vRdc, double dMillimetres, double u1, double fywdEf);
+double LeastLegArea(double fck, double dMillimetres, double Fy);
+
+// beta, with the case factor asked for or not.
+double Beta(int caseIdx, bool factor);
+// Whether the rules give a perimeter for the case and the column shape.
+bool Covers(int caseIdx, bool circular);
+// u1 and u0, cm, and the distance from the faces, cm, at which the case's
+// perimeter with rounded corners is u cm long.
+double ControlPerimeter(const DesignData& data);
+double FaceLength(const DesignData& data);
+double DistanceOfPerimeter(const DesignData& data, double u);
+
+}  // namespace en1992
+
+}  // namespace punchcheck
