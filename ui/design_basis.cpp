@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "calc/case_table.h"
+#include "calc/en1992.h"
 #include "calc/passing_sizes.h"
 #include "calc/bs8110.h"
 #include "calc/punching_check.h"
@@ -94,6 +95,62 @@ QString FurtherRules() {
              Number(DepthSteps * DepthStep), Number(SteelStep), Number(MaxSteelRatio));
 }
 
+// EN 1992-1-1's rules, under the national choices given.
+QString En1992Basis(const en1992::NationalChoices& choices) {
+    using namespace en1992;
+    QStringList classes;
+    for (const StrengthClass& c : StrengthClasses) classes << QString("C%1/%2").arg(c.fck).arg(c.cube);
+    const bool uk = choices.maxFck < 1e9;
+    return QString(
+               "<h2>Design basis: %1</h2>\n"
+               "<p>The check of one column for punching shear to EN 1992-1-1%2, in the window's inputs and "
+               "units.</p>\n"
+               "<h3>Concrete</h3>\n"
+               "<p>The Fcu box is the cube strength; fck comes from it through the strength classes (%3), "
+               "linearly between two classes. A cube strength below %4 or above %5 N/mm2 stops the check.</p>\n"
+               "<h3>Load, depth and steel</h3>\n"
+               "<p>VEd = Q &middot; 10 kN. No slab load is taken off, which is conservative and differs from the "
+               "BS 8110 check. d is the effective depth in both directions, and &rho;l = As / (100 d) with As in "
+               "cm2/m, the same both ways, taken as at most %6. &beta; = 1 unless the case factor is ticked; then "
+               "%7 for an interior column (case 1), %8 at an edge (cases 2, 3, 10, 11) and %9 at a corner "
+               "(case 4).</p>\n"
+               "<h3>Control perimeter</h3>\n"
+               "<p>u1 at %10d from the faces with rounded corners: 2a + 2b + 4&pi;d inside the slab (a circular "
+               "column: &pi;(D + 4d)), a + 2b + 2&pi;d or 2a + b + 2&pi;d at an edge, a + b + &pi;d at a "
+               "corner; for cases 10 and 11 the smaller of the perimeter all round and the one out to the edge "
+               "40 cm off. Cases 5 to 9 (openings, re-entrant corners) and a circular column anywhere but case "
+               "1 are not covered: the check stops and points to BS 8110.</p>\n"
+               "<h3>Face</h3>\n"
+               "<p>vEd,0 = &beta; VEd / (u0 d), u0 = 2a + 2b inside the slab (&pi;D circular), the lesser of "
+               "a + 3d and a + 2b, or of b + 3d and b + 2a, at an edge, and the lesser of 3d and a + b at a "
+               "corner. It may reach vRd,max = %11 &nu; fcd, &nu; = %12 (1 - fck/%13), fcd = fck / %14.</p>\n"
+               "<h3>Resistance and verdict</h3>\n"
+               "<p>vRd,c = max(%15 k (100 &rho;l fck)<sup>1/3</sup>, %16 k<sup>1.5</sup> fck<sup>0.5</sup>), "
+               "k = 1 + &radic;(200/d) (d in mm) and at most %17%18. vEd = &beta; VEd / (u1 d). OK when "
+               "vEd,0 &lt;= vRd,max and vEd &lt;= vRd,c, compared unrounded.</p>\n"
+               "<h3>Links</h3>\n"
+               "<p>Where vEd &gt; vRd,c, links are permitted only where the face holds%19. Radial spacing "
+               "sr = %20d, vertical legs; Asw = (vEd - %21 vRd,c) sr u1 / (%22 fywd,ef) on each perimeter, "
+               "fywd,ef = %23 + %24 d (mm), at most Fy / %25. uout = &beta; VEd / (vRd,c d), at r_out from the "
+               "faces; the outermost links stand within r_out - %26d. The least area of one leg is "
+               "%27 &radic;fck sr st / (%28 Fy), st = %29d.</p>\n"
+               "<h3>What passes</h3>\n"
+               "<p>The least d from which every deeper 0.1 cm step up to 500 cm passes both the face and u1, "
+               "and the least As with which vEd &lt;= vRd,c, up to &rho;l = %6; none where the face fails.</p>\n")
+        .arg(choices.name, uk ? " with the UK National Annex" : ", recommended values of the 2004 text with its 2014 amendment",
+             classes.join(", "), Number(StrengthClasses[0].cube), Number(std::end(StrengthClasses)[-1].cube),
+             Number(MaxSteelRatio), Number(Beta(0, true)), Number(Beta(1, true)), Number(Beta(3, true)))
+        .arg(Number(ControlDistance), Number(choices.faceFactor), Number(NuFactor), Number(NuReference),
+             Number(ConcreteSafetyFactor), Number(ShearCoefficient), Number(MinStressCoefficient),
+             Number(MaxSizeFactor), uk ? QString("; fck counts as at most %1 in both terms").arg(choices.maxFck)
+                                       : QString())
+        .arg(uk ? QString(", and vEd &lt;= %1 vRd,c").arg(Number(LinksLimitTimesVRdc)) : QString(),
+             Number(RadialSpacing), Number(ConcreteShareWithLinks), Number(LinkEfficiency),
+             Number(LinkStrengthBase), Number(LinkStrengthPerDepth), Number(SteelSafetyFactor),
+             Number(OutermostLinkInside), Number(MinLegCoefficient))
+        .arg(Number(MinLegFactor), Number(TangentialSpacing));
+}
+
 }  // namespace
 
 QString DesignBasisPictureName(int caseIdx) { return QString("case-%1.png").arg(caseIdx + 1); }
@@ -103,7 +160,9 @@ QImage DesignBasisPicture(int caseIdx) {
     return CasePicture(caseIdx).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QString DesignBasisHtml() {
+QString DesignBasisHtml(const CodeChoice& choice) {
+    if (&choice.code() == &En1992()) return En1992Basis(en1992::Recommended);
+    if (&choice.code() == &En1992Uk()) return En1992Basis(en1992::UnitedKingdom);
     return QString(
                "<h2>Design basis</h2>\n"
                "<p>The check of one column for punching shear through a slab without shear reinforcement, "
@@ -148,7 +207,7 @@ QString DesignBasisHtml() {
         .arg(Verdict(true).batch, Verdict(false).batch, ResultRows(), FurtherRules());
 }
 
-QDialog* ShowDesignBasis(QWidget* parent) {
+QDialog* ShowDesignBasis(QWidget* parent, const CodeChoice& choice) {
     auto* dialog = new QDialog(parent);
     dialog->setObjectName("DesignBasisDialog");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -159,7 +218,7 @@ QDialog* ShowDesignBasis(QWidget* parent) {
         text->document()->addResource(QTextDocument::ImageResource, QUrl(DesignBasisPictureName(i)),
                                       DesignBasisPicture(i));
     }
-    text->setHtml(DesignBasisHtml());
+    text->setHtml(DesignBasisHtml(choice));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     auto* layout = new QVBoxLayout(dialog);

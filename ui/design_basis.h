@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/code_choices.h"
+
 #include <QImage>
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace punchcheck {
 // What the check computes, as the engineer reads it in Help, "Design
 // basis": written from the limits and the case table the check itself
 // uses, so that the text cannot drift from the check.
-QString DesignBasisHtml();
+QString DesignBasisHtml(const CodeChoice& choice);
 // The case picture at four times its size, pixel for pixel, as the text
 // shows it under the name "case-N.png" (N from 1).
 QImage DesignBasisPicture(int caseIdx);
@@ -19,6 +21,6 @@ QString DesignBasisPictureName(int caseIdx);
 
 // A window beside the main one that shows the text, read-only and open to
 // copying; it closes with its parent.
-QDialog* ShowDesignBasis(QWidget* parent);
+QDialog* ShowDesignBasis(QWidget* parent, const CodeChoice& choice);
 
 }  // namespace punchcheck

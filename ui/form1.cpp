@@ -12,10 +12,14 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <string_view>
+
 #include "calc/case_table.h"
 #include "calc/number_text.h"
 #include "calc/steel_area.h"
 #include "report/check_texts.h"
+#include "ui/code_words.h"
 #include "ui/case_pictures.h"
 #include "ui/case_selector.h"
 #include "ui/form1_layout.h"
@@ -325,23 +329,60 @@ void Form1::ShowCase() {
 
 void Form1::ShowVerdict(const CheckOutcome& outcome) {
     Control<QLabel>("OkLbl")->setText(Verdict(outcome.Results().passes).window);
-    emit verdictShown(outcome.Results(), data_.d, sizes_);
+    checked_ = data_;
+    emit verdictShown(data_, outcome.Results(), sizes_);
 }
 
 void Form1::ClearVerdict() {
     Control<QLabel>("OkLbl")->clear();
+    checked_.reset();
     emit verdictCleared();
+}
+
+void Form1::ShowCodeWords() {
+    const QList<CodeWord> words = CodeWords(*code_);
+    for (const ControlSpec& entry : Form1Controls()) {
+        if (std::find_if(std::begin(WordedControls), std::end(WordedControls), [&](const char* name) {
+                return std::string_view(name) == entry.name;
+            }) == std::end(WordedControls)) {
+            continue;
+        }
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [&](const CodeWord& w) { return std::string_view(w.control) == entry.name; });
+        const QString text = word != words.end() ? word->text : QString(entry.caption);
+        if (auto* label = qobject_cast<QLabel*>(controls_.value(entry.name))) {
+            label->setText(text);
+            // A longer word than the one drawn there reaches on towards its box.
+            const int drawn = TwipsToPixels(entry.width);
+            label->setFixedWidth(std::max(drawn, word != words.end() ? label->sizeHint().width() : drawn));
+        } else {
+            Control<QCheckBox>(entry.name)->setText(text);
+        }
+    }
+}
+
+void Form1::SetCode(const CodeChoice& choice) {
+    code_ = &choice;
+    ShowCodeWords();
+    emit codeChanged(choice);
+}
+
+void Form1::ChooseCode(const CodeChoice& choice) {
+    if (&choice == code_) return;
+    SetCode(choice);
+    emit edited();
+    Check();
 }
 
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
-    const CheckOutcome outcome = CalcCheck(data_);
+    const CheckOutcome outcome = code_->code().Check(data_);
     Control<QLineEdit>("Pbox")->setText(QString::fromStdString(ResultText("P", outcome)));
     if (outcome.Stopped()) {
         ClearVerdict();
         messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");
     } else {
-        sizes_ = FindPassingSizes(Bs8110(), data_);
+        sizes_ = FindPassingSizes(code_->code(), data_);
         ShowVerdict(outcome);
     }
     ShowResults(outcome);
@@ -428,6 +469,7 @@ SavedCheck Form1::CurrentCheck() const {
     if (inputs.Circular) inputs.b = savedB_;
     inputs.caseFactor = Control<QCheckBox>("Check1")->isChecked();
     SavedCheck check = SavedCheckOf(inputs);
+    check.code = code_->key;
     for (std::size_t i = 0; i < check.bars.size(); ++i) check.bars[i] = Control<QLineEdit>(BarBoxes[i])->text();
     return check;
 }
@@ -455,6 +497,9 @@ void Form1::Load(const SavedCheck& check) {
         const QSignalBlocker quiet(Control<CaseSelector>("IncDec"));
         Control<CaseSelector>("IncDec")->setValue(data_.CaseIdx);
     }
+    // A file's code is one the program knows: the reader refuses others.
+    const CodeChoice* choice = CodeWithKey(check.code.toStdString());
+    SetCode(choice ? *choice : DefaultCode());
     // The check a new window runs when it first shows has been run.
     activated_ = true;
     Refresh();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "calc/code_choices.h"
 #include "calc/design_data.h"
 #include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
@@ -33,6 +34,12 @@ public:
     Form1(UserMessages& messages, punchcheck::PrinterOpener openPrinter, QWidget* parent = nullptr);
 
     const punchcheck::DesignData& record() const { return data_; }
+    // The inputs of the verdict on screen: none while there is none.
+    const std::optional<punchcheck::DesignData>& verdictInputs() const { return checked_; }
+
+    // The design code the window checks to; choosing one checks again.
+    const punchcheck::CodeChoice& code() const { return *code_; }
+    void ChooseCode(const punchcheck::CodeChoice& choice);
     // The results on screen: those of the last check that reached its
     // verdict (a stop leaves them as they were), none before the first.
     std::optional<punchcheck::CheckResults> shownResults() const;
@@ -54,9 +61,12 @@ public:
 signals:
     // The user changed an input, a tick, the case or a bar count.
     void edited();
-    // A check reached its verdict, made with depth `d`: what the further
-    // checks show until the verdict goes.
-    void verdictShown(const punchcheck::CheckResults& results, float d, const punchcheck::PassingSizes& sizes);
+    // A check of `inputs` reached its verdict: what the further checks
+    // show until the verdict goes.
+    void verdictShown(const punchcheck::DesignData& inputs, const punchcheck::CheckResults& results,
+                      const punchcheck::PassingSizes& sizes);
+    // The design code changed, by the user or by an opened check.
+    void codeChanged(const punchcheck::CodeChoice& choice);
     // The verdict on screen went: an edit, or a check that stopped.
     void verdictCleared();
 
@@ -82,6 +92,9 @@ private:
     std::string ResultText(const char* key, const punchcheck::CheckOutcome& outcome) const;
     // Case picture and caption.
     void ShowCase();
+    // The result labels and the case factor's caption of the chosen code.
+    void ShowCodeWords();
+    void SetCode(const punchcheck::CodeChoice& choice);
     void ShowVerdict(const punchcheck::CheckOutcome& outcome);
     void ClearVerdict();
     void FirstCheck();
@@ -102,6 +115,8 @@ private:
     std::optional<punchcheck::CheckOutcome> shown_;
     // The least depth and steel that pass, for the last check's inputs.
     punchcheck::PassingSizes sizes_;
+    std::optional<punchcheck::DesignData> checked_;
+    const punchcheck::CodeChoice* code_ = &punchcheck::DefaultCode();
     // The last rectangular side b, kept while the section is circular.
     float savedB_ = 0;
     UserMessages& messages_;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calc/number_text.h"
+#include "report/en1992_texts.h"
 #include "report/further_check_texts.h"
 
 namespace punchcheck {
@@ -54,21 +55,34 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     layout->addWidget(table_, 1);
     layout->addWidget(summary_);
     layout->addWidget(passing_);
+    // Holds the lines at the top when the table is hidden.
+    layout->addStretch();
 }
 
-void FurtherChecksPanel::Show(const CheckResults& results, float d, const PassingSizes& sizes) {
-    face_->setText(QString::fromStdString(FaceLine(results.face)));
-    table_->setRowCount(static_cast<int>(results.perimeters.size()));
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const PerimeterCheck& p = results.perimeters[static_cast<std::size_t>(row)];
-        table_->setItem(row, 0, Cell(FormatValue(p.x)));
-        table_->setItem(row, 1, Cell(FormatPerimeter(p.P)));
-        table_->setItem(row, 2, Cell(FormatValue(p.Qnet)));
-        table_->setItem(row, 3, Cell(FormatValue(p.V)));
-        table_->setItem(row, 4, Cell(LinksText(p)));
+void FurtherChecksPanel::Show(const DesignData& inputs, const CheckResults& results, const PassingSizes& sizes) {
+    const float d = inputs.d;
+    std::string summary;
+    if (results.en1992) {
+        // EN 1992-1-1 checks one control perimeter: no list of them.
+        face_->setText(QString::fromStdString(En1992FaceLine(results.face)));
+        table_->setRowCount(0);
+        table_->hide();
+        for (const std::string& line : En1992LinkLines(results)) summary += (summary.empty() ? "" : "\n") + line;
+    } else {
+        face_->setText(QString::fromStdString(FaceLine(results.face)));
+        table_->show();
+        table_->setRowCount(static_cast<int>(results.perimeters.size()));
+        for (int row = 0; row < table_->rowCount(); ++row) {
+            const PerimeterCheck& p = results.perimeters[static_cast<std::size_t>(row)];
+            table_->setItem(row, 0, Cell(FormatValue(p.x)));
+            table_->setItem(row, 1, Cell(FormatPerimeter(p.P)));
+            table_->setItem(row, 2, Cell(FormatValue(p.Qnet)));
+            table_->setItem(row, 3, Cell(FormatValue(p.V)));
+            table_->setItem(row, 4, Cell(LinksText(p)));
+        }
+        summary = LinksSummary(results, d);
+        if (LinksOf(results) == LinkNeed::Needed) summary += "\n" + LinkLayoutLine(d) + ".";
     }
-    std::string summary = LinksSummary(results, d);
-    if (LinksOf(results) == LinkNeed::Needed) summary += "\n" + LinkLayoutLine(d) + ".";
     summary_->setText(QString::fromStdString(summary));
     passing_->setText(QString::fromStdString(PassingSizesLine(sizes)));
     empty_ = false;

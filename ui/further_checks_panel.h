@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "calc/check_outcome.h"
+#include "calc/design_data.h"
 #include "calc/passing_sizes.h"
 
 class QLabel;
@@ -19,8 +20,8 @@ class FurtherChecksPanel : public QFrame {
 public:
     explicit FurtherChecksPanel(QWidget* parent = nullptr);
 
-    // `d` is the depth the check was made with.
-    void Show(const CheckResults& results, float d, const PassingSizes& sizes);
+    // The further checks of `inputs`, whose check gave `results`.
+    void Show(const DesignData& inputs, const CheckResults& results, const PassingSizes& sizes);
     void Clear();
     bool IsEmpty() const { return empty_; }
 

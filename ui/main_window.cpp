@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include "platform/user_messages.h"
 #include "punchcheck_version.h"
 #include "ui/check_files.h"
+#include "ui/compare_codes.h"
 #include "ui/design_basis.h"
 #include "ui/form1.h"
 #include "ui/further_checks_panel.h"
@@ -56,13 +58,18 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     actions.quit = [this] {
         if (close()) QCoreApplication::quit();
     };
-    actions.designBasis = [this] { ShowDesignBasis(this); };
+    actions.designBasis = [this] { ShowDesignBasis(this, form_->code()); };
     actions.about = [this] { ShowAbout(); };
     actions.recentFiles = [] { return RecentFilesStillThere(); };
     actions.openRecent = [this](const QString& path) {
         if (files_->MayDiscard()) files_->OpenFile(path);
     };
+    actions.chooseCode = [this](const CodeChoice& choice) { form_->ChooseCode(choice); };
+    actions.compareCodes = [this] { CompareCodes(); };
     BuildWindowMenu(*menuBar(), actions);
+    connect(form_, &Form1::codeChanged, this, [this](const CodeChoice& choice) {
+        findChild<QAction*>(CodeActionName(choice))->setChecked(true);
+    });
     // The menu's keys win over a box's own editing keys (Ctrl+E is "end of
     // line" in a line edit on this desktop).
     for (QLineEdit* box : form_->findChildren<QLineEdit*>()) box->installEventFilter(this);
@@ -144,6 +151,23 @@ void MainWindow::ExportPdf() {
                           .toStdString(),
                       sizes);
     });
+}
+
+// Modeless: it follows the verdict while the user works in the window.
+void MainWindow::CompareCodes() {
+    if (!compare_) {
+        compare_ = new CompareCodesDialog(this);
+        connect(form_, &Form1::verdictShown, compare_,
+                [this](const DesignData& inputs, const CheckResults&, const PassingSizes&) { compare_->Show(inputs); });
+        connect(form_, &Form1::verdictCleared, compare_, &CompareCodesDialog::Clear);
+    }
+    if (form_->verdictInputs()) {
+        compare_->Show(*form_->verdictInputs());
+    } else {
+        compare_->Clear();
+    }
+    compare_->show();
+    compare_->raise();
 }
 
 void MainWindow::ShowAbout() {

@@ -7,6 +7,7 @@
 namespace punchcheck {
 
 class CheckFiles;
+class CompareCodesDialog;
 class Form1;
 class FurtherChecksPanel;
 class UserMessages;
@@ -39,12 +40,14 @@ private:
     void PreviewPage();
     void ExportPdf();
     void ShowAbout();
+    void CompareCodes();
     QString Title() const;
 
     UserMessages& messages_;
     WindowDialogs& dialogs_;
     Form1* form_;
     FurtherChecksPanel* further_;
+    CompareCodesDialog* compare_ = nullptr;
     CheckFiles* files_;
 };
 

@@ -108,7 +108,7 @@ QByteArray SavedCheckJson(const SavedCheck& check) {
     const QJsonObject root{
         {"format", FormatName},          {"version", SavedCheckVersion}, {"comment", check.comment},
         {"inputs", inputs},              {"case", check.caseNumber},     {"caseFactor", check.caseFactor},
-        {"circular", check.circular},    {"bars", bars},
+        {"circular", check.circular},    {"bars", bars},                 {"code", check.code},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -167,6 +167,16 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
     if (read.problem.isEmpty()) check.caseNumber = static_cast<int>(caseNumber);
     check.caseFactor = read.Flag(root, "caseFactor");
     check.circular = read.Flag(root, "circular");
+    if (read.problem.isEmpty() && root.contains("code")) {
+        check.code = read.Text(root, "code", "code");
+        // Only a code the program knows: a check of another would be
+        // shown as one of these, with the wrong rules.
+        if (read.problem.isEmpty() && !CodeWithKey(check.code.toStdString())) {
+            QStringList known;
+            for (const CodeChoice& choice : CodeChoices) known << choice.key;
+            read.problem = QString("the code is not one of %1").arg(known.join(", "));
+        }
+    }
     const QJsonObject bars = read.Object(root, "bars");
     for (std::size_t i = 0; i < SavedBarNames.size(); ++i) {
         check.bars[i] = read.BoxText(bars, SavedBarNames[i], QString("bars.") + SavedBarNames[i]);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "calc/code_choices.h"
 #include "calc/design_data.h"
 
 namespace punchcheck {
@@ -15,11 +16,13 @@ namespace punchcheck {
 // The file is JSON:
 //   { "format": "PunchCheck check", "version": 1, "comment": "C7 floor 3",
 //     "inputs": { "Fy": 420, "Fcu": 30, "W": 2, "Q": 10, "d": 17, "As": 5, "a": 40, "b": 20 },
-//     "case": 1, "caseFactor": false, "circular": false,
+//     "case": 1, "caseFactor": false, "circular": false, "code": "bs8110",
 //     "bars": { "T10": "", "T12": "4", ... } }
 // The inputs are numbers in the window's units; "b" is the rectangular
 // side b even while the section is circular. The bar counts are kept as
-// the texts of their boxes, so that an empty box comes back empty.
+// the texts of their boxes, so that an empty box comes back empty. The
+// code is the key of a design code the program knows; a file without one
+// was saved before there was a choice, to BS 8110.
 struct SavedCheck {
     QString comment = "Column ";
     double Fy = 0, Fcu = 0, W = 0, Q = 0, d = 0, As = 0, a = 0, b = 0;
@@ -27,6 +30,7 @@ struct SavedCheck {
     bool caseFactor = false;
     bool circular = false;
     std::array<QString, 8> bars;  // T10, T12, T14, T16, T20, T25, T30, T32
+    QString code = DefaultCode().key;
 
     bool operator==(const SavedCheck&) const = default;
 };

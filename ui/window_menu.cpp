@@ -1,6 +1,7 @@
 #include "ui/window_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -23,6 +24,8 @@ QAction* AddEntry(QMenu& menu, const char* name, const QString& text, const QKey
 }
 
 }  // namespace
+
+QString CodeActionName(const CodeChoice& choice) { return QString("Code_%1").arg(choice.key); }
 
 void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
     QMenu* file = bar.addMenu("&File");
@@ -63,6 +66,21 @@ void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
     file->addSeparator();
     QAction* quit = AddEntry(*file, "QuitAction", "&Quit", QKeySequence::Quit, actions.quit);
     quit->setMenuRole(QAction::QuitRole);
+
+    // "C&ode": Alt+C is "&Calc"'s.
+    QMenu* codes = bar.addMenu("C&ode");
+    codes->setObjectName("CodeMenu");
+    auto* group = new QActionGroup(codes);
+    group->setExclusive(true);
+    for (const CodeChoice& choice : CodeChoices) {
+        QAction* item = AddEntry(*codes, qPrintable(CodeActionName(choice)), choice.code().Name(), {},
+                                 [&choice, actions] { actions.chooseCode(choice); });
+        item->setCheckable(true);
+        item->setChecked(&choice == &DefaultCode());
+        group->addAction(item);
+    }
+    codes->addSeparator();
+    AddEntry(*codes, "CompareCodesAction", "Co&mpare codes\u2026", {}, actions.compareCodes);
 
     QMenu* help = bar.addMenu("&Help");
     help->setObjectName("HelpMenu");

@@ -24,6 +24,9 @@
 #include <memory>
 
 #include "calc/case_table.h"
+#include "calc/code_choices.h"
+#include "calc/number_text.h"
+#include "report/check_texts.h"
 #include "calc/punching_check.h"
 #include "fake_user_messages.h"
 #include "fake_window_dialogs.h"
@@ -39,6 +42,7 @@
 #include "ui/qt_window_dialogs.h"
 #include "ui/recent_files.h"
 #include "ui/saved_check.h"
+#include "ui/window_menu.h"
 
 using namespace punchcheck;
 
@@ -144,6 +148,11 @@ private slots:
     void furtherChecksFollowTheVerdict();
     void furtherChecksOfAColumn_data();
     void furtherChecksOfAColumn();
+    void codeMenuChecksUnderTheChosenCode_data();
+    void codeMenuChecksUnderTheChosenCode();
+    void caseACodeDoesNotCoverStops();
+    void savedCheckReopensUnderItsCode();
+    void compareCodesFollowsTheVerdict();
 
 private:
     QTemporaryDir folder;
@@ -841,6 +850,106 @@ void MainWindowTest::furtherChecksOfAColumn() {
     QCOMPARE(table->item(0, 3)->text(), w.box("Vbox")->text());
     QTEST(w.box<QLabel>("LinksLbl")->text(), "summary");
     QVERIFY(w.box<QLabel>("PassingLbl")->text().startsWith("Least d that passes: "));
+}
+
+void MainWindowTest::codeMenuChecksUnderTheChosenCode_data() {
+    QTest::addColumn<QString>("key");
+    for (const CodeChoice& choice : CodeChoices) QTest::newRow(choice.key) << QString(choice.key);
+}
+
+// The boxes show the chosen code's values under its labels; BS 8110's are
+// the window's as drawn.
+void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
+    QFETCH(QString, key);
+    const CodeChoice& choice = *CodeWithKey(key.toStdString());
+    Window w;
+    w.type("UnBox", "60");
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    w.dialogs.savePath = folder.filePath("code.punchcheck");
+    w.trigger("SaveAsAction");
+    QVERIFY(!w.main->files().modified());
+    w.trigger(qPrintable(CodeActionName(choice)));
+    QVERIFY(w.main->findChild<QAction*>(CodeActionName(choice))->isChecked());
+    QCOMPARE(&w.main->form().code(), &choice);
+    // A new code is a change to the check, unless it is the one it had.
+    QCOMPARE(w.main->files().modified(), &choice != &DefaultCode());
+    const CheckOutcome expected = choice.code().Check(w.main->form().record());
+    const CheckResults& r = expected.Results();
+    QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(expected.P)));
+    QCOMPARE(w.box("QnetBox")->text(), QString::fromStdString(FormatValue(r.Qnet)));
+    QCOMPARE(w.box("Vbox")->text(), QString::fromStdString(FormatValue(r.V)));
+    QCOMPARE(w.box("VcBox")->text(), QString::fromStdString(FormatValue(r.Vc)));
+    QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString(Verdict(r.passes).window));
+    const bool bs = &choice == &DefaultCode();
+    QCOMPARE(w.box<QLabel>("Label19")->text(), QString(bs ? "P =" : "u1 ="));
+    QCOMPARE(w.box<QLabel>("Label23")->text(), QString(bs ? "Vc =" : "vRd,c ="));
+    QCOMPARE(w.box<QCheckBox>("Check1")->text().contains("\u03b2 :(1.15 middle/1.4 edge/1.5 corner)"), !bs);
+    // The labels name their boxes for a screen reader.
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.box("VcBox"))->text(QAccessible::Name),
+             w.box<QLabel>("Label23")->text());
+    QCOMPARE(w.box<QLabel>("FaceLbl")->text().startsWith("Face: vEd,0 = "), !bs);
+    QCOMPARE(w.box<QTableWidget>("PerimeterTable")->isVisible(), bs);
+    // Help, "Design basis" describes the chosen code.
+    w.trigger("DesignBasisAction");
+    const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
+    QVERIFY(basis.startsWith(bs ? "Design basis" : QString("Design basis: ") + choice.code().Name()));
+}
+
+void MainWindowTest::caseACodeDoesNotCoverStops() {
+    Window w;
+    w.trigger(qPrintable(CodeActionName(CodeChoices[1])));
+    w.messages.shown.clear();
+    // Case 5: an opening beside the column.
+    auto* bar = w.box<QScrollBar>("IncDec");
+    for (int i = 0; i < 4; ++i) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(w.box<QLabel>("CaseLbl")->text(), QString("Case 5"));
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QVERIFY(Text(w.messages.shown[0].text).contains("check it to BS 8110"));
+    QVERIFY(w.box<QLabel>("OkLbl")->text().isEmpty());
+    QVERIFY(w.box<QLabel>("FaceLbl")->text().isEmpty());
+}
+
+void MainWindowTest::savedCheckReopensUnderItsCode() {
+    const QString path = folder.filePath("en1992-uk.punchcheck");
+    {
+        Window first;
+        first.trigger(qPrintable(CodeActionName(CodeChoices[2])));
+        first.dialogs.savePath = path;
+        first.trigger("SaveAsAction");
+    }
+    Window second;
+    second.dialogs.openPath = path;
+    second.trigger("OpenAction");
+    QCOMPARE(&second.main->form().code(), &CodeChoices[2]);
+    QVERIFY(second.main->findChild<QAction*>(CodeActionName(CodeChoices[2]))->isChecked());
+    QCOMPARE(second.box<QLabel>("Label19")->text(), QString("u1 ="));
+    // New starts again from BS 8110.
+    second.trigger("NewAction");
+    QCOMPARE(&second.main->form().code(), &DefaultCode());
+    QVERIFY(second.main->findChild<QAction*>(CodeActionName(DefaultCode()))->isChecked());
+}
+
+void MainWindowTest::compareCodesFollowsTheVerdict() {
+    Window w;
+    w.type("UnBox", "60");
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    w.trigger("CompareCodesAction");
+    auto* table = w.main->findChild<QTableWidget*>("CompareTable");
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(table->columnCount(), int(CodeChoices.size()));
+    const DesignData inputs = w.main->form().record();
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const DesignCode& code = CodeChoices[std::size_t(c)].code();
+        const CheckOutcome outcome = code.Check(inputs);
+        QCOMPARE(table->horizontalHeaderItem(c)->text(), QString(code.Name()));
+        QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(outcome.P)));
+        QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
+    }
+    // An edit takes it away with the verdict; Calc brings it back.
+    w.type("UnBox", "61");
+    QVERIFY(!table->item(0, 0));
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(table->item(4, 0)->text(), QString(Verdict(Bs8110().Check(w.main->form().record()).Results().passes).batch));
 }
 
 QTEST_MAIN(MainWindowTest)

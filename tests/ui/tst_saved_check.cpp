@@ -30,6 +30,7 @@ SavedCheck Sample() {
     check.caseFactor = true;
     check.circular = true;
     check.bars = {"", "4", "", "", "5x", "", "", ""};
+    check.code = "en1992-uk";
     return check;
 }
 
@@ -64,6 +65,7 @@ class SavedCheckTest : public QObject {
     Q_OBJECT
 private slots:
     void writtenThenReadIsTheSame();
+    void aFileWithoutACodeIsBs8110();
     void numbersReadAsTyped();
     void invalidFilesNameTheFirstProblem_data();
     void invalidFilesNameTheFirstProblem();
@@ -91,6 +93,13 @@ void SavedCheckTest::numbersReadAsTyped() {
     const QByteArray json = SavedCheckJson(Sample());
     QVERIFY2(json.contains("\"d\": 17.46,") || json.contains("\"d\": 17.46\n"), json.constData());
     QVERIFY(json.contains("\"version\": 1"));
+}
+
+// Files saved before there was a choice of code.
+void SavedCheckTest::aFileWithoutACodeIsBs8110() {
+    const SavedCheck read = ParseSavedCheck(Edited([](QJsonObject& r) { r.remove("code"); }));
+    QCOMPARE(read.code, QString("bs8110"));
+    QCOMPARE(ParseSavedCheck(SavedCheckJson(Sample())).code, QString("en1992-uk"));
 }
 
 void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
@@ -125,6 +134,10 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
         << "it is not a PunchCheck check (its format is not \"PunchCheck check\")";
     QTest::newRow("a format a page long") << Edited([](QJsonObject& r) { r["format"] = QString(5000, 'F'); })
                                           << "it is not a PunchCheck check (its format is not \"PunchCheck check\")";
+    QTest::newRow("a code the program does not know") << Edited([](QJsonObject& r) { r["code"] = "aci318"; })
+                                                      << "the code is not one of bs8110, en1992, en1992-uk";
+    QTest::newRow("a code as a number") << Edited([](QJsonObject& r) { r["code"] = 1992; })
+                                        << "the field \"code\" is not a text";
     QTest::newRow("no format") << Edited([](QJsonObject& r) { r.remove("format"); })
                                << "the field \"format\" is missing";
     QTest::newRow("a load no float holds") << Edited(SetInput("Q", 1e300))

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/check_outcome.h"
+
+namespace punchcheck {
+
+// The words of EN 1992-1-1's further checks, for the window's panel and
+// the page.
+
+// "Face: vEd,0 = 2.97 <= vRd,max = 5.28 N/mm2  OK".
+std::string En1992FaceLine(const FaceCheck& face);
+
+// What the links come to: none needed; or Asw on each perimeter, uout and
+// its distance r_out, how far out the links reach and the least leg, with
+// whether they are permitted and why not.
+std::vector<std::string> En1992LinkLines(const CheckResults& results);
+
+}  // namespace punchcheck

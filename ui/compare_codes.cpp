@@ -1,0 +1,98 @@
+#include "ui/compare_codes.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "calc/code_choices.h"
+#include "calc/number_text.h"
+#include "calc/passing_sizes.h"
+#include "report/check_texts.h"
+#include "report/further_check_texts.h"
+
+namespace punchcheck {
+
+namespace {
+
+const char* const Rows[] = {"Perimeter (mm)", "Design stress (N/mm2)", "Resistance (N/mm2)", "Face",
+                            "Verdict", "Links", "Least d (cm)"};
+
+// The column's rows under one code.
+QStringList Column(const DesignCode& code, const DesignData& inputs) {
+    const CheckOutcome outcome = code.Check(inputs);
+    if (outcome.Stopped()) {
+        QStringList rows(std::size(Rows), QString("\u2014"));
+        rows[4] = QString::fromUtf8(StopMessage(outcome.Stop()));
+        return rows;
+    }
+    const CheckResults& r = outcome.Results();
+    const QString face = QString("%1 %2 %3  %4")
+                             .arg(QString::fromStdString(FormatValue(r.face.v0)), r.face.passes ? "<=" : ">",
+                                  QString::fromStdString(FormatValue(r.face.vmax)), Verdict(r.face.passes).batch);
+    QString links;
+    if (r.en1992) {
+        if (!r.en1992->links) {
+            links = "none";
+        } else if (!r.en1992->links->permitted) {
+            links = "not permitted";
+        } else {
+            links = QString("Asw %1 cm2").arg(QString::fromStdString(FormatValue(r.en1992->links->Asw)));
+        }
+    } else {
+        links = LinkNeedWord(LinksOf(r));
+        if (LinksOf(r) == LinkNeed::Needed) {
+            links += QString(", Asv %1 cm2").arg(QString::fromStdString(FormatValue(*r.perimeters.front().Asv)));
+        }
+    }
+    const std::optional<float> depth = FindPassingSizes(code, inputs).d;
+    return {QString::fromStdString(FormatPerimeter(outcome.P)), QString::fromStdString(FormatValue(r.V)),
+            QString::fromStdString(FormatValue(r.Vc)), face, Verdict(r.passes).batch, links,
+            depth ? QString::fromStdString(FormatValue(*depth)) : QString("none")};
+}
+
+}  // namespace
+
+CompareCodesDialog::CompareCodesDialog(QWidget* parent)
+    : QDialog(parent), column_(new QLabel(this)),
+      table_(new QTableWidget(static_cast<int>(std::size(Rows)), static_cast<int>(CodeChoices.size()), this)) {
+    setObjectName("CompareCodesDialog");
+    setWindowTitle("Compare codes");
+    column_->setObjectName("CompareColumn");
+    column_->setTextFormat(Qt::PlainText);
+    table_->setObjectName("CompareTable");
+    table_->setAccessibleName("The column under each design code");
+    QStringList heads;
+    for (const CodeChoice& choice : CodeChoices) heads << choice.code().Name();
+    table_->setHorizontalHeaderLabels(heads);
+    QStringList rows;
+    for (const char* row : Rows) rows << row;
+    table_->setVerticalHeaderLabels(rows);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(column_);
+    layout->addWidget(table_);
+    layout->addWidget(buttons);
+    resize(820, 330);
+    Clear();
+}
+
+void CompareCodesDialog::Show(const DesignData& inputs) {
+    column_->setText(QString("%1: the inputs of the verdict on screen, under each code.")
+                         .arg(QString::fromStdString(inputs.Comment).trimmed()));
+    for (int c = 0; c < static_cast<int>(CodeChoices.size()); ++c) {
+        const QStringList rows = Column(CodeChoices[static_cast<std::size_t>(c)].code(), inputs);
+        for (int r = 0; r < rows.size(); ++r) table_->setItem(r, c, new QTableWidgetItem(rows[r]));
+    }
+}
+
+void CompareCodesDialog::Clear() {
+    column_->setText("No verdict on screen: press Calc in the window to compare the codes.");
+    table_->clearContents();
+}
+
+}  // namespace punchcheck

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+#include "calc/design_data.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace punchcheck {
+
+// One column under every design code the program knows, side by side:
+// the perimeter, the design stress, the resistance, the face, the verdict,
+// the links and the least d. It follows the window's verdict: it shows the
+// inputs of the verdict on screen, and is empty while there is none.
+class CompareCodesDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CompareCodesDialog(QWidget* parent = nullptr);
+
+    void Show(const DesignData& inputs);
+    void Clear();
+
+private:
+    QLabel* column_;
+    QTableWidget* table_;
+};
+
+}  // namespace punchcheck
