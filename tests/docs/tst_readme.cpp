@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "calc/case_table.h"
+#include "calc/en1992.h"
 #include "calc/punching_check.h"
 
 using namespace punchcheck;
@@ -55,6 +56,14 @@ void ReadmeTest::limitsAreTheCheck() {
                                 .arg(bs8110::OuterBandShare).arg(bs8110::MinLinkStress).arg(bs8110::OuterBandTop)));
     QVERIFY(readme.contains(QString("taken as at most %1 N/mm2: Fy is the links' strength").arg(bs8110::MaxLinkStrength)));
     QVERIFY(readme.contains(QString("below d = %1 cm").arg(bs8110::MinDepthForLinks)));
+    // EN 1992-1-1's, from its own file.
+    QVERIFY(readme.contains(QString("C%1/%2 to C%3/%4").arg(en1992::StrengthClasses[0].fck).arg(en1992::StrengthClasses[0].cube)
+                                .arg(std::end(en1992::StrengthClasses)[-1].fck).arg(std::end(en1992::StrengthClasses)[-1].cube)));
+    QVERIFY(readme.contains(QString("c = %1 (recommended) or %2 (UK annex)").arg(en1992::Recommended.faceFactor)
+                                .arg(en1992::UnitedKingdom.faceFactor)));
+    QVERIFY(readme.contains(QString("counts fck as at most %1").arg(en1992::UnitedKingdom.maxFck)));
+    QVERIFY(readme.contains(QString("max(%1 k (100 rho fck)^(1/3),\n  %2 k^1.5 fck^0.5)").arg(en1992::ShearCoefficient)
+                                .arg(en1992::MinStressCoefficient)));
 }
 
 QTEST_APPLESS_MAIN(ReadmeTest)
