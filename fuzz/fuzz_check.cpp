@@ -1,7 +1,7 @@
-// The punching check on arbitrary records and case indices: whatever the
-// inputs, a passing verdict means Vc is at least V, a verdict carries no
-// result that is not a number nor an infinite perimeter, and storing a stop
-// changes no result.
+// The punching check under every design code on arbitrary records and case
+// indices: whatever the inputs, a passing verdict means the face holds and
+// the resistance is at least the stress, and a verdict carries no result
+// that is not a number nor an infinite perimeter.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "calc/code_choices.h"
 #include "calc/number_text.h"
-#include "calc/punching_check.h"
 
 using namespace punchcheck;
 
@@ -41,18 +41,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool factor = data[sizeof inputs + 3] & 1;
     d.caseFactor = factor;
 
-    const CheckOutcome outcome = CalcCheck(d);
-    if (ShowsNonNumber(FormatPerimeter(outcome.P))) Fail("the perimeter box shows a text that is not a number");
-    if (outcome.Stopped()) return 0;
+    for (const CodeChoice& choice : CodeChoices) {
+        const CheckOutcome outcome = choice.code().Check(d);
+        if (ShowsNonNumber(FormatPerimeter(outcome.P))) Fail("the perimeter box shows a text that is not a number");
+        if (choice.code().Passes(d) != (!outcome.Stopped() && outcome.Results().passes)) {
+            Fail("the verdict alone differs from the whole check's");
+        }
+        if (outcome.Stopped()) continue;
 
-    const CheckResults& r = outcome.Results();
-    for (float x : {outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc}) {
-        if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
-    }
-    if (r.passes != (r.Vc >= r.V)) Fail("a verdict that does not follow from V and Vc");
-    if (r.factorApplied != factor || (!factor && r.K != 1)) Fail("a factor the check was not asked for");
-    for (const std::string& box : {FormatValue(r.Qnet), FormatValue(r.V), FormatValue(r.Vc)}) {
-        if (ShowsNonNumber(box)) Fail("a box shows a text that is not a number");
+        const CheckResults& r = outcome.Results();
+        for (float x : {outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc, r.face.P0, r.face.v0, r.face.vmax}) {
+            if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
+        }
+        if (r.passes != (r.face.passes && r.perimeterPasses)) Fail("a verdict that is not the face's and the perimeter's");
+        // Stresses cut to hundredths compare as shown; unrounded ones keep
+        // their order, ties aside, when held as floats.
+        const auto follows = [&r](bool passes, float stress, float limit) {
+            if (!r.en1992) return passes == (stress <= limit);
+            return passes ? stress <= limit : stress >= limit;
+        };
+        if (!follows(r.perimeterPasses, r.V, r.Vc)) Fail("a perimeter's verdict that does not follow from V and Vc");
+        if (!follows(r.face.passes, r.face.v0, r.face.vmax)) Fail("a face's verdict that does not follow from v0 and vmax");
+        if (r.factorApplied != factor || (!factor && r.K != 1)) Fail("a factor the check was not asked for");
+        for (const std::string& box : {FormatValue(r.Qnet), FormatValue(r.V), FormatValue(r.Vc)}) {
+            if (ShowsNonNumber(box)) Fail("a box shows a text that is not a number");
+        }
+        for (const PerimeterCheck& p : r.perimeters) {
+            for (float x : {p.x, p.P, p.A, p.Qnet, p.V, p.Asv.value_or(0)}) {
+                if (!std::isfinite(x)) Fail("a perimeter with a result that is not a number");
+            }
+        }
+        if (r.en1992 && r.en1992->links) {
+            const En1992Links& l = *r.en1992->links;
+            for (float x : {l.Asw, l.uout, l.rOut, l.xLast, l.AswMinLeg}) {
+                if (!std::isfinite(x)) Fail("links with a value that is not a number");
+            }
+        }
     }
     return 0;
 }
