@@ -250,29 +250,145 @@ void AppendPlainOrJsonNumber(std::string& s, std::string_view text) {
     s.append(text.data(), kept);
 }
 
+// A row's face check and perimeter list as QJsonDocument writes them: keys
+// sorted, each number as the window's text of it shows it (two decimals,
+// or whole millimetres for u0 and P), the links null where they are not
+// permitted. `Out` takes fixed JSON text (Text) and numbers (Number).
+template <class Out>
+void WriteFace(Out& out, const FaceCheck& face) {
+    out.Text("{\"status\":\"");
+    out.Text(Verdict(face.passes).batch);
+    out.Text("\",\"u0\":");
+    out.Number(face.P0, FieldFormat::WholeNumber);
+    out.Text(",\"v0\":");
+    out.Number(face.v0, FieldFormat::TwoDecimals);
+    out.Text(",\"vmax\":");
+    out.Number(face.vmax, FieldFormat::TwoDecimals);
+    out.Text("}");
+}
+
+template <class Out>
+void WritePerimeters(Out& out, const std::vector<PerimeterCheck>& list) {
+    out.Text("[");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const PerimeterCheck& p = list[i];
+        out.Text(i == 0 ? "{\"A\":" : ",{\"A\":");
+        out.Number(p.A, FieldFormat::TwoDecimals);
+        out.Text(",\"Asv\":");
+        if (p.Asv) out.Number(*p.Asv, FieldFormat::TwoDecimals);
+        else out.Text("null");
+        out.Text(",\"P\":");
+        out.Number(p.P, FieldFormat::WholeNumber);
+        out.Text(",\"Qnet\":");
+        out.Number(p.Qnet, FieldFormat::TwoDecimals);
+        out.Text(",\"V\":");
+        out.Number(p.V, FieldFormat::TwoDecimals);
+        out.Text(",\"x\":");
+        out.Number(p.x, FieldFormat::TwoDecimals);
+        out.Text("}");
+    }
+    out.Text("]");
+}
+
+// The units of the face's and the perimeters' keys, as "units" names them.
+constexpr const char* FaceUnits = R"({"u0":"mm","v0":"N/mm2","vmax":"N/mm2"})";
+constexpr const char* PerimeterUnits = R"({"A":"m2","Asv":"cm2","P":"mm","Qnet":"tons","V":"N/mm2","x":"cm"})";
+
+char* WriteNumberText(char* out, double value, FieldFormat format) {
+    return format == FieldFormat::WholeNumber ? WritePerimeter(out, value) : WriteValue(out, value);
+}
+
+// WriteFace's and WritePerimeters' text appended to a string.
+class StringOut {
+public:
+    explicit StringOut(std::string& s) : s_(s) {}
+    void Text(std::string_view text) { s_ += text; }
+    void Number(double value, FieldFormat format) {
+        std::array<char, MaxValueTextSize> text{};
+        const char* end = WriteNumberText(text.data(), value, format);
+        AppendPlainOrJsonNumber(s_, {text.data(), static_cast<std::size_t>(end - text.data())});
+    }
+
+private:
+    std::string& s_;
+};
+
+// WriteFace's and WritePerimeters' text made in place in a short row's
+// room, up to `end`, while every number text is of the short plain form;
+// Failed once one is not, or the room ran out, and the row takes the long way.
+class LineOut {
+public:
+    static constexpr std::size_t ShortText = 16;
+    LineOut(char* at, const char* end) : at_(at), end_(end) {}
+    void Text(std::string_view text) {
+        if (!Room()) return;
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    // Each number is written where it stands, and what QJsonDocument keeps of it stays.
+    void Number(double value, FieldFormat format) {
+        if (!Room()) return;
+        const std::string_view text(at_, static_cast<std::size_t>(WriteNumberText(at_, value, format) - at_));
+        const std::size_t kept = text.size() > ShortText ? std::string_view::npos : PlainJsonNumberLength(text);
+        if (kept == std::string_view::npos) failed_ = true;
+        else at_ += kept;
+    }
+    bool Failed() const { return failed_; }
+    char* End() const { return at_; }
+
+private:
+    // Every fixed text is shorter than a number's room.
+    bool Room() {
+        failed_ = failed_ || static_cast<std::size_t>(end_ - at_) < MaxValueTextSize;
+        return !failed_;
+    }
+    char* at_;
+    const char* end_;
+    bool failed_ = false;
+};
+
 // One document streamed a row at a time, written as QJsonDocument writes
 // it: the keys of every object in the order QJsonObject keeps them, sorted.
 class JsonWriter : public ResultWriter {
 public:
     JsonWriter(const std::vector<ResultColumn>& columns, std::ostream& out) : out_(out) {
-        // A row's keys: the results, the case, the ID, the reason and the status.
-        for (std::size_t i = 0; i < columns.size(); ++i) keys_.emplace_back(columns[i].key, Entry::Result, i);
+        // A row's keys: the results, the case, the ID, the face, the
+        // perimeters, the reason and the status.
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (!columns[i].nestedInJson) keys_.emplace_back(columns[i].key, Entry::Result, i);
+        }
         keys_.emplace_back("Case", Entry::Case);
         keys_.emplace_back("ID", Entry::Id);
+        keys_.emplace_back("face", Entry::Face);
+        keys_.emplace_back("perimeters", Entry::Perimeters);
         keys_.emplace_back("reason", Entry::Reason);
         keys_.emplace_back("status", Entry::Status);
         std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.name < b.name; });
         // Every key but the first has its comma before it: the first is
-        // never the reason, the one key a row may go without.
+        // never one a row may go without (the reason; the face and the
+        // perimeters), as "Case" and "ID" sort before those.
         for (std::size_t i = 1; i < keys_.size(); ++i) keys_[i].quoted = ',' + keys_[i].quoted;
         for (Key& key : keys_) {
             shortKeys_ = shortKeys_ && key.quoted.size() <= KeyRoom;
             std::copy_n(key.quoted.begin(), std::min(key.quoted.size(), KeyRoom), key.room.begin());
         }
-        line_.resize(keys_.size() * (KeyRoom + ShortText) + ShortId + 64);
+        lineBase_ = keys_.size() * (KeyRoom + ShortText) + ShortId + 64;
+        line_.resize(lineBase_ + 4 * NestedRoom + MaxValueTextSize);
 
-        std::vector<std::pair<std::string, std::string>> units = {{"Case", "1.." + std::to_string(CaseCount)}};
-        for (const ResultColumn& column : columns) units.emplace_back(column.key, column.unit);
+        // Each key's unit, under the same key; the face's and the
+        // perimeters' as objects of their own keys.
+        std::vector<std::pair<std::string, std::string>> units;
+        const auto quoted = [](std::string_view text) {
+            std::string s;
+            AppendJsonString(s, text);
+            return s;
+        };
+        units.emplace_back("Case", quoted("1.." + std::to_string(CaseCount)));
+        units.emplace_back("face", FaceUnits);
+        units.emplace_back("perimeters", PerimeterUnits);
+        for (const ResultColumn& column : columns) {
+            if (!column.nestedInJson) units.emplace_back(column.key, quoted(column.unit));
+        }
         std::sort(units.begin(), units.end());
         std::string& s = out_.text();
         s += "{\n  \"units\": {";
@@ -280,7 +396,7 @@ public:
             if (i > 0) s += ',';
             AppendJsonString(s, units[i].first);
             s += ':';
-            AppendJsonString(s, units[i].second);
+            s += units[i].second;
         }
         s += "},\n  \"columns\": [";
     }
@@ -296,9 +412,14 @@ public:
         s += '{';
         for (const Key& key : keys_) {
             if (key.entry == Entry::Reason && c.status != RowStatus::Rejected) continue;
+            if ((key.entry == Entry::Face || key.entry == Entry::Perimeters) && !c.results) continue;
             s += key.quoted;
+            StringOut nested(s);
             switch (key.entry) {
+            // A passing size that does not exist ("none") is no number: null.
             case Entry::Result: AppendPlainOrJsonNumber(s, c.values[key.column]); break;
+            case Entry::Face: WriteFace(nested, c.results->face); break;
+            case Entry::Perimeters: WritePerimeters(nested, c.results->perimeters); break;
             case Entry::Case: {
                 std::array<char, 12> caseDigits{};
                 const std::string_view caseText = CaseText(c, caseDigits);
@@ -339,13 +460,18 @@ private:
     // as nearly all are: made in line_ as Row writes it and handed on in one
     // piece. False, with nothing written, for any other row. Without it a
     // 1 M-row run took 1.2 to 1.6 times as long as CSV (bench/README.md).
-    static constexpr std::size_t ShortId = 64, ShortText = 16, KeyRoom = 16;
+    static constexpr std::size_t ShortId = 64, ShortText = LineOut::ShortText, KeyRoom = 16;
+    // A short row's room for the face, and for each perimeter, with their
+    // numbers at most ShortText long; a longer list makes its room first.
+    static constexpr std::size_t NestedRoom = 192;
     static_assert(ShortText <= MaxValueTextSize);
     bool ShortRow(std::string& s, const CheckedColumn& c) {
-        if (!shortKeys_ || c.status == RowStatus::Rejected || c.caseNumber <= 0 || c.id.size() > ShortId ||
-            !IsPlainJsonText(c.id)) {
+        if (!shortKeys_ || c.status == RowStatus::Rejected || !c.results || c.caseNumber <= 0 ||
+            c.id.size() > ShortId || !IsPlainJsonText(c.id)) {
             return false;
         }
+        const std::size_t room = lineBase_ + (c.results->perimeters.size() + 1) * NestedRoom + MaxValueTextSize;
+        if (line_.size() < room) line_.resize(room);
         // Keys and number texts are moved in fixed copies of their whole
         // room, and the line goes on after what is kept of each: fixed
         // copies are a few moves, where copies of each text's own length
@@ -367,6 +493,15 @@ private:
                 break;
             }
             case Entry::Case: p = std::to_chars(p, p + 12, c.caseNumber).ptr; break;
+            case Entry::Face:
+            case Entry::Perimeters: {
+                LineOut nested(p, line_.data() + line_.size());
+                if (key.entry == Entry::Face) WriteFace(nested, c.results->face);
+                else WritePerimeters(nested, c.results->perimeters);
+                if (nested.Failed()) return false;
+                p = nested.End();
+                break;
+            }
             case Entry::Id:
                 *p++ = '"';
                 p = std::copy(c.id.begin(), c.id.end(), p);
@@ -387,7 +522,7 @@ private:
         return true;
     }
 
-    enum class Entry { Result, Case, Id, Reason, Status };
+    enum class Entry { Result, Case, Id, Face, Perimeters, Reason, Status };
     struct Key {
         Key(std::string key, Entry e, std::size_t c = 0) : name(std::move(key)), entry(e), column(c) {
             AppendJsonString(quoted, name);
@@ -403,16 +538,34 @@ private:
     BufferedOut out_;
     std::vector<Key> keys_;
     std::vector<char> line_;  // a short row's room
+    std::size_t lineBase_ = 0;  // of it, all but the face's and the perimeters'
     bool shortKeys_ = true;   // every key fits its fixed copy
     bool first_ = true;
 };
 
 }  // namespace
 
-std::vector<ResultColumn> ResultColumns(const DesignCode& code) {
+std::vector<ResultColumn> ResultColumns(const DesignCode& code, bool passingSizes) {
     std::vector<ResultColumn> columns;
-    for (const ResultField& field : code.Fields()) columns.push_back({field.key, field.unit, field.columnWidth});
-    columns.push_back({"ratio", "V/Vc", 7});
+    const auto fieldsOf = [&](ResultCheck check) {
+        for (const ResultField& field : code.Fields()) {
+            if (field.check != check) continue;
+            columns.push_back({field.key, field.unit, field.columnWidth, ColumnValue::Field, &field,
+                               check != ResultCheck::Perimeter});
+        }
+    };
+    // The ratio stays beside the V and Vc it is made of; the face's verdict
+    // follows its stresses, and whether links are needed leads their area.
+    fieldsOf(ResultCheck::Perimeter);
+    columns.push_back({"ratio", "V/Vc", 7, ColumnValue::Ratio});
+    fieldsOf(ResultCheck::Face);
+    columns.push_back({"face", "", 8, ColumnValue::FaceVerdict, nullptr, true});
+    columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, true});
+    fieldsOf(ResultCheck::Links);
+    if (passingSizes) {
+        columns.push_back({"d_pass", "cm", 8, ColumnValue::PassingDepth});
+        columns.push_back({"As_pass", "cm2/m", 9, ColumnValue::PassingSteel});
+    }
     return columns;
 }
 

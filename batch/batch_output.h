@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -29,23 +30,37 @@ public:
     // Room for MaxValueTextSize bytes from here; End takes the end of what was written there.
     char* Begin() { return chars_.data(); }
     void End(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
+    // One of the batch's words ("NOT OK", "not permitted"), of at most MaxValueTextSize bytes.
+    void Assign(std::string_view words) { End(std::copy(words.begin(), words.end(), chars_.data())); }
 
 private:
     std::array<char, MaxValueTextSize> chars_{};
     std::size_t size_ = 0;
 };
 
-// A result column of the batch: a design code's field, or the ratio V / Vc
-// the batch adds after them.
+// What a result column of the batch holds: a field of the design code, or
+// one of the batch's own: the ratio V / Vc, the face's verdict, whether
+// links are needed, and the least depth and steel that pass.
+enum class ColumnValue { Field, Ratio, FaceVerdict, Links, PassingDepth, PassingSteel };
+
 struct ResultColumn {
     const char* key;       // the column's head and JSON key
     const char* unit;      // as the JSON's "units" names it
     std::size_t width;     // in the table, in characters
+    ColumnValue value = ColumnValue::Field;
+    const ResultField* field = nullptr;  // the code's field, for ColumnValue::Field
+    // The JSON has no key of its own for it: its row tells the face's and
+    // the links' results in its "face" and "perimeters".
+    bool nestedInJson = false;
 };
 
-// The batch's result columns under a design code: its fields in their
-// order, then the ratio.
-std::vector<ResultColumn> ResultColumns(const DesignCode& code);
+// The batch's result columns under a design code: the perimeter's fields,
+// the ratio, the face's fields and its verdict, whether links are needed
+// and the links' fields; then, with `passingSizes`, the least d and As.
+std::vector<ResultColumn> ResultColumns(const DesignCode& code, bool passingSizes = false);
+
+// The word of a passing size that does not exist, in the table and the CSV.
+inline constexpr const char* NoPassingSize = "none";
 
 // One row as the batch reports it, in the window's number texts. A rejected
 // row keeps its ID and the reason, and leaves every result empty.
@@ -53,6 +68,9 @@ struct CheckedColumn {
     std::string_view id;         // valid UTF-8; holds until the next row is read
     int caseNumber = 0;          // 1..11, as the window shows it; 0 when not read
     std::vector<ResultText> values;  // one for each result column, in their order
+    // The whole results of a checked row, for the JSON's face and
+    // perimeters; null for a rejected row. Holds as `id` holds.
+    const CheckResults* results = nullptr;
     RowStatus status = RowStatus::Rejected;
     std::string_view reason;     // why a row was rejected, valid UTF-8; holds as `id` holds
 };

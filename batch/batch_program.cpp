@@ -99,6 +99,7 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
     if (!encoding) return Usage("--encoding takes utf8, latin1 or cp1252, not \"" + encodingName + "\"");
     options.encoding = *encoding;
     options.ignoreUnknownColumns = line->ignoreUnknownColumns;
+    options.passingSizes = line->design;
     options.progress = !line->quiet && isatty(STDERR_FILENO);
     options.errorsAmongRows = SameDestination(STDOUT_FILENO, STDERR_FILENO);
     const bool pdf = line->pdf.has_value();

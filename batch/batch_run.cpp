@@ -4,19 +4,21 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
 #include "batch/handoff.h"
-#include "calc/number_text.h"
 #include "calc/bs8110.h"
+#include "calc/number_text.h"
+#include "calc/passing_sizes.h"
 #include "calc/result_fields.h"
 #include "platform/printer.h"
 #include "report/check_texts.h"
+#include "report/further_check_texts.h"
 #include "report/print_report.h"
 
 namespace punchcheck {
@@ -123,11 +125,12 @@ private:
 // row's reason with its line on `err`, and a checked column's page.
 class RowWriter {
 public:
-    RowWriter(ResultWriter& writer, std::ostream& out, std::ostream& err, const BatchOptions& options, Printer* pages,
-              BatchResult& result)
-        : writer_(writer), out_(out), err_(err), progress_(options.progress),
-          errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result) {
-        column_.values.resize(code_.Fields().size() + 1);
+    RowWriter(ResultWriter& writer, std::vector<ResultColumn> columns, std::ostream& out, std::ostream& err,
+              const BatchOptions& options, Printer* pages, BatchResult& result)
+        : writer_(writer), columns_(std::move(columns)), out_(out), err_(err), progress_(options.progress),
+          errorsAmongRows_(options.errorsAmongRows), passingSizes_(options.passingSizes), pages_(pages),
+          result_(result) {
+        column_.values.resize(columns_.size());
     }
 
     // False once the output has failed.
@@ -139,8 +142,10 @@ public:
         }
         column_.id = read.row.data.Comment;
         column_.caseNumber = 0;
+        column_.results = nullptr;
         for (ResultText& text : column_.values) text.clear();
         std::optional<CheckOutcome> outcome;
+        std::optional<PassingSizes> sizes;
         reason_.clear();
         if (!read.problem.empty()) {
             reason_ = read.problem;
@@ -153,7 +158,8 @@ public:
             }
         }
         if (outcome) {
-            WriteResults(*outcome);
+            if (passingSizes_) sizes = FindPassingSizes(code_, read.row.data);
+            WriteResults(*outcome, sizes);
             ++(outcome->Results().passes ? summary.ok : summary.notOk);
         } else {
             reason_.insert(0, "line " + std::to_string(read.line) + ": ");
@@ -168,7 +174,7 @@ public:
             try {
                 // The page shows the inputs as the window shows them after
                 // the same check, so that both pages are the same.
-                WriteReportPage(*pages_, InputsAsShown(read.row.data), *outcome);
+                WriteReportPage(*pages_, InputsAsShown(read.row.data), *outcome, sizes);
             } catch (const std::exception&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;
@@ -179,27 +185,41 @@ public:
     }
 
 private:
-    // The results in the window's number texts, as the output shows them,
-    // then the ratio V / Vc to two decimals.
-    void WriteResults(const CheckOutcome& outcome) {
+    // Each result column's text, as the output shows it: the code's fields
+    // and the passing sizes in the window's number texts, the ratio V / Vc
+    // to two decimals, and the verdict's and the links' words.
+    void WriteResults(const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes) {
         const CheckResults& r = outcome.Results();
         column_.status = r.passes ? RowStatus::Ok : RowStatus::NotOk;
-        const std::span<const ResultField> fields = code_.Fields();
-        for (std::size_t i = 0; i < fields.size(); ++i) {
+        column_.results = &r;
+        const auto writeSize = [](ResultText& text, std::optional<float> size) {
+            if (size) text.End(WriteValue(text.Begin(), *size));
+            else text.Assign(NoPassingSize);
+        };
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
             ResultText& text = column_.values[i];
-            text.End(WriteFieldText(text.Begin(), fields[i], outcome));
+            switch (columns_[i].value) {
+            case ColumnValue::Field: text.End(WriteFieldText(text.Begin(), *columns_[i].field, outcome)); break;
+            case ColumnValue::Ratio:
+                if (r.Vc > 0) text.End(WriteValue(text.Begin(), static_cast<double>(r.V) / r.Vc));
+                break;
+            case ColumnValue::FaceVerdict: text.Assign(Verdict(r.face.passes).batch); break;
+            case ColumnValue::Links: text.Assign(LinkNeedWord(LinksOf(r))); break;
+            case ColumnValue::PassingDepth: writeSize(text, sizes ? sizes->d : std::nullopt); break;
+            case ColumnValue::PassingSteel: writeSize(text, sizes ? sizes->As : std::nullopt); break;
+            }
         }
-        ResultText& ratio = column_.values[fields.size()];
-        if (r.Vc > 0) ratio.End(WriteValue(ratio.Begin(), static_cast<double>(r.V) / r.Vc));
     }
 
     const DesignCode& code_ = Bs8110();
 
     ResultWriter& writer_;
+    std::vector<ResultColumn> columns_;
     std::ostream& out_;
     std::ostream& err_;
     bool progress_;
     bool errorsAmongRows_;
+    bool passingSizes_;
     Printer* pages_;
     BatchResult& result_;
     CheckedColumn column_;
@@ -283,8 +303,9 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             result.fileRejected = true;
             return result;
         }
-        writer = MakeResultWriter(options.format, ResultColumns(Bs8110()), out, err);
-        rowWriter.emplace(*writer, out, err, options, pages, result);
+        const std::vector<ResultColumn> columns = ResultColumns(Bs8110(), options.passingSizes);
+        writer = MakeResultWriter(options.format, columns, out, err);
+        rowWriter.emplace(*writer, columns, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
         while (!rows.Stopped() && reader.Next(fields)) {

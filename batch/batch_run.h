@@ -26,6 +26,9 @@ struct BatchOptions {
     // read, for a long schedule on a machine of more than one core; a run
     // with pages never does. Off, everything runs on the caller's thread.
     bool secondThread = true;
+    // Find each checked column's least depth and steel that pass: their
+    // columns in the output, and on its report page.
+    bool passingSizes = false;
     // `out` and `err` reach one file, pipe or terminal: the rows before a
     // rejected row are handed to `out` before its message goes to `err`,
     // so that they read there in their order.

@@ -25,8 +25,12 @@ const char* const Description =
     "A header name that is no column is refused unless --ignore-unknown-columns.\n"
     "\n"
     "Every row goes to standard output in its order, with its status (OK, NOT OK or\n"
-    "rejected) and ratio V/Vc; P in mm, A in m2, Qnet in tons, V and Vc in N/mm2. Every\n"
-    "rejected row is also told on standard error with its line and column.\n"
+    "rejected) and ratio V/Vc; P in mm, A in m2, Qnet in tons, V and Vc in N/mm2; the\n"
+    "stress v0 at the column face against vmax (N/mm2) and the face's own verdict; whether\n"
+    "shear links are needed (none, needed or not permitted) and their area Asv round the\n"
+    "first perimeter (cm2). The JSON gives each row's face check and every perimeter out\n"
+    "to the first that needs no links. Every rejected row is also told on standard error\n"
+    "with its line and column.\n"
     "\n"
     "Exit status: 0 every column passes; 1 some column is NOT OK and no row was rejected;\n"
     "2 a row or the file was rejected, the file could not be read, or the results or the\n"
@@ -121,6 +125,10 @@ void Describe(CLI::App& app, BatchArguments& into) {
     option("--encoding", into.encoding, "ENCODING", "The file's encoding: utf8 (the default), latin1 or cp1252.");
     flag("--ignore-unknown-columns", into.ignoreUnknownColumns,
          "Leave out header names that are no column, each named on standard error.");
+    flag("--design", into.design,
+         "Also find each checked column's least effective depth d (cm) and least steel As (cm2/m) "
+         "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
+         "no such value exists, and on the report pages.");
     option("--pdf", into.pdf, "FILE", "Write every checked column's report page into one PDF file.");
     flag("--print", into.print, "Send every checked column's report page to the default printer, as one job.");
     flag("--quiet", into.quiet, "Show no progress on a terminal.");

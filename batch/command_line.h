@@ -16,6 +16,7 @@ struct BatchArguments {
     std::optional<std::string> separator;
     std::optional<std::string> encoding;
     bool ignoreUnknownColumns = false;
+    bool design = false;
     std::optional<std::string> pdf;
     bool print = false;
     bool quiet = false;

@@ -157,6 +157,11 @@ CheckOutcome CheckBs8110(const DesignData& data, bool wholeList) {
 
 double ResultsOf(const CheckOutcome& o, float CheckResults::*field) { return o.Results().*field; }
 
+std::optional<float> FirstLinks(const CheckOutcome& o) {
+    const auto& list = o.Results().perimeters;
+    return list.empty() ? std::optional<float>(0) : list.front().Asv;
+}
+
 // The results in the order the page and the batch list them. The page's
 // labels are its own: "V = " has one blank where the others have two.
 constexpr ResultField Bs8110Fields[] = {
@@ -172,6 +177,15 @@ constexpr ResultField Bs8110Fields[] = {
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::V); }},
     {"Vc", "Vc =  ", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals, 7,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::Vc); }},
+    {"v0", "v0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7,
+     [](const CheckOutcome& o) { return double(o.Results().face.v0); }, false, ResultCheck::Face},
+    {"vmax", "vmax =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals, 7,
+     [](const CheckOutcome& o) { return double(o.Results().face.vmax); }, false, ResultCheck::Face},
+    // Results with no perimeter list (a verdict-only check, or none yet)
+    // read as needing no links.
+    {"Asv", "Asv =  ", "cm2", "Area of links round the first perimeter", FieldFormat::TwoDecimals, 15,
+     [](const CheckOutcome& o) { return double(FirstLinks(o).value_or(0)); }, false, ResultCheck::Links,
+     [](const CheckOutcome& o) { return !FirstLinks(o).has_value(); }, "not permitted"},
 };
 
 class Bs8110Code final : public DesignCode {

@@ -14,11 +14,17 @@ std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
 
 std::string PageRowText(const ResultField& field, const CheckOutcome& outcome) {
     std::string text = field.label + FieldText(field, outcome);
-    if (std::strcmp(field.unit, PlainNumber) != 0) text.append("  ").append(field.unit);
+    const bool absent = field.lacks && field.lacks(outcome);
+    if (!absent && std::strcmp(field.unit, PlainNumber) != 0) text.append("  ").append(field.unit);
     return text;
 }
 
 char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& outcome) {
+    if (field.lacks && field.lacks(outcome)) {
+        const std::size_t n = std::strlen(field.absentText);
+        std::memcpy(out, field.absentText, n);
+        return out + n;
+    }
     const double value = field.read(outcome);
     return field.format == FieldFormat::WholeNumber ? WritePerimeter(out, value) : WriteValue(out, value);
 }

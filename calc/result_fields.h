@@ -13,6 +13,10 @@ enum class FieldFormat { TwoDecimals, WholeNumber };
 // The unit of a result that is a plain number.
 inline constexpr const char* PlainNumber = "factor";
 
+// The part of the check a result belongs to: the punching perimeter that
+// decides the verdict with the face, the column face, or the shear links.
+enum class ResultCheck { Perimeter, Face, Links };
+
 // One result a design code gives, as every view names and writes it: the
 // window's box, the page's row, the batch's column and the design basis.
 struct ResultField {
@@ -26,12 +30,19 @@ struct ResultField {
     // perimeter) may be read from an outcome that stopped.
     double (*read)(const CheckOutcome& outcome);
     bool knownBeforeStop = false;
+    ResultCheck check = ResultCheck::Perimeter;
+    // For a result the outcome may lack (the links, where none are
+    // permitted): whether it lacks it, and the words written in its place.
+    // Null for a result always there.
+    bool (*lacks)(const CheckOutcome& outcome) = nullptr;
+    const char* absentText = nullptr;
 };
 
-// The field's value in its format.
+// The field's value in its format, or its absent text.
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome);
 
-// The page's row of the field: its label, its value and its unit.
+// The page's row of the field: its label, its value and its unit (none
+// after an absent text).
 std::string PageRowText(const ResultField& field, const CheckOutcome& outcome);
 
 // FieldText written at `out`, which has MaxValueTextSize bytes of room;

@@ -154,6 +154,7 @@ class BatchProgramTest : public QObject {
 private slots:
     void helpSaysItAll();
     void runWithoutPagesLoadsNoToolkit();
+    void designAddsThePassingSizes();
     void pagesAreHandedToThePageProgram_data();
     void pagesAreHandedToThePageProgram();
     void exitStatuses_data();
@@ -187,7 +188,7 @@ void BatchProgramTest::helpSaysItAll() {
     const Outcome run = RunBatchProgram({"--help"});
     QCOMPARE(run.status, 0);
     for (const char* said : {"--format", "--pdf", "--print", "--quiet", "--separator", "--encoding",
-                             "--ignore-unknown-columns", "--version", "Circular", "Exit status", "64"}) {
+                             "--ignore-unknown-columns", "--design", "--version", "Circular", "Exit status", "64"}) {
         QVERIFY2(run.out.contains(said), said);
     }
     // The batch has no toolkit, and no option for its options.
@@ -204,6 +205,25 @@ void BatchProgramTest::runWithoutPagesLoadsNoToolkit() {
     const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
     QVERIFY2(libraries.contains("libc.so"), qPrintable(libraries));
     for (const char* library : {"libQt6", "libcups", "libicu"}) QVERIFY2(!libraries.contains(library), qPrintable(libraries));
+}
+
+// --design adds d_pass and As_pass, also when the page program makes the
+// run with its pages.
+void BatchProgramTest::designAddsThePassingSizes() {
+    const Outcome plain = RunBatchProgram({"--quiet", "--format", "csv", Example()});
+    QVERIFY2(plain.out.startsWith("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"),
+             qPrintable(plain.out));
+    const Outcome design = RunBatchProgram({"--quiet", "--design", "--format", "csv", Example()});
+    QVERIFY2(design.out.startsWith("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,d_pass,As_pass,status,reason\n"),
+             qPrintable(design.out));
+    QVERIFY2(design.out.contains("\nC1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,4.70,0.10,OK,\n"),
+             qPrintable(design.out));
+    QCOMPARE(design.status, plain.status);
+
+    const QString pdf = dir.filePath("design.pdf");
+    const Outcome pages = RunBatchProgram({"--quiet", "--design", "--format", "csv", "--pdf", pdf, Example()});
+    QCOMPARE(pages.out, design.out);
+    QCOMPARE(PageCount(pdf), 7);
 }
 
 void BatchProgramTest::pagesAreHandedToThePageProgram_data() {

@@ -29,6 +29,15 @@ QByteArray SameRows(int rows) {
     return csv;
 }
 
+// A column that passes, one whose face fails where its first perimeter
+// passes, one that needs links (worked by hand in tests/calc), one past
+// 2 Vc where links are not permitted, and a row rejected.
+const QByteArray FurtherChecks = Header +
+                                 "Face,1,25,420,2,100,30,90,20,20,no,no\n"
+                                 "Links,1,30,420,2,60,17,5,40,20,no,no\n"
+                                 "No links,1,30,420,2,80,17,5,40,20,no,no\n"
+                                 "Bad,1,30,420,2,abc,17,5,40,20,no,no\n";
+
 struct Run {
     QString out, err;
     BatchResult result;
@@ -115,6 +124,11 @@ private slots:
     void eachBadRowIsReportedWithItsLine();
     void csvOutput();
     void jsonOutput();
+    void furtherChecksInTableAndCsv_data();
+    void furtherChecksInTableAndCsv();
+    void furtherChecksInJson();
+    void passingSizesAreTheLeastThatPass_data();
+    void passingSizesAreTheLeastThatPass();
     void everyRowAccountedFor_data();
     void everyRowAccountedFor();
     void hostileIdsMakeValidJson_data();
@@ -141,9 +155,12 @@ void BatchRunTest::tableOfResults() {
     const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n"
                                    "Corner column 12,4,30,420,2,10,17,5,40,20,no,yes\n");
     QCOMPARE(run.out, QString(
-        "ID           Case        P        A     K      Qnet      V     Vc  ratio  Verdict\n"
-        "C1              1     3240     0.65  1.00      8.71   0.15   0.55   0.27  OK\n"
-        "Corner column 12    4     1110     0.30  1.25     11.90   0.63   0.55   1.15  NOT OK\n"
+        "ID           Case        P        A     K      Qnet      V     Vc  ratio     v0   vmax    face          links"
+        "            Asv  Verdict\n"
+        "C1              1     3240     0.65  1.00      8.71   0.15   0.55   0.27   0.49   4.38      OK           none"
+        "           0.00  OK\n"
+        "Corner column 12    4     1110     0.30  1.25     11.90   0.63   0.55   1.15   1.22   4.38      OK         needed"
+        "           1.89  NOT OK\n"
         "\n"
         "2 columns: 1 OK, 1 NOT OK, 0 rejected\n"));
     QCOMPARE(run.err, QString());
@@ -207,8 +224,8 @@ void BatchRunTest::eachBadRowIsReportedWithItsLine() {
 
 void BatchRunTest::csvOutput() {
     const Run run = RunOn(Header + "\"C7, stair\",7,30,420,2,24,20,7.5,40,30,no,yes\n", OutputFormat::Csv);
-    QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,status,reason\n"
-                              "\"C7, stair\",7,3200,0.81,1.25,28.38,0.44,0.57,0.77,OK,\n"));
+    QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"
+                              "\"C7, stair\",7,3200,0.81,1.25,28.38,0.44,0.57,0.77,1.07,4.38,OK,none,0.00,OK,\n"));
     QCOMPARE(run.err, QString("1 columns: 1 OK, 0 NOT OK, 0 rejected\n"));
 }
 
@@ -233,6 +250,178 @@ void BatchRunTest::jsonOutput() {
     QVERIFY(QJsonDocument::fromJson(RunOn(Header, OutputFormat::Json).out.toUtf8())["columns"].isArray());
 }
 
+void BatchRunTest::furtherChecksInTableAndCsv_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("design");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("table") << int(OutputFormat::Table) << false << QString(
+        "ID           Case        P        A     K      Qnet      V     Vc  ratio     v0   vmax    face          links"
+        "            Asv  Verdict\n"
+        "Face            1     4400     1.21  1.00     97.58   0.73   0.97   0.75   4.16   4.00  NOT OK           none"
+        "           0.00  NOT OK\n"
+        "Links           1     3240     0.65  1.00     58.71   1.06   0.55   1.93   2.94   4.38      OK         needed"
+        "          13.25  NOT OK\n"
+        "No links        1     3240     0.65  1.00     78.71   1.42   0.55   2.58   3.92   4.38      OK  not permitted"
+        "  not permitted  NOT OK\n") +
+        QString("Bad").leftJustified(126) + "rejected\n"
+        "\n"
+        "4 columns: 0 OK, 3 NOT OK, 1 rejected\n";
+    QTest::newRow("table, --design") << int(OutputFormat::Table) << true << QString(
+        "ID           Case        P        A     K      Qnet      V     Vc  ratio     v0   vmax    face          links"
+        "            Asv  d_pass  As_pass  Verdict\n"
+        "Face            1     4400     1.21  1.00     97.58   0.73   0.97   0.75   4.16   4.00  NOT OK           none"
+        "           0.00   31.20     none  NOT OK\n"
+        "Links           1     3240     0.65  1.00     58.71   1.06   0.55   1.93   2.94   4.38      OK         needed"
+        "          13.25   29.90    35.19  NOT OK\n"
+        "No links        1     3240     0.65  1.00     78.71   1.42   0.55   2.58   3.92   4.38      OK  not permitted"
+        "  not permitted   37.90     none  NOT OK\n") +
+        QString("Bad").leftJustified(143) + "rejected\n"
+        "\n"
+        "4 columns: 0 OK, 3 NOT OK, 1 rejected\n";
+    QTest::newRow("csv") << int(OutputFormat::Csv) << false << QString(
+        "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"
+        "Face,1,4400,1.21,1.00,97.58,0.73,0.97,0.75,4.16,4.00,NOT OK,none,0.00,NOT OK,\n"
+        "Links,1,3240,0.65,1.00,58.71,1.06,0.55,1.93,2.94,4.38,OK,needed,13.25,NOT OK,\n"
+        "No links,1,3240,0.65,1.00,78.71,1.42,0.55,2.58,3.92,4.38,OK,not permitted,not permitted,NOT OK,\n"
+        "Bad,,,,,,,,,,,,,,rejected,\"line 5: column Q: \"\"abc\"\" is not a number\"\n");
+    QTest::newRow("csv, --design") << int(OutputFormat::Csv) << true << QString(
+        "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,d_pass,As_pass,status,reason\n"
+        "Face,1,4400,1.21,1.00,97.58,0.73,0.97,0.75,4.16,4.00,NOT OK,none,0.00,31.20,none,NOT OK,\n"
+        "Links,1,3240,0.65,1.00,58.71,1.06,0.55,1.93,2.94,4.38,OK,needed,13.25,29.90,35.19,NOT OK,\n"
+        "No links,1,3240,0.65,1.00,78.71,1.42,0.55,2.58,3.92,4.38,OK,not permitted,not permitted,37.90,none,NOT OK,\n"
+        "Bad,,,,,,,,,,,,,,,,rejected,\"line 5: column Q: \"\"abc\"\" is not a number\"\n");
+}
+
+// The face's stresses and its own verdict, whether links are needed and
+// their area at the first perimeter, then with --design the least d and
+// As: a number, or "none"; a rejected row leaves them all empty. The face
+// fails at v0 = 100 t / (800 mm x 300 mm) = 4.16 against 0.8 sqrt(25) = 4.00,
+// and at d = 31.2 cm first passes; the links round the first perimeter are
+// the hand-worked 13.25 cm2.
+void BatchRunTest::furtherChecksInTableAndCsv() {
+    QFETCH(int, format);
+    QFETCH(bool, design);
+    QFETCH(QString, out);
+    BatchOptions options;
+    options.format = OutputFormat(format);
+    options.passingSizes = design;
+    const Run run = RunWith(FurtherChecks, options);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, 2);
+}
+
+// Each checked row gains its face check and its perimeters, with --design
+// the passing sizes; a rejected row no face and no perimeters. Their units
+// stand under the same keys in "units".
+void BatchRunTest::furtherChecksInJson() {
+    const auto keys = [](const QJsonValue& row) {
+        QStringList names = row.toObject().keys();
+        names.sort();
+        return names.join(' ');
+    };
+    BatchOptions options;
+    options.format = OutputFormat::Json;
+    const QJsonDocument plain = QJsonDocument::fromJson(RunWith(FurtherChecks, options).out.toUtf8());
+    options.passingSizes = true;
+    const QJsonDocument design = QJsonDocument::fromJson(RunWith(FurtherChecks, options).out.toUtf8());
+    QCOMPARE(keys(plain["columns"][1]), QString("A Case ID K P Qnet V Vc face perimeters ratio status"));
+    QCOMPARE(keys(plain["columns"][3]), QString("A Case ID K P Qnet V Vc ratio reason status"));
+    QCOMPARE(keys(design["columns"][1]), QString("A As_pass Case ID K P Qnet V Vc d_pass face perimeters ratio status"));
+    QCOMPARE(keys(design["columns"][3]), QString("A As_pass Case ID K P Qnet V Vc d_pass ratio reason status"));
+
+    const QJsonArray rows = design["columns"].toArray();
+    QCOMPARE(rows[0]["face"].toObject(),
+             QJsonObject({{"status", "NOT OK"}, {"u0", 800}, {"v0", 4.16}, {"vmax", 4.0}}));
+    QCOMPARE(rows[0]["d_pass"].toDouble(), 31.2);
+    QVERIFY(rows[0]["As_pass"].isNull());
+    QCOMPARE(rows[1]["face"].toObject(),
+             QJsonObject({{"status", "OK"}, {"u0", 1200}, {"v0", 2.94}, {"vmax", 4.38}}));
+    QCOMPARE(rows[1]["As_pass"].toDouble(), 35.19);
+    const QJsonArray links = rows[1]["perimeters"].toArray();
+    QCOMPARE(links.size(), 4);
+    QCOMPARE(links[0].toObject(),
+             QJsonObject({{"x", 25.5}, {"P", 3240}, {"A", 0.65}, {"Qnet", 58.71}, {"V", 1.06}, {"Asv", 13.25}}));
+    QStringList list;
+    for (const QJsonValue& p : links) {
+        list << QString("%1:%2:%3").arg(p["x"].toDouble()).arg(p["P"].toDouble()).arg(p["Asv"].toDouble());
+    }
+    QCOMPARE(list.join(' '), QString("25.5:3240:13.25 38.25:4260:7.26 51:5280:9 63.75:6300:0"));
+    // Past 2 Vc at the first perimeter: no links there. The second (V 1.07)
+    // is in the band up to 2 Vc: 5 (0.7 V - Vc) = 0.995 N/mm2 round it.
+    const QJsonArray notPermitted = rows[2]["perimeters"].toArray();
+    QVERIFY(notPermitted[0]["Asv"].isNull() && notPermitted[0].toObject().contains("Asv"));
+    QCOMPARE(notPermitted[1]["Asv"].toDouble(), 18.06);
+    QCOMPARE(notPermitted.last()["Asv"].toDouble(), 0.0);
+
+    QCOMPARE(design["units"].toObject(),
+             QJsonObject({{"A", "m2"}, {"As_pass", "cm2/m"}, {"Case", "1..11"}, {"K", "factor"}, {"P", "mm"},
+                          {"Qnet", "tons"}, {"V", "N/mm2"}, {"Vc", "N/mm2"}, {"d_pass", "cm"},
+                          {"face", QJsonObject({{"u0", "mm"}, {"v0", "N/mm2"}, {"vmax", "N/mm2"}})},
+                          {"perimeters", QJsonObject({{"A", "m2"}, {"Asv", "cm2"}, {"P", "mm"}, {"Qnet", "tons"},
+                                                      {"V", "N/mm2"}, {"x", "cm"}})},
+                          {"ratio", "V/Vc"}}));
+    QVERIFY(!plain["units"].toObject().contains("d_pass"));
+}
+
+void BatchRunTest::passingSizesAreTheLeastThatPass_data() {
+    // A row with %1 for d and %2 for As, and the d and As it has.
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QString>("As");
+    QTest::addColumn<bool>("depthExists");
+    QTest::addColumn<bool>("steelExists");
+    QTest::newRow("links needed") << "C,1,30,420,2,60,%1,%2,40,20,no,no" << "17" << "5" << true << true;
+    QTest::newRow("corner, factor, a little short") << "C,4,30,420,2,10,%1,%2,40,20,no,yes" << "17" << "5" << true << true;
+    QTest::newRow("circular, passing already") << "C,1,35,420,2.5,60,%1,%2,50,,yes,yes" << "25" << "10" << true << true;
+    QTest::newRow("the face fails: no steel helps") << "C,1,25,420,2,100,%1,%2,20,20,no,no" << "30" << "90" << true
+                                                    << false;
+    QTest::newRow("no depth up to 500 cm") << "C,1,30,420,2,1e6,%1,%2,20,20,no,no" << "17" << "5" << false << false;
+}
+
+// With --design, d_pass and As_pass are what they say: checked again with
+// d = d_pass, or As = As_pass, the column passes, and one step less (0.1 cm,
+// 0.01 cm2/m) it does not. Where none exists, the deepest depth or the
+// most steel that the scan tries fails too.
+void BatchRunTest::passingSizesAreTheLeastThatPass() {
+    QFETCH(QString, row);
+    QFETCH(QString, d);
+    QFETCH(QString, As);
+    QFETCH(bool, depthExists);
+    QFETCH(bool, steelExists);
+    BatchOptions options;
+    options.format = OutputFormat::Csv;
+    options.passingSizes = true;
+    const QStringList lines = RunWith(Header + row.arg(d, As).toUtf8() + "\n", options).out.split('\n');
+    const QStringList head = lines[0].split(',');
+    const QStringList cells = lines[1].split(',');
+    const QString dPass = cells[head.indexOf("d_pass")];
+    const QString asPass = cells[head.indexOf("As_pass")];
+    QCOMPARE(dPass == "none", !depthExists);
+    QCOMPARE(asPass == "none", !steelExists);
+
+    // The status of the row with `depth` and `steel`.
+    const auto status = [&](const QString& depth, const QString& steel) {
+        BatchOptions csv;
+        csv.format = OutputFormat::Csv;
+        const QStringList out = RunWith(Header + row.arg(depth, steel).toUtf8() + "\n", csv).out.split('\n');
+        return out[1].split(',')[head.indexOf("status") - 2];
+    };
+    const auto less = [](const QString& value, double step) { return QString::number(value.toDouble() - step, 'f', 2); };
+    if (depthExists) {
+        QCOMPARE(status(dPass, As), QString("OK"));
+        if (dPass != "0.10") QCOMPARE(status(less(dPass, 0.1), As), QString("NOT OK"));
+    } else {
+        QCOMPARE(status("500", As), QString("NOT OK"));
+    }
+    if (steelExists) {
+        QCOMPARE(status(d, asPass), QString("OK"));
+        QCOMPARE(status(d, less(asPass, 0.01)), QString("NOT OK"));
+    } else {
+        // Past 3 per cent of b d the code counts no more steel.
+        QCOMPARE(status(d, QString::number(d.toDouble() * 3)), QString("NOT OK"));
+    }
+}
+
 void BatchRunTest::everyRowAccountedFor_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<char>("separator");
@@ -244,17 +433,18 @@ void BatchRunTest::everyRowAccountedFor_data() {
     const QByteArray semi = "ID;Case;Fcu;Fy;W;Q;d;As;a;b\n";
     const QByteArray tab = "ID\tCase\tFcu\tFy\tW\tQ\td\tAs\ta\tb\n";
     const auto utf8 = int(InputEncoding::Utf8), latin1 = int(InputEncoding::Latin1), cp1252 = int(InputEncoding::Cp1252);
-    const QString okRow = "C1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,OK,";
+    const QString okRow = "C1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,OK,";
     QTest::newRow("comma, all pass") << Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << utf8 << false << 0
                                      << QStringList{okRow} << "";
     QTest::newRow("comma, decimal comma stays rejected")
         << Header + "C1,1,30,420,2,\"10,5\",17,5,40,20,no,no\n" << '\0' << utf8 << false << 2
-        << QStringList{"C1,,,,,,,,,rejected,\"line 2: column Q: \"\"10,5\"\" is not a number\""}
+        << QStringList{"C1,,,,,,,,,,,,,,rejected,\"line 2: column Q: \"\"10,5\"\" is not a number\""}
         << "line 2: column Q: \"10,5\" is not a number";
     QTest::newRow("semicolon, decimal comma") << semi + "C1;1;30;420;2;10,0;17;5;40;20\n" << '\0' << utf8 << false << 0
                                               << QStringList{okRow} << "";
     QTest::newRow("tab, NOT OK") << tab + "C1\t1\t30\t420\t2\t90,5\t17\t5\t40\t20\n" << '\0' << utf8 << false << 1
-                                 << QStringList{"C1,1,3240,0.65,1.00,89.21,1.61,0.55,2.93,NOT OK,"} << "";
+                                 << QStringList{"C1,1,3240,0.65,1.00,89.21,1.61,0.55,2.93,4.43,4.38,NOT OK,not permitted,not permitted,NOT OK,"}
+                                 << "";
     QTest::newRow("semicolon file read with a comma given")
         << semi + "C1;1;30;420;2;10;17;5;40;20\n" << ',' << utf8 << false << 2 << QStringList{}
         << "(the header line is one field, with no \",\" between its names";
@@ -266,7 +456,7 @@ void BatchRunTest::everyRowAccountedFor_data() {
                               << QStringList{"St\u00FCtze" + okRow.mid(2)} << "";
     QTest::newRow("Windows-1252 ID as UTF-8 is rejected")
         << Header + "St\xFCtze,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << utf8 << false << 2
-        << QStringList{"St\uFFFDtze,,,,,,,,,rejected,line 2: field 1 is not UTF-8 text (byte 0xFC); give --encoding "
+        << QStringList{"St\uFFFDtze,,,,,,,,,,,,,,rejected,line 2: field 1 is not UTF-8 text (byte 0xFC); give --encoding "
                        "latin1 or --encoding cp1252 for a file saved in a Western code page"}
         << "line 2: field 1 is not UTF-8 text (byte 0xFC)";
     QTest::newRow("Latin-1 ID") << Header + "St\xFCtze,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << latin1 << false << 0
@@ -282,15 +472,15 @@ void BatchRunTest::everyRowAccountedFor_data() {
         const QString said = QString("line 2: field 1 is not cp1252 text (byte 0x%1 has no character in cp1252)").arg(byte);
         QTest::addRow("Windows-1252 ID with the undefined byte 0x%s", byte)
             << Header + id + ",1,30,420,2,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << cp1252
-            << false << 2 << QStringList{"C\uFFFD,,,,,,,,,rejected," + said, "C2" + okRow.mid(2)} << said;
+            << false << 2 << QStringList{"C\uFFFD,,,,,,,,,,,,,,rejected," + said, "C2" + okRow.mid(2)} << said;
     }
     QTest::newRow("Windows-1252 number cell with an undefined byte")
         << Header + "\x80,1,30\x8F,420,2,10,17,5,40,20,no,no\n" << '\0' << cp1252 << false << 2
-        << QStringList{"\u20AC,,,,,,,,,rejected,line 2: field 3 is not cp1252 text (byte 0x8F has no character in cp1252)"}
+        << QStringList{"\u20AC,,,,,,,,,,,,,,rejected,line 2: field 3 is not cp1252 text (byte 0x8F has no character in cp1252)"}
         << "line 2: field 3 is not cp1252 text (byte 0x8F has no character in cp1252)";
     QTest::newRow("UTF-8 read as Windows-1252 says so")
         << Header + "\xC3\x81rea 1,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << cp1252 << false << 2
-        << QStringList{"\u00C3\uFFFDrea 1,,,,,,,,,rejected,line 2: field 1 is not cp1252 text (byte 0x81 has no character "
+        << QStringList{"\u00C3\uFFFDrea 1,,,,,,,,,,,,,,rejected,line 2: field 1 is not cp1252 text (byte 0x81 has no character "
                        "in cp1252); leave out --encoding for a file saved as UTF-8"}
         << "line 2: field 1 is not cp1252 text (byte 0x81 has no character in cp1252); leave out --encoding";
     QTest::newRow("Windows-1252 header with an undefined byte")
@@ -301,8 +491,8 @@ void BatchRunTest::everyRowAccountedFor_data() {
     QTest::newRow("rejected rows keep their place")
         << Header + "C1,1,30,420,0,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n\"C3,1\n" << '\0' << utf8
         << false << 2
-        << QStringList{"C1,1,,,,,,,,rejected,\"line 2: column \"\"C1\"\": Zero value not accepted !!\"",
-                       "C2" + okRow.mid(2), "\"C3,1\n\",,,,,,,,,rejected,line 4: a quoted field is not closed before the end of the file"}
+        << QStringList{"C1,1,,,,,,,,,,,,,rejected,\"line 2: column \"\"C1\"\": Zero value not accepted !!\"",
+                       "C2" + okRow.mid(2), "\"C3,1\n\",,,,,,,,,,,,,,rejected,line 4: a quoted field is not closed before the end of the file"}
         << "line 4: a quoted field is not closed";
     QTest::newRow("unknown column") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b,Factors\nC1,1,30,420,2,10,17,5,40,20,1\n") << '\0'
                                     << utf8 << false << 2 << QStringList{} << "(the nearest is Factor)";
@@ -312,7 +502,7 @@ void BatchRunTest::everyRowAccountedFor_data() {
     QTest::newRow("no rows") << Header << '\0' << utf8 << false << 2 << QStringList{} << "error: no columns to check";
     QTest::newRow("a record over 1 MiB") << Header + "C1," + QByteArray(2 << 20, '1') + "\nC2,1,30,420,2,10,17,5,40,20\n"
                                          << '\0' << utf8 << false << 2
-                                         << QStringList{"C1,,,,,,,,,rejected,line 2: the record is longer than 1 MiB or has more than 65536 fields",
+                                         << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record is longer than 1 MiB or has more than 65536 fields",
                                                         "C2" + okRow.mid(2)}
                                          << "line 2: the record is longer than 1 MiB";
 }
@@ -335,7 +525,7 @@ void BatchRunTest::everyRowAccountedFor() {
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
     QStringList lines = run.out.isEmpty() ? QStringList{} : run.out.split('\n');
     if (!run.out.isEmpty()) {
-        QCOMPARE(lines.takeFirst(), QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,status,reason"));
+        QCOMPARE(lines.takeFirst(), QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason"));
         QCOMPARE(lines.takeLast(), QString());
     }
     // A quoted line break is one record: put it back together.
@@ -386,20 +576,31 @@ void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem_data() {
     QTest::newRow("a perimeter of 20 digits") << QByteArray("C7,1,30,420,1e20,10,1e-3,5,1e18,40,no,no");
     QTest::newRow("a ratio of 9 digits, an area of 0") << QByteArray("C8,1,30,420,2,10,0.0001,5,0.0001,0.0001,no,no");
     QTest::newRow("a rejected row with a quote in its reason") << QByteArray("C9,1,30,420,2,\"1\"\"2\",17,5,40,20,no,no");
+    QTest::newRow("links on four perimeters") << QByteArray("C10,1,30,420,2,60,17,5,40,20,no,no");
+    QTest::newRow("links not permitted, none passing") << QByteArray("C11,1,25,420,2,100,30,90,20,20,no,no");
+    QTest::newRow("fifty perimeters") << QByteArray("C12,1,30,420,0.001,1000,5,5,20,20,no,no");
+    QTest::newRow("an ID of 70 bytes, links on four perimeters")
+        << QByteArray(70, 'C') + ",1,30,420,2,60,17,5,40,20,no,no";
 }
 
 // Each row is written by hand for speed: byte for byte as QJsonDocument
 // writes the same object.
 void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem() {
     QFETCH(QByteArray, row);
-    const Run run = RunOn(Header + row + "\n", OutputFormat::Json);
-    const QStringList lines = run.out.split('\n');
-    QCOMPARE(lines.size(), 8);
-    const QString line = lines[3].trimmed();
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
-    QCOMPARE(error.errorString(), QJsonParseError().errorString());
-    QCOMPARE(line, QString::fromUtf8(doc.toJson(QJsonDocument::Compact)));
+    for (const bool design : {false, true}) {
+        BatchOptions options;
+        options.format = OutputFormat::Json;
+        options.passingSizes = design;
+        const Run run = RunWith(Header + row + "\n", options);
+        const QStringList lines = run.out.split('\n');
+        QCOMPARE(lines.size(), 8);
+        const QString line = lines[3].trimmed();
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
+        QCOMPARE(error.errorString(), QJsonParseError().errorString());
+        QCOMPARE(line, QString::fromUtf8(doc.toJson(QJsonDocument::Compact)));
+        QCOMPARE(doc.object().contains("d_pass"), design);
+    }
 }
 
 void BatchRunTest::displayWidthPadding() {

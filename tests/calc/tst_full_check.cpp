@@ -9,6 +9,7 @@
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
+#include "calc/result_fields.h"
 #include "std_string_compare.h"
 
 using namespace punchcheck;
@@ -72,6 +73,8 @@ private slots:
     void linkBands();
     void linkStrengthIsAtMost460();
     void listEndsAtFifty();
+    void linksFieldText_data();
+    void linksFieldText();
     void verdictOnlyAgreesWithTheWholeCheck();
     void passingSizesAtTheirEdges_data();
     void passingSizesAtTheirEdges();
@@ -218,6 +221,25 @@ void FullCheckTest::listEndsAtFifty() {
     QCOMPARE(r.perimeters.back().x, static_cast<float>(1.5 * 5 + 0.75 * 5 * 49));
     // Far past 2 Vc all the way: no links anywhere.
     for (const PerimeterCheck& p : r.perimeters) QVERIFY(!p.Asv);
+}
+
+// The field of the links round the first perimeter, as the batch's column
+// and a page's row write it: its number and unit, or the words alone.
+void FullCheckTest::linksFieldText_data() {
+    QTest::addColumn<float>("Q");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("links needed") << 60.0f << "13.25" << "Asv =  13.25  cm2";
+    QTest::newRow("none needed") << 10.0f << "0.00" << "Asv =  0.00  cm2";
+    QTest::newRow("past 2 Vc: not permitted") << 80.0f << "not permitted" << "Asv =  not permitted";
+}
+
+void FullCheckTest::linksFieldText() {
+    QFETCH(float, Q);
+    const ResultField& field = *FieldOf(Bs8110(), "Asv");
+    const CheckOutcome outcome = CalcCheck(Column(1, 40, 20, 17, Q));
+    QTEST(Text(FieldText(field, outcome)), "text");
+    QTEST(Text(PageRowText(field, outcome)), "row");
 }
 
 // The scans ask for the verdict alone; it must be the whole check's.
