@@ -1,4 +1,7 @@
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +14,8 @@
 #include "fake_user_messages.h"
 #include "recording_printer.h"
 #include "calc/number_text.h"
+#include "report/check_texts.h"
+#include "report/further_check_texts.h"
 #include "ui/form1.h"
 
 using namespace punchcheck;
@@ -24,7 +29,8 @@ struct Inputs {
 };
 
 // Every case, rectangular and circular, with and without the factor, and
-// inputs that vary from row to row.
+// inputs that vary from row to row; then small columns with heavy loads on
+// deep, well reinforced slabs, whose faces fail.
 QList<Inputs> Rows() {
     QList<Inputs> rows;
     for (int caseNumber = 1; caseNumber <= 11; ++caseNumber) {
@@ -36,12 +42,42 @@ QList<Inputs> Rows() {
                          (k / 2) % 2 == 1});
         }
     }
+    for (const int caseNumber : {1, 4, 7}) {
+        rows.append({QString("F%1").arg(caseNumber), "25", "420", "2", "100", "30", "90", "20", "20", caseNumber, false,
+                      caseNumber == 4});
+    }
     return rows;
+}
+
+// The JSON's number for a window text.
+QJsonValue Number(const std::string& text) { return QString::fromStdString(text).toDouble(); }
+
+// A row's "face" and "perimeters" as the JSON should give them for the
+// results the window shows, every number as its text shows it.
+QJsonObject FaceAsShown(const CheckResults& r) {
+    return {{"status", Verdict(r.face.passes).batch},
+            {"u0", Number(FormatPerimeter(r.face.P0))},
+            {"v0", Number(FormatValue(r.face.v0))},
+            {"vmax", Number(FormatValue(r.face.vmax))}};
+}
+
+QJsonArray PerimetersAsShown(const CheckResults& r) {
+    QJsonArray list;
+    for (const PerimeterCheck& p : r.perimeters) {
+        list.append(QJsonObject{{"x", Number(FormatValue(p.x))},
+                                {"P", Number(FormatPerimeter(p.P))},
+                                {"A", Number(FormatValue(p.A))},
+                                {"Qnet", Number(FormatValue(p.Qnet))},
+                                {"V", Number(FormatValue(p.V))},
+                                {"Asv", p.Asv ? Number(FormatValue(*p.Asv)) : QJsonValue(QJsonValue::Null)}});
+    }
+    return list;
 }
 
 }  // namespace
 
-// The batch and the window check the same inputs to the same texts.
+// The batch and the window check the same inputs to the same texts, and
+// the batch's JSON lists the same face check and perimeters.
 class BatchMatchesWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -58,17 +94,25 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
                            QString::number(r.caseNumber), r.circular ? "yes" : "no", r.factor ? "1" : "0"}
                    .join(',') + "\n";
     }
-    std::istringstream in(csv.toStdString());
-    std::ostringstream out, err;
-    BatchOptions options;
-    options.format = OutputFormat::Csv;
-    RunBatch(in, out, err, options, nullptr);
-    QStringList batchLines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
-    batchLines.removeFirst();  // the header
+    const auto run = [&](OutputFormat format) {
+        std::istringstream in(csv.toStdString());
+        std::ostringstream out, err;
+        BatchOptions options;
+        options.format = format;
+        RunBatch(in, out, err, options, nullptr);
+        return QString::fromStdString(out.str());
+    };
+    QStringList batchLines = run(OutputFormat::Csv).split('\n', Qt::SkipEmptyParts);
+    const QStringList head = batchLines.takeFirst().split(',');
     QCOMPARE(batchLines.size(), rows.size());
-    // Both verdicts occur among the rows.
+    const QJsonArray jsonRows = QJsonDocument::fromJson(run(OutputFormat::Json).toUtf8())["columns"].toArray();
+    QCOMPARE(jsonRows.size(), rows.size());
+    // Both verdicts, a failed face and both kinds of links occur among the rows.
     QVERIFY(!batchLines.filter(QRegularExpression(",OK,$")).isEmpty());
     QVERIFY(!batchLines.filter(QRegularExpression(",NOT OK,$")).isEmpty());
+    for (const char* cells : {",NOT OK,none,", ",needed,", ",not permitted,not permitted,"}) {
+        QVERIFY2(!batchLines.filter(cells).isEmpty(), cells);
+    }
 
     for (int i = 0; i < rows.size(); ++i) {
         const Inputs& r = rows[i];
@@ -98,19 +142,31 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         QVERIFY(messages.shown.empty());
 
         auto box = [&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); };
+        auto text = [](const std::string& s) { return QString::fromStdString(s); };
+        const CheckResults shown = *form.shownResults();
         const QString verdict = form.findChild<QLabel*>("OkLbl")->text().trimmed();
-        const QString window = QStringList{r.id, QString::number(r.caseNumber), box("Pbox"),
-                                           QString::fromStdString(FormatValue(form.shownResults()->A)),
-                                           QString::fromStdString(FormatValue(form.shownResults()->K)), box("QnetBox"),
-                                           box("Vbox"), box("VcBox"), verdict}
+        const QString window = QStringList{r.id, QString::number(r.caseNumber), box("Pbox"), text(FormatValue(shown.A)),
+                                           text(FormatValue(shown.K)), box("QnetBox"), box("Vbox"), box("VcBox"), verdict}
                                    .join(',');
-        // The batch adds the ratio V/Vc, which the window does not show, and
-        // an empty reason: the IDs here hold no comma.
-        QStringList batch = batchLines[i].split(',');
-        QCOMPARE(batch.takeLast(), QString());
-        const QString ratio = batch.takeAt(8);
-        QCOMPARE(batch.join(','), window);
-        QCOMPARE(ratio, QString::fromStdString(FormatValue(double(form.shownResults()->V) / form.shownResults()->Vc)));
+        // The IDs here hold no comma: the cells are the line's pieces.
+        const QStringList batch = batchLines[i].split(',');
+        QCOMPARE(batch.size(), head.size());
+        auto cell = [&](const char* name) { return batch[head.indexOf(name)]; };
+        QCOMPARE(QStringList({cell("ID"), cell("Case"), cell("P"), cell("A"), cell("K"), cell("Qnet"), cell("V"),
+                              cell("Vc"), cell("status")})
+                     .join(','),
+                 window);
+        // The batch adds the ratio V/Vc, which the window does not show,
+        // and the further checks in the words of the window's and the page's.
+        QCOMPARE(cell("ratio"), text(FormatValue(double(shown.V) / shown.Vc)));
+        QCOMPARE(cell("v0"), text(FormatValue(shown.face.v0)));
+        QCOMPARE(cell("vmax"), text(FormatValue(shown.face.vmax)));
+        QCOMPARE(cell("face"), QString(Verdict(shown.face.passes).batch));
+        QCOMPARE(cell("links"), QString(LinkNeedWord(LinksOf(shown))));
+        QCOMPARE(cell("Asv"), text(LinksText(shown.perimeters.front())));
+        QCOMPARE(cell("reason"), QString());
+        QCOMPARE(jsonRows[i]["face"].toObject(), FaceAsShown(shown));
+        QCOMPARE(jsonRows[i]["perimeters"].toArray(), PerimetersAsShown(shown));
     }
 }
 
