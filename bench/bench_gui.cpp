@@ -41,6 +41,7 @@ struct NullPrinter : Printer {
     double TextWidth(const std::string& text) override { return 100.0 * text.size(); }
     double TextHeight(const std::string&) override { return 240; }
     double PageWidth() override { return 10772; }
+    double PageHeight() override { return 15704; }
     void EndDoc() override {}
 };
 

@@ -34,6 +34,8 @@ public:
     virtual double TextHeight(const std::string& text) = 0;
     // Width of the printable area, in twips: nothing printed may reach past it.
     virtual double PageWidth() = 0;
+    // Height of the printable area, in twips: nothing printed may reach below it.
+    virtual double PageHeight() = 0;
     // Finishes the page and releases it to the printer.
     virtual void EndDoc() = 0;
 };

@@ -214,6 +214,8 @@ double QtPrinter::TextHeight(const std::string& text) {
 
 double QtPrinter::PageWidth() { return device_->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch; }
 
+double QtPrinter::PageHeight() { return device_->pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerInch; }
+
 void QtPrinter::EndDoc() {
     const std::vector<std::function<void(QPainter&)>> page = std::move(page_);
     page_.clear();

@@ -79,6 +79,7 @@ public:
     double TextWidth(const std::string& text) override;
     double TextHeight(const std::string& text) override;
     double PageWidth() override;
+    double PageHeight() override;
     void EndDoc() override;
 
     // From here on every EndDoc adds its page to one document, which

@@ -41,10 +41,12 @@ public:
     }
     // Not written down: asking for the paper's width puts nothing on it.
     double PageWidth() override { return pageWidth; }
+    double PageHeight() override { return pageHeight; }
     void EndDoc() override { Log("EndDoc"); }
 
-    // The printable width of A4 with 10 mm margins, as the Qt device has it.
+    // The printable area of A4 with 10 mm margins, as the Qt device has it.
     double pageWidth = 190 / 25.4 * 1440;
+    double pageHeight = 277 / 25.4 * 1440;
     // Added to every measured width, to try the rounding of labels.
     double widthExtra = 0;
 
@@ -86,6 +88,7 @@ public:
     double TextWidth(const std::string& text) override { return t_.TextWidth(text); }
     double TextHeight(const std::string& text) override { return t_.TextHeight(text); }
     double PageWidth() override { return t_.PageWidth(); }
+    double PageHeight() override { return t_.PageHeight(); }
     void EndDoc() override { t_.EndDoc(); }
 
 private:
