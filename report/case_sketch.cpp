@@ -1,6 +1,8 @@
 #include "report/case_sketch.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "calc/case_table.h"
@@ -18,6 +20,82 @@ constexpr double e = 150;
 constexpr double Bw = 500;             // column side b, along x
 constexpr double DescriptionX = 5500;  // where the report's descriptions begin
 constexpr int ThickDots = 8;
+// A pen dot of SetDrawWidth is one of a 600 dpi printer.
+constexpr double TwipsPerDot = 1440.0 / 600;
+
+// Hands every call on to the page's printer and keeps the extent of what
+// is drawn: lines and circles with half their pen's width, text cells from
+// where they start down by their height.
+class AreaTracer final : public Printer {
+public:
+    explicit AreaTracer(Printer& target) : t_(target) {}
+
+    void SetCurrentX(double x) override {
+        x_ = x;
+        t_.SetCurrentX(x);
+    }
+    void SetCurrentY(double y) override {
+        y_ = y;
+        t_.SetCurrentY(y);
+    }
+    void SetFontSize(double points) override {
+        measured_.clear();
+        t_.SetFontSize(points);
+    }
+    void SetFontBold(bool bold) override {
+        measured_.clear();
+        t_.SetFontBold(bold);
+    }
+    void SetFontUnderline(bool underline) override { t_.SetFontUnderline(underline); }
+    void SetDrawStyle(int style) override { t_.SetDrawStyle(style); }
+    void SetDrawWidth(int dots) override {
+        halfPen_ = dots * TwipsPerDot / 2;
+        t_.SetDrawWidth(dots);
+    }
+    void Line(double x1, double y1, double x2, double y2) override {
+        Take(std::min(x1, x2) - halfPen_, std::min(y1, y2) - halfPen_, std::max(y1, y2) + halfPen_);
+        t_.Line(x1, y1, x2, y2);
+    }
+    void Circle(double x, double y, double r) override {
+        Take(x - r - halfPen_, y - r - halfPen_, y + r + halfPen_);
+        t_.Circle(x, y, r);
+    }
+    void Print(const std::string& text) override {
+        // The chains measure each label just before they print it; a text
+        // printed unmeasured is measured here.
+        const double height = text == measured_ ? measuredHeight_ : t_.TextHeight(text);
+        Take(x_, y_, y_ + height);
+        t_.Print(text);
+        x_ = 0;
+        y_ += height;
+    }
+    double TextWidth(const std::string& text) override { return t_.TextWidth(text); }
+    double TextHeight(const std::string& text) override {
+        measuredHeight_ = t_.TextHeight(text);
+        measured_ = text;
+        return measuredHeight_;
+    }
+    double PageWidth() override { return t_.PageWidth(); }
+    double PageHeight() override { return t_.PageHeight(); }
+    void EndDoc() override { t_.EndDoc(); }
+
+    SketchArea Area() const { return area_; }
+
+private:
+    void Take(double left, double top, double bottom) {
+        area_.left = std::min(area_.left, left);
+        area_.top = std::min(area_.top, top);
+        area_.bottom = std::max(area_.bottom, bottom);
+    }
+
+    Printer& t_;
+    double x_ = 0, y_ = 0;
+    double halfPen_ = TwipsPerDot / 2;
+    std::string measured_;
+    double measuredHeight_ = 0;
+    SketchArea area_{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()};
+};
 
 void DrawPerimeter(Printer& printer, const SketchPerimeter& p) {
     if (p.IsBox) {
@@ -31,7 +109,8 @@ void DrawPerimeter(Printer& printer, const SketchPerimeter& p) {
 
 }  // namespace
 
-void DrawSketch(Printer& printer, const DesignData& data, double verdictY) {
+SketchArea DrawSketch(Printer& page, const DesignData& data, double verdictY) {
+    AreaTracer printer(page);
     // Only equal sides change the drawn shape: a square column is drawn
     // half as high.
     const double Ah = data.a == data.b ? 500 : 1000;
@@ -49,7 +128,7 @@ void DrawSketch(Printer& printer, const DesignData& data, double verdictY) {
         printer.Circle(g.X0 + Bw / 2, g.Y0 + Bw / 2, Bw / 2);
     }
     printer.SetDrawWidth(1);
-    if (data.CaseIdx < 0 || data.CaseIdx >= CaseCount) return;
+    if (data.CaseIdx < 0 || data.CaseIdx >= CaseCount) return printer.Area();
 
     const SketchFigure f = CaseTable[data.CaseIdx].Sketch(g);
     DrawPerimeter(printer, f.Perimeter);
@@ -61,6 +140,7 @@ void DrawSketch(Printer& printer, const DesignData& data, double verdictY) {
              f.Horizontal.Text1, Lb, "1.5d");
     DimVert(printer, g.X0 + Bw + m + 500, f.Vertical.Start, f.Vertical.Len1, Ah, m,
             f.Vertical.Text1, La, "1.5d");
+    return printer.Area();
 }
 
 }  // namespace punchcheck
