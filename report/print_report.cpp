@@ -12,6 +12,7 @@
 #include "platform/user_messages.h"
 #include "report/case_sketch.h"
 #include "report/check_texts.h"
+#include "report/page_text.h"
 
 namespace punchcheck {
 
@@ -25,8 +26,6 @@ constexpr double FirstLineY = 1500;
 constexpr double LineStep = 400;
 // The least room between a row's text and its description, twips.
 constexpr double DescriptionGap = 200;
-// Marks a text cut at the paper's printable edge.
-constexpr const char* Ellipsis = "\u2026";
 
 struct Row {
     std::string text;
@@ -74,28 +73,6 @@ std::vector<Row> ReportRows(const DesignData& d, const CheckOutcome& outcome) {
     return rows;
 }
 
-void PrintAt(Printer& printer, double x, double y, const std::string& text) {
-    printer.SetCurrentX(x);
-    printer.SetCurrentY(y);
-    printer.Print(text);
-}
-
-// Drops the last character of UTF-8 text, whole.
-void DropLastCharacter(std::string& text) {
-    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-    if (!text.empty()) text.pop_back();
-}
-
-// The text as it fits between x and the printable edge in the current
-// font: whole, or cut and ended with an ellipsis.
-std::string FittedAt(Printer& printer, double x, const std::string& text) {
-    const double room = printer.PageWidth() - x;
-    if (printer.TextWidth(text) <= room) return text;
-    std::string cut = text;
-    while (!cut.empty() && printer.TextWidth(cut + Ellipsis) > room) DropLastCharacter(cut);
-    return cut + Ellipsis;
-}
-
 // A row's description stands in its column, or right of the row's text
 // where that text reaches into the column.
 double DescriptionXOf(Printer& printer, const std::string& text) {
@@ -117,7 +94,7 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
     y += LineStep;
     PrintAt(printer, TitleX, y, "CHECK OF PUNCH");
     y += 3 * LineStep;
-    PrintAt(printer, LabelX, y, FittedAt(printer, LabelX, PrintedComment(data.Comment)));
+    PrintAt(printer, LabelX, y, FittedAt(printer, LabelX, printer.PageWidth(), PrintedComment(data.Comment)));
 
     printer.SetFontSize(12);
     printer.SetFontBold(false);
@@ -130,7 +107,7 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
         if (rows[i].description.empty()) continue;
         // Only the size row can grow so wide: its sides are typed numbers.
         const double x = i == 0 ? DescriptionXOf(printer, rows[i].text) : DescriptionX;
-        PrintAt(printer, x, y, FittedAt(printer, x, rows[i].description));
+        PrintAt(printer, x, y, FittedAt(printer, x, printer.PageWidth(), rows[i].description));
     }
 
     y += 4 * LineStep;
