@@ -42,6 +42,14 @@ std::string LinksText(const PerimeterCheck& perimeter) {
     return perimeter.Asv ? FormatValue(*perimeter.Asv) : std::string(NotPermitted);
 }
 
+const std::array<PerimeterColumn, 5> PerimeterColumns = {{
+    {"x", "cm", [](const PerimeterCheck& p) { return FormatValue(p.x); }},
+    {"P", "mm", [](const PerimeterCheck& p) { return FormatPerimeter(p.P); }},
+    {"Qnet", "tons", [](const PerimeterCheck& p) { return FormatValue(p.Qnet); }},
+    {"V", "N/mm2", [](const PerimeterCheck& p) { return FormatValue(p.V); }},
+    {"\u03a3 Asv", "cm2", LinksText},
+}};
+
 std::string LinksSummary(const CheckResults& results, float d) {
     const auto& list = results.perimeters;
     switch (LinksOf(results)) {

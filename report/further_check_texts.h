@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,16 @@ inline constexpr const char* FaceFailedLine = "NOT OK at the column face: v0 is 
 // The links round one perimeter: "13.25", or "not permitted".
 std::string LinksText(const PerimeterCheck& perimeter);
 inline constexpr const char* NotPermitted = "not permitted";
+
+// The table of perimeters a column at a time: its head, its unit as the
+// page writes units, and its text for one perimeter (x, P, Qnet, V, then
+// the links).
+struct PerimeterColumn {
+    const char* head;
+    const char* unit;
+    std::string (*text)(const PerimeterCheck& perimeter);
+};
+extern const std::array<PerimeterColumn, 5> PerimeterColumns;
 
 // One line on what the list means: no links needed; links on perimeters
 // 1-n (with a warning where d is under 17.5 cm, and a note where even the

@@ -12,6 +12,7 @@
 #include "platform/user_messages.h"
 #include "report/case_sketch.h"
 #include "report/check_texts.h"
+#include "report/further_checks_block.h"
 #include "report/page_text.h"
 
 namespace punchcheck {
@@ -82,7 +83,7 @@ double DescriptionXOf(Printer& printer, const std::string& text) {
 }  // namespace
 
 void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcome& outcome,
-                     const std::optional<PassingSizes>& /*sizes*/) {
+                     const std::optional<PassingSizes>& sizes) {
     const CheckResults& results = outcome.Results();
     // The page's first output: nothing visible, in the font in force.
     double y = FirstLineY;
@@ -114,12 +115,15 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
     printer.SetCurrentX(LabelX);
     printer.SetCurrentY(y);
     printer.SetFontBold(true);
-    const char* const comparison = results.passes ? "   <   Vc=" : " > Vc=";
+    // Perimeter 1's own verdict: where the face fails, the further checks
+    // below say so in bold.
+    const char* const comparison = results.perimeterPasses ? "   <   Vc=" : " > Vc=";
     printer.Print("V=" + FormatValue(results.V) + comparison + FormatValue(results.Vc) + "  " +
-                  Verdict(results.passes).page);
+                  Verdict(results.perimeterPasses).page);
     printer.SetFontBold(false);
 
-    DrawSketch(printer, data, y);
+    const SketchArea sketch = DrawSketch(printer, data, y);
+    WriteFurtherChecks(printer, {LabelX, y + LineStep, sketch}, results, data.d, sizes);
     printer.EndDoc();
 }
 

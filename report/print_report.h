@@ -34,11 +34,13 @@ void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMe
 inline constexpr const char* PrintFailure = "There was a problem printing to your printer.";
 
 // The page itself: title, comment, the rows of inputs and results, the two
-// formula lines, the verdict and the case sketch, then EndDoc. The results,
-// the factor and the verdict come from `outcome`, which must have reached
-// its verdict; of `inputs` only the inputs are read. The least depth and
-// steel that pass are written where they were worked out (`sizes`). Throws
-// what the printer throws.
+// formula lines, the verdict line of the first perimeter and the case
+// sketch, then left of the sketch and under it the further checks (the
+// face, the table of perimeters, the links), then EndDoc: always one page.
+// The results, the factor and the verdicts come from `outcome`, which must
+// have reached its verdict; of `inputs` only the inputs are read. The least
+// depth and steel that pass are written where they were worked out
+// (`sizes`). Throws what the printer throws.
 void WriteReportPage(Printer& printer, const DesignData& inputs, const CheckOutcome& outcome,
                      const std::optional<PassingSizes>& sizes = std::nullopt);
 

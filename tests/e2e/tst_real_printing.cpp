@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "calc/bs8110.h"
+#include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
 #include "fake_user_messages.h"
 #include "full_folder.h"
@@ -21,6 +23,7 @@
 #include "platform/qt_user_messages.h"
 #include "private_cups_scheduler.h"
 #include "recording_printer.h"
+#include "report/further_check_texts.h"
 #include "report/print_report.h"
 #include "std_string_compare.h"
 #include "ui/form1.h"
@@ -136,10 +139,16 @@ void RealPrintingTest::printGivesOneJobOfOnePage() {
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY(page.contains("CHECK OF PUNCH"));
     QVERIFY(page.contains("V=0.15 < Vc=0.55 OK"));
-
-    // The printed sketch is the recording device's, line for line and pen for pen.
+    // The further checks under the verdict, the face line first, in the
+    // window's words; where the printer's font breaks it, its pieces follow
+    // one another.
     const DesignData data;
     const CheckOutcome outcome = CalcCheck(data);
+    const QString faceLine = Text(FaceLine(outcome.Results().face));
+    QVERIFY(faceLine.startsWith("Face: v0 = "));
+    QVERIFY2(page.simplified().contains(faceLine.simplified()), qPrintable(page));
+
+    // The printed sketch is the recording device's, line for line and pen for pen.
     RecordingPrinter recorder;
     WriteReportPage(recorder, data, outcome);
     const QList<PdfStroke> strokes = PdfStrokesOf(jobs[0]);
@@ -162,12 +171,13 @@ void RealPrintingTest::printGivesOneJobOfOnePage() {
                                        .arg(s.width)));
     }
 
-    // The exported PDF of the same values: one page, every word where the
+    // The exported PDF of the same values and, as the window works them
+    // out, the least d and As that pass: one page, every word where the
     // printed page has it.
     const QTemporaryDir exportDir;
     const QString exported = exportDir.filePath("export.pdf");
     auto pdf = QtPrinter::OpenPdfExport(exported, "Column ");
-    WriteReportPage(*pdf, data, outcome);
+    WriteReportPage(*pdf, data, outcome, FindPassingSizes(Bs8110(), data));
     QVERIFY2(PdfInfo(exported).contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(PdfInfo(exported)));
     const QList<Word> printedWords = WordsOf(jobs[0]), exportedWords = WordsOf(exported);
     QVERIFY(!printedWords.isEmpty());

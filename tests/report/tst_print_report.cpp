@@ -1,8 +1,16 @@
 #include <QtTest>
 
+#include <algorithm>
+
+#include "calc/bs8110.h"
+#include "calc/case_table.h"
+#include "calc/number_text.h"
+#include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
 #include "fake_user_messages.h"
 #include "recording_printer.h"
+#include "report/case_sketch.h"
+#include "report/further_check_texts.h"
 #include "report/print_report.h"
 #include "std_string_compare.h"
 
@@ -48,7 +56,71 @@ QStringList PageOf(const Checked& checked) {
     return printer.calls;
 }
 
+// The page's calls in three: up to the sketch, the sketch (as many calls as
+// it makes drawn alone), and the further checks after it up to EndDoc.
+struct PageParts {
+    QStringList upToSketch, sketch, further;
+};
+
+PageParts PartsOf(const QStringList& calls, const DesignData& data) {
+    RecordingPrinter alone;
+    alone.fontSize = 12;
+    DrawSketch(alone, data, 0);
+    const int sketch = calls.indexOf("DrawStyle 0");
+    const int further = sketch + int(alone.calls.size());
+    return {calls.mid(0, sketch), calls.mid(sketch, further - sketch), calls.mid(further, calls.size() - further - 1)};
+}
+
+// The page's lines from the verdict line on, the sketch's labels left out.
+QStringList FromTheVerdict(const QStringList& calls, const DesignData& data) {
+    const PageParts parts = PartsOf(calls, data);
+    return QStringList{Placed(parts.upToSketch).last()} + Placed(parts.further);
+}
+
+// A box on the page, twips.
+struct Box {
+    double left, top, right, bottom;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+// The cells of the texts printed, as the recorder measures them.
+QList<Box> TextBoxes(const QStringList& calls, const RecordingPrinter& printer) {
+    QList<Box> boxes;
+    for (const QString& placed : Placed(calls)) {
+        const double x = placed.section(' ', 0, 0).toDouble(), y = placed.section(' ', 1, 1).toDouble();
+        const double size = placed.section(' ', 2, 2).remove('B').remove('U').toDouble();
+        const QString text = placed.section(' ', 3);
+        const double character = printer.widthsFollowSize ? 100 * size / 12 : 100;
+        boxes.append({x, y, x + character * text.size() + printer.widthExtra, y + 20 * size});
+    }
+    return boxes;
+}
+
+// What the sketch covers, from its leftmost line or text to the page's
+// right edge, from its top to its foot.
+Box SketchBox(const QStringList& sketchCalls, const RecordingPrinter& printer) {
+    Box box{1e9, 1e9, printer.pageWidth, -1e9};
+    const auto take = [&box](double left, double top, double bottom) {
+        box.left = std::min(box.left, left);
+        box.top = std::min(box.top, top);
+        box.bottom = std::max(box.bottom, bottom);
+    };
+    for (const QString& call : sketchCalls) {
+        const QStringList p = call.split(' ');
+        if (p[0] == "Line") take(std::min(p[1].toDouble(), p[3].toDouble()), std::min(p[2].toDouble(), p[4].toDouble()),
+                                 std::max(p[2].toDouble(), p[4].toDouble()));
+        if (p[0] == "Circle") take(p[1].toDouble() - p[3].toDouble(), p[2].toDouble() - p[3].toDouble(),
+                                   p[2].toDouble() + p[3].toDouble());
+    }
+    for (const Box& text : TextBoxes(sketchCalls, printer)) take(text.left, text.top, text.bottom);
+    return box;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(punchcheck::DesignData)
 
 class PrintReportTest : public QObject {
     Q_OBJECT
@@ -64,6 +136,14 @@ private slots:
     void wideSizeRowMovesItsDescriptionRight();
     void verdictLine_data();
     void verdictLine();
+    void furtherChecksFollowTheVerdict_data();
+    void furtherChecksFollowTheVerdict();
+    void longListIsCutToTheRoomLeft_data();
+    void longListIsCutToTheRoomLeft();
+    void wideTableIsSetSmaller_data();
+    void wideTableIsSetSmaller();
+    void nothingOverlapsTheSketch_data();
+    void nothingOverlapsTheSketch();
     void printsTheGivenCheckAfterConfirmation();
     void cancelPrintsNothing();
     void noPrinterGivesTheOneMessage();
@@ -211,6 +291,211 @@ void PrintReportTest::verdictLine() {
     DesignData data;
     data.Q = Q;
     QCOMPARE(Placed(PageOf(Checked(false, data))).value(29), "1500 10700 12B " + line);
+}
+
+// The window's start values (case 1, 40 x 20, d 17, Fcu 30, As 5, W 2)
+// but for the fields set, each checked with its perimeter list. The
+// recorder's characters are 100 twips: beside the sketch, whose area runs
+// from 5449 rightwards and down to 14401, a line from 1500 holds 37 of them,
+// a further line (from 1700) 35; under it a further line holds 90. The
+// table's columns stand 240 apart, each as wide as its widest text, which
+// stands flush right.
+void PrintReportTest::furtherChecksFollowTheVerdict_data() {
+    QTest::addColumn<DesignData>("data");
+    QTest::addColumn<bool>("withSizes");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList passes{
+        "1500 10700 12B V=0.15   <   Vc=0.55  OK",
+        "1500 11100 12 Face: v0 = 0.49 <= vmax = 4.38 N/mm2",
+        "1700 11400 12 OK",
+        "1900 11700 12 x", "2540 11700 12 P", "2880 11700 12 Qnet", "3920 11700 12 V", "4260 11700 12 \u03a3 Asv",
+        "1800 12000 12 cm", "2440 12000 12 mm", "2880 12000 12 tons", "3520 12000 12 N/mm2", "4460 12000 12 cm2",
+        "1500 12300 12 25.50", "2240 12300 12 3240", "2880 12300 12 8.71", "3620 12300 12 0.15", "4360 12300 12 0.00",
+        "1500 12600 12 No links needed: perimeter 1 passes.",
+        // Broken at the gap of three blanks, not at the last blank that fits.
+        "1500 12900 12 Least d that passes: 4.70 cm",
+        "1700 13200 12 Least As: 0.10 cm2/m",
+    };
+    QTest::newRow("passes, with sizes") << DesignData{} << true << passes;
+    QTest::newRow("passes, sizes not worked out") << DesignData{} << false << passes.mid(0, passes.size() - 2);
+    // V 0.73 against Vc 0.97, and v0 4.16 against vmax 4.00: the verdict
+    // line is perimeter 1's pass, and the bold line follows the face line.
+    QTest::newRow("the face fails where perimeter 1 passes")
+        << DesignData{.Fcu = 25, .Q = 100, .d = 30, .As = 90, .a = 20} << false << QStringList{
+        "1500 10700 12B V=0.73   <   Vc=0.97  OK",
+        "1500 11100 12 Face: v0 = 4.16 > vmax = 4.00 N/mm2",
+        "1700 11400 12 NOT OK",
+        "1500 11700 12B NOT OK at the column face: v0 is",
+        "1700 12000 12B above vmax",
+        "1900 12300 12 x", "2540 12300 12 P", "2980 12300 12 Qnet", "4020 12300 12 V", "4360 12300 12 \u03a3 Asv",
+        "1800 12600 12 cm", "2440 12600 12 mm", "2980 12600 12 tons", "3620 12600 12 N/mm2", "4560 12600 12 cm2",
+        "1500 12900 12 45.00", "2240 12900 12 4400", "2880 12900 12 97.58", "3720 12900 12 0.73", "4460 12900 12 0.00",
+        "1500 13200 12 No links needed: perimeter 1 passes."};
+    // The list of tst_full_check's worked example; the layout's first line
+    // is the last beside the sketch, whose foot is at 14401.
+    QTest::newRow("links on three perimeters") << DesignData{.Q = 60} << true << QStringList{
+        "1500 10700 12B V=1.06 > Vc=0.55  Not OK",
+        "1500 11100 12 Face: v0 = 2.94 <= vmax = 4.38 N/mm2",
+        "1700 11400 12 OK",
+        "1900 11700 12 x", "2540 11700 12 P", "2980 11700 12 Qnet", "4020 11700 12 V", "4360 11700 12 \u03a3 Asv",
+        "1800 12000 12 cm", "2440 12000 12 mm", "2980 12000 12 tons", "3620 12000 12 N/mm2", "4560 12000 12 cm2",
+        "1500 12300 12 25.50", "2240 12300 12 3240", "2880 12300 12 58.71", "3720 12300 12 1.06", "4360 12300 12 13.25",
+        "1500 12600 12 38.25", "2240 12600 12 4260", "2880 12600 12 57.75", "3720 12600 12 0.79", "4460 12600 12 7.26",
+        "1500 12900 12 51.00", "2240 12900 12 5280", "2880 12900 12 56.54", "3720 12900 12 0.62", "4460 12900 12 9.00",
+        "1500 13200 12 63.75", "2240 13200 12 6300", "2880 13200 12 55.06", "3720 13200 12 0.51", "4460 13200 12 0.00",
+        "1500 13500 12 Links on perimeters 1-3. d is under",
+        "1700 13800 12 17.50 cm: the slab is probably too",
+        "1700 14100 12 thin for links.",
+        "1500 14400 12 Link layout: first row within 8.50 cm",
+        "1700 14700 12 of the face, rows at most 12.75 cm apart, legs at most 25.50 cm apart round each row.",
+        "1500 15000 12 Least d that passes: 29.90 cm   Least As: 35.19 cm2/m"};
+}
+
+void PrintReportTest::furtherChecksFollowTheVerdict() {
+    QFETCH(DesignData, data);
+    QFETCH(bool, withSizes);
+    QFETCH(QStringList, lines);
+    const CheckOutcome outcome = CalcCheck(data);
+    std::optional<PassingSizes> sizes;
+    if (withSizes) sizes = FindPassingSizes(Bs8110(), data);
+    RecordingPrinter printer;
+    WriteReportPage(printer, data, outcome, sizes);
+    QCOMPARE(FromTheVerdict(printer.calls, data), lines);
+}
+
+// d 5 and Q 200 (the face fails, links are not permitted at first): the
+// list runs to its 50th perimeter, which still fails.
+void PrintReportTest::longListIsCutToTheRoomLeft_data() {
+    QTest::addColumn<bool>("withSizes");
+    QTest::addColumn<double>("pageHeight");
+    QTest::newRow("A4, sizes not worked out") << false << 277 / 25.4 * 1440;
+    QTest::newRow("A4, with sizes") << true << 277 / 25.4 * 1440;
+    // Room for the face's four lines and the table's five, and one more.
+    QTest::newRow("a page too short for the rest: the first row alone, the last text cut") << true << 14200.0;
+}
+
+void PrintReportTest::longListIsCutToTheRoomLeft() {
+    QFETCH(bool, withSizes);
+    QFETCH(double, pageHeight);
+    const DesignData data{.Q = 200, .d = 5};
+    const CheckOutcome outcome = CalcCheck(data);
+    const std::vector<PerimeterCheck>& list = outcome.Results().perimeters;
+    QCOMPARE(list.size(), std::size_t(50));
+    RecordingPrinter printer;
+    printer.pageHeight = pageHeight;
+    WriteReportPage(printer, data, outcome, withSizes ? std::optional(PassingSizes{40.5f, {}}) : std::nullopt);
+    QCOMPARE(printer.calls.count("EndDoc"), 1);
+
+    const QStringList lines = Placed(PartsOf(printer.calls, data).further);
+    // The first column's cells, flush right at the same edge as its unit.
+    const QString unit = lines.filter(QRegularExpression(" cm$")).value(0);
+    QVERIFY2(!unit.isEmpty(), qPrintable(lines.join('\n')));
+    const double right = unit.section(' ', 0, 0).toDouble() + 200;
+    QStringList firstColumn;
+    QList<double> rowY;
+    for (const QString& line : lines.mid(lines.indexOf(unit) + 1)) {
+        const QString text = line.section(' ', 3);
+        if (line.startsWith("1500 ") && text != "\u2026") break;
+        if (text != "\u2026" && line.section(' ', 0, 0).toDouble() + 100 * text.size() != right) continue;
+        firstColumn << text;
+        rowY << line.section(' ', 1, 1).toDouble();
+    }
+    // The first rows, the row "…", the last.
+    const int shown = int(firstColumn.size()) - 2;
+    QVERIFY2(shown >= 1, qPrintable(firstColumn.join(' ')));
+    for (int i = 0; i < shown; ++i) QCOMPARE(firstColumn[i], Text(FormatValue(list[std::size_t(i)].x)));
+    QCOMPARE(firstColumn[shown], QString("\u2026"));
+    QCOMPARE(firstColumn.last(), Text(FormatValue(list.back().x)));
+
+    // The block ends on the page, with no room for one more line under it.
+    const QString last = lines.last();
+    const double lastY = last.section(' ', 1, 1).toDouble(), step = rowY[1] - rowY[0];
+    QVERIFY(lastY + 240 <= pageHeight);
+    const bool cutShort = last.endsWith("\u2026");
+    QCOMPARE(cutShort, pageHeight < 15000);
+    if (!cutShort) {
+        QVERIFY2(lastY + step + 240 > pageHeight, qPrintable(last));
+        QCOMPARE(last.section(' ', 3), withSizes ? QString("Least d that passes: 40.50 cm   Least As: none")
+                                                 : Text(LinksSummary(outcome.Results(), data.d)));
+    } else {
+        QCOMPARE(shown, 1);
+    }
+}
+
+// The start values but for the load, and widths larger than the recorder's
+// by widthExtra; characters narrow with the size.
+void PrintReportTest::wideTableIsSetSmaller_data() {
+    QTest::addColumn<float>("Q");
+    QTest::addColumn<double>("widthExtra");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("notPermitted");  // the cell of each perimeter where links are not permitted
+    QTest::newRow("links on three perimeters: the page's 12 points") << 60.0f << 0.0 << "12" << "";
+    // x 127.50, P 11400 and Qnet 118.71 beside "not permitted": 3500 twips
+    // at 12 points and 400 of the least gaps, past the 3799 left of the sketch.
+    QTest::newRow("links not permitted on three: smaller, every word whole") << 120.0f << 0.0 << "11.5"
+                                                                             << "not permitted";
+    // Each column 680 twips wide: 5 characters of 67 twips and 300.
+    QTest::newRow("too wide even at the smallest size: cells cut") << 120.0f << 300.0 << "8" << "not \u2026";
+}
+
+void PrintReportTest::wideTableIsSetSmaller() {
+    QFETCH(float, Q);
+    QFETCH(double, widthExtra);
+    QFETCH(QString, size);
+    QFETCH(QString, notPermitted);
+    const DesignData data{.Q = Q};
+    const CheckOutcome outcome = CalcCheck(data);
+    RecordingPrinter printer;
+    printer.widthsFollowSize = true;
+    printer.widthExtra = widthExtra;
+    WriteReportPage(printer, data, outcome);
+    const QStringList lines = Placed(PartsOf(printer.calls, data).further);
+    const QStringList heads = lines.filter(QRegularExpression(" (x|P|Qnet|V|\u03a3 Asv)$"));
+    QCOMPARE(heads.size(), 5);
+    for (const QString& head : heads) QCOMPARE(head.section(' ', 2, 2), size);
+    const auto& list = outcome.Results().perimeters;
+    const auto unpermitted = std::count_if(list.begin(), list.end(), [](const PerimeterCheck& p) { return !p.Asv; });
+    QCOMPARE(unpermitted, notPermitted.isEmpty() ? 0 : 3);
+    QCOMPARE(lines.filter(QRegularExpression(" " + QRegularExpression::escape(notPermitted) + "$")).size(),
+             int(unpermitted));
+}
+
+// Every case, with links, with links not permitted and a failed face, and
+// the shapes and widths that move the sketch or the texts.
+void PrintReportTest::nothingOverlapsTheSketch_data() {
+    QTest::addColumn<DesignData>("data");
+    QTest::addColumn<double>("widthExtra");
+    for (std::int16_t c = 0; c < CaseCount; ++c) {
+        QTest::addRow("case %d, links on several perimeters", c + 1) << DesignData{.CaseIdx = c, .Q = 60} << 0.0;
+        QTest::addRow("case %d, links not permitted, the face fails", c + 1)
+            << DesignData{.CaseIdx = c, .Q = 150, .d = 12} << 0.0;
+    }
+    QTest::newRow("a square column: the sketch half as high") << DesignData{.Q = 60, .a = 30, .b = 30} << 0.0;
+    QTest::newRow("circular") << DesignData{.Q = 60, .a = 30, .b = 30, .Circular = true} << 0.0;
+    QTest::newRow("with the case factor: the verdict a line lower")
+        << DesignData{.CaseIdx = 4, .Q = 150, .d = 12, .caseFactor = true} << 0.0;
+    QTest::newRow("50 perimeters") << DesignData{.CaseIdx = 2, .Q = 200, .d = 5} << 0.0;
+    QTest::newRow("every width 250 twips more") << DesignData{.CaseIdx = 5, .Q = 150, .d = 12} << 250.0;
+}
+
+void PrintReportTest::nothingOverlapsTheSketch() {
+    QFETCH(DesignData, data);
+    QFETCH(double, widthExtra);
+    RecordingPrinter printer;
+    printer.widthExtra = widthExtra;
+    WriteReportPage(printer, data, CalcCheck(data), PassingSizes{40.5f, 3.25f});
+    QCOMPARE(printer.calls.count("EndDoc"), 1);
+    const PageParts parts = PartsOf(printer.calls, data);
+    const Box sketch = SketchBox(parts.sketch, printer);
+    const QList<Box> texts = TextBoxes(parts.further, printer);
+    QVERIFY(texts.size() > 5);
+    for (const Box& t : texts) {
+        const QString where = QString("text at %1..%2 x %3..%4, sketch from %5 x %6..%7")
+                                  .arg(t.left).arg(t.right).arg(t.top).arg(t.bottom)
+                                  .arg(sketch.left).arg(sketch.top).arg(sketch.bottom);
+        QVERIFY2(!t.Overlaps(sketch), qPrintable(where));
+        QVERIFY2(t.left >= 1500 && t.right <= printer.pageWidth && t.bottom <= printer.pageHeight, qPrintable(where));
+    }
 }
 
 void PrintReportTest::printsTheGivenCheckAfterConfirmation() {

@@ -33,7 +33,8 @@ public:
     void Print(const std::string& text) override { Log("Print " + QString::fromStdString(text)); }
     double TextWidth(const std::string& text) override {
         Log("TextWidth " + QString::fromStdString(text));
-        return 100.0 * QString::fromStdString(text).size() + widthExtra;
+        const double character = widthsFollowSize ? 100.0 * fontSize / 12 : 100.0;
+        return character * QString::fromStdString(text).size() + widthExtra;
     }
     double TextHeight(const std::string& text) override {
         Log("TextHeight " + QString::fromStdString(text));
@@ -49,6 +50,9 @@ public:
     double pageHeight = 277 / 25.4 * 1440;
     // Added to every measured width, to try the rounding of labels.
     double widthExtra = 0;
+    // Characters 100 twips wide at 12 points and in proportion at other
+    // sizes, as a real font's are; else 100 twips at any size.
+    bool widthsFollowSize = false;
 
     // The calls of one kind only, e.g. "Line" or "Print".
     QStringList only(const QString& kind) const {

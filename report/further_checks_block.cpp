@@ -1,0 +1,327 @@
+#include "report/further_checks_block.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/printer.h"
+#include "report/further_check_texts.h"
+#include "report/page_text.h"
+
+namespace punchcheck {
+
+namespace {
+
+// The page's normal font, in which its rows stand: 12 points, not bold.
+constexpr double FontSize = 12;
+// Block layout, twips. The block is set on 15-point lines, closer than the
+// rows above it, so that a list of links and its summary find room beside
+// the sketch and under it.
+constexpr double LineStep = 300;
+constexpr double SketchGap = 150;       // the least room between a text and the sketch
+constexpr double WrapIndent = 200;      // a wrapped text's further lines stand this far in
+constexpr double IdealColumnGap = 240;  // between the table's columns, where the room allows
+constexpr double LeastColumnGap = 100;
+// Points: a table too wide for its room is set smaller, down to this,
+// rather than cut; "not permitted" is its widest word.
+constexpr double SmallestTableSize = 8;
+
+constexpr std::size_t ColumnCount = std::tuple_size_v<decltype(PerimeterColumns)>;
+using ColumnEdges = std::array<double, ColumnCount>;
+
+struct Font {
+    double size;
+    bool bold;
+};
+
+// One text of the block as laid out, before it is printed.
+struct Placed {
+    double x, y;
+    std::string text;
+    Font font;
+};
+
+// The printer's widths, each text measured once in each font: the block is
+// laid out again for each cut of its table. Sets the printer's font only
+// where it changes.
+class Measure {
+public:
+    explicit Measure(Printer& printer) : printer_(printer) {}
+
+    double Width(const Font& font, const std::string& text) {
+        auto key = std::make_tuple(font.size, font.bold, text);
+        if (const auto found = widths_.find(key); found != widths_.end()) return found->second;
+        Use(font);
+        const double width = printer_.TextWidth(text);
+        widths_.emplace(std::move(key), width);
+        return width;
+    }
+
+    // The text as it fits between x and right in `font`.
+    std::string Fitted(const Font& font, double x, double right, const std::string& text) {
+        if (Width(font, text) <= right - x) return text;
+        Use(font);
+        return FittedAt(printer_, x, right, text);
+    }
+
+    double Height(const Font& font, const std::string& text) {
+        Use(font);
+        return printer_.TextHeight(text);
+    }
+
+    void Use(const Font& font) {
+        if (!known_ || font.size != current_.size) printer_.SetFontSize(font.size);
+        if (!known_ || font.bold != current_.bold) printer_.SetFontBold(font.bold);
+        current_ = font;
+        known_ = true;
+    }
+
+private:
+    Printer& printer_;
+    bool known_ = false;  // the printer's font is current_
+    Font current_{FontSize, false};
+    std::map<std::tuple<double, bool, std::string>, double> widths_;
+};
+
+// The table's columns: the size they are set in and each one's edges;
+// cells stand flush right, as numbers do. `cut`: the cells are cut to
+// their columns, where even the smallest size is too wide for the room.
+struct TableShape {
+    double size = FontSize;
+    ColumnEdges left{}, right{};
+    bool cut = false;
+};
+
+// The texts of a column, for every perimeter of the list.
+std::vector<std::string> ColumnTexts(const PerimeterColumn& column, const std::vector<PerimeterCheck>& list) {
+    std::vector<std::string> texts{column.head, column.unit};
+    for (const PerimeterCheck& p : list) texts.push_back(column.text(p));
+    return texts;
+}
+
+// Columns as wide as their widest text, all rows counted so that a cut
+// table keeps its shape, between x and right.
+TableShape ShapeTable(Measure& measure, const std::vector<PerimeterCheck>& list, double x, double right) {
+    const double room = right - x;
+    const double leastGaps = LeastColumnGap * (ColumnCount - 1);
+    const auto widthsAt = [&](double size) {
+        ColumnEdges widths{};
+        for (std::size_t c = 0; c < ColumnCount; ++c) {
+            for (const std::string& text : ColumnTexts(PerimeterColumns[c], list)) {
+                widths[c] = std::max(widths[c], measure.Width({size, false}, text));
+            }
+        }
+        return widths;
+    };
+    TableShape shape;
+    ColumnEdges widths = widthsAt(shape.size);
+    double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    if (total + leastGaps > room) {
+        // Widths scale with the size: the largest half point that fits.
+        shape.size = std::max(SmallestTableSize, std::floor(2 * FontSize * (room - leastGaps) / total) / 2);
+        widths = widthsAt(shape.size);
+        total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    }
+    if (total + leastGaps > room) {
+        shape.cut = true;
+        widths.fill((room - leastGaps) / ColumnCount);
+        total = room - leastGaps;
+    }
+    const double gap = std::min(IdealColumnGap, (room - total) / (ColumnCount - 1));
+    double left = x;
+    for (std::size_t c = 0; c < ColumnCount; ++c) {
+        shape.left[c] = left;
+        shape.right[c] = left + widths[c];
+        left = shape.right[c] + gap;
+    }
+    return shape;
+}
+
+// Where the word that starts at or after `from` ends: at its first blank
+// or at the text's end; npos where no word follows.
+std::size_t WordEnd(const std::string& text, std::size_t from) {
+    const std::size_t start = text.find_first_not_of(' ', from);
+    if (start == std::string::npos) return std::string::npos;
+    const std::size_t end = text.find(' ', start);
+    return end == std::string::npos ? text.size() : end;
+}
+
+// The block's lines laid out from the frame's top down, each within the
+// room at its height: beside the sketch up to its area, under it up to
+// the printable edge. A line with no room left above the printable area's
+// foot is not laid out: the block has overflowed.
+class Flow {
+public:
+    Flow(Measure& measure, const BlockFrame& frame, double pageWidth, double pageHeight, double lineHeight)
+        : measure_(measure),
+          frame_(frame),
+          pageWidth_(pageWidth),
+          pageHeight_(pageHeight),
+          lineHeight_(lineHeight),
+          step_(std::max(LineStep, lineHeight)),
+          y_(frame.top) {}
+
+    // A text that wraps at its blanks, its further lines indented; a word
+    // longer than a whole line is cut.
+    void Text(const std::string& text, bool bold) {
+        const Font font{FontSize, bold};
+        double x = frame_.x;
+        for (std::size_t start = text.find_first_not_of(' '); start != std::string::npos;
+             start = text.find_first_not_of(' ', start)) {
+            const std::optional<double> y = NextLine();
+            if (!y) return;
+            const double right = RightAt(*y);
+            std::size_t end = WordEnd(text, start);
+            std::string line = measure_.Fitted(font, x, right, text.substr(start, end - start));
+            for (std::size_t next = WordEnd(text, end);
+                 next != std::string::npos && measure_.Width(font, text.substr(start, next - start)) <= right - x;
+                 next = WordEnd(text, end)) {
+                end = next;
+                line = text.substr(start, end - start);
+            }
+            // A line that must wrap breaks first at a gap of two blanks or
+            // more, which parts a text's pieces ("29.90 cm   Least As: ...").
+            const std::size_t gap = line.rfind("  ");
+            if (WordEnd(text, end) != std::string::npos && gap != std::string::npos) {
+                end = start + line.find_last_not_of(' ', gap) + 1;
+                line = text.substr(start, end - start);
+            }
+            placed_.push_back({x, *y, line, font});
+            start = end;
+            x = frame_.x + WrapIndent;
+        }
+    }
+
+    // The header row (heads over units) and the perimeters: all of them,
+    // or the first `firstRows`, a row "…" and the last.
+    void Table(const std::vector<PerimeterCheck>& list, std::size_t firstRows) {
+        // The columns fit the narrowest room of all the lines the table takes.
+        const std::size_t lineCount = 2 + (firstRows < list.size() ? firstRows + 2 : list.size());
+        double right = pageWidth_;
+        for (std::size_t i = 0; i < lineCount; ++i) {
+            right = std::min(right, RightAt(y_ + step_ * static_cast<double>(i)));
+        }
+        const std::optional<double> headY = NextLine();
+        if (!headY) return;
+        const TableShape shape = ShapeTable(measure_, list, frame_.x, right);
+        const Font font{shape.size, false};
+        const auto row = [&](double y, auto textOf) {
+            for (std::size_t c = 0; c < ColumnCount; ++c) {
+                std::string text = textOf(PerimeterColumns[c]);
+                if (shape.cut) text = measure_.Fitted(font, shape.left[c], shape.right[c], text);
+                placed_.push_back({shape.right[c] - measure_.Width(font, text), y, std::move(text), font});
+            }
+        };
+        row(*headY, [](const PerimeterColumn& column) { return std::string(column.head); });
+        const std::optional<double> unitY = NextLine();
+        if (!unitY) return;
+        row(*unitY, [](const PerimeterColumn& column) { return std::string(column.unit); });
+        // The rows shown, none standing for the row "…".
+        std::vector<const PerimeterCheck*> shown;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i < firstRows || i + 1 == list.size()) shown.push_back(&list[i]);
+            if (i == firstRows && i + 1 < list.size()) shown.push_back(nullptr);
+        }
+        for (const PerimeterCheck* p : shown) {
+            const std::optional<double> y = NextLine();
+            if (!y) return;
+            if (!p) {
+                placed_.push_back({frame_.x, *y, Ellipsis, font});
+                continue;
+            }
+            row(*y, [p](const PerimeterColumn& column) { return column.text(*p); });
+        }
+    }
+
+    bool Overflowed() const { return overflowed_; }
+
+    // The texts laid out; where the block overflowed, its last text ends
+    // in an ellipsis, so that the page shows that more was left off.
+    std::vector<Placed> Texts() {
+        std::vector<Placed> texts = placed_;
+        if (overflowed_ && !texts.empty()) {
+            Placed& last = texts.back();
+            last.text = measure_.Fitted(last.font, last.x, RightAt(last.y), last.text + Ellipsis);
+        }
+        return texts;
+    }
+
+private:
+    // The top of the next line, or none where the page has no room for it.
+    std::optional<double> NextLine() {
+        if (overflowed_ || y_ + lineHeight_ > pageHeight_) {
+            overflowed_ = true;
+            return std::nullopt;
+        }
+        const double y = y_;
+        y_ += step_;
+        return y;
+    }
+
+    // The right edge of the room for a line whose top is at y.
+    double RightAt(double y) const {
+        const SketchArea& sketch = frame_.sketch;
+        const bool beside = y < sketch.bottom + SketchGap && y + lineHeight_ > sketch.top - SketchGap;
+        return beside ? sketch.left - SketchGap : pageWidth_;
+    }
+
+    Measure& measure_;
+    const BlockFrame& frame_;
+    double pageWidth_, pageHeight_, lineHeight_, step_;
+    double y_;
+    bool overflowed_ = false;
+    std::vector<Placed> placed_;
+};
+
+}  // namespace
+
+void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const CheckResults& results, float d,
+                        const std::optional<PassingSizes>& sizes) {
+    Measure measure(printer);
+    const Font plain{FontSize, false};
+    const std::string faceLine = FaceLine(results.face);
+    const double lineHeight = measure.Height(plain, faceLine);
+    const std::vector<PerimeterCheck>& list = results.perimeters;
+    struct LaidOut {
+        std::vector<Placed> texts;
+        bool overflowed;
+    };
+    const auto layOut = [&](std::size_t firstRows) {
+        Flow flow(measure, frame, printer.PageWidth(), printer.PageHeight(), lineHeight);
+        flow.Text(faceLine, false);
+        if (!results.face.passes) flow.Text(FaceFailedLine, true);
+        // A check that lists no perimeters has no table and no links to speak of.
+        if (!list.empty()) {
+            flow.Table(list, firstRows);
+            flow.Text(LinksSummary(results, d), false);
+            if (LinksOf(results) == LinkNeed::Needed) flow.Text(LinkLayoutLine(d) + ".", false);
+        }
+        if (sizes) flow.Text(PassingSizesLine(*sizes), false);
+        return LaidOut{flow.Texts(), flow.Overflowed()};
+    };
+
+    // The whole table where it fits; else one row fewer at a time before
+    // the row "…", down to the first row alone. Cutting a list of three or
+    // fewer gains no line.
+    std::size_t firstRows = list.size();
+    LaidOut block = layOut(firstRows);
+    while (block.overflowed && list.size() > 3 && firstRows > 1) {
+        firstRows = firstRows == list.size() ? list.size() - 3 : firstRows - 1;
+        block = layOut(firstRows);
+    }
+    for (const Placed& text : block.texts) {
+        measure.Use(text.font);
+        PrintAt(printer, text.x, text.y, text.text);
+    }
+    measure.Use(plain);
+}
+
+}  // namespace punchcheck
