@@ -41,6 +41,23 @@ echo "dark pixels in the further checks: $checked after the check, $edited after
 [ "$edited" -lt "$checked" ] || { echo "FAIL: the further checks stayed after an edit"; exit 1; }
 [ "$again" -eq "$checked" ] || { echo "FAIL: Calc did not show the further checks again as they were"; exit 1; }
 
+# The Code menu: EN 1992-1-1 relabels the result boxes and fills them anew;
+# BS 8110 again brings back the labels and values as they were.
+results() { sleep 0.5; "$grab" "$window" "$shot.part.png" 0 20 349 70; }
+bs=$(results)
+xdotool key --window "$window" --clearmodifiers alt+o
+sleep 0.3
+xdotool key --window "$window" Down Return
+en=$(results)
+xdotool key --window "$window" --clearmodifiers alt+o
+sleep 0.3
+xdotool key --window "$window" Return
+back=$(results)
+rm -f "$shot.part.png"
+echo "dark pixels in the results: $bs under BS 8110, $en under EN 1992-1-1, $back under BS 8110 again"
+[ "$en" -ne "$bs" ] || { echo "FAIL: the results looked the same under EN 1992-1-1"; exit 1; }
+[ "$back" -eq "$bs" ] || { echo "FAIL: BS 8110 again did not bring the results back"; exit 1; }
+
 xdotool key --window "$window" --clearmodifiers alt+e
 for _ in $(seq 1 100); do
   if ! kill -0 "$pid" 2>/dev/null; then
