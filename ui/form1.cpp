@@ -376,7 +376,7 @@ void Form1::ChooseCode(const CodeChoice& choice) {
 
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
-    const CheckOutcome outcome = code_->code().Check(data_);
+    CheckOutcome outcome = code_->code().Check(data_);
     Control<QLineEdit>("Pbox")->setText(QString::fromStdString(ResultText("P", outcome)));
     if (outcome.Stopped()) {
         ClearVerdict();
