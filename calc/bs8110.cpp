@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "calc/case_table.h"
 #include "calc/number_text.h"
@@ -138,7 +139,7 @@ CheckOutcome CheckBs8110(const DesignData& data, bool wholeList) {
     }
     r.perimeterPasses = r.Vc >= r.V;
     r.passes = r.perimeterPasses && r.face.passes;
-    if (!wholeList) return {P, r};
+    if (!wholeList) return {P, std::move(r)};
 
     first.Asv = LinksRound(first, r.Vc, data);
     r.perimeters.push_back(first);
@@ -152,7 +153,7 @@ CheckOutcome CheckBs8110(const DesignData& data, bool wholeList) {
             return {P, CheckStop::OutOfRange};
         }
     }
-    return {P, r};
+    return {P, std::move(r)};
 }
 
 double ResultsOf(const CheckOutcome& o, float CheckResults::*field) { return o.Results().*field; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -89,7 +90,8 @@ struct CheckResults {
 class CheckOutcome {
 public:
     CheckOutcome(float P, CheckStop stop) : P(P), detail_(stop) {}
-    CheckOutcome(float P, const CheckResults& results) : P(P), detail_(results) {}
+    // The results are moved in: their perimeter list is not copied.
+    CheckOutcome(float P, CheckResults results) : P(P), detail_(std::move(results)) {}
 
     float P;  // punching perimeter, mm
 
