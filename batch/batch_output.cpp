@@ -145,7 +145,8 @@ void AppendCsvField(std::string& s, std::string_view text) {
 
 class CsvWriter : public ResultWriter {
 public:
-    CsvWriter(const std::vector<ResultColumn>& columns, std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    CsvWriter(const std::vector<ResultColumn>& columns, std::ostream& out, std::ostream& err)
+        : out_(out), err_(err), line_(columns.size() * (MaxValueTextSize + 1) + 64) {
         std::string& s = out_.text();
         s += "ID,Case";
         for (const ResultColumn& column : columns) {
@@ -158,15 +159,25 @@ public:
         std::string& s = out_.text();
         std::array<char, 12> caseDigits{};
         AppendCsvField(s, c.id);
-        s += ',';
-        s += CaseText(c, caseDigits);
+        // The case, the results and the status need no quotes: they are
+        // made in place and handed on in one piece, each short text moved
+        // in a fixed copy. Appended one by one, the results took 400 more
+        // instructions a row, of some 6 000 (bench/README.md).
+        char* p = line_.data();
+        *p++ = ',';
+        const std::string_view caseText = CaseText(c, caseDigits);
+        p = std::copy(caseText.begin(), caseText.end(), p);
         for (const ResultText& value : c.values) {
-            s += ',';
-            s += value.View();
+            *p++ = ',';
+            const std::size_t n = value.View().size();
+            std::memcpy(p, value.Data(), n <= ShortText ? ShortText : n);
+            p += n;
         }
-        s += ',';
-        s += StatusText(c.status);
-        s += ',';
+        *p++ = ',';
+        const std::string_view status = StatusText(c.status);
+        p = std::copy(status.begin(), status.end(), p);
+        *p++ = ',';
+        s.append(line_.data(), p);
         AppendCsvField(s, c.reason);
         s += '\n';
         out_.EndRow();
@@ -179,8 +190,12 @@ public:
     std::size_t RowsWritten() const override { return out_.RowsWritten(); }
 
 private:
+    static constexpr std::size_t ShortText = 16;
     BufferedOut out_;
     std::ostream& err_;
+    // A row's line after its ID: room for every result's whole text and
+    // for a fixed copy past the last.
+    std::vector<char> line_;
 };
 
 // Printable ASCII with no quote or backslash: a JSON string holds it as it stands.

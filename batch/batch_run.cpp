@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -131,6 +132,11 @@ public:
           errorsAmongRows_(options.errorsAmongRows), passingSizes_(options.passingSizes), pages_(pages),
           result_(result) {
         column_.values.resize(columns_.size());
+        // The JSON tells the face and the links in objects of its own, from
+        // the results: their texts would be made for nothing.
+        for (const ResultColumn& column : columns_) {
+            shown_.push_back(options.format != OutputFormat::Json || !column.nestedInJson);
+        }
     }
 
     // False once the output has failed.
@@ -197,14 +203,15 @@ private:
             else text.Assign(NoPassingSize);
         };
         for (std::size_t i = 0; i < columns_.size(); ++i) {
+            if (!shown_[i]) continue;
             ResultText& text = column_.values[i];
             switch (columns_[i].value) {
             case ColumnValue::Field: text.End(WriteFieldText(text.Begin(), *columns_[i].field, outcome)); break;
             case ColumnValue::Ratio:
                 if (r.Vc > 0) text.End(WriteValue(text.Begin(), static_cast<double>(r.V) / r.Vc));
                 break;
-            case ColumnValue::FaceVerdict: text.Assign(Verdict(r.face.passes).batch); break;
-            case ColumnValue::Links: text.Assign(LinkNeedWord(LinksOf(r))); break;
+            case ColumnValue::FaceVerdict: text.Assign(faceWords_[r.face.passes ? 1 : 0]); break;
+            case ColumnValue::Links: text.Assign(linkWords_[static_cast<std::size_t>(LinksOf(r))]); break;
             case ColumnValue::PassingDepth: writeSize(text, sizes ? sizes->d : std::nullopt); break;
             case ColumnValue::PassingSteel: writeSize(text, sizes ? sizes->As : std::nullopt); break;
             }
@@ -212,9 +219,14 @@ private:
     }
 
     const DesignCode& code_ = Bs8110();
+    // The words, measured once; the links' in LinkNeed's order.
+    const std::array<std::string_view, 2> faceWords_ = {Verdict(false).batch, Verdict(true).batch};
+    const std::array<std::string_view, 3> linkWords_ = {
+        LinkNeedWord(LinkNeed::None), LinkNeedWord(LinkNeed::Needed), LinkNeedWord(LinkNeed::NotPermitted)};
 
     ResultWriter& writer_;
     std::vector<ResultColumn> columns_;
+    std::vector<char> shown_;  // whether the output shows each column's text
     std::ostream& out_;
     std::ostream& err_;
     bool progress_;
