@@ -185,7 +185,11 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     std::istringstream in(("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n" + row + "\n").toStdString());
     std::ostringstream out, err;
     RecordingPrinter batchPage;
-    RunBatch(in, out, err, BatchOptions{}, &batchPage);
+    // The window's page carries the least d and As that pass; the batch's
+    // with --design.
+    BatchOptions options;
+    options.passingSizes = true;
+    RunBatch(in, out, err, options, &batchPage);
     QCOMPARE(QString::fromStdString(err.str()), QString());
 
     FakeUserMessages messages;

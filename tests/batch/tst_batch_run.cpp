@@ -866,6 +866,16 @@ void BatchRunTest::onePagePerCheckedColumn() {
     QVERIFY(pages.calls.contains("Print C3"));
     QVERIFY(pages.calls.contains("Print V=1.91 > Vc=0.55  Not OK"));
     QCOMPARE(run.status, 2);
+    QVERIFY(!pages.calls.join('\n').contains("Least d that passes"));
+
+    // With --design, each page carries its column's least d and As.
+    RecordingPrinter designPages;
+    BatchOptions options;
+    options.passingSizes = true;
+    RunWith(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n", options, &designPages);
+    const QString page = designPages.calls.join('\n');
+    QVERIFY(page.contains("Least d that passes: 4.70 cm"));
+    QVERIFY(page.contains("Least As: 0.10 cm2/m"));
 }
 
 void BatchRunTest::failingPagesDoNotStopTheChecking() {
