@@ -1,7 +1,9 @@
 #include "report/dimension_primitives.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "platform/printer.h"
 
@@ -22,7 +24,25 @@ double WholeTwips(double width) {
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
+// cos and sin of an angle in degrees, exact at multiples of 90 degrees,
+// where the library's leave a remainder of about 1e-16.
+double Snapped(double value) { return std::abs(value) < 1e-12 ? 0 : value; }
+double CosDegrees(double degrees) { return Snapped(std::cos(degrees * std::numbers::pi / 180)); }
+double SinDegrees(double degrees) { return Snapped(std::sin(degrees * std::numbers::pi / 180)); }
+
 }  // namespace
+
+void DrawArc(Printer& printer, double cx, double cy, double r, double from, double to) {
+    const int chords = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / MaxChordDegrees - 1e-9)));
+    double x = cx + r * CosDegrees(from), y = cy + r * SinDegrees(from);
+    for (int i = 1; i <= chords; ++i) {
+        const double angle = i == chords ? to : from + (to - from) * i / chords;
+        const double nextX = cx + r * CosDegrees(angle), nextY = cy + r * SinDegrees(angle);
+        printer.Line(x, y, nextX, nextY);
+        x = nextX;
+        y = nextY;
+    }
+}
 
 void DrawBox(Printer& printer, double x, double y, double width, double height) {
     printer.SetCurrentX(x);

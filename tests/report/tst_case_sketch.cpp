@@ -1,8 +1,12 @@
 #include <QtTest>
 
+#include <cmath>
+#include <numbers>
+
 #include "calc/design_data.h"
 #include "recording_printer.h"
 #include "report/case_sketch.h"
+#include "report/dimension_primitives.h"
 
 using namespace punchcheck;
 
@@ -47,6 +51,71 @@ QStringList Prints(const QStringList& calls) {
     return texts;
 }
 
+// The perimeter's path as it is drawn: its straight lines as they are
+// ("Line 6500 150 7000 150"), each run of chords as the arc they follow
+// ("Arc 7000 1150 1000 -90 0": centre, radius, from and to in degrees, 0
+// pointing right and 90 down the page), and its circles. A chord that
+// leaves the circle of its run, spans more than MaxChordDegrees, or starts
+// away from where the path stands is written as "stray".
+QStringList PathOf(const QStringList& calls) {
+    struct Point {
+        double x, y;
+    };
+    QStringList path;
+    QList<std::pair<Point, Point>> chords;
+    const auto endArc = [&] {
+        if (chords.isEmpty()) return;
+        // The centre: where the perpendicular bisectors of the first and
+        // last chords meet.
+        const auto [a, b] = chords.first();
+        const auto [c, d] = chords.last();
+        const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - c.x, vy = d.y - c.y;
+        const double ru = (ux * (a.x + b.x) + uy * (a.y + b.y)) / 2, rv = (vx * (c.x + d.x) + vy * (c.y + d.y)) / 2;
+        const double det = ux * vy - uy * vx;
+        const Point centre{(ru * vy - uy * rv) / det, (ux * rv - ru * vx) / det};
+        const double r = std::hypot(a.x - centre.x, a.y - centre.y);
+        const auto angle = [&](Point p) { return std::atan2(p.y - centre.y, p.x - centre.x) * 180 / std::numbers::pi; };
+        // From within (-180, 180]: left of the centre is 180.
+        double from = std::round(angle(a));
+        if (from == -180) from = 180;
+        double swept = 0;
+        bool stray = false;
+        for (const auto& [p, q] : chords) {
+            double step = angle(q) - angle(p);
+            if (step > 180) step -= 360;
+            if (step < -180) step += 360;
+            swept += step;
+            stray |= std::abs(std::hypot(q.x - centre.x, q.y - centre.y) - r) > 1e-6 ||
+                     std::abs(step) > MaxChordDegrees + 1e-9;
+        }
+        path << (stray ? QString("stray")
+                       : QString("Arc %1 %2 %3 %4 %5").arg(std::round(centre.x)).arg(std::round(centre.y))
+                             .arg(std::round(r)).arg(from).arg(std::round(from + swept)));
+        chords.clear();
+    };
+    std::optional<Point> at;
+    for (const QString& call : calls) {
+        const QStringList p = call.split(' ');
+        if (p[0] == "Circle") {
+            endArc();
+            path << call;
+            continue;
+        }
+        if (p[0] != "Line") continue;
+        const Point from{p[1].toDouble(), p[2].toDouble()}, to{p[3].toDouble(), p[4].toDouble()};
+        if (at && (at->x != from.x || at->y != from.y)) path << "stray";
+        at = to;
+        if (from.x == to.x || from.y == to.y) {
+            endArc();
+            path << call;
+        } else {
+            chords.append({from, to});
+        }
+    }
+    endArc();
+    return path;
+}
+
 DesignData Record(int caseIdx, float a = 40, float b = 20, int circular = 0) {
     DesignData data;
     data.CaseIdx = static_cast<std::int16_t>(caseIdx);
@@ -56,14 +125,16 @@ DesignData Record(int caseIdx, float a = 40, float b = 20, int circular = 0) {
     return data;
 }
 
-QStringList Sketch(const DesignData& data, double verdictY) {
+QStringList Sketch(const DesignData& data, double verdictY, PerimeterShape shape = PerimeterShape::SquareAt1_5d) {
     RecordingPrinter printer;
     printer.fontSize = 12;
-    DrawSketch(printer, data, verdictY);
+    DrawSketch(printer, data, verdictY, shape);
     return printer.calls;
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(punchcheck::DesignData)
 
 class CaseSketchTest : public QObject {
     Q_OBJECT
@@ -75,6 +146,10 @@ private slots:
     void onlyEqualityOfTheSidesChangesTheShape();
     void circularColumn();
     void caseOutsideTheTableDrawsOnlyTheColumn();
+    void roundedPerimeterAt2d_data();
+    void roundedPerimeterAt2d();
+    void roundedPerimeterOnlyWhereEn1992GivesOne_data();
+    void roundedPerimeterOnlyWhereEn1992GivesOne();
 };
 
 void CaseSketchTest::workedExampleInterior() {
@@ -208,6 +283,107 @@ void CaseSketchTest::caseOutsideTheTableDrawsOnlyTheColumn() {
     const QStringList calls = Sketch(Record(11), 0);
     QCOMPARE(calls.size(), 11);
     QCOMPARE(calls.last(), QString("DrawWidth 1"));
+}
+
+// EN 1992-1-1's control perimeter, drawn with the verdict at 0 as above:
+// column faces at x 6500 and 7000, y 1150 and 2150; the perimeter's
+// straight parts 1000 out from them, at x 5500 and 8000, y 150 and 3150,
+// joined by quarter circles of radius 1000 round the column's corners. d
+// is the window's 17 but where given: under 6.4 cm, the perimeter all round
+// a case 10 or 11 column is the shorter one.
+void CaseSketchTest::roundedPerimeterAt2d_data() {
+    QTest::addColumn<DesignData>("data");
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QStringList>("thick");
+    QTest::addColumn<QString>("horizontalBase");
+    QTest::addColumn<QStringList>("horizontalLabels");
+    QTest::addColumn<QString>("verticalBase");
+    QTest::addColumn<QStringList>("verticalLabels");
+    const QString top = "Line 6500 150 7000 150", topRight = "Arc 7000 1150 1000 -90 0";
+    const QString right = "Line 8000 1150 8000 2150", bottomRight = "Arc 7000 2150 1000 0 90";
+    const QString bottom = "Line 7000 3150 6500 3150", bottomLeft = "Arc 6500 2150 1000 90 180";
+    const QString left = "Line 5500 2150 5500 1150", topLeft = "Arc 6500 1150 1000 180 270";
+    const QStringList allRound{top, topRight, right, bottomRight, bottom, bottomLeft, left, topLeft};
+    const QStringList full{"2d", "b", "2d"}, fromFaceH{"b", "2d"};
+    const QStringList fullV{"2d", "a", "2d"}, fromFaceV{"a", "2d"};
+    const QString fullHBase = "5450 3650 8050 3650", fullVBase = "8500 100 8500 3200";
+
+    QTest::newRow("case 1 interior") << Record(0) << allRound << QStringList{} << fullHBase << full << fullVBase
+                                     << fullV;
+    // Stopped by the free edge on the left face's line.
+    QTest::newRow("case 2 free edge left")
+        << Record(1) << QStringList{top, topRight, right, bottomRight, bottom} << QStringList{"6500 0 6500 3300"}
+        << "6450 3650 8050 3650" << fromFaceH << fullVBase << fullV;
+    QTest::newRow("case 3 free edge top")
+        << Record(2) << QStringList{right, bottomRight, bottom, bottomLeft, left} << QStringList{"5350 1150 8150 1150"}
+        << fullHBase << full << "8500 1100 8500 3200" << fromFaceV;
+    QTest::newRow("case 4 corner") << Record(3) << QStringList{right, bottomRight, bottom}
+                                   << QStringList{"6500 1150 8150 1150", "6500 1150 6500 3300"} << "6450 3650 8050 3650"
+                                   << fromFaceH << "8500 1100 8500 3200" << fromFaceV;
+    // Out to the edge, drawn 500 from the face as in BS 8110's sketch.
+    QTest::newRow("case 10, the perimeter out to the edge counts")
+        << Record(9)
+        << QStringList{"Line 6000 150 7000 150", topRight, right, bottomRight, "Line 7000 3150 6000 3150"}
+        << QStringList{"6000 0 6000 3300"} << "5950 3650 8050 3650" << QStringList{"40", "b", "2d"} << fullVBase
+        << fullV;
+    DesignData shallow10 = Record(9), shallow11 = Record(10);
+    shallow10.d = shallow11.d = 5;
+    // All round, the edge 150 beyond it.
+    QTest::newRow("case 10, d 5: the perimeter all round counts")
+        << shallow10 << allRound << QStringList{"5350 0 5350 3300"} << "5300 3650 8050 3650"
+        << QStringList{"40", "b", "2d"} << fullVBase << fullV;
+    QTest::newRow("case 11, the perimeter out to the edge counts")
+        << Record(10)
+        << QStringList{"Line 8000 650 8000 2150", bottomRight, bottom, bottomLeft, "Line 5500 2150 5500 650"}
+        << QStringList{"5350 650 8150 650"} << fullHBase << full << "8500 600 8500 3200"
+        << QStringList{"40", "a", "2d"};
+    QTest::newRow("case 11, d 5: the perimeter all round counts")
+        << shallow11 << allRound << QStringList{"5350 0 8150 0"} << fullHBase << full << "8500 -50 8500 3200"
+        << QStringList{"40", "a", "2d"};
+    // D + 4d across: a circle 1000 out from the column's, about its centre.
+    QTest::newRow("case 1 circular") << Record(0, 40, 40, 1) << QStringList{"Circle 6750 1400 1250"} << QStringList{}
+                                     << "5450 3150 8050 3150" << QStringList{"2d", "D", "2d"} << "8500 100 8500 2700"
+                                     << QStringList{"2d", "D", "2d"};
+}
+
+void CaseSketchTest::roundedPerimeterAt2d() {
+    QFETCH(DesignData, data);
+    QFETCH(QStringList, path);
+    QFETCH(QStringList, thick);
+    QFETCH(QString, horizontalBase);
+    QFETCH(QStringList, horizontalLabels);
+    QFETCH(QString, verticalBase);
+    QFETCH(QStringList, verticalLabels);
+
+    const SketchParts parts = Split(Sketch(data, 0, PerimeterShape::RoundedAt2d));
+    // The column as BS 8110's sketch draws it.
+    QCOMPARE(parts.column, Split(Sketch(data, 0)).column);
+    QCOMPARE(PathOf(parts.thin), path);
+    QCOMPARE(Lines(parts.thick), thick);
+    QCOMPARE(Lines(parts.horizontal).value(0), horizontalBase);
+    QCOMPARE(Lines(parts.horizontal).size(), 5);
+    QCOMPARE(Prints(parts.horizontal), horizontalLabels);
+    QCOMPARE(Lines(parts.vertical).value(0), verticalBase);
+    QCOMPARE(Lines(parts.vertical).size(), 5);
+    QCOMPARE(Prints(parts.vertical), verticalLabels);
+}
+
+// Cases whose perimeter EN 1992-1-1 does not give: the column alone, as for
+// a case outside the table.
+void CaseSketchTest::roundedPerimeterOnlyWhereEn1992GivesOne_data() {
+    QTest::addColumn<DesignData>("data");
+    QTest::addColumn<int>("calls");
+    QTest::newRow("case 5, an opening") << Record(4) << 11;
+    QTest::newRow("case 8, two edges") << Record(7) << 11;
+    QTest::newRow("case 2, circular") << Record(1, 40, 40, 1) << 6;
+}
+
+void CaseSketchTest::roundedPerimeterOnlyWhereEn1992GivesOne() {
+    QFETCH(DesignData, data);
+    QFETCH(int, calls);
+    const QStringList drawn = Sketch(data, 0, PerimeterShape::RoundedAt2d);
+    QCOMPARE(drawn, Sketch(data, 0).mid(0, calls));
+    QCOMPARE(drawn.last(), QString("DrawWidth 1"));
 }
 
 QTEST_APPLESS_MAIN(CaseSketchTest)
