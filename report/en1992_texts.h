@@ -12,6 +12,9 @@ namespace punchcheck {
 
 // "Face: vEd,0 = 2.97 <= vRd,max = 5.28 N/mm2  OK".
 std::string En1992FaceLine(const FaceCheck& face);
+// The line a failed face adds under the page's verdict, so that no page
+// reads as a pass that the check refused.
+inline constexpr const char* En1992FaceFailedLine = "NOT OK at the column face: vEd,0 is above vRd,max";
 
 // What the links come to: none needed; or Asw on each perimeter, uout and
 // its distance r_out, how far out the links reach and the least leg, with

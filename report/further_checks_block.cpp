@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "report/en1992_texts.h"
 #include "report/further_check_texts.h"
 #include "report/page_text.h"
 
@@ -287,7 +288,10 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const CheckRe
                         const std::optional<PassingSizes>& sizes) {
     Measure measure(printer);
     const Font plain{FontSize, false};
-    const std::string faceLine = FaceLine(results.face);
+    // EN 1992-1-1 checks one control perimeter: its links take the place
+    // of the table, whose list it leaves empty.
+    const bool en1992 = results.en1992.has_value();
+    const std::string faceLine = en1992 ? En1992FaceLine(results.face) : FaceLine(results.face);
     const double lineHeight = measure.Height(plain, faceLine);
     const std::vector<PerimeterCheck>& list = results.perimeters;
     struct LaidOut {
@@ -297,9 +301,11 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const CheckRe
     const auto layOut = [&](std::size_t firstRows) {
         Flow flow(measure, frame, printer.PageWidth(), printer.PageHeight(), lineHeight);
         flow.Text(faceLine, false);
-        if (!results.face.passes) flow.Text(FaceFailedLine, true);
-        // A check that lists no perimeters has no table and no links to speak of.
-        if (!list.empty()) {
+        if (!results.face.passes) flow.Text(en1992 ? En1992FaceFailedLine : FaceFailedLine, true);
+        if (en1992) {
+            for (const std::string& line : En1992LinkLines(results)) flow.Text(line, false);
+        } else if (!list.empty()) {
+            // A check that lists no perimeters has no table and no links to speak of.
             flow.Table(list, firstRows);
             flow.Text(LinksSummary(results, d), false);
             if (LinksOf(results) == LinkNeed::Needed) flow.Text(LinkLayoutLine(d) + ".", false);

@@ -22,7 +22,9 @@ struct BlockFrame {
 // page's normal font: the face line; where the face fails, the bold line
 // that says so; the table of perimeters with a header row; the links
 // summary and, where links are needed, their layout; the least d and As
-// where they were worked out (`sizes`). A text wraps at its blanks where it
+// where they were worked out (`sizes`). Under EN 1992-1-1 (results that
+// carry its detail) the face line and the bold line are in its symbols and
+// its link lines take the place of the table and the summary. A text wraps at its blanks where it
 // is wider than the room at its height. The block stays on the page: where
 // the table is too long for the room left, it shows its first rows, a row
 // "…" and its last row. Throws what the printer throws.

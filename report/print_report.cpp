@@ -1,11 +1,14 @@
 #include "report/print_report.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "calc/bs8110.h"
+#include "calc/en1992.h"
 #include "calc/number_text.h"
 #include "calc/result_fields.h"
 #include "platform/printer.h"
@@ -27,6 +30,14 @@ constexpr double FirstLineY = 1500;
 constexpr double LineStep = 400;
 // The least room between a row's text and its description, twips.
 constexpr double DescriptionGap = 200;
+// The least room between a text and the sketch, twips, as the further
+// checks keep it.
+constexpr double SketchGap = 150;
+// Lines between the last row and the verdict line: EN 1992-1-1's two rows
+// more than BS 8110's are taken from the gap, so that its verdict line and
+// sketch stand where BS 8110's do and leave its further checks as much room.
+constexpr int Bs8110VerdictGap = 4;
+constexpr int En1992VerdictGap = 2;
 
 struct Row {
     std::string text;
@@ -74,6 +85,71 @@ std::vector<Row> ReportRows(const DesignData& d, const CheckOutcome& outcome) {
     return rows;
 }
 
+// A constant of the code's formulas as the code writes it ("0.035"): the
+// shortest text that reads back as the same number, with a point.
+std::string ConstantText(double x) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), x);
+    return {text.data(), written.ptr};
+}
+
+// The national choices the outcome of `code` was checked with.
+const en1992::NationalChoices& ChoicesOf(const DesignCode& code) {
+    return &code == &En1992Uk() ? en1992::UnitedKingdom : en1992::Recommended;
+}
+
+// EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
+// the two formulas worked out in numbers. vEd takes beta VEd in N, u1 and
+// d in mm; vRd,c takes 100 rho_l, which is rho_l in per cent, and fck as
+// the national choice caps it.
+std::vector<Row> En1992Rows(const DesignData& d, const CheckOutcome& outcome, const en1992::NationalChoices& choices) {
+    const CheckResults& r = outcome.Results();
+    const En1992Detail& en = *r.en1992;
+    const std::string k = FormatValue(en.k);
+    const std::string fck = FormatValue(std::min<double>(en.fck, choices.maxFck));
+    std::vector<Row> rows;
+    if (!d.Circular) {
+        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimensions"});
+    } else {
+        rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
+    }
+    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Characteristic cube strength"});
+    rows.push_back({"fck =  " + FormatValue(en.fck) + "  N/mm2", "Cylinder strength, from the strength classes"});
+    rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
+    rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Effective depth of slab"});
+    rows.push_back({"u1 =  " + FormatPerimeter(outcome.P) + "  mm", "Control perimeter at 2d"});
+    rows.push_back(
+        {"\u03b2 =  " + FormatValue(r.K), r.factorApplied ? "Column case factor" : "No case factor asked for"});
+    rows.push_back({"VEd = Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on column"});
+    rows.push_back({"\u03b2VEd =  " + FormatValue(r.Qnet) + "  tons", "Punching load: no slab load is taken off"});
+    rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
+    rows.push_back({"\u03c1l =  " + FormatValue(en.rho) + "  %",
+                    "Steel ratio, counted up to " + ConstantText(100 * en1992::MaxSteelRatio) + " %"});
+    rows.push_back({"k =  " + k, "Size factor 1 + (" + ConstantText(en1992::SizeReference) + "/d)^0.5, at most " +
+                                     ConstantText(en1992::MaxSizeFactor)});
+    rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(r.Qnet * en1992::TonToNewtons) + "/(" +
+                        FormatPerimeter(outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
+                    ""});
+    rows.push_back({"vEd =  " + FormatValue(r.V) + "  N/mm2", "Punching shear stress at u1"});
+    rows.push_back({"vRd,c = max(" + ConstantText(en1992::ShearCoefficient) + "X" + k + "X(" + FormatValue(en.rho) +
+                        "X" + fck + ")^(1/3), " + ConstantText(en1992::MinStressCoefficient) + "X" + k + "^1.5X" +
+                        fck + "^0.5)",
+                    ""});
+    rows.push_back({"vRd,c =  " + FormatValue(r.Vc) + "  N/mm2", "Punching resistance without links"});
+    return rows;
+}
+
+// The first perimeter's own verdict: where the face fails, the further
+// checks below say so in bold.
+std::string VerdictLine(const CheckResults& results) {
+    const std::string v = FormatValue(results.V), vc = FormatValue(results.Vc);
+    const char* const words = Verdict(results.perimeterPasses).page;
+    if (results.en1992) {
+        return "vEd=" + v + (results.perimeterPasses ? " <= vRd,c=" : " > vRd,c=") + vc + "  " + words;
+    }
+    return "V=" + v + (results.perimeterPasses ? "   <   Vc=" : " > Vc=") + vc + "  " + words;
+}
+
 // A row's description stands in its column, or right of the row's text
 // where that text reaches into the column.
 double DescriptionXOf(Printer& printer, const std::string& text) {
@@ -83,8 +159,9 @@ double DescriptionXOf(Printer& printer, const std::string& text) {
 }  // namespace
 
 void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcome& outcome,
-                     const std::optional<PassingSizes>& sizes) {
+                     const std::optional<PassingSizes>& sizes, const DesignCode& code) {
     const CheckResults& results = outcome.Results();
+    const bool en1992 = results.en1992.has_value();
     // The page's first output: nothing visible, in the font in force.
     double y = FirstLineY;
     PrintAt(printer, LabelX, y, "");
@@ -93,6 +170,7 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
     printer.SetFontBold(true);
     printer.SetFontUnderline(true);
     y += LineStep;
+    const double titleY = y;
     PrintAt(printer, TitleX, y, "CHECK OF PUNCH");
     y += 3 * LineStep;
     PrintAt(printer, LabelX, y, FittedAt(printer, LabelX, printer.PageWidth(), PrintedComment(data.Comment)));
@@ -101,45 +179,53 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
     printer.SetFontBold(false);
     printer.SetFontUnderline(false);
     y += 2 * LineStep;
-    const std::vector<Row> rows = ReportRows(data, outcome);
+    const std::vector<Row> rows = en1992 ? En1992Rows(data, outcome, ChoicesOf(code)) : ReportRows(data, outcome);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) y += LineStep;
-        PrintAt(printer, LabelX, y, rows[i].text);
+        // BS 8110's rows stand as they always have: only its size row can
+        // grow so wide, its sides being typed numbers. EN 1992-1-1's load
+        // row and formulas carry typed numbers too: each of its rows is cut
+        // at the page's edge and pushes its description right of it.
+        const std::string& text = rows[i].text;
+        PrintAt(printer, LabelX, y, en1992 ? FittedAt(printer, LabelX, printer.PageWidth(), text) : text);
         if (rows[i].description.empty()) continue;
-        // Only the size row can grow so wide: its sides are typed numbers.
-        const double x = i == 0 ? DescriptionXOf(printer, rows[i].text) : DescriptionX;
+        const double x = i == 0 || en1992 ? DescriptionXOf(printer, text) : DescriptionX;
         PrintAt(printer, x, y, FittedAt(printer, x, printer.PageWidth(), rows[i].description));
     }
+    // The code's name under the title, in the rows' font: printed after
+    // them, so that the heading's font is set only once.
+    PrintAt(printer, TitleX, titleY + LineStep, code.Name());
 
-    y += 4 * LineStep;
+    y += (en1992 ? En1992VerdictGap : Bs8110VerdictGap) * LineStep;
+    const PerimeterShape shape = en1992 ? PerimeterShape::RoundedAt2d : PerimeterShape::SquareAt1_5d;
+    // EN 1992-1-1's verdict line, in its longer symbols, keeps out of the
+    // sketch beside it, as the further checks do.
+    const double verdictRight = en1992 ? SketchAreaOf(printer, data, y, shape).left - SketchGap : 0;
     printer.SetCurrentX(LabelX);
     printer.SetCurrentY(y);
     printer.SetFontBold(true);
-    // Perimeter 1's own verdict: where the face fails, the further checks
-    // below say so in bold.
-    const char* const comparison = results.perimeterPasses ? "   <   Vc=" : " > Vc=";
-    printer.Print("V=" + FormatValue(results.V) + comparison + FormatValue(results.Vc) + "  " +
-                  Verdict(results.perimeterPasses).page);
+    const std::string verdict = VerdictLine(results);
+    printer.Print(en1992 ? FittedAt(printer, LabelX, verdictRight, verdict) : verdict);
     printer.SetFontBold(false);
 
-    const SketchArea sketch = DrawSketch(printer, data, y);
+    const SketchArea sketch = DrawSketch(printer, data, y, shape);
     WriteFurtherChecks(printer, {LabelX, y + LineStep, sketch}, results, data.d, sizes);
     printer.EndDoc();
 }
 
 void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
-                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes) {
+                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes, const DesignCode& code) {
     if (!messages.Confirm("Please Confirm printing...", "Print report")) return;
-    DeliverReport(inputs, outcome, messages, openPrinter, PrintFailure, sizes);
+    DeliverReport(inputs, outcome, messages, openPrinter, PrintFailure, sizes, code);
 }
 
 void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
                    const PrinterOpener& openPrinter, const std::string& failure,
-                   const std::optional<PassingSizes>& sizes) {
+                   const std::optional<PassingSizes>& sizes, const DesignCode& code) {
     try {
         const std::unique_ptr<Printer> printer = openPrinter();
         if (!printer) throw PrinterError("no printer");
-        WriteReportPage(*printer, inputs, outcome, sizes);
+        WriteReportPage(*printer, inputs, outcome, sizes, code);
     } catch (const std::exception& e) {
         // A page that was begun and not ended is abandoned by the printer.
         messages.Inform(failure, "", e.what());

@@ -4,12 +4,15 @@
 
 #include "calc/bs8110.h"
 #include "calc/case_table.h"
+#include "calc/code_choices.h"
+#include "calc/en1992.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
 #include "fake_user_messages.h"
 #include "recording_printer.h"
 #include "report/case_sketch.h"
+#include "report/en1992_texts.h"
 #include "report/further_check_texts.h"
 #include "report/print_report.h"
 #include "std_string_compare.h"
@@ -62,10 +65,11 @@ struct PageParts {
     QStringList upToSketch, sketch, further;
 };
 
-PageParts PartsOf(const QStringList& calls, const DesignData& data) {
+PageParts PartsOf(const QStringList& calls, const DesignData& data,
+                  PerimeterShape shape = PerimeterShape::SquareAt1_5d) {
     RecordingPrinter alone;
     alone.fontSize = 12;
-    DrawSketch(alone, data, 0);
+    DrawSketch(alone, data, 0, shape);
     const int sketch = calls.indexOf("DrawStyle 0");
     const int further = sketch + int(alone.calls.size());
     return {calls.mid(0, sketch), calls.mid(sketch, further - sketch), calls.mid(further, calls.size() - further - 1)};
@@ -148,12 +152,17 @@ private slots:
     void cancelPrintsNothing();
     void noPrinterGivesTheOneMessage();
     void failureAtAnyCallGivesTheOneMessageAndStops();
+    void en1992InteriorColumn();
+    void en1992VerdictAndFurtherChecks_data();
+    void en1992VerdictAndFurtherChecks();
+    void en1992PageKeepsOutOfTheSketch_data();
+    void en1992PageKeepsOutOfTheSketch();
 };
 
 void PrintReportTest::startValues() {
     const QStringList calls = PageOf(Checked(false));
     const QStringList placed = Placed(calls);
-    QCOMPARE(placed.mid(0, 30), (QStringList{
+    QCOMPARE(placed.mid(0, 31), (QStringList{
         "1500 1500 ? ",
         "4000 1900 16BU CHECK OF PUNCH",
         "1500 3100 16BU Column",
@@ -171,10 +180,12 @@ void PrintReportTest::startValues() {
         "1500 8300 12 V = 8.71/( 3240X17.00)",
         "1500 8700 12 V = 0.15  N/mm2", "5500 8700 12 Punching stress",
         "1500 9100 12 Vc =  0.55  N/mm2", "5500 9100 12 Critical punching stress",
+        // The code's name under the title, printed in the rows' font after them.
+        "4000 2300 12 BS 8110",
         "1500 10700 12B V=0.15   <   Vc=0.55  OK",
     }));
     // The sketch follows in the plain 12-point font, its column top at 10700 + 1150.
-    QCOMPARE(placed.value(30).section(' ', 2, 2), QString("12"));
+    QCOMPARE(placed.value(31).section(' ', 2, 2), QString("12"));
     const int sketch = calls.indexOf("DrawStyle 0");
     QCOMPARE(calls.mid(sketch, 4), (QStringList{"DrawStyle 0", "DrawWidth 8", "CurrentX 6500", "CurrentY 11850"}));
     QCOMPARE(calls.last(), QString("EndDoc"));
@@ -189,7 +200,7 @@ void PrintReportTest::withTheCaseFactor() {
         "1500 6700 12 W =  2.00  ton/m2", "5500 6700 12 Uniform ultimate load on slab",
         "1500 7100 12 Q =  10.00  tons", "5500 7100 12 Ultimate load on Column"}));
     QCOMPARE(placed.value(21), QString("1500 7500 12 Qnet = 1.15X10.00 - 0.65X2.00"));
-    QCOMPARE(placed.value(31), QString("1500 11100 12B V=0.18   <   Vc=0.55  OK"));
+    QCOMPARE(placed.value(32), QString("1500 11100 12B V=0.18   <   Vc=0.55  OK"));
     const int sketch = calls.indexOf("DrawStyle 0");
     QCOMPARE(calls.value(sketch + 3), QString("CurrentY 12250"));
 }
@@ -290,7 +301,7 @@ void PrintReportTest::verdictLine() {
     QFETCH(QString, line);
     DesignData data;
     data.Q = Q;
-    QCOMPARE(Placed(PageOf(Checked(false, data))).value(29), "1500 10700 12B " + line);
+    QCOMPARE(Placed(PageOf(Checked(false, data))).value(30), "1500 10700 12B " + line);
 }
 
 // The window's start values (case 1, 40 x 20, d 17, Fcu 30, As 5, W 2)
@@ -547,6 +558,180 @@ void PrintReportTest::failureAtAnyCallGivesTheOneMessageAndStops() {
         QCOMPARE(messages.shown.size(), std::size_t(2));
         QCOMPARE(Text(messages.shown[1].text), QString("There was a problem printing to your printer."));
     }
+}
+
+// The window's start values with the case factor under EN 1992-1-1's
+// recommended values, worked by hand: Fcu 30 is C25/30, so fck 25;
+// u1 = 2 40 + 2 20 + 4 pi 17 = 333.6 cm; beta VEd = 1.15 10 = 11.5 tons =
+// 115000 N; k = 1 + (200/170)^0.5 = 2.08, taken as 2; rho_l = 5/(100 17) =
+// 0.29 %; vEd = 115000/(3336 170) = 0.203; vRd,c = max(0.12 2 (0.294
+// 25)^(1/3), 0.035 2^1.5 25^0.5) = max(0.467, 0.495).
+void PrintReportTest::en1992InteriorColumn() {
+    const DesignData data{.caseFactor = true};
+    RecordingPrinter printer;
+    WriteReportPage(printer, data, En1992().Check(data), std::nullopt, En1992());
+    const QStringList placed = Placed(printer.calls);
+    QCOMPARE(placed.mid(0, 35), (QStringList{
+        "1500 1500 ? ",
+        "4000 1900 16BU CHECK OF PUNCH",
+        "1500 3100 16BU Column",
+        "1500 3900 12 Size  (b= 20 X a= 40) Cm", "5500 3900 12 Column dimensions",
+        "1500 4300 12 Fcu =   30  N/mm2", "5500 4300 12 Characteristic cube strength",
+        "1500 4700 12 fck =  25.00  N/mm2", "5500 4700 12 Cylinder strength, from the strength classes",
+        "1500 5100 12 Fy =   420  N/mm2", "5500 5100 12 Yield stress of steel",
+        "1500 5500 12 d =   17  Cm", "5500 5500 12 Effective depth of slab",
+        "1500 5900 12 u1 =  3336  mm", "5500 5900 12 Control perimeter at 2d",
+        "1500 6300 12 \u03b2 =  1.15", "5500 6300 12 Column case factor",
+        "1500 6700 12 VEd = Q =  10.00  tons", "5500 6700 12 Ultimate load on column",
+        "1500 7100 12 \u03b2VEd =  11.50  tons", "5500 7100 12 Punching load: no slab load is taken off",
+        "1500 7500 12 As =  5.00  Cm2", "5500 7500 12 Steel area",
+        "1500 7900 12 \u03c1l =  0.29  %", "5500 7900 12 Steel ratio, counted up to 2 %",
+        "1500 8300 12 k =  2.00", "5500 8300 12 Size factor 1 + (200/d)^0.5, at most 2",
+        "1500 8700 12 vEd = \u03b2VEd/(u1 d) = 115000/(3336X170.00)",
+        "1500 9100 12 vEd =  0.20  N/mm2", "5500 9100 12 Punching shear stress at u1",
+        "1500 9500 12 vRd,c = max(0.12X2.00X(0.29X25.00)^(1/3), 0.035X2.00^1.5X25.00^0.5)",
+        "1500 9900 12 vRd,c =  0.49  N/mm2", "5500 9900 12 Punching resistance without links",
+        // The code's name under the title, as on every page.
+        "4000 2300 12 EN 1992-1-1",
+        // Two rows more than BS 8110's, two lines less between: the verdict
+        // line stands where BS 8110's does.
+        "1500 10700 12B vEd=0.20 <= vRd,c=0.49  OK",
+    }));
+    // The sketch, rounded at 2d, follows in the plain font.
+    const int sketch = printer.calls.indexOf("DrawStyle 0");
+    QCOMPARE(printer.calls.mid(sketch, 4),
+             (QStringList{"DrawStyle 0", "DrawWidth 8", "CurrentX 6500", "CurrentY 11850"}));
+    QVERIFY(placed.contains("5900 14110 12 2d"));
+    QCOMPARE(printer.calls.count("EndDoc"), 1);
+}
+
+// Columns checked with As 5 and d 17 as above; u0 and u1 by hand, cm:
+// an edge column's u0 = min(a + 3d, a + 2b) = 80 and u1 = a + 2b + 2 pi d =
+// 186.8; a circular column's u0 = pi D = 125.7 and u1 = pi (D + 4d) = 339.3.
+// vRd,max = c 0.6 (1 - 25/250) 25/1.5 is 3.60 with the recommended c = 0.4
+// and 4.50 with the UK annex's 0.5.
+void PrintReportTest::en1992VerdictAndFurtherChecks_data() {
+    QTest::addColumn<DesignData>("data");
+    QTest::addColumn<QString>("codeKey");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QStringList>("said");  // what the further checks say, each whole, in this order
+    QTest::addColumn<bool>("faceFails");
+    // vEd = 600000/(1868 170) = 1.89 above 2 vRd,c = 0.99; vEd,0 =
+    // 600000/(800 170) = 4.41.
+    QTest::newRow("edge column, links not permitted under the UK annex")
+        << DesignData{.CaseIdx = 1, .Q = 60} << "en1992-uk" << "EN 1992-1-1, UK National Annex"
+        << "vEd=1.89 > vRd,c=0.49  Not OK"
+        << QStringList{"Face: vEd,0 = 4.41 <= vRd,max = 4.50 N/mm2 OK", "Links not permitted (vEd is above 2 vRd,c)"}
+        << false;
+    QTest::newRow("the same column under the recommended values: the face fails")
+        << DesignData{.CaseIdx = 1, .Q = 60} << "en1992" << "EN 1992-1-1" << "vEd=1.89 > vRd,c=0.49  Not OK"
+        << QStringList{"Face: vEd,0 = 4.41 > vRd,max = 3.60 N/mm2 NOT OK",
+                       "NOT OK at the column face: vEd,0 is above vRd,max", "Links not permitted (the face fails)"}
+        << true;
+    // vEd = 300000/(3393 170) = 0.52; Asw = (0.520 - 0.75 0.495) 0.75 170
+    // 3393 / (1.5 (250 + 0.25 170)) = 147 mm2; vEd,0 = 300000/(1257 170).
+    QTest::newRow("circular, links needed and permitted")
+        << DesignData{.Q = 30, .a = 40, .b = 40, .Circular = true} << "en1992" << "EN 1992-1-1"
+        << "vEd=0.52 > vRd,c=0.49  Not OK"
+        << QStringList{"Face: vEd,0 = 1.40 <= vRd,max = 3.60 N/mm2 OK",
+                       "Links: Asw = 1.47 cm2 on each perimeter, 0.75d apart"}
+        << false;
+}
+
+void PrintReportTest::en1992VerdictAndFurtherChecks() {
+    QFETCH(DesignData, data);
+    QFETCH(QString, codeKey);
+    QFETCH(QString, name);
+    QFETCH(QString, verdict);
+    QFETCH(QStringList, said);
+    QFETCH(bool, faceFails);
+    const DesignCode& code = CodeWithKey(codeKey.toStdString())->code();
+    const CheckOutcome outcome = code.Check(data);
+    QVERIFY(!outcome.Stopped());
+    RecordingPrinter printer;
+    WriteReportPage(printer, data, outcome, std::nullopt, code);
+    QCOMPARE(printer.calls.count("EndDoc"), 1);
+
+    const PageParts parts = PartsOf(printer.calls, data, PerimeterShape::RoundedAt2d);
+    const QStringList heading = Placed(parts.upToSketch);
+    QVERIFY(heading.contains("4000 2300 12 " + name));
+    QCOMPARE(heading.last(), "1500 10700 12B " + verdict);
+    if (data.Circular) QVERIFY(heading.contains("1500 3900 12 Size (D= 40) Cm"));
+
+    // The further checks: the face line, the bold line where the face
+    // fails, the link lines; every text whole, wrapped at blanks only.
+    QString block, bold;
+    for (const QString& line : Placed(parts.further)) {
+        const QString text = line.section(' ', 3);
+        block += ' ' + text;
+        if (line.section(' ', 2, 2).endsWith('B')) bold += ' ' + text;
+    }
+    QStringList whole{Text(En1992FaceLine(outcome.Results().face))};
+    if (faceFails) whole << En1992FaceFailedLine;
+    for (const std::string& line : En1992LinkLines(outcome.Results())) whole << Text(line);
+    QCOMPARE(block.simplified(), whole.join(' ').simplified());
+    QCOMPARE(bold.simplified(), faceFails ? QString(En1992FaceFailedLine) : QString());
+    qsizetype from = 0;
+    for (const QString& words : said) {
+        from = block.simplified().indexOf(words, from);
+        QVERIFY2(from >= 0, qPrintable(words + " not in, or out of order in: " + block));
+    }
+}
+
+// Every case EN 1992-1-1 covers, with links, with links not permitted and
+// a failed face, the circular column, and the least d and As under the
+// links: the heading, the rows and the further checks keep out of the
+// sketch, and the whole page stands on it.
+void PrintReportTest::en1992PageKeepsOutOfTheSketch_data() {
+    QTest::addColumn<DesignData>("data");
+    QTest::addColumn<double>("widthExtra");
+    QTest::addColumn<bool>("whole");  // the further checks fit whole
+    for (const std::int16_t c : {0, 1, 2, 3, 9, 10}) {
+        QTest::addRow("case %d, links needed", c + 1) << DesignData{.CaseIdx = c, .Q = 35} << 0.0 << true;
+        QTest::addRow("case %d, links not permitted, the face fails", c + 1)
+            << DesignData{.CaseIdx = c, .Q = 150, .d = 12} << 0.0 << true;
+    }
+    QTest::newRow("case 10, d 5: the perimeter all round counts")
+        << DesignData{.CaseIdx = 9, .Q = 10, .d = 5} << 0.0 << true;
+    QTest::newRow("a square column") << DesignData{.Q = 60, .a = 30, .b = 30} << 0.0 << true;
+    QTest::newRow("circular") << DesignData{.Q = 150, .d = 12, .a = 30, .b = 30, .Circular = true} << 0.0 << true;
+    QTest::newRow("every width 250 twips more") << DesignData{.CaseIdx = 3, .Q = 150, .d = 12} << 250.0 << true;
+    // The load's row and the formulas of 31-digit numbers: each row cut
+    // at the page's edge, its description right of it, and the verdict
+    // line cut short of the sketch; the link lines' numbers leave no room
+    // for the least d and As.
+    QTest::newRow("a load of 1e30 tons") << DesignData{.Q = 1e30f} << 0.0 << false;
+}
+
+void PrintReportTest::en1992PageKeepsOutOfTheSketch() {
+    QFETCH(DesignData, data);
+    QFETCH(double, widthExtra);
+    QFETCH(bool, whole);
+    const CheckOutcome outcome = En1992().Check(data);
+    QVERIFY(!outcome.Stopped());
+    RecordingPrinter printer;
+    printer.widthExtra = widthExtra;
+    WriteReportPage(printer, data, outcome, PassingSizes{40.5f, 3.25f}, En1992());
+    QCOMPARE(printer.calls.count("EndDoc"), 1);
+    const PageParts parts = PartsOf(printer.calls, data, PerimeterShape::RoundedAt2d);
+    const Box sketch = SketchBox(parts.sketch, printer);
+    const QList<Box> texts = TextBoxes(parts.upToSketch + parts.further, printer);
+    for (qsizetype i = 1; i < texts.size(); ++i) {
+        // A row's text and its description, on one line, apart.
+        if (texts[i].top == texts[i - 1].top) QVERIFY(texts[i - 1].right < texts[i].left);
+    }
+    for (const Box& t : texts) {
+        const QString where = QString("text at %1..%2 x %3..%4, sketch from %5 x %6..%7")
+                                  .arg(t.left).arg(t.right).arg(t.top).arg(t.bottom)
+                                  .arg(sketch.left).arg(sketch.top).arg(sketch.bottom);
+        QVERIFY2(!t.Overlaps(sketch), qPrintable(where));
+        QVERIFY2(t.right <= printer.pageWidth && t.bottom <= printer.pageHeight, qPrintable(where));
+    }
+    // The further checks find room for all they say, the least d and As
+    // last; or they end in an ellipsis at the page's foot.
+    const QString last = Placed(parts.further).last();
+    QVERIFY2(last.endsWith(whole ? "cm2/m" : "\u2026"), qPrintable(last));
 }
 
 QTEST_APPLESS_MAIN(PrintReportTest)
