@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "calc/bs8110.h"
+#include "calc/en1992.h"
 #include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
 #include "fake_user_messages.h"
@@ -58,6 +59,7 @@ private slots:
     void failureGivesOneMessageAndNoJob_data();
     void failureGivesOneMessageAndNoJob();
     void printGivesOneJobOfOnePage();
+    void en1992PageNamesItsCodeAndVerdict();
     void realBoxesWithNoPrinter();
     void previewPrintButtonReportsARejectingQueue();
 
@@ -195,6 +197,36 @@ void RealPrintingTest::printGivesOneJobOfOnePage() {
     QVERIFY(QFile::copy(jobs[0], kept));
     QCOMPARE(QProcess::execute("pdftoppm", {"-png", "-r", "80", "-singlefile", kept,
                                             QString(PUNCHCHECK_ARTIFACTS) + "/printed-report"}), 0);
+}
+
+// A page under EN 1992-1-1 with the UK annex, as the report hands it to
+// the default printer: one job of one page, with the code's name under the
+// title and the verdict in that code's terms. An edge column under 60 tons:
+// vEd = 600000/(1868 170) = 1.89 against vRd,c = 0.49.
+void RealPrintingTest::en1992PageNamesItsCodeAndVerdict() {
+    QVERIFY(scheduler->AddDefaultQueue());
+    const DesignData data{.CaseIdx = 1, .Q = 60};
+    const CheckOutcome outcome = En1992Uk().Check(data);
+    QVERIFY(!outcome.Stopped());
+    FakeUserMessages messages;
+    DeliverReport(data, outcome, messages, [] { return QtPrinter::OpenDefault(); }, PrintFailure, std::nullopt,
+                  En1992Uk());
+    QCOMPARE(messages.shown.size(), std::size_t(0));
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
+    const QStringList jobs = scheduler->Jobs();
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY2(PdfInfo(jobs[0]).contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(PdfInfo(jobs[0])));
+    QProcess text;
+    text.start("pdftotext", {"-layout", jobs[0], "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split('\n');
+    // The name on the line under the title's.
+    const qsizetype title = lines.indexOf(QRegularExpression("^\\s*CHECK OF PUNCH\\s*$"));
+    QVERIFY2(title >= 0, qPrintable(lines.join('\n')));
+    QCOMPARE(lines.value(title + 1).simplified(), QString("EN 1992-1-1, UK National Annex"));
+    const QString page = lines.join('\n').simplified();
+    QVERIFY2(page.contains("vEd=1.89 > vRd,c=0.49 Not OK"), qPrintable(page));
+    QVERIFY2(page.contains("u1 = 1868 mm Control perimeter at 2d"), qPrintable(page));
 }
 
 // The same flow with the real boxes, each running its own event loop and
