@@ -147,8 +147,9 @@ SketchLine StraightPart(const SketchGeometry& g, int face) {
     case Top: return {{g.X0, g.Y0 - g.m}, {x1, g.Y0 - g.m}};
     case Right: return {{x1 + g.m, g.Y0}, {x1 + g.m, y1}};
     case Bottom: return {{x1, y1 + g.m}, {g.X0, y1 + g.m}};
-    default: return {{g.X0 - g.m, y1}, {g.X0 - g.m, g.Y0}};
+    case Left: break;
     }
+    return {{g.X0 - g.m, y1}, {g.X0 - g.m, g.Y0}};
 }
 
 // The column corner after face i, the centre of its quarter circle.
@@ -158,8 +159,9 @@ SketchPoint CornerAfter(const SketchGeometry& g, int face) {
     case Top: return {x1, g.Y0};
     case Right: return {x1, y1};
     case Bottom: return {g.X0, y1};
-    default: return {g.X0, g.Y0};
+    case Left: break;
     }
+    return {g.X0, g.Y0};
 }
 
 // The perimeter round the faces of `run`: each face's straight part, and
