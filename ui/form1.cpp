@@ -459,7 +459,7 @@ bool Form1::ProducePage(const PageWriter& write) {
 
 void Form1::PrintClicked() {
     ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
-        PrintReport(inputs, outcome, messages_, openPrinter_, sizes);
+        PrintReport(inputs, outcome, messages_, openPrinter_, sizes, code_->code());
     });
 }
 

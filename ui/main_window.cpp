@@ -121,14 +121,16 @@ void MainWindow::PrintChosen() {
 
 void MainWindow::PrintPage(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
     const PrinterOpener chosen = dialogs_.ChoosePrinter(this, Title());
-    if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure, sizes);
+    if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure, sizes, form_->code().code());
 }
 
 void MainWindow::PreviewPage() {
     form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
         // The preview is modal: the inputs cannot change while it is up, so
         // its Print button prints the page it showed, by the one print route.
-        switch (dialogs_.Preview(this, [&](Printer& printer) { WriteReportPage(printer, inputs, outcome, sizes); })) {
+        switch (dialogs_.Preview(this, [&](Printer& printer) {
+            WriteReportPage(printer, inputs, outcome, sizes, form_->code().code());
+        })) {
         case WindowDialogs::PreviewEnd::Closed: break;
         case WindowDialogs::PreviewEnd::Print: PrintPage(inputs, outcome, sizes); break;
         case WindowDialogs::PreviewEnd::Failed:
@@ -149,7 +151,7 @@ void MainWindow::ExportPdf() {
         DeliverReport(inputs, outcome, messages_, [&] { return QtPrinter::OpenPdfExport(path, title); },
                       QString("The PDF could not be written to \"%1\".").arg(QDir::toNativeSeparators(path))
                           .toStdString(),
-                      sizes);
+                      sizes, form_->code().code());
     });
 }
 

@@ -153,6 +153,7 @@ private slots:
     void caseACodeDoesNotCoverStops();
     void savedCheckReopensUnderItsCode();
     void compareCodesFollowsTheVerdict();
+    void printedPageIsOfTheChosenCode();
 
 private:
     QTemporaryDir folder;
@@ -950,6 +951,15 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
     QVERIFY(!table->item(0, 0));
     QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
     QCOMPARE(table->item(4, 0)->text(), QString(Verdict(Bs8110().Check(w.main->form().record()).Results().passes).batch));
+}
+
+// "&Print" checks under the chosen code and prints that code's page.
+void MainWindowTest::printedPageIsOfTheChosenCode() {
+    Window w;
+    w.trigger(qPrintable(CodeActionName(CodeChoices[2])));
+    QTest::mouseClick(w.box<QPushButton>("PrintBt"), Qt::LeftButton);
+    QVERIFY(w.printer.calls.contains(QString("Print ") + CodeChoices[2].code().Name()));
+    QVERIFY(w.printer.calls.filter(QRegularExpression("^Print vEd=")).size() == 1);
 }
 
 QTEST_MAIN(MainWindowTest)
