@@ -135,7 +135,7 @@ public:
         // The JSON tells the face and the links in objects of its own, from
         // the results: their texts would be made for nothing.
         for (const ResultColumn& column : columns_) {
-            shown_.push_back(options.format != OutputFormat::Json || !column.nestedInJson);
+            shown_.push_back(static_cast<char>(options.format != OutputFormat::Json || !column.nestedInJson));
         }
     }
 
