@@ -2,10 +2,10 @@
 # punchcheck-batch as the user runs it, against the bare reader, in
 # alternating rounds so that other work on the machine falls on both alike:
 #   bench/batch_whole.sh BUILD [ROWS] [ROUNDS]
-# Prints the medians, their ratio (target: 2.0 or less), each output format
-# against CSV (target: 1.2 or less), the peak memory of a schedule with no
-# rows (target: under 8 MiB) and report pages a second into one PDF
-# (target: 1,800).
+# Prints the medians, their ratio (target: 3.0 or less with the face check
+# and the perimeter list), each output format against CSV, the peak memory
+# of a schedule with no rows (target: under 8 MiB), report pages a second
+# into one PDF (target: 1,800) and --design on 1,000 rows (target: 1 s).
 set -euo pipefail
 build=$1 rows=${2:-1000000} rounds=${3:-7}
 batch=$build/batch/punchcheck-batch bare=$build/bench/bare_reader
@@ -14,6 +14,7 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/make_schedule" "$rows" > "$work/schedule.csv"
 "$build/bench/make_schedule" 0 > "$work/norows.csv"
 "$build/bench/make_schedule" 2000 > "$work/pages.csv"
+"$build/bench/make_schedule" 1000 > "$work/design.csv"
 
 # Seconds of one run, its output thrown away, to the millisecond.
 seconds() {
@@ -29,6 +30,7 @@ for ((i = 0; i < rounds; i++)); do
     seconds "$batch" --quiet --format "$format" "$work/schedule.csv" >> "$work/$format"
   done
   seconds "$batch" --quiet --format csv --pdf "$work/pages.pdf" "$work/pages.csv" >> "$work/pdf"
+  seconds "$batch" --quiet --format csv --design "$work/design.csv" >> "$work/design"
 done
 bare_s=$(median < "$work/bare")
 csv_s=$(median < "$work/csv")
@@ -44,3 +46,4 @@ echo "punchcheck-batch, a schedule with no rows: peak $(tail -n 1 "$work/peak") 
 pdf_s=$(median < "$work/pdf")
 echo "punchcheck-batch --pdf, 2000 pages: $pdf_s s," \
   "$(awk -v s="$pdf_s" 'BEGIN { printf "%.0f", 2000 / s }') pages/s (whole process)"
+echo "punchcheck-batch --design, 1000 rows: $(median < "$work/design") s (whole process)"
