@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "calc/case_table.h"
+#include "calc/number_text.h"
 
 namespace punchcheck {
 
@@ -193,6 +194,60 @@ CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices)
     return {P, r};
 }
 
+// The outcome's EN 1992-1-1 results; empty ones for results without them
+// (none yet), which read as zero and as needing no links.
+const En1992Detail& DetailOf(const CheckOutcome& o) {
+    static const En1992Detail none;
+    return o.Results().en1992 ? *o.Results().en1992 : none;
+}
+
+const En1992Links& LinksOf(const CheckOutcome& o) { return *DetailOf(o).links; }
+bool LacksLinks(const CheckOutcome& o) { return !DetailOf(o).links.has_value(); }
+
+// The results in the order the batch lists them, and with the page's
+// labels; where vEd <= vRd,c the links' values are left empty. The two
+// descriptions that name the code's limits are made from its constants.
+std::span<const ResultField> En1992Fields() {
+    static const std::string rhoDescription = "Steel ratio, counted up to " + ConstantText(100 * MaxSteelRatio) + " %";
+    static const std::string kDescription = "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " +
+                                            ConstantText(MaxSizeFactor);
+    static const ResultField fields[] = {
+        {"fck", "fck =  ", "N/mm2", "Cylinder strength, from the strength classes", FieldFormat::TwoDecimals, 7,
+         [](const CheckOutcome& o) { return double(DetailOf(o).fck); }},
+        {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6,
+         [](const CheckOutcome& o) { return double(o.Results().K); }},
+        {"u1", "u1 =  ", "mm", "Control perimeter at 2d", FieldFormat::WholeNumber, 9,
+         [](const CheckOutcome& o) { return double(o.P); }, true},
+        {"vEd", "vEd =  ", "N/mm2", "Punching shear stress at u1", FieldFormat::TwoDecimals, 7,
+         [](const CheckOutcome& o) { return double(o.Results().V); }},
+        {"vRdc", "vRd,c =  ", "N/mm2", "Punching resistance without links", FieldFormat::TwoDecimals, 7,
+         [](const CheckOutcome& o) { return double(o.Results().Vc); }},
+        {"k", "k =  ", PlainNumber, kDescription.c_str(), FieldFormat::TwoDecimals, 6,
+         [](const CheckOutcome& o) { return double(DetailOf(o).k); }},
+        {"rho", "\u03c1l =  ", "%", rhoDescription.c_str(), FieldFormat::TwoDecimals, 6,
+         [](const CheckOutcome& o) { return double(DetailOf(o).rho); }},
+        {"u0", "u0 =  ", "mm", "Length of the column's loaded faces", FieldFormat::WholeNumber, 7,
+         [](const CheckOutcome& o) { return double(o.Results().face.P0); }, false, ResultCheck::Face},
+        {"v0", "vEd,0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7,
+         [](const CheckOutcome& o) { return double(o.Results().face.v0); }, false, ResultCheck::Face},
+        {"vmax", "vRd,max =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals,
+         8, [](const CheckOutcome& o) { return double(o.Results().face.vmax); }, false, ResultCheck::Face},
+        {"Asw", "Asw =  ", "cm2", "Area of links on each link perimeter", FieldFormat::TwoDecimals, 8,
+         [](const CheckOutcome& o) { return double(LinksOf(o).Asw); }, false, ResultCheck::Links, LacksLinks, ""},
+        {"uout", "uout =  ", "mm", "Perimeter at which no links are needed", FieldFormat::WholeNumber, 8,
+         [](const CheckOutcome& o) { return double(LinksOf(o).uout); }, false, ResultCheck::Links, LacksLinks, ""},
+        {"r_out", "r_out =  ", "cm", "Distance of uout from the faces", FieldFormat::TwoDecimals, 8,
+         [](const CheckOutcome& o) { return double(LinksOf(o).rOut); }, false, ResultCheck::Links, LacksLinks, ""},
+        {"x_last", "x_last =  ", "cm", "Distance from the faces within which the outermost links stand",
+         FieldFormat::TwoDecimals, 8, [](const CheckOutcome& o) { return double(LinksOf(o).xLast); }, false,
+         ResultCheck::Links, LacksLinks, ""},
+        {"Asw_min_leg", "Asw,min =  ", "cm2", "Least area of one leg", FieldFormat::TwoDecimals, 12,
+         [](const CheckOutcome& o) { return double(LinksOf(o).AswMinLeg); }, false, ResultCheck::Links, LacksLinks,
+         ""},
+    };
+    return fields;
+}
+
 class En1992Code final : public DesignCode {
 public:
     explicit En1992Code(const NationalChoices& choices) : choices_(choices) {}
@@ -204,7 +259,7 @@ public:
     }
     // rho = As / (100 d) is counted up to 0.02.
     double SteelAtCap(float d) const override { return MaxSteelRatio * 100 * d; }
-    std::span<const ResultField> Fields() const override { return {}; }
+    std::span<const ResultField> Fields() const override { return En1992Fields(); }
 
 private:
     const NationalChoices& choices_;

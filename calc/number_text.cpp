@@ -291,6 +291,12 @@ std::string NumText(float value) {
     return text.insert(0, sign);
 }
 
+std::string ConstantText(double x) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), x);
+    return {text.data(), written.ptr};
+}
+
 float Trunc2(float x) {
     const auto hundredths = static_cast<double>(static_cast<float>(static_cast<double>(x) * 100.0));
     // The floor, through a whole number where one holds it: a stress's

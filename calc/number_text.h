@@ -54,6 +54,10 @@ char* WritePerimeter(char* out, double x);
 // take an exponent form (" 1.5E+07", "-2E-08").
 std::string NumText(float x);
 
+// A constant of a design code's formulas as the code writes it ("0.035",
+// "2"): the shortest text that reads back as the same double.
+std::string ConstantText(double x);
+
 // The value cut down to hundredths: floor(100 x) / 100, with the product
 // rounded to a float first so that a stored 0.29 stays 0.29.
 float Trunc2(float x);

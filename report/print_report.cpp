@@ -1,8 +1,6 @@
 #include "report/print_report.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <exception>
 #include <string>
 #include <vector>
@@ -51,8 +49,8 @@ std::string PrintedComment(const std::string& comment) {
 }
 
 // The page's row of a result, as the code's field table writes it.
-Row ResultRow(const char* key, const CheckOutcome& outcome) {
-    const ResultField& field = *FieldOf(Bs8110(), key);
+Row ResultRow(const char* key, const CheckOutcome& outcome, const DesignCode& code = Bs8110()) {
+    const ResultField& field = *FieldOf(code, key);
     return {PageRowText(field, outcome), field.description};
 }
 
@@ -85,14 +83,6 @@ std::vector<Row> ReportRows(const DesignData& d, const CheckOutcome& outcome) {
     return rows;
 }
 
-// A constant of the code's formulas as the code writes it ("0.035"): the
-// shortest text that reads back as the same number, with a point.
-std::string ConstantText(double x) {
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), x);
-    return {text.data(), written.ptr};
-}
-
 // The national choices the outcome of `code` was checked with.
 const en1992::NationalChoices& ChoicesOf(const DesignCode& code) {
     return &code == &En1992Uk() ? en1992::UnitedKingdom : en1992::Recommended;
@@ -102,7 +92,9 @@ const en1992::NationalChoices& ChoicesOf(const DesignCode& code) {
 // the two formulas worked out in numbers. vEd takes beta VEd in N, u1 and
 // d in mm; vRd,c takes 100 rho_l, which is rho_l in per cent, and fck as
 // the national choice caps it.
-std::vector<Row> En1992Rows(const DesignData& d, const CheckOutcome& outcome, const en1992::NationalChoices& choices) {
+std::vector<Row> En1992Rows(const DesignData& d, const CheckOutcome& outcome, const DesignCode& code) {
+    const en1992::NationalChoices& choices = ChoicesOf(code);
+    const auto result = [&](const char* key) { return ResultRow(key, outcome, code); };
     const CheckResults& r = outcome.Results();
     const En1992Detail& en = *r.en1992;
     const std::string k = FormatValue(en.k);
@@ -114,28 +106,26 @@ std::vector<Row> En1992Rows(const DesignData& d, const CheckOutcome& outcome, co
         rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
     }
     rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Characteristic cube strength"});
-    rows.push_back({"fck =  " + FormatValue(en.fck) + "  N/mm2", "Cylinder strength, from the strength classes"});
+    rows.push_back(result("fck"));
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Effective depth of slab"});
-    rows.push_back({"u1 =  " + FormatPerimeter(outcome.P) + "  mm", "Control perimeter at 2d"});
-    rows.push_back(
-        {"\u03b2 =  " + FormatValue(r.K), r.factorApplied ? "Column case factor" : "No case factor asked for"});
+    rows.push_back(result("u1"));
+    rows.push_back(result("beta"));
+    if (!r.factorApplied) rows.back().description = "No case factor asked for";
     rows.push_back({"VEd = Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on column"});
     rows.push_back({"\u03b2VEd =  " + FormatValue(r.Qnet) + "  tons", "Punching load: no slab load is taken off"});
     rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
-    rows.push_back({"\u03c1l =  " + FormatValue(en.rho) + "  %",
-                    "Steel ratio, counted up to " + ConstantText(100 * en1992::MaxSteelRatio) + " %"});
-    rows.push_back({"k =  " + k, "Size factor 1 + (" + ConstantText(en1992::SizeReference) + "/d)^0.5, at most " +
-                                     ConstantText(en1992::MaxSizeFactor)});
+    rows.push_back(result("rho"));
+    rows.push_back(result("k"));
     rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(r.Qnet * en1992::TonToNewtons) + "/(" +
                         FormatPerimeter(outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
                     ""});
-    rows.push_back({"vEd =  " + FormatValue(r.V) + "  N/mm2", "Punching shear stress at u1"});
+    rows.push_back(result("vEd"));
     rows.push_back({"vRd,c = max(" + ConstantText(en1992::ShearCoefficient) + "X" + k + "X(" + FormatValue(en.rho) +
                         "X" + fck + ")^(1/3), " + ConstantText(en1992::MinStressCoefficient) + "X" + k + "^1.5X" +
                         fck + "^0.5)",
                     ""});
-    rows.push_back({"vRd,c =  " + FormatValue(r.Vc) + "  N/mm2", "Punching resistance without links"});
+    rows.push_back(result("vRdc"));
     return rows;
 }
 
@@ -179,7 +169,7 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
     printer.SetFontBold(false);
     printer.SetFontUnderline(false);
     y += 2 * LineStep;
-    const std::vector<Row> rows = en1992 ? En1992Rows(data, outcome, ChoicesOf(code)) : ReportRows(data, outcome);
+    const std::vector<Row> rows = en1992 ? En1992Rows(data, outcome, code) : ReportRows(data, outcome);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) y += LineStep;
         // BS 8110's rows stand as they always have: only its size row can

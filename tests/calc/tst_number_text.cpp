@@ -53,6 +53,8 @@ private slots:
     void numText();
     void trunc2_data();
     void trunc2();
+    void constantText_data();
+    void constantText();
     void trunc2OfEveryKindOfFloat();
     void textsIgnoreTheSystemLocale();
 };
@@ -232,6 +234,22 @@ void NumberTextTest::numText() {
     QFETCH(float, x);
     QFETCH(QString, expected);
     QCOMPARE(Text(NumText(x)), expected);
+}
+
+void NumberTextTest::constantText_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole, no point") << 2.0 << "2";
+    QTest::newRow("a coefficient") << 0.035 << "0.035";
+    QTest::newRow("0.18 / 1.5 as the double it is") << 0.18 / 1.5 << "0.12";
+    QTest::newRow("a percentage") << 100 * 0.02 << "2";
+    QTest::newRow("large") << 250.0 << "250";
+}
+
+void NumberTextTest::constantText() {
+    QFETCH(double, x);
+    QFETCH(QString, expected);
+    QCOMPARE(Text(ConstantText(x)), expected);
 }
 
 void NumberTextTest::trunc2_data() {
