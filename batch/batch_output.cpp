@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -323,6 +324,8 @@ public:
         const char* end = WriteNumberText(text.data(), value, format);
         AppendPlainOrJsonNumber(s_, {text.data(), static_cast<std::size_t>(end - text.data())});
     }
+    // A number as its column's text shows it.
+    void NumberText(const ResultText& text) { AppendPlainOrJsonNumber(s_, text); }
 
 private:
     std::string& s_;
@@ -348,6 +351,16 @@ public:
         if (kept == std::string_view::npos) failed_ = true;
         else at_ += kept;
     }
+    void NumberText(const ResultText& text) {
+        if (!Room()) return;
+        const std::size_t kept = text.View().size() > ShortText ? std::string_view::npos : PlainJsonNumberLength(text);
+        if (kept == std::string_view::npos) {
+            failed_ = true;
+            return;
+        }
+        std::memcpy(at_, text.Data(), ShortText);
+        at_ += kept;
+    }
     bool Failed() const { return failed_; }
     char* End() const { return at_; }
 
@@ -367,25 +380,52 @@ private:
 class JsonWriter : public ResultWriter {
 public:
     JsonWriter(const std::vector<ResultColumn>& columns, std::ostream& out) : out_(out) {
-        // A row's keys: the results, the case, the ID, the face, the
-        // perimeters, the reason and the status.
+        // A row's keys: the results (the code's key among them, as a
+        // word), the case, the ID, the face, the perimeters or the links,
+        // the reason and the status.
+        std::vector<std::pair<std::string, std::size_t>> links;
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (!columns[i].nestedInJson) keys_.emplace_back(columns[i].key, Entry::Result, i);
+            switch (columns[i].json) {
+            case JsonPlace::Key:
+                keys_.emplace_back(columns[i].key, columns[i].value == ColumnValue::CodeKey ? Entry::Word : Entry::Result,
+                                   i);
+                break;
+            case JsonPlace::InLinks: links.emplace_back(columns[i].key, i); break;
+            case JsonPlace::FromResults: break;
+            }
         }
         keys_.emplace_back("Case", Entry::Case);
         keys_.emplace_back("ID", Entry::Id);
         keys_.emplace_back("face", Entry::Face);
-        keys_.emplace_back("perimeters", Entry::Perimeters);
+        keys_.emplace_back(links.empty() ? "perimeters" : "links", links.empty() ? Entry::Perimeters : Entry::Links);
         keys_.emplace_back("reason", Entry::Reason);
         keys_.emplace_back("status", Entry::Status);
         std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.name < b.name; });
         // Every key but the first has its comma before it: the first is
         // never one a row may go without (the reason; the face and the
-        // perimeters), as "Case" and "ID" sort before those.
+        // perimeters or the links), as "Case" and "ID" sort before those.
         for (std::size_t i = 1; i < keys_.size(); ++i) keys_[i].quoted = ',' + keys_[i].quoted;
         for (Key& key : keys_) {
             shortKeys_ = shortKeys_ && key.quoted.size() <= KeyRoom;
             std::copy_n(key.quoted.begin(), std::min(key.quoted.size(), KeyRoom), key.room.begin());
+        }
+        // The links' keys in order, whether they are permitted among them,
+        // and the units of those that are numbers.
+        std::string linkUnits;
+        if (!links.empty()) {
+            links.emplace_back("permitted", NoColumn);
+            std::sort(links.begin(), links.end());
+            for (const auto& [name, column] : links) {
+                std::string quoted = linkKeys_.empty() ? "{" : ",";
+                AppendJsonString(quoted, name);
+                linkKeys_.push_back({quoted + ':', column});
+                if (column == NoColumn) continue;
+                linkUnits += linkUnits.empty() ? "{" : ",";
+                AppendJsonString(linkUnits, name);
+                linkUnits += ':';
+                AppendJsonString(linkUnits, columns[column].unit);
+            }
+            linkUnits += '}';
         }
         lineBase_ = keys_.size() * (KeyRoom + ShortText) + ShortId + 64;
         line_.resize(lineBase_ + 4 * NestedRoom + MaxValueTextSize);
@@ -400,9 +440,10 @@ public:
         };
         units.emplace_back("Case", quoted("1.." + std::to_string(CaseCount)));
         units.emplace_back("face", FaceUnits);
-        units.emplace_back("perimeters", PerimeterUnits);
-        for (const ResultColumn& column : columns) {
-            if (!column.nestedInJson) units.emplace_back(column.key, quoted(column.unit));
+        if (links.empty()) units.emplace_back("perimeters", PerimeterUnits);
+        else units.emplace_back("links", linkUnits);
+        for (const Key& key : keys_) {
+            if (key.entry == Entry::Result) units.emplace_back(key.name, quoted(columns[key.column].unit));
         }
         std::sort(units.begin(), units.end());
         std::string& s = out_.text();
@@ -427,14 +468,19 @@ public:
         s += '{';
         for (const Key& key : keys_) {
             if (key.entry == Entry::Reason && c.status != RowStatus::Rejected) continue;
-            if ((key.entry == Entry::Face || key.entry == Entry::Perimeters) && !c.results) continue;
+            if ((key.entry == Entry::Face || key.entry == Entry::Perimeters || key.entry == Entry::Links) &&
+                !c.results) {
+                continue;
+            }
             s += key.quoted;
             StringOut nested(s);
             switch (key.entry) {
             // A passing size that does not exist ("none") is no number: null.
             case Entry::Result: AppendPlainOrJsonNumber(s, c.values[key.column]); break;
+            case Entry::Word: AppendPlainOrJsonString(s, c.values[key.column]); break;
             case Entry::Face: WriteFace(nested, c.results->face); break;
             case Entry::Perimeters: WritePerimeters(nested, c.results->perimeters); break;
+            case Entry::Links: WriteLinks(nested, c); break;
             case Entry::Case: {
                 std::array<char, 12> caseDigits{};
                 const std::string_view caseText = CaseText(c, caseDigits);
@@ -485,7 +531,8 @@ private:
             c.id.size() > ShortId || !IsPlainJsonText(c.id)) {
             return false;
         }
-        const std::size_t room = lineBase_ + (c.results->perimeters.size() + 1) * NestedRoom + MaxValueTextSize;
+        const std::size_t nested = c.results->perimeters.size() + (linkKeys_.empty() ? 1 : 2);
+        const std::size_t room = lineBase_ + nested * NestedRoom + MaxValueTextSize;
         if (line_.size() < room) line_.resize(room);
         // Keys and number texts are moved in fixed copies of their whole
         // room, and the line goes on after what is kept of each: fixed
@@ -507,12 +554,23 @@ private:
                 p += kept;
                 break;
             }
+            case Entry::Word: {
+                const ResultText& text = c.values[key.column];
+                if (text.View().size() > ShortText || !IsPlainJsonText(text)) return false;
+                *p++ = '"';
+                std::memcpy(p, text.Data(), ShortText);
+                p += text.View().size();
+                *p++ = '"';
+                break;
+            }
             case Entry::Case: p = std::to_chars(p, p + 12, c.caseNumber).ptr; break;
             case Entry::Face:
-            case Entry::Perimeters: {
+            case Entry::Perimeters:
+            case Entry::Links: {
                 LineOut nested(p, line_.data() + line_.size());
                 if (key.entry == Entry::Face) WriteFace(nested, c.results->face);
-                else WritePerimeters(nested, c.results->perimeters);
+                else if (key.entry == Entry::Perimeters) WritePerimeters(nested, c.results->perimeters);
+                else WriteLinks(nested, c);
                 if (nested.Failed()) return false;
                 p = nested.End();
                 break;
@@ -537,7 +595,30 @@ private:
         return true;
     }
 
-    enum class Entry { Result, Case, Id, Face, Perimeters, Reason, Status };
+    // EN 1992-1-1's links: null where vEd <= vRd,c, else every value with
+    // whether they are permitted, each number as its column shows it.
+    template <class Out>
+    void WriteLinks(Out& out, const CheckedColumn& c) const {
+        const std::optional<En1992Detail>& detail = c.results->en1992;
+        if (!detail || !detail->links) {
+            out.Text("null");
+            return;
+        }
+        for (const LinkKey& key : linkKeys_) {
+            out.Text(key.quoted);
+            if (key.column == NoColumn) out.Text(detail->links->permitted ? "true" : "false");
+            else out.NumberText(c.values[key.column]);
+        }
+        out.Text("}");
+    }
+
+    // Word: a result that is a word, the code's key.
+    enum class Entry { Result, Word, Case, Id, Face, Perimeters, Links, Reason, Status };
+    static constexpr std::size_t NoColumn = std::string_view::npos;
+    struct LinkKey {
+        std::string quoted;  // "{"name": for the first, ","name": for the others
+        std::size_t column;  // of its text; NoColumn for "permitted"
+    };
     struct Key {
         Key(std::string key, Entry e, std::size_t c = 0) : name(std::move(key)), entry(e), column(c) {
             AppendJsonString(quoted, name);
@@ -552,6 +633,7 @@ private:
 
     BufferedOut out_;
     std::vector<Key> keys_;
+    std::vector<LinkKey> linkKeys_;  // empty where the row lists perimeters
     std::vector<char> line_;  // a short row's room
     std::size_t lineBase_ = 0;  // of it, all but the face's and the perimeters'
     bool shortKeys_ = true;   // every key fits its fixed copy
@@ -560,23 +642,23 @@ private:
 
 }  // namespace
 
-std::vector<ResultColumn> ResultColumns(const DesignCode& code, bool passingSizes) {
+std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSizes) {
+    const bool ownCode = &choice == &DefaultCode();
     std::vector<ResultColumn> columns;
-    const auto fieldsOf = [&](ResultCheck check) {
-        for (const ResultField& field : code.Fields()) {
-            if (field.check != check) continue;
-            columns.push_back({field.key, field.unit, field.columnWidth, ColumnValue::Field, &field,
-                               check != ResultCheck::Perimeter});
+    const auto fieldsOf = [&](ResultCheck check, JsonPlace json) {
+        for (const ResultField& field : choice.code().Fields()) {
+            if (field.check == check) columns.push_back({field.key, field.unit, field.columnWidth, ColumnValue::Field, &field, json});
         }
     };
+    if (!ownCode) columns.push_back({"code", "", 11, ColumnValue::CodeKey});
     // The ratio stays beside the V and Vc it is made of; the face's verdict
     // follows its stresses, and whether links are needed leads their area.
-    fieldsOf(ResultCheck::Perimeter);
-    columns.push_back({"ratio", "V/Vc", 7, ColumnValue::Ratio});
-    fieldsOf(ResultCheck::Face);
-    columns.push_back({"face", "", 8, ColumnValue::FaceVerdict, nullptr, true});
-    columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, true});
-    fieldsOf(ResultCheck::Links);
+    fieldsOf(ResultCheck::Perimeter, JsonPlace::Key);
+    if (ownCode) columns.push_back({"ratio", "V/Vc", 7, ColumnValue::Ratio});
+    fieldsOf(ResultCheck::Face, JsonPlace::FromResults);
+    columns.push_back({"face", "", 8, ColumnValue::FaceVerdict, nullptr, JsonPlace::FromResults});
+    columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, JsonPlace::FromResults});
+    fieldsOf(ResultCheck::Links, ownCode ? JsonPlace::FromResults : JsonPlace::InLinks);
     if (passingSizes) {
         columns.push_back({"d_pass", "cm", 8, ColumnValue::PassingDepth});
         columns.push_back({"As_pass", "cm2/m", 9, ColumnValue::PassingSteel});

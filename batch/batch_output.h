@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/code_choices.h"
 #include "calc/design_code.h"
 #include "calc/number_text.h"
 
@@ -40,8 +41,14 @@ private:
 
 // What a result column of the batch holds: a field of the design code, or
 // one of the batch's own: the ratio V / Vc, the face's verdict, whether
-// links are needed, and the least depth and steel that pass.
-enum class ColumnValue { Field, Ratio, FaceVerdict, Links, PassingDepth, PassingSteel };
+// links are needed, the least depth and steel that pass, and the key of
+// the code the row was checked to.
+enum class ColumnValue { Field, Ratio, FaceVerdict, Links, PassingDepth, PassingSteel, CodeKey };
+
+// Where the JSON tells a column: under a key of its own; in the row's
+// "face" and "perimeters", which it makes from the results; or in the
+// row's "links" object, as the column's text.
+enum class JsonPlace { Key, FromResults, InLinks };
 
 struct ResultColumn {
     const char* key;       // the column's head and JSON key
@@ -49,27 +56,30 @@ struct ResultColumn {
     std::size_t width;     // in the table, in characters
     ColumnValue value = ColumnValue::Field;
     const ResultField* field = nullptr;  // the code's field, for ColumnValue::Field
-    // The JSON has no key of its own for it: its row tells the face's and
-    // the links' results in its "face" and "perimeters".
-    bool nestedInJson = false;
+    JsonPlace json = JsonPlace::Key;
 };
 
 // The batch's result columns under a design code: the perimeter's fields,
 // the ratio, the face's fields and its verdict, whether links are needed
 // and the links' fields; then, with `passingSizes`, the least d and As.
-std::vector<ResultColumn> ResultColumns(const DesignCode& code, bool passingSizes = false);
+// BS 8110's are as they always were. Under any other code the row leads
+// with the code's key and has no ratio (its engineers read vEd against
+// vRd,c), and the JSON tells its one control perimeter's links in an
+// object of their own in place of a list of perimeters.
+std::vector<ResultColumn> ResultColumns(const CodeChoice& code, bool passingSizes = false);
 
 // The word of a passing size that does not exist, in the table and the CSV.
 inline constexpr const char* NoPassingSize = "none";
 
 // One row as the batch reports it, in the window's number texts. A rejected
-// row keeps its ID and the reason, and leaves every result empty.
+// row keeps its ID, the reason and the code's key, and leaves every other
+// result empty.
 struct CheckedColumn {
     std::string_view id;         // valid UTF-8; holds until the next row is read
     int caseNumber = 0;          // 1..11, as the window shows it; 0 when not read
     std::vector<ResultText> values;  // one for each result column, in their order
-    // The whole results of a checked row, for the JSON's face and
-    // perimeters; null for a rejected row. Holds as `id` holds.
+    // The whole results of a checked row, for the JSON's face, perimeters
+    // and links; null for a rejected row. Holds as `id` holds.
     const CheckResults* results = nullptr;
     RowStatus status = RowStatus::Rejected;
     std::string_view reason;     // why a row was rejected, valid UTF-8; holds as `id` holds

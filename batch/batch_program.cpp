@@ -100,6 +100,9 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
     options.encoding = *encoding;
     options.ignoreUnknownColumns = line->ignoreUnknownColumns;
     options.passingSizes = line->design;
+    const std::string codeName = line->code.value_or(DefaultCode().key);
+    options.code = CodeWithKey(codeName);
+    if (!options.code) return Usage("--code takes " + CodeKeysText() + ", not \"" + codeName + "\"");
     options.progress = !line->quiet && isatty(STDERR_FILENO);
     options.errorsAmongRows = SameDestination(STDOUT_FILENO, STDERR_FILENO);
     const bool pdf = line->pdf.has_value();

@@ -13,7 +13,6 @@
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
 #include "batch/handoff.h"
-#include "calc/bs8110.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/result_fields.h"
@@ -128,14 +127,16 @@ class RowWriter {
 public:
     RowWriter(ResultWriter& writer, std::vector<ResultColumn> columns, std::ostream& out, std::ostream& err,
               const BatchOptions& options, Printer* pages, BatchResult& result)
-        : writer_(writer), columns_(std::move(columns)), out_(out), err_(err), progress_(options.progress),
+        : code_(options.code->code()), writer_(writer), columns_(std::move(columns)), out_(out), err_(err),
+          codeKey_(options.code->key), progress_(options.progress),
           errorsAmongRows_(options.errorsAmongRows), passingSizes_(options.passingSizes), pages_(pages),
           result_(result) {
         column_.values.resize(columns_.size());
         // The JSON tells the face and the links in objects of its own, from
         // the results: their texts would be made for nothing.
         for (const ResultColumn& column : columns_) {
-            shown_.push_back(static_cast<char>(options.format != OutputFormat::Json || !column.nestedInJson));
+            shown_.push_back(static_cast<char>(options.format != OutputFormat::Json ||
+                                               column.json != JsonPlace::FromResults));
         }
     }
 
@@ -149,7 +150,11 @@ public:
         column_.id = read.row.data.Comment;
         column_.caseNumber = 0;
         column_.results = nullptr;
-        for (ResultText& text : column_.values) text.clear();
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            // Every row names the code it was checked to, a rejected row too.
+            if (columns_[i].value == ColumnValue::CodeKey) column_.values[i].Assign(codeKey_);
+            else column_.values[i].clear();
+        }
         std::optional<CheckOutcome> outcome;
         std::optional<PassingSizes> sizes;
         reason_.clear();
@@ -180,7 +185,7 @@ public:
             try {
                 // The page shows the inputs as the window shows them after
                 // the same check, so that both pages are the same.
-                WriteReportPage(*pages_, InputsAsShown(read.row.data), *outcome, sizes);
+                WriteReportPage(*pages_, InputsAsShown(read.row.data), *outcome, sizes, code_);
             } catch (const std::exception&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;
@@ -214,11 +219,12 @@ private:
             case ColumnValue::Links: text.Assign(linkWords_[static_cast<std::size_t>(LinksOf(r))]); break;
             case ColumnValue::PassingDepth: writeSize(text, sizes ? sizes->d : std::nullopt); break;
             case ColumnValue::PassingSteel: writeSize(text, sizes ? sizes->As : std::nullopt); break;
+            case ColumnValue::CodeKey: break;
             }
         }
     }
 
-    const DesignCode& code_ = Bs8110();
+    const DesignCode& code_;
     // The words, measured once; the links' in LinkNeed's order.
     const std::array<std::string_view, 2> faceWords_ = {Verdict(false).batch, Verdict(true).batch};
     const std::array<std::string_view, 3> linkWords_ = {
@@ -229,6 +235,7 @@ private:
     std::vector<char> shown_;  // whether the output shows each column's text
     std::ostream& out_;
     std::ostream& err_;
+    std::string_view codeKey_;
     bool progress_;
     bool errorsAmongRows_;
     bool passingSizes_;
@@ -315,7 +322,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             result.fileRejected = true;
             return result;
         }
-        const std::vector<ResultColumn> columns = ResultColumns(Bs8110(), options.passingSizes);
+        const std::vector<ResultColumn> columns = ResultColumns(*options.code, options.passingSizes);
         writer = MakeResultWriter(options.format, columns, out, err);
         rowWriter.emplace(*writer, columns, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.

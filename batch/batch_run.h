@@ -26,6 +26,8 @@ struct BatchOptions {
     // read, for a long schedule on a machine of more than one core; a run
     // with pages never does. Off, everything runs on the caller's thread.
     bool secondThread = true;
+    // The design code every row is checked to.
+    const CodeChoice* code = &DefaultCode();
     // Find each checked column's least depth and steel that pass: their
     // columns in the output, and on its report page.
     bool passingSizes = false;

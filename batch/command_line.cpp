@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "calc/code_choices.h"
 #include "calc/failure.h"
 
 namespace punchcheck {
@@ -99,6 +100,23 @@ public:
     std::string make_option_usage(const CLI::Option* option) const override { return option->get_name(true, false); }
 };
 
+// Each code's text, in the table's order: "a, b or c".
+std::string CodeList(std::string (*text)(const CodeChoice& choice)) {
+    std::string list;
+    for (std::size_t i = 0; i < CodeChoices.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == CodeChoices.size() ? " or " : ", ") + text(CodeChoices[i]);
+    }
+    return list;
+}
+
+// --code's help: each key with its code's name.
+std::string CodeHelp() {
+    return "The design code every column is checked to: " + CodeList([](const CodeChoice& choice) {
+               return std::string(choice.key) + " (" + choice.code().Name() +
+                      (&choice == &DefaultCode() ? ", the default)" : ")");
+           }) + ".";
+}
+
 // Every option of the batch, bound to `into`.
 void Describe(CLI::App& app, BatchArguments& into) {
     app.formatter(std::make_shared<HelpLayout>());
@@ -113,7 +131,7 @@ void Describe(CLI::App& app, BatchArguments& into) {
         app.add_flag(names, value, text)->disable_flag_override();
     };
     const auto option = [&app](const char* name, std::optional<std::string>& value, const char* valueName,
-                               const char* text) {
+                               const std::string& text) {
         app.add_option_function<std::string>(name, [&value](const std::string& given) { value = given; }, text)
             ->type_name(valueName);
     };
@@ -129,6 +147,7 @@ void Describe(CLI::App& app, BatchArguments& into) {
          "Also find each checked column's least effective depth d (cm) and least steel As (cm2/m) "
          "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
          "no such value exists, and on the report pages.");
+    option("--code", into.code, "CODE", CodeHelp());
     option("--pdf", into.pdf, "FILE", "Write every checked column's report page into one PDF file.");
     flag("--print", into.print, "Send every checked column's report page to the default printer, as one job.");
     flag("--quiet", into.quiet, "Show no progress on a terminal.");
@@ -157,6 +176,10 @@ std::string BatchHelp(const std::string& program) {
     CLI::App app(Description, program);
     Describe(app, unused);
     return app.help();
+}
+
+std::string CodeKeysText() {
+    return CodeList([](const CodeChoice& choice) { return std::string(choice.key); });
 }
 
 std::string BatchUsageLine() {

@@ -17,6 +17,7 @@ struct BatchArguments {
     std::optional<std::string> encoding;
     bool ignoreUnknownColumns = false;
     bool design = false;
+    std::optional<std::string> code;
     std::optional<std::string> pdf;
     bool print = false;
     bool quiet = false;
@@ -30,6 +31,10 @@ BatchArguments ReadBatchArguments(const std::vector<std::string>& args);
 
 // What --help shows, for the program as it was called.
 std::string BatchHelp(const std::string& program);
+
+// "bs8110, en1992 or en1992-uk": the keys --code takes, as a usage error
+// lists them.
+std::string CodeKeysText();
 
 // "Usage: punchcheck-batch [options] FILE", for the end of a usage error.
 std::string BatchUsageLine();

@@ -17,6 +17,11 @@ std::string ValueOrNone(std::optional<float> value, const char* unit) {
 }  // namespace
 
 LinkNeed LinksOf(const CheckResults& results) {
+    if (results.en1992) {
+        const std::optional<En1992Links>& links = results.en1992->links;
+        if (!links) return LinkNeed::None;
+        return links->permitted ? LinkNeed::Needed : LinkNeed::NotPermitted;
+    }
     const auto& list = results.perimeters;
     if (std::any_of(list.begin(), list.end(), [](const PerimeterCheck& p) { return !p.Asv; })) {
         return LinkNeed::NotPermitted;

@@ -12,7 +12,8 @@ namespace punchcheck {
 // The words of the checks beyond the first perimeter, as the window's
 // panel and the page both write them.
 
-// Whether a column needs shear links, judged by the perimeter list.
+// Whether a column needs shear links, judged by the perimeter list; under
+// EN 1992-1-1, by its links where vEd > vRd,c.
 enum class LinkNeed { None, Needed, NotPermitted };
 LinkNeed LinksOf(const CheckResults& results);
 // "none", "needed" or "not permitted": the batch's links column.

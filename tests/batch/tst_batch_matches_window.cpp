@@ -8,11 +8,13 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <functional>
 #include <sstream>
 
 #include "batch/batch_run.h"
 #include "fake_user_messages.h"
 #include "recording_printer.h"
+#include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "report/check_texts.h"
 #include "report/further_check_texts.h"
@@ -52,6 +54,8 @@ QList<Inputs> Rows() {
 // The JSON's number for a window text.
 QJsonValue Number(const std::string& text) { return QString::fromStdString(text).toDouble(); }
 
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
 // A row's "face" and "perimeters" as the JSON should give them for the
 // results the window shows, every number as its text shows it.
 QJsonObject FaceAsShown(const CheckResults& r) {
@@ -74,19 +78,155 @@ QJsonArray PerimetersAsShown(const CheckResults& r) {
     return list;
 }
 
+// EN 1992-1-1's "links" as the JSON should give them: null where none are
+// needed, else every value, permitted or not.
+QJsonValue LinksAsShown(const CheckResults& r) {
+    if (!r.en1992->links) return QJsonValue::Null;
+    const En1992Links& l = *r.en1992->links;
+    return QJsonObject{{"permitted", l.permitted},
+                       {"Asw", Number(FormatValue(l.Asw))},
+                       {"uout", Number(FormatPerimeter(l.uout))},
+                       {"r_out", Number(FormatValue(l.rOut))},
+                       {"x_last", Number(FormatValue(l.xLast))},
+                       {"Asw_min_leg", Number(FormatValue(l.AswMinLeg))}};
+}
+
+// What the window shows of one column after "&Calc": its result boxes by
+// name, its verdict, and the results behind them.
+struct WindowShows {
+    std::function<QString(const char*)> box;
+    QString verdict;
+    CheckResults results;
+};
+
+// A code's batch columns and the window's text of each, and the JSON
+// values the row carries beyond them, under BS 8110 and under EN 1992-1-1.
+using CellTexts = QList<QPair<QString, QString>>;
+
+CellTexts Bs8110Cells(const WindowShows& w) {
+    const CheckResults& r = w.results;
+    // The batch adds the ratio V/Vc, which the window does not show,
+    // and the further checks in the words of the window's and the page's.
+    return {{"P", w.box("Pbox")},
+            {"A", Text(FormatValue(r.A))},
+            {"K", Text(FormatValue(r.K))},
+            {"Qnet", w.box("QnetBox")},
+            {"V", w.box("Vbox")},
+            {"Vc", w.box("VcBox")},
+            {"ratio", Text(FormatValue(double(r.V) / r.Vc))},
+            {"v0", Text(FormatValue(r.face.v0))},
+            {"vmax", Text(FormatValue(r.face.vmax))},
+            {"links", LinkNeedWord(LinksOf(r))},
+            {"Asv", Text(LinksText(r.perimeters.front()))}};
+}
+
+CellTexts En1992Cells(const WindowShows& w) {
+    const CheckResults& r = w.results;
+    const En1992Detail& en = *r.en1992;
+    const auto link = [&](float En1992Links::*value, bool whole = false) {
+        if (!en.links) return QString();
+        return Text(whole ? FormatPerimeter((*en.links).*value) : FormatValue((*en.links).*value));
+    };
+    // The window's P, V and Vc boxes show u1, vEd and vRd,c under this code.
+    return {{"u1", w.box("Pbox")},
+            {"beta", Text(FormatValue(r.K))},
+            {"vEd", w.box("Vbox")},
+            {"vRdc", w.box("VcBox")},
+            {"fck", Text(FormatValue(en.fck))},
+            {"k", Text(FormatValue(en.k))},
+            {"rho", Text(FormatValue(en.rho))},
+            {"u0", Text(FormatPerimeter(r.face.P0))},
+            {"v0", Text(FormatValue(r.face.v0))},
+            {"vmax", Text(FormatValue(r.face.vmax))},
+            {"links", LinkNeedWord(LinksOf(r))},
+            {"Asw", link(&En1992Links::Asw)},
+            {"uout", link(&En1992Links::uout, true)},
+            {"r_out", link(&En1992Links::rOut)},
+            {"x_last", link(&En1992Links::xLast)},
+            {"Asw_min_leg", link(&En1992Links::AswMinLeg)}};
+}
+
+// The JSON keys of a checked row beyond ID, Case and status, with the
+// values the window's results give them.
+QJsonObject Bs8110Json(const CheckResults& r) {
+    return {{"face", FaceAsShown(r)}, {"perimeters", PerimetersAsShown(r)}};
+}
+
+QJsonObject En1992Json(const CheckResults& r) {
+    const En1992Detail& en = *r.en1992;
+    return {{"face", FaceAsShown(r)},          {"links", LinksAsShown(r)},
+            {"fck", Number(FormatValue(en.fck))}, {"beta", Number(FormatValue(r.K))},
+            {"k", Number(FormatValue(en.k))},     {"rho", Number(FormatValue(en.rho))},
+            {"vEd", Number(FormatValue(r.V))},    {"vRdc", Number(FormatValue(r.Vc))}};
+}
+
+struct CodeView {
+    CellTexts (*cells)(const WindowShows& w);
+    QJsonObject (*json)(const CheckResults& r);
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(const CodeView*)
+
+namespace {
+
+constexpr CodeView Bs8110View = {Bs8110Cells, Bs8110Json};
+constexpr CodeView En1992View = {En1992Cells, En1992Json};
+
+void TypeColumn(Form1& form, const Inputs& r) {
+    auto type = [&](const char* box, const QString& text) {
+        auto* edit = form.findChild<QLineEdit*>(box);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    };
+    type("ComentBox", r.id);
+    type("FyBox", r.Fy);
+    type("FcuBox", r.Fcu);
+    type("ULbox", r.W);
+    type("UnBox", r.Q);
+    type("dBox", r.d);
+    type("Asbox", r.As);
+    type("abox", r.a);
+    type("bbox", r.b);
+    form.findChild<QScrollBar*>("IncDec")->setValue(r.caseNumber - 1);
+    if (r.circular) QTest::mouseClick(form.findChild<QCheckBox*>("Check2"), Qt::LeftButton);
+    if (r.factor) QTest::mouseClick(form.findChild<QCheckBox*>("Check1"), Qt::LeftButton);
+}
+
 }  // namespace
 
 // The batch and the window check the same inputs to the same texts, and
-// the batch's JSON lists the same face check and perimeters.
+// the batch's JSON lists the same face check and perimeters or links.
 class BatchMatchesWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void sameNumbersAsTheWindow_data();
     void sameNumbersAsTheWindow();
     void samePageAsTheWindow_data();
     void samePageAsTheWindow();
 };
 
+void BatchMatchesWindowTest::sameNumbersAsTheWindow_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<const CodeView*>("view");
+    // CSV cells that must occur among the rows: both verdicts, a failed
+    // face and both kinds of links.
+    QTest::addColumn<QStringList>("occurring");
+    QTest::newRow("BS 8110") << "bs8110" << &Bs8110View
+                             << QStringList{",OK,$", ",NOT OK,$", ",NOT OK,none,", ",needed,",
+                                            ",not permitted,not permitted,"};
+    for (const char* code : {"en1992", "en1992-uk"}) {
+        QTest::newRow(code) << code << &En1992View
+                            << QStringList{",OK,$", ",NOT OK,$", ",OK,needed,", ",not permitted,", ",rejected,"};
+    }
+}
+
 void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
+    QFETCH(QString, code);
+    QFETCH(const CodeView*, view);
+    QFETCH(QStringList, occurring);
+    const CodeChoice& choice = *CodeWithKey(code.toStdString());
     const QList<Inputs> rows = Rows();
     QString csv = "ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n";
     for (const Inputs& r : rows) {
@@ -99,6 +239,7 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         std::ostringstream out, err;
         BatchOptions options;
         options.format = format;
+        options.code = &choice;
         RunBatch(in, out, err, options, nullptr);
         return QString::fromStdString(out.str());
     };
@@ -107,11 +248,8 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
     QCOMPARE(batchLines.size(), rows.size());
     const QJsonArray jsonRows = QJsonDocument::fromJson(run(OutputFormat::Json).toUtf8())["columns"].toArray();
     QCOMPARE(jsonRows.size(), rows.size());
-    // Both verdicts, a failed face and both kinds of links occur among the rows.
-    QVERIFY(!batchLines.filter(QRegularExpression(",OK,$")).isEmpty());
-    QVERIFY(!batchLines.filter(QRegularExpression(",NOT OK,$")).isEmpty());
-    for (const char* cells : {",NOT OK,none,", ",needed,", ",not permitted,not permitted,"}) {
-        QVERIFY2(!batchLines.filter(cells).isEmpty(), cells);
+    for (const QString& cells : occurring) {
+        QVERIFY2(!batchLines.filter(QRegularExpression(cells)).isEmpty(), qPrintable(cells));
     }
 
     for (int i = 0; i < rows.size(); ++i) {
@@ -119,68 +257,70 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         FakeUserMessages messages;
         RecordingPrinter unused;
         Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(unused); });
+        form.ChooseCode(choice);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto type = [&](const char* box, const QString& text) {
-            auto* edit = form.findChild<QLineEdit*>(box);
-            edit->clear();
-            QTest::keyClicks(edit, text);
-        };
-        type("ComentBox", r.id);
-        type("FyBox", r.Fy);
-        type("FcuBox", r.Fcu);
-        type("ULbox", r.W);
-        type("UnBox", r.Q);
-        type("dBox", r.d);
-        type("Asbox", r.As);
-        type("abox", r.a);
-        type("bbox", r.b);
-        form.findChild<QScrollBar*>("IncDec")->setValue(r.caseNumber - 1);
-        if (r.circular) QTest::mouseClick(form.findChild<QCheckBox*>("Check2"), Qt::LeftButton);
-        if (r.factor) QTest::mouseClick(form.findChild<QCheckBox*>("Check1"), Qt::LeftButton);
+        TypeColumn(form, r);
         QTest::mouseClick(form.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
-        QVERIFY(messages.shown.empty());
 
-        auto box = [&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); };
-        auto text = [](const std::string& s) { return QString::fromStdString(s); };
-        const CheckResults shown = *form.shownResults();
-        const QString verdict = form.findChild<QLabel*>("OkLbl")->text().trimmed();
-        const QString window = QStringList{r.id, QString::number(r.caseNumber), box("Pbox"), text(FormatValue(shown.A)),
-                                           text(FormatValue(shown.K)), box("QnetBox"), box("Vbox"), box("VcBox"), verdict}
-                                   .join(',');
+        const QJsonObject json = jsonRows[i].toObject();
+        QCOMPARE(json["ID"].toString(), r.id);
+        if (&choice != &DefaultCode()) QCOMPARE(json["code"].toString(), code);
+        if (form.findChild<QLabel*>("OkLbl")->text().isEmpty()) {
+            // The window refused the column: the batch rejects its row, for
+            // the reason the window gave.
+            QVERIFY2(!messages.shown.empty(), qPrintable(r.id));
+            const QString message = QString::fromStdString(messages.shown.back().text);
+            QVERIFY2(batchLines[i].startsWith(r.id + "," + QString::number(r.caseNumber) + "," + code + ","),
+                     qPrintable(batchLines[i]));
+            QVERIFY2(batchLines[i].contains(",rejected,\"line ") && batchLines[i].endsWith(message + "\""),
+                     qPrintable(batchLines[i]));
+            QCOMPARE(json["status"].toString(), QString("rejected"));
+            QVERIFY2(json["reason"].toString().endsWith(message), qPrintable(json["reason"].toString()));
+            continue;
+        }
+
         // The IDs here hold no comma: the cells are the line's pieces.
         const QStringList batch = batchLines[i].split(',');
         QCOMPARE(batch.size(), head.size());
-        auto cell = [&](const char* name) { return batch[head.indexOf(name)]; };
-        QCOMPARE(QStringList({cell("ID"), cell("Case"), cell("P"), cell("A"), cell("K"), cell("Qnet"), cell("V"),
-                              cell("Vc"), cell("status")})
-                     .join(','),
-                 window);
-        // The batch adds the ratio V/Vc, which the window does not show,
-        // and the further checks in the words of the window's and the page's.
-        QCOMPARE(cell("ratio"), text(FormatValue(double(shown.V) / shown.Vc)));
-        QCOMPARE(cell("v0"), text(FormatValue(shown.face.v0)));
-        QCOMPARE(cell("vmax"), text(FormatValue(shown.face.vmax)));
-        QCOMPARE(cell("face"), QString(Verdict(shown.face.passes).batch));
-        QCOMPARE(cell("links"), QString(LinkNeedWord(LinksOf(shown))));
-        QCOMPARE(cell("Asv"), text(LinksText(shown.perimeters.front())));
+        auto cell = [&](const QString& name) { return batch[head.indexOf(name)]; };
+        QCOMPARE(cell("ID"), r.id);
+        QCOMPARE(cell("Case"), QString::number(r.caseNumber));
+        if (&choice != &DefaultCode()) QCOMPARE(cell("code"), code);
+        QVERIFY(messages.shown.empty());
+        const WindowShows shown{[&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); },
+                                form.findChild<QLabel*>("OkLbl")->text().trimmed(), *form.shownResults()};
+        QCOMPARE(cell("status"), shown.verdict);
+        QCOMPARE(json["status"].toString(), shown.verdict);
+        QCOMPARE(cell("face"), QString(Verdict(shown.results.face.passes).batch));
         QCOMPARE(cell("reason"), QString());
-        QCOMPARE(jsonRows[i]["face"].toObject(), FaceAsShown(shown));
-        QCOMPARE(jsonRows[i]["perimeters"].toArray(), PerimetersAsShown(shown));
+        for (const auto& [name, text] : view->cells(shown)) QCOMPARE(name + "=" + cell(name), name + "=" + text);
+        const QJsonObject expected = view->json(shown.results);
+        for (auto it = expected.begin(); it != expected.end(); ++it) QCOMPARE(json[it.key()], it.value());
     }
 }
 
 // Typed values with more than two decimals: the window's page shows them as
 // its boxes do after the check, and the batch's page must be the same page.
 void BatchMatchesWindowTest::samePageAsTheWindow_data() {
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("row");  // ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor
-    QTest::newRow("inputs with three decimals") << "C1,30.001,420.004,2.005,12.3456,17.456,5.555,40.004,20.006,1,no,no";
-    QTest::newRow("corner with the factor") << "C2,35.129,420,1.5,20.125,20.001,7.5,45.678,30.333,4,no,yes";
-    QTest::newRow("circular, opening") << "C3,30,420,2,30.999,18.888,6,50.505,,6,yes,yes";
+    const char* const rows[][2] = {
+        {"inputs with three decimals", "C1,30.001,420.004,2.005,12.3456,17.456,5.555,40.004,20.006,1,no,no"},
+        {"corner with the factor", "C2,35.129,420,1.5,20.125,20.001,7.5,45.678,30.333,4,no,yes"},
+        {"circular interior, links needed", "C4,32.5,460,2,60.555,19.999,8.125,45.5,,1,yes,yes"},
+    };
+    for (const CodeChoice& choice : CodeChoices) {
+        for (const auto& [tag, row] : rows) QTest::addRow("%s, %s", choice.key, tag) << choice.key << row;
+    }
+    // BS 8110 alone covers openings.
+    QTest::newRow("bs8110, circular, opening") << "bs8110" << "C3,30,420,2,30.999,18.888,6,50.505,,6,yes,yes";
 }
 
 void BatchMatchesWindowTest::samePageAsTheWindow() {
+    QFETCH(QString, code);
     QFETCH(QString, row);
+    const CodeChoice& choice = *CodeWithKey(code.toStdString());
     const QStringList cell = row.split(',');
     std::istringstream in(("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n" + row + "\n").toStdString());
     std::ostringstream out, err;
@@ -189,12 +329,14 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     // with --design.
     BatchOptions options;
     options.passingSizes = true;
+    options.code = &choice;
     RunBatch(in, out, err, options, &batchPage);
     QCOMPARE(QString::fromStdString(err.str()), QString());
 
     FakeUserMessages messages;
     RecordingPrinter windowPage;
     Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(windowPage); });
+    form.ChooseCode(choice);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(!form.findChild<QLineEdit*>("Pbox")->text().isEmpty());

@@ -155,6 +155,8 @@ private slots:
     void helpSaysItAll();
     void runWithoutPagesLoadsNoToolkit();
     void designAddsThePassingSizes();
+    void pagesAreTheChosenCodes_data();
+    void pagesAreTheChosenCodes();
     void pagesAreHandedToThePageProgram_data();
     void pagesAreHandedToThePageProgram();
     void exitStatuses_data();
@@ -188,8 +190,10 @@ void BatchProgramTest::helpSaysItAll() {
     const Outcome run = RunBatchProgram({"--help"});
     QCOMPARE(run.status, 0);
     for (const char* said : {"--format", "--pdf", "--print", "--quiet", "--separator", "--encoding",
-                             "--ignore-unknown-columns", "--design", "--version", "Circular", "Exit status", "64"}) {
-        QVERIFY2(run.out.contains(said), said);
+                             "--ignore-unknown-columns", "--design", "--code", "bs8110 (BS 8110, the default)",
+                             "en1992 (EN 1992-1-1)", "en1992-uk (EN 1992-1-1, UK National Annex)", "--version",
+                             "Circular", "Exit status", "64"}) {
+        QVERIFY2(run.out.simplified().contains(said), said);
     }
     // The batch has no toolkit, and no option for its options.
     for (const char* unsaid : {"--help-all", "Qt"}) QVERIFY2(!run.out.contains(unsaid), unsaid);
@@ -224,6 +228,36 @@ void BatchProgramTest::designAddsThePassingSizes() {
     const Outcome pages = RunBatchProgram({"--quiet", "--design", "--format", "csv", "--pdf", pdf, Example()});
     QCOMPARE(pages.out, design.out);
     QCOMPARE(PageCount(pdf), 7);
+}
+
+// The page program reads --code as the batch does: each page is the
+// chosen code's, its name under the title and its verdict line in the
+// code's symbols; the rows are the batch's under that code.
+void BatchProgramTest::pagesAreTheChosenCodes_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");     // on the line under the title
+    QTest::addColumn<QString>("verdict");  // the first page's verdict line begins so
+    QTest::newRow("BS 8110") << "bs8110" << "BS 8110" << "V=0.15";
+    QTest::newRow("EN 1992-1-1") << "en1992" << "EN 1992-1-1" << "vEd=0.18";
+    QTest::newRow("UK National Annex") << "en1992-uk" << "EN 1992-1-1, UK National Annex" << "vEd=0.18";
+}
+
+void BatchProgramTest::pagesAreTheChosenCodes() {
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(QString, verdict);
+    const QString pdf = dir.filePath(code + ".pdf");
+    const Outcome pages = RunBatchProgram({"--quiet", "--code", code, "--format", "csv", "--pdf", pdf, Example()});
+    QCOMPARE(pages.out, RunBatchProgram({"--quiet", "--code", code, "--format", "csv", Example()}).out);
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split('\n');
+    const qsizetype title = lines.indexOf(QRegularExpression("^\\s*CHECK OF PUNCH\\s*$"));
+    QVERIFY2(title >= 0, qPrintable(lines.join('\n')));
+    QCOMPARE(lines.mid(title + 1).filter(QRegularExpression("\\S")).value(0).trimmed(), name);
+    QVERIFY2(!lines.filter(QRegularExpression("^\\s*" + QRegularExpression::escape(verdict))).isEmpty(),
+             qPrintable(lines.join('\n')));
 }
 
 void BatchProgramTest::pagesAreHandedToThePageProgram_data() {
@@ -320,6 +354,16 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("a short switch with a value") << QStringList{"-h=1"} << QByteArray() << 64
                                                  << "error: The following argument was not expected: -=1\n";
     QTest::newRow("short switches together") << QStringList{"-vh"} << QByteArray() << 0 << "";
+    QTest::newRow("EN 1992-1-1, all pass") << QStringList{"--code", "en1992", "-"} << Header + PassingRow << 0 << "";
+    QTest::newRow("UK annex, after =") << QStringList{"--code=en1992-uk", "-"} << Header + PassingRow << 0 << "";
+    QTest::newRow("a case EN 1992-1-1 does not cover") << QStringList{"--code", "en1992", "-"}
+                                                       << Header + "C7,7,30,420,2,10,17,5,40,20\n" << 2
+                                                       << "line 2: column \"C7\": EN 1992-1-1 gives no control perimeter";
+    QTest::newRow("BS 8110 covers it") << QStringList{"--code", "bs8110", "-"} << Header + "C7,7,30,420,2,10,17,5,40,20\n"
+                                       << 0 << "";
+    QTest::newRow("Fcu above the strength classes") << QStringList{"--code", "en1992-uk", "-"}
+                                                    << Header + "C1,1,110,420,2,10,17,5,40,20\n" << 2
+                                                    << "line 2: column \"C1\": Under EN 1992-1-1 Fcu must lie within";
     QTest::newRow("a switch given twice") << QStringList{"--quiet", "--format", "csv", "--quiet", "-"}
                                           << Header + PassingRow << 0 << "1 columns: 1 OK";
 }
@@ -347,6 +391,7 @@ void BatchProgramTest::usageErrorsAreExit64_data() {
     QTest::newRow("--separator without its value") << QStringList{"-", "--separator"} << "--separator";
     QTest::newRow("--encoding without its value") << QStringList{"-", "--encoding"} << "--encoding";
     QTest::newRow("--pdf without its value") << QStringList{"-", "--pdf"} << "--pdf";
+    QTest::newRow("--code without its value") << QStringList{"-", "--code"} << "--code";
     QTest::newRow("a value given to a switch") << QStringList{"--print=yes", "-"} << "print";
     QTest::newRow("a value given to --help") << QStringList{"--help=1"} << "help";
     QTest::newRow("no such format") << QStringList{"--format", "xml", "-"}
@@ -356,6 +401,9 @@ void BatchProgramTest::usageErrorsAreExit64_data() {
                                        << "--separator takes \",\", \";\" or tab, not \"|\"";
     QTest::newRow("no such encoding") << QStringList{"--encoding=ebcdic", "-"}
                                       << "--encoding takes utf8, latin1 or cp1252, not \"ebcdic\"";
+    QTest::newRow("no such code") << QStringList{"--code", "EN1992", "-"}
+                                  << "--code takes bs8110, en1992 or en1992-uk, not \"EN1992\"";
+    QTest::newRow("a code's name, not its key") << QStringList{"--code=BS 8110", "-"} << "not \"BS 8110\"";
     QTest::newRow("no file") << QStringList{} << "name one schedule file, or - for standard input";
     QTest::newRow("only options") << QStringList{"--quiet", "--format", "csv"} << "name one schedule file";
     QTest::newRow("two files") << QStringList{"a.csv", "b.csv"} << "name one schedule file";

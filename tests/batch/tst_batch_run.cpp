@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
 #include "calc/number_text.h"
 #include "recording_printer.h"
+#include "report/check_texts.h"
 
 using namespace punchcheck;
 
@@ -127,6 +129,10 @@ private slots:
     void furtherChecksInTableAndCsv_data();
     void furtherChecksInTableAndCsv();
     void furtherChecksInJson();
+    void en1992Columns_data();
+    void en1992Columns();
+    void en1992Json_data();
+    void en1992Json();
     void passingSizesAreTheLeastThatPass_data();
     void passingSizesAreTheLeastThatPass();
     void everyRowAccountedFor_data();
@@ -363,6 +369,129 @@ void BatchRunTest::furtherChecksInJson() {
     QVERIFY(!plain["units"].toObject().contains("d_pass"));
 }
 
+// Under EN 1992-1-1 the rows carry that code's results, its face and its
+// links, every row its code's key. "Links" worked by hand: fck 25 from the
+// cube's 30 (C25/30); d = 170 mm gives k = 2 (1 + sqrt(200/170) = 2.08);
+// rho = 5 / 1700 = 0.29 %; vRd,c is vmin = 0.035 2^1.5 25^0.5 = 0.495,
+// above 0.12 2 (0.29 25)^(1/3) = 0.47; u1 = 2 40 + 2 20 + 4 pi 17 = 333.6
+// cm; vEd = 600 000 / (3336 170) = 1.06; u0 = 1200 mm, vEd,0 = 2.94
+// against 0.4 (or the UK's 0.5) 0.6 (1 - 25/250) 25/1.5 = 3.60 (4.50).
+// Links are needed; the UK annex does not permit them past 2 vRd,c = 0.99.
+// Case 7, an opening, is not covered.
+void BatchRunTest::en1992Columns_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("design");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("links");  // how the line of "Links" begins
+    const QString head = "ID,Case,code,fck,beta,u1,vEd,vRdc,k,rho,u0,v0,vmax,face,links,Asw,uout,r_out,x_last,"
+                         "Asw_min_leg,";
+    QTest::newRow("en1992") << "en1992" << false << head + "status,reason"
+                            << "Links,1,en1992,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
+    QTest::newRow("en1992-uk") << "en1992-uk" << false << head + "status,reason"
+                               << "Links,1,en1992-uk,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,4.50,OK,not permitted,";
+    QTest::newRow("en1992, --design") << "en1992" << true << head + "d_pass,As_pass,status,reason"
+                                      << "Links,1,en1992,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
+}
+
+void BatchRunTest::en1992Columns() {
+    QFETCH(QString, code);
+    QFETCH(bool, design);
+    QFETCH(QString, head);
+    QFETCH(QString, links);
+    BatchOptions options;
+    options.code = CodeWithKey(code.toStdString());
+    options.passingSizes = design;
+    const QByteArray opening = "Opening,7,30,420,2,10,17,5,40,20,no,no\n";
+    options.format = OutputFormat::Csv;
+    const Run csv = RunWith(FurtherChecks + opening, options);
+    QCOMPARE(csv.status, 2);
+    const QStringList lines = csv.out.split('\n');
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], head);
+    QVERIFY2(lines[2].startsWith(links), qPrintable(lines[2]));
+    // Every value of the links, permitted or not.
+    QCOMPARE(lines[2].split(',').mid(15, 5).filter(QRegularExpression("^\\d+(\\.\\d\\d)?$")).size(), 5);
+    const QString rejected = "Opening,7," + code + QString(",").repeated(head.count(',') - 3) + "rejected,\"line 6: "
+                             "column \"\"Opening\"\": " + StopMessage(CheckStop::CaseNotCovered) + "\"";
+    QCOMPARE(lines[5], rejected);
+    QVERIFY2(csv.err.contains(QString("line 6: column \"Opening\": ") + StopMessage(CheckStop::CaseNotCovered)),
+             qPrintable(csv.err));
+
+    // The table has the same columns, its verdict for the status.
+    options.format = OutputFormat::Table;
+    const QStringList table = RunWith(FurtherChecks + opening, options).out.split('\n');
+    QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts),
+             head.split(',').mid(0, head.count(',') - 1) + QStringList{"Verdict"});
+    QCOMPARE(table[2].split(QRegularExpression("  +")).mid(0, 15).join(','), links.chopped(1));
+}
+
+// An EN 1992-1-1 row in the JSON holds the code's keys and no others: its
+// links null where vEd <= vRd,c, else every value with whether they are
+// permitted; a rejected row its reason and null results. Each key's unit
+// stands under it in "units".
+void BatchRunTest::en1992Json_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("design");
+    QTest::newRow("en1992") << "en1992" << false;
+    QTest::newRow("en1992-uk, --design") << "en1992-uk" << true;
+}
+
+void BatchRunTest::en1992Json() {
+    QFETCH(QString, code);
+    QFETCH(bool, design);
+    const auto keys = [](const QJsonValue& object) {
+        QStringList names = object.toObject().keys();
+        names.sort();
+        return names.join(' ');
+    };
+    BatchOptions options;
+    options.format = OutputFormat::Json;
+    options.code = CodeWithKey(code.toStdString());
+    options.passingSizes = design;
+    const QByteArray rows = Header + "Fine,1,30,420,2,10,17,5,40,20,no,no\n" + FurtherChecks.mid(Header.size());
+    const QJsonDocument doc = QJsonDocument::fromJson(RunWith(rows, options).out.toUtf8());
+    const QJsonArray columns = doc["columns"].toArray();
+    QCOMPARE(columns.size(), 5);
+    const QString sizes = design ? "As_pass " : "";
+    const QString checked = sizes + "Case ID beta code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc";
+    for (const int row : {0, 1, 2, 3}) QCOMPARE(keys(columns[row]), checked);
+    QCOMPARE(keys(columns[4]), sizes + "Case ID beta code " + (design ? "d_pass " : "") + "fck k reason rho status u1 vEd vRdc");
+    for (const QJsonValue& row : columns) QCOMPARE(row["code"].toString(), code);
+    QCOMPARE(keys(columns[0]["face"]), QString("status u0 v0 vmax"));
+    QVERIFY(columns[0]["links"].isNull());
+    QCOMPARE(columns[0]["status"].toString(), QString("OK"));
+    QCOMPARE(keys(columns[2]["links"]), QString("Asw Asw_min_leg permitted r_out uout x_last"));
+    QCOMPARE(columns[2]["links"]["permitted"].toBool(), code != "en1992-uk");
+    QCOMPARE(columns[2]["u1"].toDouble(), 3336.0);
+    QCOMPARE(columns[2]["vEd"].toDouble(), 1.06);
+    QCOMPARE(columns[2]["rho"].toDouble(), 0.29);
+    // "Face" fails at the face (vEd,0 = 1 000 000 / (800 300) = 4.17
+    // against 2.94, or the UK's 3.68) and passes at u1: no links.
+    QCOMPARE(columns[1]["face"]["status"].toString(), QString("NOT OK"));
+    QVERIFY(columns[1]["links"].isNull());
+    // "No links" is past what either setting permits, and every value is there.
+    QCOMPARE(columns[3]["links"]["permitted"].toBool(), false);
+    QCOMPARE(keys(columns[3]["links"]), QString("Asw Asw_min_leg permitted r_out uout x_last"));
+    for (const QJsonValue& value : columns[3]["links"].toObject()) QVERIFY(value.isDouble() || value.isBool());
+
+    QJsonObject units{{"Case", "1..11"},
+                      {"beta", "factor"},
+                      {"fck", "N/mm2"},
+                      {"k", "factor"},
+                      {"rho", "%"},
+                      {"u1", "mm"},
+                      {"vEd", "N/mm2"},
+                      {"vRdc", "N/mm2"},
+                      {"face", QJsonObject({{"u0", "mm"}, {"v0", "N/mm2"}, {"vmax", "N/mm2"}})},
+                      {"links", QJsonObject({{"Asw", "cm2"}, {"Asw_min_leg", "cm2"}, {"r_out", "cm"}, {"uout", "mm"},
+                                             {"x_last", "cm"}})}};
+    if (design) {
+        units["d_pass"] = "cm";
+        units["As_pass"] = "cm2/m";
+    }
+    QCOMPARE(doc["units"].toObject(), units);
+}
+
 void BatchRunTest::passingSizesAreTheLeastThatPass_data() {
     // A row with %1 for d and %2 for As, and the d and As it has.
     QTest::addColumn<QString>("row");
@@ -581,16 +710,20 @@ void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem_data() {
     QTest::newRow("fifty perimeters") << QByteArray("C12,1,30,420,0.001,1000,5,5,20,20,no,no");
     QTest::newRow("an ID of 70 bytes, links on four perimeters")
         << QByteArray(70, 'C') + ",1,30,420,2,60,17,5,40,20,no,no";
+    QTest::newRow("an opening") << QByteArray("C13,7,30,420,2,10,17,5,40,20,no,no");
+    QTest::newRow("Fcu past the strength classes") << QByteArray("C14,1,120,420,2,10,17,5,40,20,no,no");
 }
 
 // Each row is written by hand for speed: byte for byte as QJsonDocument
 // writes the same object.
 void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem() {
     QFETCH(QByteArray, row);
-    for (const bool design : {false, true}) {
+    for (const auto& [choice, design] : {std::pair{&CodeChoices[0], false}, std::pair{&CodeChoices[0], true},
+                                         std::pair{&CodeChoices[1], false}, std::pair{&CodeChoices[2], true}}) {
         BatchOptions options;
         options.format = OutputFormat::Json;
         options.passingSizes = design;
+        options.code = choice;
         const Run run = RunWith(Header + row + "\n", options);
         const QStringList lines = run.out.split('\n');
         QCOMPARE(lines.size(), 8);
