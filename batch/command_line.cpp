@@ -33,6 +33,11 @@ const char* const Description =
     "to the first that needs no links. Every rejected row is also told on standard error\n"
     "with its line and column.\n"
     "\n"
+    "Under --code en1992 or en1992-uk a row holds EN 1992-1-1's results instead: its code,\n"
+    "fck, beta, u1 (mm), vEd and vRdc, k, rho (%), the face's u0, v0 and vmax, the links'\n"
+    "need and their Asw, uout, r_out, x_last and Asw_min_leg; the JSON gives the links as\n"
+    "an object, null where none are needed. A case the code does not cover is rejected.\n"
+    "\n"
     "Exit status: 0 every column passes; 1 some column is NOT OK and no row was rejected;\n"
     "2 a row or the file was rejected, the file could not be read, or the results or the\n"
     "report pages could not be written; 64 the command line is wrong.";

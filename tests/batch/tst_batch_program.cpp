@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -155,6 +156,7 @@ private slots:
     void helpSaysItAll();
     void runWithoutPagesLoadsNoToolkit();
     void designAddsThePassingSizes();
+    void readmeExamplesAreTheBatchsOutput();
     void pagesAreTheChosenCodes_data();
     void pagesAreTheChosenCodes();
     void pagesAreHandedToThePageProgram_data();
@@ -228,6 +230,29 @@ void BatchProgramTest::designAddsThePassingSizes() {
     const Outcome pages = RunBatchProgram({"--quiet", "--design", "--format", "csv", "--pdf", pdf, Example()});
     QCOMPARE(pages.out, design.out);
     QCOMPARE(PageCount(pdf), 7);
+}
+
+// The README's examples of the results alone ("2>/dev/null") are what the
+// batch gives, run from the project's folder as the README runs them.
+void BatchProgramTest::readmeExamplesAreTheBatchsOutput() {
+    QFile file(QString(PUNCHCHECK_SOURCE) + "/README.md");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    const QRegularExpression command("^    \\$ build/release/batch/punchcheck-batch (.*) 2>/dev/null$");
+    int examples = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto m = command.match(lines[i]);
+        if (!m.hasMatch()) continue;
+        QString shown;
+        while (++i < lines.size() && lines[i].startsWith("    ")) shown += lines[i].mid(4) + "\n";
+        QProcess batch;
+        batch.setWorkingDirectory(PUNCHCHECK_SOURCE);
+        batch.start(PUNCHCHECK_BATCH, m.captured(1).split(' '));
+        QVERIFY(batch.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(batch.readAllStandardOutput()), shown);
+        ++examples;
+    }
+    QVERIFY2(examples >= 2, "the README's examples were not found");
 }
 
 // The page program reads --code as the batch does: each page is the
