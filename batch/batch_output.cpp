@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -136,10 +136,14 @@ void AppendCsvField(std::string& s, std::string_view text) {
         s += text;
         return;
     }
+    // Each quote doubled: the text is taken a run between quotes at a time.
     s += '"';
-    for (char c : text) {
-        if (c == '"') s += '"';
-        s += c;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t quote = text.find('"', from);
+        const std::size_t end = quote == std::string_view::npos ? text.size() : quote + 1;
+        s.append(text.data() + from, end - from);
+        if (quote != std::string_view::npos) s += '"';
+        from = end;
     }
     s += '"';
 }
@@ -170,8 +174,11 @@ public:
         p = std::copy(caseText.begin(), caseText.end(), p);
         for (const ResultText& value : c.values) {
             *p++ = ',';
+            // A copy of the fixed size is a few moves in place; one of the
+            // text's own length a call.
             const std::size_t n = value.View().size();
-            std::memcpy(p, value.Data(), n <= ShortText ? ShortText : n);
+            if (n <= ShortText) std::memcpy(p, value.Data(), ShortText);
+            else std::memcpy(p, value.Data(), n);
             p += n;
         }
         *p++ = ',';
@@ -635,7 +642,7 @@ private:
     std::vector<Key> keys_;
     std::vector<LinkKey> linkKeys_;  // empty where the row lists perimeters
     std::vector<char> line_;  // a short row's room
-    std::size_t lineBase_ = 0;  // of it, all but the face's and the perimeters'
+    std::size_t lineBase_ = 0;  // of it, all but the face's, the perimeters' and the links'
     bool shortKeys_ = true;   // every key fits its fixed copy
     bool first_ = true;
 };
@@ -647,7 +654,8 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     std::vector<ResultColumn> columns;
     const auto fieldsOf = [&](ResultCheck check, JsonPlace json) {
         for (const ResultField& field : choice.code().Fields()) {
-            if (field.check == check) columns.push_back({field.key, field.unit, field.columnWidth, ColumnValue::Field, &field, json});
+            if (field.check != check) continue;
+            columns.push_back({field.key, field.unit, field.columnWidth, ColumnValue::Field, &field, json});
         }
     };
     if (!ownCode) columns.push_back({"code", "", 11, ColumnValue::CodeKey});

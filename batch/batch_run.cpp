@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -145,6 +146,7 @@ public:
         BatchSummary& summary = result_.summary;
         ++summary.columns;
         if (progress_ && summary.columns % ProgressEvery == 0) {
+            FlushMessages();
             err_ << "\rchecked " << summary.columns << " rows" << std::flush;
         }
         column_.id = read.row.data.Comment;
@@ -159,12 +161,16 @@ public:
         std::optional<PassingSizes> sizes;
         reason_.clear();
         if (!read.problem.empty()) {
-            reason_ = read.problem;
+            ReasonAt(read.line).append(read.problem);
         } else {
             outcome.emplace(code_.Check(read.row.data));
             column_.caseNumber = read.row.data.CaseIdx + 1;
             if (outcome->Stopped()) {
-                reason_ = "column \"" + read.row.data.Comment + "\": " + StopMessage(outcome->Stop());
+                ReasonAt(read.line)
+                    .append("column \"")
+                    .append(read.row.data.Comment)
+                    .append("\": ")
+                    .append(StopMessage(outcome->Stop()));
                 outcome.reset();
             }
         }
@@ -173,9 +179,7 @@ public:
             WriteResults(*outcome, sizes);
             ++(outcome->Results().passes ? summary.ok : summary.notOk);
         } else {
-            reason_.insert(0, "line " + std::to_string(read.line) + ": ");
-            if (errorsAmongRows_) writer_.Flush();
-            err_ << reason_ << "\n";
+            Tell(reason_);
             column_.status = RowStatus::Rejected;
             ++summary.rejected;
         }
@@ -195,7 +199,33 @@ public:
         return !out_.fail();
     }
 
+    // Hands the messages of rejected rows held so far to `err`.
+    void FlushMessages() {
+        if (messages_.empty()) return;
+        err_.write(messages_.data(), static_cast<std::streamsize>(messages_.size()));
+        err_.flush();
+        messages_.clear();
+    }
+
 private:
+    // The reason begun with the row's line: "line 12: ".
+    std::string& ReasonAt(std::size_t line) {
+        std::array<char, 24> digits{};
+        char* end = std::to_chars(digits.data(), digits.data() + digits.size(), line).ptr;
+        return reason_.append("line ").append(digits.data(), static_cast<std::size_t>(end - digits.data())).append(": ");
+    }
+
+    // A rejected row's message on `err`, after the rows before it where
+    // both reach one place. Elsewhere the messages are held and handed on
+    // in large pieces, before each progress line and at the end: a schedule
+    // with many rejected rows took a write or two of its own for each
+    // (bench/README.md).
+    void Tell(const std::string& message) {
+        messages_.append(message).push_back('\n');
+        if (errorsAmongRows_) writer_.Flush();
+        if (errorsAmongRows_ || messages_.size() >= MessagesChunk) FlushMessages();
+    }
+
     // Each result column's text, as the output shows it: the code's fields
     // and the passing sizes in the window's number texts, the ratio V / Vc
     // to two decimals, and the verdict's and the links' words.
@@ -243,6 +273,8 @@ private:
     BatchResult& result_;
     CheckedColumn column_;
     std::string reason_;
+    static constexpr std::size_t MessagesChunk = 1 << 16;
+    std::string messages_;  // rejected rows' messages not yet on `err`
 };
 
 // Why the header row shows a UTF-16 file, or empty. Such a file starts
@@ -338,6 +370,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         result.readFailed = true;
     }
     rows.Finish();
+    if (rowWriter) rowWriter->FlushMessages();
     if (writer && !readFailure.empty() && options.errorsAmongRows) writer->Flush();
     err << readFailure;
     if (options.progress && summary.columns >= ProgressEvery) {

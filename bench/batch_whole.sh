@@ -3,7 +3,8 @@
 # alternating rounds so that other work on the machine falls on both alike:
 #   bench/batch_whole.sh BUILD [ROWS] [ROUNDS]
 # Prints the medians, their ratio (target: 3.0 or less with the face check
-# and the perimeter list), each output format against CSV, the peak memory
+# and the perimeter list, and under --code en1992), each output format
+# against CSV, the peak memory
 # of a schedule with no rows (target: under 8 MiB), report pages a second
 # into one PDF (target: 1,800) and --design on 1,000 rows (target: 1 s).
 set -euo pipefail
@@ -29,6 +30,7 @@ for ((i = 0; i < rounds; i++)); do
   for format in csv table json; do
     seconds "$batch" --quiet --format "$format" "$work/schedule.csv" >> "$work/$format"
   done
+  seconds "$batch" --quiet --format csv --code en1992 "$work/schedule.csv" >> "$work/en1992"
   seconds "$batch" --quiet --format csv --pdf "$work/pages.pdf" "$work/pages.csv" >> "$work/pdf"
   seconds "$batch" --quiet --format csv --design "$work/design.csv" >> "$work/design"
 done
@@ -41,6 +43,10 @@ for format in csv table json; do
     "$(awk -v a="$s" -v b="$bare_s" 'BEGIN { printf "%.2f", a / b }') x the bare reader," \
     "$(awk -v a="$s" -v b="$csv_s" 'BEGIN { printf "%.2f", a / b }') x CSV"
 done
+s=$(median < "$work/en1992")
+echo "punchcheck-batch --format csv --code en1992, $rows rows: $s s," \
+  "$(awk -v a="$s" -v b="$bare_s" 'BEGIN { printf "%.2f", a / b }') x the bare reader," \
+  "$(awk -v a="$s" -v b="$csv_s" 'BEGIN { printf "%.2f", a / b }') x BS 8110's CSV"
 /usr/bin/time -f "%M" -o "$work/peak" "$batch" --quiet "$work/norows.csv" > /dev/null 2>&1 || true
 echo "punchcheck-batch, a schedule with no rows: peak $(tail -n 1 "$work/peak") KiB"
 pdf_s=$(median < "$work/pdf")

@@ -40,6 +40,13 @@ const QByteArray FurtherChecks = Header +
                                  "No links,1,30,420,2,80,17,5,40,20,no,no\n"
                                  "Bad,1,30,420,2,abc,17,5,40,20,no,no\n";
 
+// An object's keys, sorted, between blanks.
+QString Keys(const QJsonValue& object) {
+    QStringList names = object.toObject().keys();
+    names.sort();
+    return names.join(' ');
+}
+
 struct Run {
     QString out, err;
     BatchResult result;
@@ -320,20 +327,15 @@ void BatchRunTest::furtherChecksInTableAndCsv() {
 // the passing sizes; a rejected row no face and no perimeters. Their units
 // stand under the same keys in "units".
 void BatchRunTest::furtherChecksInJson() {
-    const auto keys = [](const QJsonValue& row) {
-        QStringList names = row.toObject().keys();
-        names.sort();
-        return names.join(' ');
-    };
     BatchOptions options;
     options.format = OutputFormat::Json;
     const QJsonDocument plain = QJsonDocument::fromJson(RunWith(FurtherChecks, options).out.toUtf8());
     options.passingSizes = true;
     const QJsonDocument design = QJsonDocument::fromJson(RunWith(FurtherChecks, options).out.toUtf8());
-    QCOMPARE(keys(plain["columns"][1]), QString("A Case ID K P Qnet V Vc face perimeters ratio status"));
-    QCOMPARE(keys(plain["columns"][3]), QString("A Case ID K P Qnet V Vc ratio reason status"));
-    QCOMPARE(keys(design["columns"][1]), QString("A As_pass Case ID K P Qnet V Vc d_pass face perimeters ratio status"));
-    QCOMPARE(keys(design["columns"][3]), QString("A As_pass Case ID K P Qnet V Vc d_pass ratio reason status"));
+    QCOMPARE(Keys(plain["columns"][1]), QString("A Case ID K P Qnet V Vc face perimeters ratio status"));
+    QCOMPARE(Keys(plain["columns"][3]), QString("A Case ID K P Qnet V Vc ratio reason status"));
+    QCOMPARE(Keys(design["columns"][1]), QString("A As_pass Case ID K P Qnet V Vc d_pass face perimeters ratio status"));
+    QCOMPARE(Keys(design["columns"][3]), QString("A As_pass Case ID K P Qnet V Vc d_pass ratio reason status"));
 
     const QJsonArray rows = design["columns"].toArray();
     QCOMPARE(rows[0]["face"].toObject(),
@@ -439,11 +441,6 @@ void BatchRunTest::en1992Json_data() {
 void BatchRunTest::en1992Json() {
     QFETCH(QString, code);
     QFETCH(bool, design);
-    const auto keys = [](const QJsonValue& object) {
-        QStringList names = object.toObject().keys();
-        names.sort();
-        return names.join(' ');
-    };
     BatchOptions options;
     options.format = OutputFormat::Json;
     options.code = CodeWithKey(code.toStdString());
@@ -454,13 +451,13 @@ void BatchRunTest::en1992Json() {
     QCOMPARE(columns.size(), 5);
     const QString sizes = design ? "As_pass " : "";
     const QString checked = sizes + "Case ID beta code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc";
-    for (const int row : {0, 1, 2, 3}) QCOMPARE(keys(columns[row]), checked);
-    QCOMPARE(keys(columns[4]), sizes + "Case ID beta code " + (design ? "d_pass " : "") + "fck k reason rho status u1 vEd vRdc");
+    for (const int row : {0, 1, 2, 3}) QCOMPARE(Keys(columns[row]), checked);
+    QCOMPARE(Keys(columns[4]), sizes + "Case ID beta code " + (design ? "d_pass " : "") + "fck k reason rho status u1 vEd vRdc");
     for (const QJsonValue& row : columns) QCOMPARE(row["code"].toString(), code);
-    QCOMPARE(keys(columns[0]["face"]), QString("status u0 v0 vmax"));
+    QCOMPARE(Keys(columns[0]["face"]), QString("status u0 v0 vmax"));
     QVERIFY(columns[0]["links"].isNull());
     QCOMPARE(columns[0]["status"].toString(), QString("OK"));
-    QCOMPARE(keys(columns[2]["links"]), QString("Asw Asw_min_leg permitted r_out uout x_last"));
+    QCOMPARE(Keys(columns[2]["links"]), QString("Asw Asw_min_leg permitted r_out uout x_last"));
     QCOMPARE(columns[2]["links"]["permitted"].toBool(), code != "en1992-uk");
     QCOMPARE(columns[2]["u1"].toDouble(), 3336.0);
     QCOMPARE(columns[2]["vEd"].toDouble(), 1.06);
@@ -471,7 +468,7 @@ void BatchRunTest::en1992Json() {
     QVERIFY(columns[1]["links"].isNull());
     // "No links" is past what either setting permits, and every value is there.
     QCOMPARE(columns[3]["links"]["permitted"].toBool(), false);
-    QCOMPARE(keys(columns[3]["links"]), QString("Asw Asw_min_leg permitted r_out uout x_last"));
+    QCOMPARE(Keys(columns[3]["links"]), QString("Asw Asw_min_leg permitted r_out uout x_last"));
     for (const QJsonValue& value : columns[3]["links"].toObject()) QVERIFY(value.isDouble() || value.isBool());
 
     QJsonObject units{{"Case", "1..11"},
