@@ -201,7 +201,7 @@ const En1992Detail& DetailOf(const CheckOutcome& o) {
     return o.Results().en1992 ? *o.Results().en1992 : none;
 }
 
-const En1992Links& LinksOf(const CheckOutcome& o) { return *DetailOf(o).links; }
+const En1992Links& LinksIn(const CheckOutcome& o) { return *DetailOf(o).links; }
 bool LacksLinks(const CheckOutcome& o) { return !DetailOf(o).links.has_value(); }
 
 // The results in the order the batch lists them, and with the page's
@@ -233,16 +233,16 @@ std::span<const ResultField> En1992Fields() {
         {"vmax", "vRd,max =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals,
          8, [](const CheckOutcome& o) { return double(o.Results().face.vmax); }, false, ResultCheck::Face},
         {"Asw", "Asw =  ", "cm2", "Area of links on each link perimeter", FieldFormat::TwoDecimals, 8,
-         [](const CheckOutcome& o) { return double(LinksOf(o).Asw); }, false, ResultCheck::Links, LacksLinks, ""},
+         [](const CheckOutcome& o) { return double(LinksIn(o).Asw); }, false, ResultCheck::Links, LacksLinks, ""},
         {"uout", "uout =  ", "mm", "Perimeter at which no links are needed", FieldFormat::WholeNumber, 8,
-         [](const CheckOutcome& o) { return double(LinksOf(o).uout); }, false, ResultCheck::Links, LacksLinks, ""},
+         [](const CheckOutcome& o) { return double(LinksIn(o).uout); }, false, ResultCheck::Links, LacksLinks, ""},
         {"r_out", "r_out =  ", "cm", "Distance of uout from the faces", FieldFormat::TwoDecimals, 8,
-         [](const CheckOutcome& o) { return double(LinksOf(o).rOut); }, false, ResultCheck::Links, LacksLinks, ""},
+         [](const CheckOutcome& o) { return double(LinksIn(o).rOut); }, false, ResultCheck::Links, LacksLinks, ""},
         {"x_last", "x_last =  ", "cm", "Distance from the faces within which the outermost links stand",
-         FieldFormat::TwoDecimals, 8, [](const CheckOutcome& o) { return double(LinksOf(o).xLast); }, false,
+         FieldFormat::TwoDecimals, 8, [](const CheckOutcome& o) { return double(LinksIn(o).xLast); }, false,
          ResultCheck::Links, LacksLinks, ""},
         {"Asw_min_leg", "Asw,min =  ", "cm2", "Least area of one leg", FieldFormat::TwoDecimals, 12,
-         [](const CheckOutcome& o) { return double(LinksOf(o).AswMinLeg); }, false, ResultCheck::Links, LacksLinks,
+         [](const CheckOutcome& o) { return double(LinksIn(o).AswMinLeg); }, false, ResultCheck::Links, LacksLinks,
          ""},
     };
     return fields;
