@@ -31,20 +31,12 @@ QStringList Column(const DesignCode& code, const DesignData& inputs) {
     const QString face = QString("%1 %2 %3  %4")
                              .arg(QString::fromStdString(FormatValue(r.face.v0)), r.face.passes ? "<=" : ">",
                                   QString::fromStdString(FormatValue(r.face.vmax)), Verdict(r.face.passes).batch);
-    QString links;
-    if (r.en1992) {
-        if (!r.en1992->links) {
-            links = "none";
-        } else if (!r.en1992->links->permitted) {
-            links = "not permitted";
-        } else {
-            links = QString("Asw %1 cm2").arg(QString::fromStdString(FormatValue(r.en1992->links->Asw)));
-        }
-    } else {
-        links = LinkNeedWord(LinksOf(r));
-        if (LinksOf(r) == LinkNeed::Needed) {
-            links += QString(", Asv %1 cm2").arg(QString::fromStdString(FormatValue(*r.perimeters.front().Asv)));
-        }
+    // The word every view uses, then the area the first row of links needs.
+    const LinkNeed need = LinksOf(r);
+    QString links = LinkNeedWord(need);
+    if (need == LinkNeed::Needed) {
+        const float area = r.en1992 ? r.en1992->links->Asw : *r.perimeters.front().Asv;
+        links += QString(", %1 %2 cm2").arg(r.en1992 ? "Asw" : "Asv", QString::fromStdString(FormatValue(area)));
     }
     const std::optional<float> depth = FindPassingSizes(code, inputs).d;
     return {QString::fromStdString(FormatPerimeter(outcome.P)), QString::fromStdString(FormatValue(r.V)),

@@ -27,6 +27,7 @@
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "report/check_texts.h"
+#include "report/further_check_texts.h"
 #include "calc/punching_check.h"
 #include "fake_user_messages.h"
 #include "fake_window_dialogs.h"
@@ -945,6 +946,9 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
         QCOMPARE(table->horizontalHeaderItem(c)->text(), QString(code.Name()));
         QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(outcome.P)));
         QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
+        // The links in the words of the page and the batch.
+        QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(LinksOf(outcome.Results()))),
+                 qPrintable(table->item(5, c)->text()));
     }
     // An edit takes it away with the verdict; Calc brings it back.
     w.type("UnBox", "61");
