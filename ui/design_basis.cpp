@@ -47,16 +47,19 @@ QString CaseRows() {
     return rows;
 }
 
-// A row for each result the code gives, as the window, the page and the
-// batch name them.
-QString ResultRows() {
+// The table of the results the code gives, a row each, as the window, the
+// page and the batch name them.
+QString ResultsTable(const DesignCode& code) {
     QString rows;
-    for (const ResultField& field : Bs8110().Fields()) {
+    for (const ResultField& field : code.Fields()) {
         rows += QString("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
                     .arg(QString(field.key).toHtmlEscaped(), QString(field.unit).toHtmlEscaped(),
                          QString(field.description).toHtmlEscaped());
     }
-    return rows;
+    return QString("<h3>Results</h3>\n"
+                   "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
+                   "<tr><th>Result</th><th>Unit</th><th>Meaning</th></tr>\n%1</table>\n")
+        .arg(rows);
 }
 
 // The stress at the face, the further perimeters and their links, and
@@ -161,8 +164,8 @@ QImage DesignBasisPicture(int caseIdx) {
 }
 
 QString DesignBasisHtml(const CodeChoice& choice) {
-    if (&choice.code() == &En1992()) return En1992Basis(en1992::Recommended);
-    if (&choice.code() == &En1992Uk()) return En1992Basis(en1992::UnitedKingdom);
+    if (&choice.code() == &En1992()) return En1992Basis(en1992::Recommended) + ResultsTable(En1992());
+    if (&choice.code() == &En1992Uk()) return En1992Basis(en1992::UnitedKingdom) + ResultsTable(En1992Uk());
     return QString(
                "<h2>Design basis</h2>\n"
                "<p>The check of one column for punching shear through a slab without shear reinforcement, "
@@ -193,9 +196,7 @@ QString DesignBasisHtml(const CodeChoice& choice) {
                "verdict. The page's verdict line still compares V and Vc at the first perimeter; the face has "
                "a line of its own.</p>\n"
                "%12"
-               "<h3>Results</h3>\n"
-               "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
-               "<tr><th>Result</th><th>Unit</th><th>Meaning</th></tr>\n%11</table>\n"
+               "%11"
                "<h3>The eleven cases</h3>\n"
                "<p>Lengths in cm: side a runs up and down the picture, side b across it.</p>\n"
                "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
@@ -204,7 +205,7 @@ QString DesignBasisHtml(const CodeChoice& choice) {
         .arg(Number(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor))
         .arg(Number(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor))
         .arg(Number(bs8110::MaxFcu), Number(bs8110::MaxSteelRatio), Number(bs8110::MinSizeTerm), CaseRows())
-        .arg(Verdict(true).batch, Verdict(false).batch, ResultRows(), FurtherRules());
+        .arg(Verdict(true).batch, Verdict(false).batch, ResultsTable(Bs8110()), FurtherRules());
 }
 
 QDialog* ShowDesignBasis(QWidget* parent, const CodeChoice& choice) {

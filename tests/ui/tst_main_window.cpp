@@ -895,6 +895,9 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     w.trigger("DesignBasisAction");
     const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
     QVERIFY(basis.startsWith(bs ? "Design basis" : QString("Design basis: ") + choice.code().Name()));
+    // with a row for each result the code gives.
+    QVERIFY(!choice.code().Fields().empty());
+    for (const ResultField& field : choice.code().Fields()) QVERIFY2(basis.contains(field.description), field.key);
 }
 
 void MainWindowTest::caseACodeDoesNotCoverStops() {
