@@ -77,6 +77,12 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
     return problem;
 }
 
+// A row's check, and with --design the sizes that pass.
+struct RowCheck {
+    std::optional<CheckOutcome> outcome;  // none for a row that could not be read
+    std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
+};
+
 // One row as read from the schedule, before its check: its inputs, or why
 // it could not be read. It points into nothing of the reader's, so that it
 // can be checked and written while the rows after it are read.
@@ -84,7 +90,24 @@ struct ReadRow {
     std::size_t line = 0;  // where the record begins
     std::string problem;   // why the row cannot be read; empty for a row read
     ScheduleRow row;       // its ID as the comment, always; the inputs when read
+    // Whether `check` holds its check, made on the reading thread.
+    bool checked = false;
+    RowCheck check;
 };
+
+// Every how many rows the reading thread checks one, the writing thread
+// checking the rest, so that the two take about as long: every row where
+// writing the output is the longer half, every second one for CSV
+// (bench/README.md).
+std::size_t CheckedWhereReadEvery(OutputFormat format) { return format == OutputFormat::Csv ? 2 : 1; }
+
+void CheckRow(const DesignCode& code, bool passingSizes, const ReadRow& read, RowCheck& into) {
+    into.outcome.reset();
+    into.sizes.reset();
+    if (!read.problem.empty()) return;
+    into.outcome.emplace(code.Check(read.row.data));
+    if (passingSizes && !into.outcome->Stopped()) into.sizes = FindPassingSizes(code, read.row.data);
+}
 
 // Reads each record of the schedule into a ReadRow.
 class RowReader {
@@ -150,21 +173,22 @@ public:
         column_.caseNumber = 0;
         column_.results = nullptr;
         for (ResultText& text : column_.values) text.clear();
-        std::optional<CheckOutcome> outcome;
-        std::optional<PassingSizes> sizes;
+        if (!read.checked) CheckRow(code_, passingSizes_, read, check_);
+        const RowCheck& check = read.checked ? read.check : check_;
+        const CheckOutcome* outcome = nullptr;
+        const std::optional<PassingSizes>& sizes = check.sizes;
         reason_.clear();
         if (!read.problem.empty()) {
             reason_ = read.problem;
         } else {
-            outcome.emplace(code_.Check(read.row.data));
+            outcome = &*check.outcome;
             column_.caseNumber = read.row.data.CaseIdx + 1;
             if (outcome->Stopped()) {
                 reason_ = "column \"" + read.row.data.Comment + "\": " + StopMessage(outcome->Stop());
-                outcome.reset();
+                outcome = nullptr;
             }
         }
         if (outcome) {
-            if (passingSizes_) sizes = FindPassingSizes(code_, read.row.data);
             WriteResults(*outcome, sizes);
             ++(outcome->Results().passes ? summary.ok : summary.notOk);
         } else {
@@ -236,6 +260,7 @@ private:
     BatchResult& result_;
     CheckedColumn column_;
     std::string reason_;
+    RowCheck check_;  // of a row the reading thread left unchecked
 };
 
 // Why the header row shows a UTF-16 file, or empty. Such a file starts
@@ -320,9 +345,14 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         rowWriter.emplace(*writer, columns, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
+        const std::size_t checkEvery = CheckedWhereReadEvery(options.format);
+        std::size_t rowsRead = 0;
         while (!rows.Stopped() && reader.Next(fields)) {
             if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
-            rowReader.Read(reader, fields, rows.Next());
+            ReadRow& row = rows.Next();
+            rowReader.Read(reader, fields, row);
+            row.checked = rowsRead++ % checkEvery == 0;
+            if (row.checked) CheckRow(Bs8110(), options.passingSizes, row, row.check);
             rows.Push();
         }
     } catch (const ReadError& e) {
