@@ -27,6 +27,7 @@ namespace punchcheck {
 namespace {
 
 constexpr std::size_t ProgressEvery = 10000;
+constexpr unsigned DesignCheckers = 4;
 
 const char* const EncodingHint =
     "; give --encoding latin1 or --encoding cp1252 for a file saved in a Western code page";
@@ -90,16 +91,8 @@ struct ReadRow {
     std::size_t line = 0;  // where the record begins
     std::string problem;   // why the row cannot be read; empty for a row read
     ScheduleRow row;       // its ID as the comment, always; the inputs when read
-    // Whether `check` holds its check, made on the reading thread.
-    bool checked = false;
-    RowCheck check;
+    RowCheck check;        // made before the row is written
 };
-
-// Every how many rows the reading thread checks one, the writing thread
-// checking the rest, so that the two take about as long: every row where
-// writing the output is the longer half, every second one for CSV
-// (bench/README.md).
-std::size_t CheckedWhereReadEvery(OutputFormat format) { return format == OutputFormat::Csv ? 2 : 1; }
 
 void CheckRow(const DesignCode& code, bool passingSizes, const ReadRow& read, RowCheck& into) {
     into.outcome.reset();
@@ -152,7 +145,7 @@ public:
     RowWriter(ResultWriter& writer, std::vector<ResultColumn> columns, std::ostream& out, std::ostream& err,
               const BatchOptions& options, Printer* pages, BatchResult& result)
         : writer_(writer), columns_(std::move(columns)), out_(out), err_(err), progress_(options.progress),
-          errorsAmongRows_(options.errorsAmongRows), passingSizes_(options.passingSizes), pages_(pages),
+          errorsAmongRows_(options.errorsAmongRows), pages_(pages),
           result_(result) {
         column_.values.resize(columns_.size());
         // The JSON tells the face and the links in objects of its own, from
@@ -173,8 +166,7 @@ public:
         column_.caseNumber = 0;
         column_.results = nullptr;
         for (ResultText& text : column_.values) text.clear();
-        if (!read.checked) CheckRow(code_, passingSizes_, read, check_);
-        const RowCheck& check = read.checked ? read.check : check_;
+        const RowCheck& check = read.check;
         const CheckOutcome* outcome = nullptr;
         const std::optional<PassingSizes>& sizes = check.sizes;
         reason_.clear();
@@ -242,7 +234,6 @@ private:
         }
     }
 
-    const DesignCode& code_ = Bs8110();
     // The words, measured once; the links' in LinkNeed's order.
     const std::array<std::string_view, 2> faceWords_ = {Verdict(false).batch, Verdict(true).batch};
     const std::array<std::string_view, 3> linkWords_ = {
@@ -255,12 +246,10 @@ private:
     std::ostream& err_;
     bool progress_;
     bool errorsAmongRows_;
-    bool passingSizes_;
     Printer* pages_;
     BatchResult& result_;
     CheckedColumn column_;
     std::string reason_;
-    RowCheck check_;  // of a row the reading thread left unchecked
 };
 
 // Why the header row shows a UTF-16 file, or empty. Such a file starts
@@ -327,12 +316,16 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     std::vector<std::string_view> fields;
     std::unique_ptr<ResultWriter> writer;
     std::optional<RowWriter> rowWriter;
-    // The rows are checked and written on a second thread, a block behind
-    // the one being read, in their order; that thread alone writes on `out`
-    // and `err` until the end. Pages are drawn on this thread, and a run
-    // with pages reads, checks and writes here alone.
+    // The rows are written on a second thread, a block behind the one
+    // being read, in their order; that thread alone writes on `out` and
+    // `err` until the end. Pages are drawn on this thread, and a run with
+    // pages reads and writes here alone. The rows are checked a block
+    // ahead of the writing, on a third thread, or with --design, whose
+    // scans take most of a run, on four.
+    const unsigned checkers = options.secondThread && options.passingSizes ? DesignCheckers : 1;
     Handoff<ReadRow> rows([&](const ReadRow& row) { return rowWriter->Write(row); },
-                          options.secondThread && pages == nullptr);
+                          options.secondThread && pages == nullptr,
+                          [&](ReadRow& row) { CheckRow(Bs8110(), options.passingSizes, row, row.check); }, checkers);
     std::string readFailure;
     try {
         const auto header = ReadHeader(reader, fields, err, options);
@@ -345,14 +338,9 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         rowWriter.emplace(*writer, columns, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
-        const std::size_t checkEvery = CheckedWhereReadEvery(options.format);
-        std::size_t rowsRead = 0;
         while (!rows.Stopped() && reader.Next(fields)) {
             if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
-            ReadRow& row = rows.Next();
-            rowReader.Read(reader, fields, row);
-            row.checked = rowsRead++ % checkEvery == 0;
-            if (row.checked) CheckRow(Bs8110(), options.passingSizes, row, row.check);
+            rowReader.Read(reader, fields, rows.Next());
             rows.Push();
         }
     } catch (const ReadError& e) {
