@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <utility>
 
 #include "calc/case_table.h"
@@ -91,13 +90,9 @@ double Hundredths(float x) {
 // critical perimeter, mm.
 std::optional<CheckStop> InputStop(const DesignData& data, float P) {
     const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
-    bool zero = false;
-    bool inputOutOfRange = false;  // negative, infinite or not a number
-    for (const float x : inputs) {
-        zero |= x == 0;
-        inputOutOfRange |= !(x >= 0 && x <= std::numeric_limits<float>::max());
-    }
-    if (zero) return CheckStop::ZeroValue;
+    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) return CheckStop::ZeroValue;
+    const bool inputOutOfRange = std::any_of(inputs.begin(), inputs.end(),
+                                             [](float x) { return x < 0 || !std::isfinite(x); });
     if (inputOutOfRange || data.CaseIdx < 0 || data.CaseIdx >= CaseCount || !IsFinite(P)) return CheckStop::OutOfRange;
     return std::nullopt;
 }
@@ -264,11 +259,13 @@ public:
     }
 
 private:
-    // A step's depth is k / 10 for the nearest k.
+    // A step's depth is k / 10 as a float: 10 d lies just below or above k.
     double SizeTermAt(float d) const {
         if (d >= DepthAtStep(1) && d <= DepthAtStep(DepthSteps)) {
-            const int k = static_cast<int>(static_cast<double>(d) * (1 / DepthStep) + 0.5);
-            if (DepthAtStep(k) == d) return stepSizeTerms_[static_cast<std::size_t>(k)];
+            const int below = static_cast<int>(static_cast<double>(d) * (1 / DepthStep));
+            for (const int k : {below, below + 1}) {
+                if (k >= 1 && k <= DepthSteps && DepthAtStep(k) == d) return stepSizeTerms_[static_cast<std::size_t>(k)];
+            }
         }
         return SizeTerm(d);
     }
