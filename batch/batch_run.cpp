@@ -27,6 +27,7 @@ namespace punchcheck {
 namespace {
 
 constexpr std::size_t ProgressEvery = 10000;
+constexpr unsigned DesignCheckers = 4;
 
 const char* const EncodingHint =
     "; give --encoding latin1 or --encoding cp1252 for a file saved in a Western code page";
@@ -77,6 +78,12 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
     return problem;
 }
 
+// A row's check, and with --design the sizes that pass.
+struct RowCheck {
+    std::optional<CheckOutcome> outcome;  // none for a row that could not be read
+    std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
+};
+
 // One row as read from the schedule, before its check: its inputs, or why
 // it could not be read. It points into nothing of the reader's, so that it
 // can be checked and written while the rows after it are read.
@@ -84,7 +91,16 @@ struct ReadRow {
     std::size_t line = 0;  // where the record begins
     std::string problem;   // why the row cannot be read; empty for a row read
     ScheduleRow row;       // its ID as the comment, always; the inputs when read
+    RowCheck check;        // made before the row is written
 };
+
+void CheckRow(const DesignCode& code, bool passingSizes, const ReadRow& read, RowCheck& into) {
+    into.outcome.reset();
+    into.sizes.reset();
+    if (!read.problem.empty()) return;
+    into.outcome.emplace(code.Check(read.row.data));
+    if (passingSizes && !into.outcome->Stopped()) into.sizes = FindPassingSizes(code, read.row.data);
+}
 
 // Reads each record of the schedule into a ReadRow.
 class RowReader {
@@ -129,8 +145,8 @@ public:
     RowWriter(ResultWriter& writer, std::vector<ResultColumn> columns, std::ostream& out, std::ostream& err,
               const BatchOptions& options, Printer* pages, BatchResult& result)
         : code_(options.code->code()), writer_(writer), columns_(std::move(columns)), out_(out), err_(err),
-          codeKey_(options.code->key), progress_(options.progress),
-          errorsAmongRows_(options.errorsAmongRows), passingSizes_(options.passingSizes), pages_(pages),
+          codeKey_(options.code->key), progress_(options.progress), errorsAmongRows_(options.errorsAmongRows),
+          pages_(pages),
           result_(result) {
         column_.values.resize(columns_.size());
         // The JSON tells the face and the links in objects of its own, from
@@ -157,13 +173,14 @@ public:
             if (columns_[i].value == ColumnValue::CodeKey) column_.values[i].Assign(codeKey_);
             else column_.values[i].clear();
         }
-        std::optional<CheckOutcome> outcome;
-        std::optional<PassingSizes> sizes;
+        const RowCheck& check = read.check;
+        const CheckOutcome* outcome = nullptr;
+        const std::optional<PassingSizes>& sizes = check.sizes;
         reason_.clear();
         if (!read.problem.empty()) {
             ReasonAt(read.line).append(read.problem);
         } else {
-            outcome.emplace(code_.Check(read.row.data));
+            outcome = &*check.outcome;
             column_.caseNumber = read.row.data.CaseIdx + 1;
             if (outcome->Stopped()) {
                 ReasonAt(read.line)
@@ -171,11 +188,10 @@ public:
                     .append(read.row.data.Comment)
                     .append("\": ")
                     .append(StopMessage(outcome->Stop()));
-                outcome.reset();
+                outcome = nullptr;
             }
         }
         if (outcome) {
-            if (passingSizes_) sizes = FindPassingSizes(code_, read.row.data);
             WriteResults(*outcome, sizes);
             ++(outcome->Results().passes ? summary.ok : summary.notOk);
         } else {
@@ -268,7 +284,6 @@ private:
     std::string_view codeKey_;
     bool progress_;
     bool errorsAmongRows_;
-    bool passingSizes_;
     Printer* pages_;
     BatchResult& result_;
     CheckedColumn column_;
@@ -341,12 +356,16 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     std::vector<std::string_view> fields;
     std::unique_ptr<ResultWriter> writer;
     std::optional<RowWriter> rowWriter;
-    // The rows are checked and written on a second thread, a block behind
-    // the one being read, in their order; that thread alone writes on `out`
-    // and `err` until the end. Pages are drawn on this thread, and a run
-    // with pages reads, checks and writes here alone.
+    // The rows are written on a second thread, a block behind the one
+    // being read, in their order; that thread alone writes on `out` and
+    // `err` until the end. Pages are drawn on this thread, and a run with
+    // pages reads and writes here alone. The rows are checked a block
+    // ahead of the writing, on a third thread, or with --design, whose
+    // scans take most of a run, on four.
+    const unsigned checkers = options.secondThread && options.passingSizes ? DesignCheckers : 1;
     Handoff<ReadRow> rows([&](const ReadRow& row) { return rowWriter->Write(row); },
-                          options.secondThread && pages == nullptr);
+                          options.secondThread && pages == nullptr,
+                          [&](ReadRow& row) { CheckRow(options.code->code(), options.passingSizes, row, row.check); }, checkers);
     std::string readFailure;
     try {
         const auto header = ReadHeader(reader, fields, err, options);

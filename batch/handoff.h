@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace punchcheck {
@@ -21,13 +23,22 @@ namespace punchcheck {
 //
 // `take` gives false once nothing more can be taken (the output failed);
 // Stopped() then tells the maker to stop making items.
+//
+// `prepare`, when given, readies each item of a block before the block is
+// taken: on a third thread, a block ahead of the taker, or on the thread
+// that takes where there is no second thread. `preparers` threads share
+// each block's items between them (item i on the (i mod preparers)-th);
+// the batch checks its rows so, beside reading and writing them.
 template <typename Item>
 class Handoff {
 public:
     static constexpr std::size_t BlockItems = 2048;
 
-    Handoff(std::function<bool(const Item&)> take, bool mayUseThread)
-        : take_(std::move(take)), mayUseThread_(mayUseThread && std::thread::hardware_concurrency() > 1) {}
+    Handoff(std::function<bool(const Item&)> take, bool mayUseThread, std::function<void(Item&)> prepare = {},
+            unsigned preparers = 1)
+        : take_(std::move(take)), mayUseThread_(mayUseThread && std::thread::hardware_concurrency() > 1),
+          prepare_(std::move(prepare)),
+          preparers_(std::thread::hardware_concurrency() > 1 ? std::max(preparers, 1u) : 1) {}
     Handoff(const Handoff&) = delete;
     Handoff& operator=(const Handoff&) = delete;
     ~Handoff() { Close(); }
@@ -60,11 +71,40 @@ private:
     struct alignas(64) Block {
         std::vector<Item> items;
         std::size_t count = 0;
-        bool full = false;
+        bool full = false;      // handed by the maker
+        bool prepared = false;  // and readied for the taker
+        std::exception_ptr failure;  // what preparing it ran into
     };
+
+    // Readies the block's items, sharing them among the preparers, this
+    // thread one of them. Nothing is readied once taking has failed.
+    void PrepareBlock(Block& block) {
+        if (!prepare_ || Stopped()) return;
+        const std::size_t count = block.count;
+        std::vector<std::exception_ptr> failures(preparers_);
+        const auto share = [&](unsigned first) {
+            try {
+                for (std::size_t i = first; i < count; i += preparers_) prepare_(block.items[i]);
+            } catch (...) {
+                failures[first] = std::current_exception();
+            }
+        };
+        std::vector<std::thread> helpers;
+        try {
+            for (unsigned first = 1; first < preparers_ && first < count; ++first) helpers.emplace_back(share, first);
+        } catch (...) {
+            failures[0] = std::current_exception();
+        }
+        if (!failures[0]) share(0);
+        for (std::thread& helper : helpers) helper.join();
+        for (const std::exception_ptr& failure : failures) {
+            if (failure && !block.failure) block.failure = failure;
+        }
+    }
 
     void TakeBlock(Block& block) {
         try {
+            if (block.failure) std::rethrow_exception(std::exchange(block.failure, nullptr));
             // Once taking has failed, the blocks still handed are dropped.
             const std::size_t count = Stopped() ? 0 : block.count;
             for (std::size_t i = 0; i < count; ++i) {
@@ -84,10 +124,14 @@ private:
     void Send() {
         // What fits in one block is taken where it was made.
         if (!mayUseThread_ || (!taker_.joinable() && blocks_[making_].count < BlockItems)) {
+            PrepareBlock(blocks_[making_]);
             TakeBlock(blocks_[making_]);
             return;
         }
-        if (!taker_.joinable()) taker_ = std::thread([this] { TakeBlocks(); });
+        if (!taker_.joinable()) {
+            if (prepare_) preparer_ = std::thread([this] { PrepareBlocks(); });
+            taker_ = std::thread([this] { TakeBlocks(); });
+        }
         std::unique_lock lock(mutex_);
         blocks_[making_].full = true;
         changed_.notify_all();
@@ -103,20 +147,44 @@ private:
             closed_ = true;
         }
         changed_.notify_all();
+        if (preparer_.joinable()) preparer_.join();
         taker_.join();
     }
 
-    void TakeBlocks() {
-        for (std::size_t taking = 0;; taking = (taking + 1) % blocks_.size()) {
+    // Readies each block handed, in order, a block or more ahead of the taker.
+    void PrepareBlocks() {
+        for (std::size_t preparing = 0;; preparing = (preparing + 1) % blocks_.size()) {
+            Block& block = blocks_[preparing];
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return blocks_[taking].full || closed_; });
-                if (!blocks_[taking].full) return;
+                changed_.wait(lock, [&] { return (block.full && !block.prepared) || closed_; });
+                if (!block.full || block.prepared) return;
             }
-            TakeBlock(blocks_[taking]);
+            PrepareBlock(block);
             {
                 std::lock_guard lock(mutex_);
-                blocks_[taking].full = false;
+                block.prepared = true;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    // Takes each block handed, in order, once it is readied.
+    void TakeBlocks() {
+        for (std::size_t taking = 0;; taking = (taking + 1) % blocks_.size()) {
+            Block& block = blocks_[taking];
+            {
+                std::unique_lock lock(mutex_);
+                // Closed, the preparer readies every block handed before it ends.
+                const auto ready = [&] { return block.full && (block.prepared || !prepare_); };
+                changed_.wait(lock, [&] { return ready() || (closed_ && !block.full); });
+                if (!ready()) return;
+            }
+            TakeBlock(block);
+            {
+                std::lock_guard lock(mutex_);
+                block.full = false;
+                block.prepared = false;
             }
             changed_.notify_all();
         }
@@ -124,6 +192,8 @@ private:
 
     std::function<bool(const Item&)> take_;
     bool mayUseThread_;
+    std::function<void(Item&)> prepare_;
+    unsigned preparers_;  // threads that share a block's preparing; one on a machine of one core
     // Four blocks: one being made, one being taken, and two ready between
     // them, so that a short hold-up on one side does not stop the other.
     std::array<Block, 4> blocks_;
@@ -133,6 +203,7 @@ private:
     bool closed_ = false;
     alignas(64) std::atomic<bool> stopped_{false};
     std::exception_ptr failure_;
+    std::thread preparer_;
     std::thread taker_;
 };
 

@@ -3,15 +3,17 @@
 # reader, in alternating rounds so that other work on the machine falls on
 # each alike: a change measured against the build before it.
 #   bench/batch_builds.sh ROWS ROUNDS "FORMATS" BUILD...
-# e.g. bench/batch_builds.sh 1000000 9 "csv json" build/before build/after
+# e.g. bench/batch_builds.sh 1000000 9 "csv json design" build/before build/after
 # Prints each build's median and its ratio to the bare reader's, format by
-# format; the schedule and the bare reader are the first build's.
+# format; the schedule and the bare reader are the first build's. "design"
+# is --format csv --design on 1,000 rows (target: 1 s), timed alone.
 set -euo pipefail
 rows=$1 rounds=$2 formats=$3
 shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$1/bench/make_schedule" "$rows" > "$work/schedule.csv"
+"$1/bench/make_schedule" 1000 > "$work/design.csv"
 
 # Seconds of one run, its output thrown away, to the millisecond.
 seconds() {
@@ -27,7 +29,11 @@ for ((i = 0; i < rounds; i++)); do
     n=0
     for build in "$@"; do
       n=$((n + 1))
-      seconds "$build/batch/punchcheck-batch" --quiet --format "$format" "$work/schedule.csv" >> "$work/$n-$format"
+      if [ "$format" = design ]; then
+        seconds "$build/batch/punchcheck-batch" --quiet --format csv --design "$work/design.csv" >> "$work/$n-$format"
+      else
+        seconds "$build/batch/punchcheck-batch" --quiet --format "$format" "$work/schedule.csv" >> "$work/$n-$format"
+      fi
     done
   done
 done
@@ -38,6 +44,10 @@ for format in $formats; do
   for build in "$@"; do
     n=$((n + 1))
     s=$(median < "$work/$n-$format")
-    echo "$build --format $format: $s s, $(awk -v a="$s" -v b="$bare_s" 'BEGIN { printf "%.2f", a / b }') x the bare reader"
+    if [ "$format" = design ]; then
+      echo "$build --design, 1000 rows: $s s (whole process)"
+    else
+      echo "$build --format $format: $s s, $(awk -v a="$s" -v b="$bare_s" 'BEGIN { printf "%.2f", a / b }') x the bare reader"
+    fi
   done
 done

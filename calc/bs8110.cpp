@@ -10,6 +10,7 @@
 
 #include "calc/case_table.h"
 #include "calc/number_text.h"
+#include "calc/passing_sizes.h"
 
 namespace punchcheck {
 
@@ -27,19 +28,21 @@ const float ConcreteCoefficient = static_cast<float>(0.79 / 1.25);
 // per cent; 40/d is 400 mm over d. fcu is taken as at most 40 and the steel
 // ratio as at most 3 per cent, the limits of the design code's table of vc;
 // the size term is never below 0.67, the floor for slabs without shear links.
-double CriticalStress(const DesignData& data) {
-    const double f = std::min(static_cast<double>(data.Fcu), MaxFcu);
-    const double strengthTerm = std::cbrt(f / 25);
-    const double steelTerm = std::cbrt(std::min(static_cast<double>(data.As) / data.d, MaxSteelRatio));
-    const double sizeTerm = std::max(std::pow(40.0 / data.d, 0.25), MinSizeTerm);
-    return static_cast<double>(ConcreteCoefficient) * strengthTerm * steelTerm * sizeTerm;
+// Its three terms apart, for a scan of depths to work out the concrete's
+// once a column.
+double StrengthTerm(float Fcu) { return std::cbrt(std::min(static_cast<double>(Fcu), MaxFcu) / 25); }
+double SteelTerm(float As, float d) { return std::cbrt(std::min(static_cast<double>(As) / d, MaxSteelRatio)); }
+double SizeTerm(float d) { return std::max(std::pow(40.0 / d, 0.25), MinSizeTerm); }
+// vc as a float, before it is cut to hundredths.
+float CriticalStressUncut(double strengthTerm, double steelTerm, double sizeTerm) {
+    return static_cast<float>(static_cast<double>(ConcreteCoefficient) * strengthTerm * steelTerm * sizeTerm);
 }
 
-// vc as stored, to the hundredth below. Under this code it depends on Fcu,
-// As and d alone, and a floor's columns share a few concretes, depths and
-// steel areas: the last results are kept by the exact bits of those three,
-// so that a repeat costs no cube roots and gives the very same float.
-// bench/README.md shows what it saves of a whole batch run.
+// vc as stored. Under this code it depends on Fcu, As and d alone, and a
+// floor's columns share a few concretes, depths and steel areas: the last
+// results are kept by the exact bits of those three, so that a repeat
+// costs no cube roots and gives the very same float. bench/README.md shows
+// what it saves of a whole batch run.
 float StoredCriticalStress(const DesignData& data) {
     struct Entry {
         std::uint32_t fcu = 0, as = 0, d = 0;
@@ -54,52 +57,119 @@ float StoredCriticalStress(const DesignData& data) {
     const std::uint32_t hash = fcu * 0x9E3779B1u ^ as * 0x85EBCA6Bu ^ d * 0xC2B2AE35u;
     Entry& entry = memo[hash >> (32 - SlotBits)];
     if (entry.filled && entry.fcu == fcu && entry.as == as && entry.d == d) return entry.vc;
-    const float vc = Trunc2(static_cast<float>(CriticalStress(data)));
+    const float vc = Trunc2(CriticalStressUncut(StrengthTerm(data.Fcu), SteelTerm(data.As, data.d), SizeTerm(data.d)));
     entry = {fcu, as, d, true, vc};
     return vc;
 }
 
+// The size term at every step of a scan of depths, worked out once: each
+// column's scan asks for it at the same depths.
+const std::array<double, DepthSteps + 1>& StepSizeTerms() {
+    static const std::array<double, DepthSteps + 1> terms = [] {
+        std::array<double, DepthSteps + 1> t{};
+        for (int k = 1; k <= DepthSteps; ++k) t[static_cast<std::size_t>(k)] = SizeTerm(DepthAtStep(k));
+        return t;
+    }();
+    return terms;
+}
+
 bool IsFinite(float x) { return std::isfinite(x); }
 
-// A value cut to hundredths, as a whole number of them.
-double Hundredths(float x) { return std::round(static_cast<double>(x) * 100); }
+// A value cut to hundredths, as a whole number of them: std::round's,
+// without its call where the whole part fits an integer.
+double Hundredths(float x) {
+    const double v = static_cast<double>(x) * 100;
+    if (!(std::fabs(v) < 0x1p52)) return std::round(v);
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(v));  // toward zero
+    const double rest = v - whole;                                         // exact
+    const double away = rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+    return std::copysign(away, v);
+}
+
+// Why the inputs stop the check before any result, if they do; P is the
+// critical perimeter, mm.
+std::optional<CheckStop> InputStop(const DesignData& data, float P) {
+    const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
+    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) return CheckStop::ZeroValue;
+    const bool inputOutOfRange = std::any_of(inputs.begin(), inputs.end(),
+                                             [](float x) { return x < 0 || !std::isfinite(x); });
+    if (inputOutOfRange || data.CaseIdx < 0 || data.CaseIdx >= CaseCount || !IsFinite(P)) return CheckStop::OutOfRange;
+    return std::nullopt;
+}
+
+float CaseFactor(const CaseRow& row, const DesignData& data) {
+    return data.caseFactor ? static_cast<float>(row.Factor) : 1.0f;
+}
 
 // Perimeter i's distance from the faces: 1.5 d, then 0.75 d further for each one out.
 double PerimeterDistance(float d, int i) { return CriticalDistance(d) + PerimeterSpacing * d * (i - 1); }
 
-// P, A, Qnet and V of the perimeter at x from the faces, by the steps of
-// the first: floats, and V cut to hundredths.
-PerimeterCheck PerimeterAt(const CaseRow& row, const DesignData& data, float K, double x) {
+// The length of the perimeter at x from the faces, mm.
+float PerimeterLength(const CaseRow& row, const DesignData& data, double x) {
+    return static_cast<float>(10 * row.PerimeterAt(data.a, data.b, x));
+}
+
+// The area inside the perimeter at x from the faces, m2.
+float AreaInside(const CaseRow& row, const DesignData& data, double x) {
+    return static_cast<float>(row.AreaAt(data.a, data.b, x) / 10000);  // cm2 to m2
+}
+
+// Qnet = K Q - A W, tons; the slab load inside the perimeter can outweigh
+// the column load, and then nothing punches through.
+float NetLoad(float K, const DesignData& data, float A) {
+    const double load = static_cast<double>(K) * data.Q - static_cast<double>(A) * data.W;
+    return static_cast<float>(std::max(load, 0.0));
+}
+
+// V = Qnet 1000 / (P d) as a float, before it is cut to hundredths: tons to
+// N through 10^4, d in cm to mm through 10.
+float PunchingStressUncut(float Qnet, float P, float d) {
+    return static_cast<float>(static_cast<double>(Qnet) * 1000 / (static_cast<double>(P) * d));
+}
+
+// A, Qnet and V of the perimeter at x from the faces, of length P, by the
+// steps of the first: floats, and V cut to hundredths.
+PerimeterCheck PerimeterAt(const CaseRow& row, const DesignData& data, float K, double x, float P) {
     PerimeterCheck p;
     p.x = static_cast<float>(x);
-    p.P = static_cast<float>(10 * row.PerimeterAt(data.a, data.b, x));
-    p.A = static_cast<float>(row.AreaAt(data.a, data.b, x) / 10000);  // cm2 to m2
-    // Qnet = K Q - A W, tons; the slab load inside the perimeter can
-    // outweigh the column load, and then nothing punches through.
-    const double load = static_cast<double>(K) * data.Q - static_cast<double>(p.A) * data.W;
-    p.Qnet = static_cast<float>(std::max(load, 0.0));
-    // V = Qnet 1000 / (P d): tons to N through 10^4, d in cm to mm through 10.
-    p.V = Trunc2(static_cast<float>(static_cast<double>(p.Qnet) * 1000 / (static_cast<double>(p.P) * data.d)));
+    p.P = P;
+    p.A = AreaInside(row, data, x);
+    p.Qnet = NetLoad(K, data, p.A);
+    p.V = Trunc2(PunchingStressUncut(p.Qnet, p.P, data.d));
     return p;
 }
 
-// The stress at the faces that carry load, with no slab load taken off:
-// v0 = K Q 1000 / (P0 d), K Q held as a float first as Qnet is.
-FaceCheck FaceOf(const CaseRow& row, const DesignData& data, float K) {
-    FaceCheck face;
+// The face's parts. u0 is the faces that carry load, in mm; a circular
+// column's is its square's share. K Q is held as a float first, as Qnet is.
+float LoadedFaceLength(const CaseRow& row, const DesignData& data) {
     const double u0 = data.Circular ? CircularFaceShare * row.LoadedFaceLength(data.a, data.a)
                                     : row.LoadedFaceLength(data.a, data.b);
-    face.P0 = static_cast<float>(10 * u0);
-    const float load = static_cast<float>(static_cast<double>(K) * data.Q);
-    face.v0 = Trunc2(static_cast<float>(static_cast<double>(load) * 1000 / (static_cast<double>(face.P0) * data.d)));
-    const double limit = std::min(FaceStressFactor * std::sqrt(static_cast<double>(data.Fcu)), FaceStressCap);
-    face.vmax = Trunc2(static_cast<float>(limit));
+    return static_cast<float>(10 * u0);
+}
+float FaceLoad(float K, float Q) { return static_cast<float>(static_cast<double>(K) * Q); }
+// v0 and vmax as floats, before they are cut to hundredths.
+float FaceStressUncut(float load, float P0, float d) {
+    return static_cast<float>(static_cast<double>(load) * 1000 / (static_cast<double>(P0) * d));
+}
+float FaceStressLimitUncut(float Fcu) {
+    return static_cast<float>(std::min(FaceStressFactor * std::sqrt(static_cast<double>(Fcu)), FaceStressCap));
+}
+
+// The stress at the faces that carry load, with no slab load taken off:
+// v0 = K Q 1000 / (P0 d).
+FaceCheck FaceOf(const CaseRow& row, const DesignData& data, float K) {
+    FaceCheck face;
+    face.P0 = LoadedFaceLength(row, data);
+    face.v0 = Trunc2(FaceStressUncut(FaceLoad(K, data.Q), face.P0, data.d));
+    face.vmax = Trunc2(FaceStressLimitUncut(data.Fcu));
     face.passes = face.v0 <= face.vmax;
     return face;
 }
 
 // The links round a perimeter, cm2: 0 where V <= Vc, none past 2 Vc.
 std::optional<float> LinksRound(const PerimeterCheck& p, float Vc, const DesignData& data) {
+    // No links: their need is 0, and so is their area.
+    if (p.V <= Vc) return 0.0f;
     const std::optional<double> need = bs8110::LinkStress(p.V, Vc);
     if (!need) return std::nullopt;
     const double fyv = std::min(static_cast<double>(data.Fy), MaxLinkStrength);
@@ -107,26 +177,20 @@ std::optional<float> LinksRound(const PerimeterCheck& p, float Vc, const DesignD
     return static_cast<float>(*need * p.P * 10 * data.d / (LinkSteelFactor * fyv) / 100);
 }
 
-// The check; with `wholeList`, every perimeter out to the first that needs
-// no links, else the verdict's two checks alone (the face and the first).
-CheckOutcome CheckBs8110(const DesignData& data, bool wholeList) {
-    const float P = PerimeterOf(data);
+// Room for the perimeter lists most columns have, taken at once.
+constexpr std::size_t UsualPerimeters = 8;
 
-    const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
-    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) {
-        return {P, CheckStop::ZeroValue};
-    }
-    const bool inputOutOfRange = std::any_of(inputs.begin(), inputs.end(),
-                                             [](float x) { return x < 0 || !std::isfinite(x); });
-    if (inputOutOfRange || data.CaseIdx < 0 || data.CaseIdx >= CaseCount || !IsFinite(P)) {
-        return {P, CheckStop::OutOfRange};
-    }
+// The check, with every perimeter out to the first that needs no links.
+CheckOutcome CheckBs8110(const DesignData& data) {
+    const float P = PerimeterOf(data);
+    if (const std::optional<CheckStop> stop = InputStop(data, P)) return {P, *stop};
 
     const CaseRow& row = CaseTable[data.CaseIdx];
     CheckResults r;
     r.factorApplied = data.caseFactor;
-    r.K = data.caseFactor ? static_cast<float>(row.Factor) : 1.0f;
-    PerimeterCheck first = PerimeterAt(row, data, r.K, PerimeterDistance(data.d, 1));
+    r.K = CaseFactor(row, data);
+    // The first perimeter lies at 1.5 d: its length is P.
+    const PerimeterCheck first = PerimeterAt(row, data, r.K, PerimeterDistance(data.d, 1), P);
     r.A = first.A;
     r.Qnet = first.Qnet;
     r.V = first.V;
@@ -139,14 +203,14 @@ CheckOutcome CheckBs8110(const DesignData& data, bool wholeList) {
     }
     r.perimeterPasses = r.Vc >= r.V;
     r.passes = r.perimeterPasses && r.face.passes;
-    if (!wholeList) return {P, std::move(r)};
 
-    first.Asv = LinksRound(first, r.Vc, data);
+    r.perimeters.reserve(UsualPerimeters);
     r.perimeters.push_back(first);
+    r.perimeters.back().Asv = LinksRound(first, r.Vc, data);
     for (int i = 2; i <= MaxPerimeters && r.perimeters.back().V > r.Vc; ++i) {
-        PerimeterCheck further = PerimeterAt(row, data, r.K, PerimeterDistance(data.d, i));
+        const double x = PerimeterDistance(data.d, i);
+        PerimeterCheck& further = r.perimeters.emplace_back(PerimeterAt(row, data, r.K, x, PerimeterLength(row, data, x)));
         further.Asv = LinksRound(further, r.Vc, data);
-        r.perimeters.push_back(further);
     }
     for (const PerimeterCheck& p : r.perimeters) {
         if (!IsFinite(p.x) || !IsFinite(p.P) || !IsFinite(p.A) || !IsFinite(p.V) || !IsFinite(p.Asv.value_or(0))) {
@@ -155,6 +219,66 @@ CheckOutcome CheckBs8110(const DesignData& data, bool wholeList) {
     }
     return {P, std::move(r)};
 }
+
+// The verdict alone, the face and the first perimeter, at any depth: the
+// case factor, the face's load, length and limit, the inputs' stops but
+// d's, and the concrete's term of vc do not change with d, and the size
+// term is read from the steps'. The stresses are compared in hundredths,
+// before their divisions.
+class Bs8110DepthVerdict final : public DepthVerdict {
+public:
+    explicit Bs8110DepthVerdict(const DesignData& inputs) : data_(inputs) {
+        DesignData anyDepth = inputs;
+        anyDepth.d = 1;
+        if (InputStop(anyDepth, 0)) return;
+        row_ = &CaseTable[data_.CaseIdx];
+        K_ = CaseFactor(*row_, data_);
+        faceLoad_ = FaceLoad(K_, data_.Q);
+        P0_ = LoadedFaceLength(*row_, data_);
+        vmax_ = TruncHundredths(FaceStressLimitUncut(data_.Fcu));
+        strengthTerm_ = StrengthTerm(data_.Fcu);
+        if (!IsFinite(P0_) || !std::isfinite(vmax_)) row_ = nullptr;
+    }
+
+    // The check's stops and verdict, in a cheaper order: the face first,
+    // with no cube root, and vc only where the rest has not failed.
+    bool PassesAt(float d) override {
+        if (row_ == nullptr || !(d > 0) || !IsFinite(d)) return false;
+        data_.d = d;
+        const float P = PerimeterLength(*row_, data_, CriticalDistance(d));
+        if (!IsFinite(P)) return false;
+        const double v0 = TruncHundredths(FaceStressUncut(faceLoad_, P0_, d));
+        if (!std::isfinite(v0) || !CutNotAbove(v0, vmax_)) return false;
+        const double x = PerimeterDistance(d, 1);
+        const float A = AreaInside(*row_, data_, x);
+        const float Qnet = NetLoad(K_, data_, A);
+        const double V = TruncHundredths(PunchingStressUncut(Qnet, P, d));
+        if (!IsFinite(A) || !IsFinite(Qnet) || !std::isfinite(V)) return false;
+        const double Vc = TruncHundredths(CriticalStressUncut(strengthTerm_, SteelTerm(data_.As, d), SizeTermAt(d)));
+        return std::isfinite(Vc) && CutNotAbove(V, Vc);
+    }
+
+private:
+    // A step's depth is k / 10 as a float: 10 d lies just below or above k.
+    double SizeTermAt(float d) const {
+        if (d >= DepthAtStep(1) && d <= DepthAtStep(DepthSteps)) {
+            const int below = static_cast<int>(static_cast<double>(d) * (1 / DepthStep));
+            for (const int k : {below, below + 1}) {
+                if (k >= 1 && k <= DepthSteps && DepthAtStep(k) == d) return stepSizeTerms_[static_cast<std::size_t>(k)];
+            }
+        }
+        return SizeTerm(d);
+    }
+
+    DesignData data_;
+    const CaseRow* row_ = nullptr;  // none where every depth stops the check
+    float K_ = 1;
+    float faceLoad_ = 0;
+    float P0_ = 0;
+    double vmax_ = 0;  // hundredths
+    double strengthTerm_ = 0;
+    const std::array<double, DepthSteps + 1>& stepSizeTerms_ = StepSizeTerms();
+};
 
 double ResultsOf(const CheckOutcome& o, float CheckResults::*field) { return o.Results().*field; }
 
@@ -192,12 +316,12 @@ constexpr ResultField Bs8110Fields[] = {
 class Bs8110Code final : public DesignCode {
 public:
     const char* Name() const override { return "BS 8110"; }
-    CheckOutcome Check(const DesignData& inputs) const override { return CheckBs8110(inputs, true); }
+    CheckOutcome Check(const DesignData& inputs) const override { return CheckBs8110(inputs); }
     // 100 As / (b d) is As / d with As in cm2/m and d in cm.
     double SteelAtCap(float d) const override { return MaxSteelRatio * d; }
-    bool Passes(const DesignData& inputs) const override {
-        const CheckOutcome outcome = CheckBs8110(inputs, false);
-        return !outcome.Stopped() && outcome.Results().passes;
+    bool Passes(const DesignData& inputs) const override { return Bs8110DepthVerdict(inputs).PassesAt(inputs.d); }
+    std::unique_ptr<DepthVerdict> VerdictByDepth(const DesignData& inputs) const override {
+        return std::make_unique<Bs8110DepthVerdict>(inputs);
     }
     std::span<const ResultField> Fields() const override { return Bs8110Fields; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "calc/check_outcome.h"
@@ -7,6 +8,17 @@
 #include "calc/result_fields.h"
 
 namespace punchcheck {
+
+// One column's verdict at other effective depths, every other input as
+// given: a scan of depths asks it thousands of times, so that a code may
+// work out once what does not change with d.
+class DepthVerdict {
+public:
+    virtual ~DepthVerdict() = default;
+    // Whether the column passes with the effective depth d (cm); the same
+    // answer as the code's Passes with d in the inputs.
+    virtual bool PassesAt(float d) = 0;
+};
 
 // A design code's punching check: its name, the check of one column's
 // inputs, and the results it gives, in the order the views list them. Any
@@ -19,6 +31,9 @@ public:
     // Whether the inputs pass: the check's verdict, without the parts that
     // do not decide it (a scan of depths asks it thousands of times).
     virtual bool Passes(const DesignData& inputs) const = 0;
+    // Passes at each depth, for a scan of depths. This asks Passes itself;
+    // a code that can answer sooner gives its own.
+    virtual std::unique_ptr<DepthVerdict> VerdictByDepth(const DesignData& inputs) const;
     // The steel area, cm2/m, past which the code counts no more steel in a
     // slab of effective depth d (cm). The resistance never falls as As grows.
     virtual double SteelAtCap(float d) const = 0;

@@ -297,19 +297,4 @@ std::string ConstantText(double x) {
     return {text.data(), written.ptr};
 }
 
-float Trunc2(float x) {
-    const auto hundredths = static_cast<double>(static_cast<float>(static_cast<double>(x) * 100.0));
-    // The floor, through a whole number where one holds it: a stress's
-    // hundredths are far below 2^52, where every double is exact. A zero
-    // keeps its sign as floor keeps it.
-    double below = 0;
-    if (hundredths != 0 && std::fabs(hundredths) < 0x1p52) {
-        below = static_cast<double>(static_cast<std::int64_t>(hundredths));
-        if (below > hundredths) below -= 1;
-    } else {
-        below = std::floor(hundredths);
-    }
-    return static_cast<float>(below / 100.0);
-}
-
 }  // namespace punchcheck

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,8 +60,30 @@ std::string NumText(float x);
 // "2"): the shortest text that reads back as the same double.
 std::string ConstantText(double x);
 
-// The value cut down to hundredths: floor(100 x) / 100, with the product
-// rounded to a float first so that a stored 0.29 stays 0.29.
-float Trunc2(float x);
+// The value cut down to hundredths as a whole number of them: floor(100 x),
+// with the product rounded to a float first so that a stored 0.29 stays 0.29.
+inline double TruncHundredths(float x) {
+    const auto hundredths = static_cast<double>(static_cast<float>(static_cast<double>(x) * 100.0));
+    // The floor, through a whole number where one holds it: a stress's
+    // hundredths are far below 2^52, where every double is exact. A zero
+    // keeps its sign as floor keeps it.
+    if (hundredths != 0 && std::fabs(hundredths) < 0x1p52) {
+        const auto below = static_cast<double>(static_cast<std::int64_t>(hundredths));
+        return below > hundredths ? below - 1 : below;
+    }
+    return std::floor(hundredths);
+}
+
+// The value of so many hundredths, as a float.
+inline float FromHundredths(double hundredths) { return static_cast<float>(hundredths / 100.0); }
+
+// The value cut down to hundredths: floor(100 x) / 100. It is finite
+// exactly where its TruncHundredths is.
+inline float Trunc2(float x) { return FromHundredths(TruncHundredths(x)); }
+
+// Whether FromHundredths(a) <= FromHundredths(b), mostly without their
+// divisions: fewer hundredths never give more once divided. Where a has
+// more, the two may still meet, past the hundredths a float tells apart.
+inline bool CutNotAbove(double a, double b) { return a <= b || FromHundredths(a) <= FromHundredths(b); }
 
 }  // namespace punchcheck

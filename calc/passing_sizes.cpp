@@ -7,7 +7,6 @@ namespace punchcheck {
 
 namespace {
 
-float DepthAt(int k) { return static_cast<float>(k * DepthStep); }
 float SteelAt(double j) { return static_cast<float>(j * SteelStep); }
 
 // Step numbers are whole doubles; past 2^52 they would no longer be.
@@ -16,14 +15,14 @@ constexpr double LastSteelStep = 4503599627370496.0;
 // Scanned down from the deepest step to the first that fails. The cuts to
 // hundredths leave single passing depths below a failing one: those are
 // not offered, so the scan does not bisect.
-std::optional<float> PassingDepth(const DesignCode& code, DesignData data) {
+std::optional<float> PassingDepth(const DesignCode& code, const DesignData& data) {
+    const std::unique_ptr<DepthVerdict> verdict = code.VerdictByDepth(data);
     for (int k = DepthSteps; k >= 1; --k) {
-        data.d = DepthAt(k);
-        if (code.Passes(data)) continue;
+        if (verdict->PassesAt(DepthAtStep(k))) continue;
         if (k == DepthSteps) return std::nullopt;
-        return DepthAt(k + 1);
+        return DepthAtStep(k + 1);
     }
-    return DepthAt(1);
+    return DepthAtStep(1);
 }
 
 // More steel never lowers the resistance, so the least passing step is

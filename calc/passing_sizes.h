@@ -23,6 +23,9 @@ inline constexpr int DepthSteps = 5000;            // 0.1 cm each: up to 500 cm
 inline constexpr double DepthStep = 0.1;           // cm
 inline constexpr double SteelStep = 0.01;          // cm2/m
 
+// The depth of step k, cm, as a float.
+inline float DepthAtStep(int k) { return static_cast<float>(k * DepthStep); }
+
 PassingSizes FindPassingSizes(const DesignCode& code, const DesignData& inputs);
 
 }  // namespace punchcheck

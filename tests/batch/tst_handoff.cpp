@@ -24,6 +24,9 @@ private slots:
     void takingStopsWhenTakeFails();
     void failureInTheTakerComesBackAtFinish();
     void endsCleanlyWithoutFinish();
+    void everyItemPreparedBeforeItIsTaken_data();
+    void everyItemPreparedBeforeItIsTaken();
+    void failureInAPreparerComesBackAtFinish();
 };
 
 void HandoffTest::everyItemTakenInOrder_data() {
@@ -120,6 +123,76 @@ void HandoffTest::endsCleanlyWithoutFinish() {
     }
     // Whole blocks handed are taken; the part-filled one was never handed.
     QCOMPARE(taken, 3 * Block);
+}
+
+void HandoffTest::everyItemPreparedBeforeItIsTaken_data() {
+    QTest::addColumn<int>("items");
+    QTest::addColumn<bool>("mayUseThread");
+    QTest::addColumn<unsigned>("preparers");
+    QTest::newRow("one, one preparer") << 1 << true << 1u;
+    QTest::newRow("one, more preparers than items") << 1 << true << 4u;
+    QTest::newRow("one short of a block, three preparers") << Block - 1 << true << 3u;
+    QTest::newRow("many blocks, one preparer") << 9 * Block + 7 << true << 1u;
+    QTest::newRow("many blocks, three preparers") << 9 * Block + 7 << true << 3u;
+    QTest::newRow("many blocks, no thread allowed, three preparers") << 9 * Block + 7 << false << 3u;
+}
+
+// Each item is readied once, before it is taken, and the items are still
+// taken in order, whichever thread readied them.
+void HandoffTest::everyItemPreparedBeforeItIsTaken() {
+    QFETCH(int, items);
+    QFETCH(bool, mayUseThread);
+    QFETCH(unsigned, preparers);
+    struct Item {
+        int value = 0;
+        int square = -1;  // the preparing's work
+        int prepared = 0;
+    };
+    std::vector<int> taken;
+    bool allReady = true;
+    Handoff<Item> handoff(
+        [&](const Item& item) {
+            taken.push_back(item.value);
+            allReady = allReady && item.prepared == 1 && item.square == item.value * item.value;
+            return true;
+        },
+        mayUseThread,
+        [](Item& item) {
+            item.square = item.value * item.value;
+            ++item.prepared;
+        },
+        preparers);
+    for (int i = 0; i < items; ++i) {
+        handoff.Next() = Item{i % 40000, -1, 0};
+        handoff.Push();
+    }
+    handoff.Finish();
+    QCOMPARE(int(taken.size()), items);
+    for (int i = 0; i < items; ++i) QCOMPARE(taken[std::size_t(i)], i % 40000);
+    QVERIFY(allReady);
+}
+
+void HandoffTest::failureInAPreparerComesBackAtFinish() {
+    for (const unsigned preparers : {1u, 3u}) {
+        int takenAfter = 0;
+        Handoff<int> handoff(
+            [&](const int& item) {
+                takenAfter += item > 2 * Block;
+                return true;
+            },
+            true,
+            [](int& item) {
+                if (item == Block + 3) throw std::runtime_error("out of memory");
+            },
+            preparers);
+        for (int i = 0; i < 6 * Block && !handoff.Stopped(); ++i) {
+            handoff.Next() = i;
+            handoff.Push();
+        }
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, handoff.Finish());
+        // The block that failed is not taken, nor any after it.
+        QCOMPARE(takenAfter, 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(HandoffTest)

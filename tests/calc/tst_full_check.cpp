@@ -1,8 +1,11 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include "calc/bs8110.h"
 #include "calc/case_table.h"
@@ -76,6 +79,8 @@ private slots:
     void linksFieldText_data();
     void linksFieldText();
     void verdictOnlyAgreesWithTheWholeCheck();
+    void verdictByDepthAgreesWithTheWholeCheck_data();
+    void verdictByDepthAgreesWithTheWholeCheck();
     void passingSizesAtTheirEdges_data();
     void passingSizesAtTheirEdges();
     void passingDepthIsTheLeastFromWhichAllDeeperPass();
@@ -261,6 +266,50 @@ void FullCheckTest::verdictOnlyAgreesWithTheWholeCheck() {
     // The columns reach every branch.
     QVERIFY(facesFailed > 100);
     QVERIFY(linksNeeded > 100);
+}
+
+// The scan of depths asks each column's verdict at every step, with what
+// does not change with d worked out once: at every step, and at depths
+// between and beyond them, it must be the whole check's.
+void FullCheckTest::verdictByDepthAgreesWithTheWholeCheck_data() {
+    QTest::addColumn<DesignData>("data");
+    const std::vector<DesignData> random = RandomColumns(22);
+    for (std::size_t i = 0; i < random.size(); ++i) {
+        QTest::newRow(qPrintable(QString("random column %1").arg(i))) << random[i];
+    }
+    DesignData noLoad = Column(1, 40, 20, 17, 0);
+    QTest::newRow("a zero stops every depth") << noLoad;
+    DesignData negative = Column(3, 40, 20, 17, 60);
+    negative.W = -2;
+    QTest::newRow("a negative input stops every depth") << negative;
+    DesignData noCase = Column(1, 40, 20, 17, 60);
+    noCase.CaseIdx = CaseCount;
+    QTest::newRow("a case the table lacks") << noCase;
+    // Past a float's range the perimeter, the area or the stresses overflow.
+    QTest::newRow("overflowing sides") << Column(1, 3e37f, 3e37f, 17, 60);
+    QTest::newRow("a load that overflows the stresses") << Column(5, 40, 20, 17, 3e38f);
+    DesignData strongFace = Column(9, 40, 20, 17, 200);
+    strongFace.Fcu = 3e38f;
+    QTest::newRow("a face limit at its cap") << strongFace;
+}
+
+void FullCheckTest::verdictByDepthAgreesWithTheWholeCheck() {
+    QFETCH(DesignData, data);
+    const std::unique_ptr<DepthVerdict> verdict = Bs8110().VerdictByDepth(data);
+    std::vector<float> depths = {0.05f, 0.1234f, 17.456f, 500.05f, 1e4f, 3e38f, 0, -1,
+                                 std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (int k = DepthSteps; k >= 1; --k) depths.push_back(DepthAtStep(k));
+    int passed = 0;
+    for (const float d : depths) {
+        DesignData atDepth = data;
+        atDepth.d = d;
+        const CheckOutcome outcome = CalcCheck(atDepth);
+        const bool passes = !outcome.Stopped() && outcome.Results().passes;
+        QVERIFY2(verdict->PassesAt(d) == passes, qPrintable(QString("d = %1").arg(double(d), 0, 'g', 9)));
+        passed += passes;
+    }
+    // The ordinary columns pass at some depths and fail at others.
+    if (QString(QTest::currentDataTag()).startsWith("random")) QVERIFY(passed > 0 && passed < int(depths.size()));
 }
 
 void FullCheckTest::passingSizesAtTheirEdges_data() {

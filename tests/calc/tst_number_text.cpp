@@ -56,6 +56,7 @@ private slots:
     void constantText_data();
     void constantText();
     void trunc2OfEveryKindOfFloat();
+    void cutStressesCompareInHundredths();
     void textsIgnoreTheSystemLocale();
 };
 
@@ -299,6 +300,34 @@ void NumberTextTest::trunc2OfEveryKindOfFloat() {
     for (const float x : values) {
         if (std::isnan(x)) continue;
         QVERIFY2(bits(Trunc2(x)) == bits(reference(x)), qPrintable(QString::number(double(x), 'g', 9)));
+    }
+}
+
+// The scans compare stresses cut to hundredths before dividing: over pairs
+// of floats of every size, sign and kind, and of neighbours where a float
+// is coarser than a hundredth, the answer must be that of the floats
+// Trunc2 gives.
+void NumberTextTest::cutStressesCompareInHundredths() {
+    QRandomGenerator random(20261218);
+    std::vector<float> values = {0.0f, -0.0f, 1e-30f, -0.004f, 0.004f, 0.29f, 0.3f,
+                                 std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (float neighbour = 3e5f; values.size() < 60; neighbour = std::nextafter(neighbour, 1e9f)) {
+        values.push_back(neighbour);
+    }
+    for (int i = 0; i < 200; ++i) {
+        const quint32 b = random.generate();
+        float f = 0;
+        std::memcpy(&f, &b, sizeof f);
+        values.push_back(f);
+        values.push_back(static_cast<float>(random.bounded(2000) - 1000) / 1000.0f);
+    }
+    for (const float a : values) {
+        QCOMPARE(std::isfinite(TruncHundredths(a)), std::isfinite(Trunc2(a)));
+        for (const float b : values) {
+            QVERIFY2(CutNotAbove(TruncHundredths(a), TruncHundredths(b)) == (Trunc2(a) <= Trunc2(b)),
+                     qPrintable(QString("%1 against %2").arg(double(a), 0, 'g', 9).arg(double(b), 0, 'g', 9)));
+        }
     }
 }
 

@@ -1,0 +1,27 @@
+#include "calc/design_code.h"
+
+namespace punchcheck {
+
+namespace {
+
+// The column's inputs, asked of the code at each depth in turn.
+class VerdictThroughPasses final : public DepthVerdict {
+public:
+    VerdictThroughPasses(const DesignCode& code, const DesignData& inputs) : code_(code), inputs_(inputs) {}
+    bool PassesAt(float d) override {
+        inputs_.d = d;
+        return code_.Passes(inputs_);
+    }
+
+private:
+    const DesignCode& code_;
+    DesignData inputs_;
+};
+
+}  // namespace
+
+std::unique_ptr<DepthVerdict> DesignCode::VerdictByDepth(const DesignData& inputs) const {
+    return std::make_unique<VerdictThroughPasses>(*this, inputs);
+}
+
+}  // namespace punchcheck
