@@ -60,6 +60,16 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
     return nullptr;
 }
 
+// A control that changes repaints alone when it paints the window's
+// background under itself: the frame and the window below it stay as they
+// are on screen. The labels keep the background they lie on, as a longer
+// code word may reach under its neighbour.
+void PaintOwnBackground(QWidget* control, ControlKind kind) {
+    if (kind == ControlKind::Label || kind == ControlKind::Picture) return;
+    control->setBackgroundRole(QPalette::Window);
+    control->setAutoFillBackground(true);
+}
+
 void MarkBoxedLabel(QLabel* label, const QColor& background, const QColor& text) {
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -94,6 +104,15 @@ void MarkReading(QLineEdit* box, const NumberReading& reading) {
                                   : QString("Read as %1").arg(QString::number(reading.value, 'g', 7)));
 }
 
+// Writes a box with what the record already holds: no edit by the user.
+// A box whose text stays is not written, so it does not repaint.
+void WriteBox(QLineEdit* box, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (box->text() == shown) return;
+    const QSignalBlocker quiet(box);
+    box->setText(shown);
+}
+
 }  // namespace
 
 Form1::Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent)
@@ -125,6 +144,7 @@ void Form1::BuildControls() {
         QWidget* container = *entry.container ? controls_.value(entry.container) : this;
         QWidget* control = CreateControl(entry, container);
         control->setObjectName(entry.name);
+        PaintOwnBackground(control, entry.kind);
         if (entry.font != ControlFont::Default) {
             control->setFont(WindowFont(entry.font == ControlFont::BoldLarge ? 9.75 : 8.25, true));
         }
@@ -309,15 +329,9 @@ void Form1::ShowResults(const CheckOutcome& outcome) {
         {"abox", FormatValue(data_.a)},
         {"bbox", FormatValue(data_.b)},
     };
-    // The record already holds what the boxes are given: writing them is
-    // no edit by the user.
     for (const auto& [name, text] : texts) {
         auto* box = Control<QLineEdit>(name);
-        const QString shown = QString::fromStdString(text);
-        if (box->text() != shown) {
-            const QSignalBlocker quiet(box);
-            box->setText(shown);
-        }
+        WriteBox(box, text);
         MarkReading(box, {0, true});
     }
 }
@@ -377,7 +391,7 @@ void Form1::ChooseCode(const CodeChoice& choice) {
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
     CheckOutcome outcome = code_->code().Check(data_);
-    Control<QLineEdit>("Pbox")->setText(QString::fromStdString(ResultText("P", outcome)));
+    WriteBox(Control<QLineEdit>("Pbox"), ResultText("P", outcome));
     if (outcome.Stopped()) {
         ClearVerdict();
         messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");
