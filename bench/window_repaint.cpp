@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -91,7 +92,8 @@ Timing TimePress(const Press& press, PaintCounter& counter) {
 }
 
 // The floor: a bare window of line edits the size and font of the
-// window's boxes, `changed` of them given a new text each round.
+// window's boxes, each given a new text each round: one for every box,
+// label and table cell the window's press changed.
 class BareBoxes {
 public:
     explicit BareBoxes(int count) {
@@ -100,10 +102,10 @@ public:
         for (int i = 0; i < count; ++i) {
             auto* box = new QLineEdit(&window_);
             box->setReadOnly(true);
-            box->setGeometry(10 + 60 * (i % 5), 10 + 30 * (i / 5), 50, 20);
+            box->setGeometry(10 + 60 * (i % 6), 10 + 30 * (i / 6), 50, 20);
             boxes_.push_back(box);
         }
-        window_.setFixedSize(320, 40 + 30 * (count / 5));
+        window_.setFixedSize(380, 40 + 30 * (count / 6));
         window_.move(900, 100);
         window_.show();
         // Shown and painted before anything is counted.
@@ -130,23 +132,49 @@ private:
     bool heavy_ = false;
 };
 
-// The texts of the window's boxes and labels, to tell which a press changed.
-QHash<QObject*, QString> Texts(QWidget& window) {
-    QHash<QObject*, QString> texts;
-    for (auto* box : window.findChildren<QLineEdit*>()) texts.insert(box, box->text());
-    for (auto* label : window.findChildren<QLabel*>()) texts.insert(label, label->text());
+// The texts of the window's boxes, labels and table cells, to tell which
+// a press changed: each is a box of the bare loop.
+QHash<QString, QString> Texts(QWidget& window) {
+    QHash<QString, QString> texts;
+    for (auto* box : window.findChildren<QLineEdit*>()) texts.insert(box->objectName(), box->text());
+    for (auto* label : window.findChildren<QLabel*>()) texts.insert(label->objectName(), label->text());
+    for (auto* table : window.findChildren<QTableWidget*>()) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* item = table->item(row, column);
+                texts.insert(QString("cell %1 %2").arg(row).arg(column), item ? item->text() : QString());
+            }
+        }
+    }
     return texts;
 }
 
-int ChangedBoxes(QWidget& window, const Press& press) {
+struct Changed {
+    int boxes = 0;  // line edits
+    int lines = 0;  // labels
+    int cells = 0;  // of the table
+    int total() const { return boxes + lines + cells; }
+};
+
+Changed ChangedBoxes(QWidget& window, const Press& press) {
     press.prepare();
     Repainted();
     const auto before = Texts(window);
     press.press();
     Repainted();
-    const auto after = Texts(window);
-    int changed = 0;
-    for (auto it = before.begin(); it != before.end(); ++it) changed += after.value(it.key()) != it.value();
+    auto after = Texts(window);
+    for (auto it = before.begin(); it != before.end(); ++it) after.insert(it.key(), after.value(it.key()));
+    Changed changed;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (before.value(it.key()) == it.value()) continue;
+        if (it.key().startsWith("cell ")) {
+            ++changed.cells;
+        } else if (window.findChild<QLineEdit*>(it.key())) {
+            ++changed.boxes;
+        } else {
+            ++changed.lines;
+        }
+    }
     return changed;
 }
 
@@ -159,8 +187,8 @@ std::string Stats(std::vector<double> values, const char* format) {
 }
 
 void Measure(const char* what, ShownWindow& shown, const Press& press, int pairs, int presses) {
-    const int changed = ChangedBoxes(shown.window, press);
-    BareBoxes bare(std::max(changed, 1));
+    const Changed changed = ChangedBoxes(shown.window, press);
+    BareBoxes bare(std::max(changed.total(), 1));
     PaintCounter counter, bareCounter;
     QApplication::instance()->installEventFilter(&counter);
     QApplication::instance()->installEventFilter(&bareCounter);
@@ -192,10 +220,11 @@ void Measure(const char* what, ShownWindow& shown, const Press& press, int pairs
     }
     QApplication::instance()->removeEventFilter(&counter);
     QApplication::instance()->removeEventFilter(&bareCounter);
-    std::printf("%s: %d boxes and labels changed, %d pairs of %d presses\n", what, changed, pairs, presses);
+    std::printf("%s: %d texts changed (%d boxes, %d labels, %d table cells), %d pairs of %d presses\n", what,
+                changed.total(), changed.boxes, changed.lines, changed.cells, pairs, presses);
     std::printf("  press to repainted window, us: %s\n", Stats(wholes, "%.0f").c_str());
     std::printf("  repaint after the press, us:   %s\n", Stats(repaints, "%.0f").c_str());
-    std::printf("  bare loop of %d boxes, us:     %s\n", std::max(changed, 1), Stats(bares, "%.0f").c_str());
+    std::printf("  bare loop of %d boxes, us:     %s\n", std::max(changed.total(), 1), Stats(bares, "%.0f").c_str());
     std::printf("  ratio per pair, repaint / bare loop: %s\n", Stats(ratios, "%.2f").c_str());
     std::printf("  ratio per pair, press / bare loop:   %s\n", Stats(wholeRatios, "%.2f").c_str());
     const double count = pairs * presses;
@@ -220,7 +249,7 @@ int main(int argc, char** argv) {
     bool heavy = false;
     const Press typed{[&] {
                           heavy = !heavy;
-                          load->setText(heavy ? "60.5" : "10");
+                          load->setText(heavy ? "60.5" : "58");
                       },
                       [&] { calc->click(); }};
     const Press unchanged{[] {}, [&] { calc->click(); }};
