@@ -11,12 +11,8 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
-#include "fake_user_messages.h"
-#include "fake_window_dialogs.h"
-#include "recording_printer.h"
-#include "ui/main_window.h"
+#include "shown_main_window.h"
 
 using namespace punchcheck;
 
@@ -59,27 +55,9 @@ QStringList Cells(const QTableWidget& table) {
     return cells;
 }
 
-struct Window {
-    FakeUserMessages messages;
-    FakeWindowDialogs dialogs;
-    RecordingPrinter printer;
-    std::unique_ptr<MainWindow> main;
-
-    Window() {
-        main = std::make_unique<MainWindow>(messages, [this] { return std::make_unique<ForwardingPrinter>(printer); },
-                                            dialogs);
-        main->show();
-        if (!QTest::qWaitForWindowExposed(main.get())) qFatal("the main window was not shown");
-        QTRY_VERIFY(!control<QLineEdit>("Pbox")->text().isEmpty());
-        QTest::qWait(50);
-    }
-    template <typename T>
-    T* control(const char* name) const { return main->findChild<T*>(name); }
-    void type(const char* name, const QString& text) {
-        control<QLineEdit>(name)->selectAll();
-        QTest::keyClick(control<QLineEdit>(name), Qt::Key_Backspace);
-        QTest::keyClicks(control<QLineEdit>(name), text);
-    }
+// The window shown and settled: its first paints are over.
+struct Window : ShownMainWindow {
+    Window() { QTest::qWait(50); }
 };
 
 using Action = std::function<void(Window&)>;
@@ -100,7 +78,7 @@ void RepaintsTest::checkRepaintsOnlyWhatItChanged_data() {
     QTest::addColumn<Action>("action");
     QTest::addColumn<QStringList>("mayRepaint");  // the action's own control, which shows it was used
     const Action nothing = [](Window&) {};
-    const Action calc = [](Window& w) { w.control<QPushButton>("CalcBt")->click(); };
+    const Action calc = [](Window& w) { w.box<QPushButton>("CalcBt")->click(); };
     QTest::newRow("\"&Calc\" on unchanged boxes") << nothing << calc << QStringList{};
     QTest::newRow("\"&Calc\" after a new column load") << Action([](Window& w) { w.type("UnBox", "60.5"); }) << calc
                                                          << QStringList{};
@@ -108,11 +86,11 @@ void RepaintsTest::checkRepaintsOnlyWhatItChanged_data() {
         << Action([](Window& w) { w.type("dBox", "25"); }) << calc << QStringList{};
     QTest::newRow("a case step") << nothing
                                  << Action([](Window& w) {
-                                        w.control<QScrollBar>("IncDec")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                                        w.box<QScrollBar>("IncDec")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
                                     })
                                  << QStringList{"IncDec", "Picture1"};
     QTest::newRow("the case factor ticked")
-        << nothing << Action([](Window& w) { w.control<QCheckBox>("Check1")->click(); }) << QStringList{"Check1"};
+        << nothing << Action([](Window& w) { w.box<QCheckBox>("Check1")->click(); }) << QStringList{"Check1"};
 }
 
 void RepaintsTest::checkRepaintsOnlyWhatItChanged() {
@@ -123,7 +101,7 @@ void RepaintsTest::checkRepaintsOnlyWhatItChanged() {
     before(w);
     QTest::qWait(50);
     const QHash<QString, QString> was = Texts(*w.main);
-    auto* table = w.control<QTableWidget>("PerimeterTable");
+    auto* table = w.box<QTableWidget>("PerimeterTable");
     const QStringList cellsWere = Cells(*table);
 
     PaintCounts counts;
