@@ -55,12 +55,12 @@ public:
     // The printer and the number of copies chosen in a QPrintDialog on
     // `chosen`; the job goes through libcups like OpenDefault's.
     static std::unique_ptr<QtPrinter> OpenChosen(const QPrinter& chosen, const QString& title = {});
-    // `copies` of the job to `destination` (empty: the default) through
-    // `cups`: libcups as the program links it, for the two above, or as a
-    // program that loads it on its first print found it. OpenDefault,
-    // OpenChosen and OpenPreview need Qt's print support and libcups; the
-    // others need neither, so that a program that only writes PDFs loads
-    // neither.
+    // `copies` of a job to `destination` (empty: the default destination)
+    // through `cups`: the libcups calls linked into the program, as the two
+    // above use them, or those a program loaded with libcups on its first
+    // print. OpenDefault, OpenChosen and OpenPreview need Qt's print
+    // support and libcups (platform_qt); this opener and the PDF ones need
+    // neither (qt_pages), so that a program that writes PDFs loads neither.
     static std::unique_ptr<QtPrinter> OpenCupsJob(const CupsCalls& cups, std::string destination, int copies,
                                                   const QString& title);
     // A PDF file at `path` with `title` as its Title and "PunchCheck" and the

@@ -23,6 +23,7 @@
 #include "ui/case_pictures.h"
 #include "ui/case_selector.h"
 #include "ui/form1_layout.h"
+#include "ui/own_background.h"
 #include "ui/picture_view.h"
 #include "ui/window_fonts.h"
 
@@ -60,15 +61,11 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
     return nullptr;
 }
 
-// A control that changes repaints alone when it paints the window's
-// background under itself: the frame and the window below it stay as they
-// are on screen. The labels keep the background they lie on, as a longer
-// code word may reach under its neighbour.
-void PaintOwnBackground(QWidget* control, ControlKind kind) {
-    if (kind == ControlKind::Label || kind == ControlKind::Picture) return;
-    control->setBackgroundRole(QPalette::Window);
-    control->setAutoFillBackground(true);
-}
+// Every control but the labels paints its own background, so that one
+// that changes repaints alone. The labels keep the background they lie on,
+// as a longer code word may reach under its neighbour; the picture covers
+// its box itself.
+bool PaintsOwnBackground(ControlKind kind) { return kind != ControlKind::Label && kind != ControlKind::Picture; }
 
 void MarkBoxedLabel(QLabel* label, const QColor& background, const QColor& text) {
     label->setAlignment(Qt::AlignCenter);
@@ -144,7 +141,7 @@ void Form1::BuildControls() {
         QWidget* container = *entry.container ? controls_.value(entry.container) : this;
         QWidget* control = CreateControl(entry, container);
         control->setObjectName(entry.name);
-        PaintOwnBackground(control, entry.kind);
+        if (PaintsOwnBackground(entry.kind)) PaintOwnBackground(*control);
         if (entry.font != ControlFont::Default) {
             control->setFont(WindowFont(entry.font == ControlFont::BoldLarge ? 9.75 : 8.25, true));
         }

@@ -11,21 +11,15 @@
 #include "calc/number_text.h"
 #include "report/en1992_texts.h"
 #include "report/further_check_texts.h"
+#include "ui/own_background.h"
 
 namespace punchcheck {
 
 namespace {
 
-// The panel and its lines paint the window's background under themselves:
-// a line that changes repaints alone, not the window under it.
-void PaintOwnBackground(QWidget* widget) {
-    widget->setBackgroundRole(QPalette::Window);
-    widget->setAutoFillBackground(true);
-}
-
 QLabel* PanelLabel(QWidget* parent, const char* name, const char* accessible) {
     auto* label = new QLabel(parent);
-    PaintOwnBackground(label);
+    PaintOwnBackground(*label);
     label->setObjectName(name);
     label->setAccessibleName(accessible);
     label->setWordWrap(true);
@@ -79,7 +73,9 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     setObjectName("FurtherChecks");
     setAccessibleName("Further checks");
     setFrameShape(QFrame::StyledPanel);
-    PaintOwnBackground(this);
+    // The panel and its lines paint their own background: a line that
+    // changes repaints alone.
+    PaintOwnBackground(*this);
     table_->setObjectName("PerimeterTable");
     table_->setAccessibleName("Perimeters");
     table_->setAccessibleDescription("Each perimeter's distance from the faces, length, net load, stress and links");
