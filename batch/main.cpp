@@ -4,28 +4,19 @@
 // hands the whole run to: a run without pages then loads no toolkit and
 // no print libraries.
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <unistd.h>
 
 #include "batch/batch_program.h"
+#include "batch/own_folder.h"
 
 using namespace punchcheck;
 
 namespace {
 
 constexpr const char* PageProgram = "punchcheck-batch-pages";
-
-// The folder of this program's own file.
-std::string OwnFolder() {
-    std::string path(PATH_MAX, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (n <= 0) return {};
-    path.resize(static_cast<std::size_t>(n));
-    return path.substr(0, path.rfind('/'));
-}
 
 // Hands the run to the page program: beside this one in a build folder,
 // else where the package installs it. Both are found from this program's

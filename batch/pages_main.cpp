@@ -1,6 +1,8 @@
 // punchcheck-batch-pages: punchcheck-batch with the report pages, into one
 // PDF or one print job. punchcheck-batch hands a run with --pdf or --print
-// to it, with the same arguments; it is not run by hand.
+// to it, with the same arguments; it is not run by hand. It links Qt's
+// painting alone; libcups comes with punchcheck-batch-cups, loaded for a
+// print.
 #include <QFile>
 #include <QGuiApplication>
 
@@ -9,6 +11,7 @@
 
 #include "batch/batch_program.h"
 #include "batch/batch_run.h"
+#include "batch/loaded_cups.h"
 #include "batch/pdf_target.h"
 #include "batch/print_failure.h"
 #include "calc/failure.h"
@@ -38,7 +41,7 @@ public:
             return true;
         }
         try {
-            printer_ = QtPrinter::OpenDefault(title);
+            printer_ = QtPrinter::OpenCupsJob(LoadedCups(), "", 1, title);
             printer_->KeepDocumentOpen();
             pages = printer_.get();
         } catch (const std::exception& e) {

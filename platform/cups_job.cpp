@@ -140,4 +140,12 @@ void SubmitCupsJob(const CupsJob& job, std::string_view document) {
     }
 }
 
+void SubmitCupsPdf(const std::string& destination, const std::string& title, int copies, std::string_view document) {
+    CupsJob job;
+    job.destination = destination;
+    job.title = title;
+    job.copies = copies;
+    SubmitCupsJob(job, document);
+}
+
 }  // namespace punchcheck

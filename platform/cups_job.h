@@ -39,4 +39,14 @@ void FindCupsDestination(std::string& destination);
 // cancelled and purged, so nothing half-made stays queued or listed.
 void SubmitCupsJob(const CupsJob& job, std::string_view document);
 
+// SubmitCupsJob of a PDF document as `copies` copies named `title`.
+void SubmitCupsPdf(const std::string& destination, const std::string& title, int copies, std::string_view document);
+
+// The two calls a print makes, for a program that loads libcups only when
+// it first prints: it takes them from the library it loads then.
+struct CupsCalls {
+    void (*findDestination)(std::string& destination);
+    void (*submitPdf)(const std::string& destination, const std::string& title, int copies, std::string_view document);
+};
+
 }  // namespace punchcheck

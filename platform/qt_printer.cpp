@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QFile>
 
 #include <malloc.h>
@@ -64,26 +63,14 @@ void SaveWhole(const std::string& path, WholeFile& file, const QByteArray& pdf) 
 
 }  // namespace
 
-std::unique_ptr<QtPrinter> QtPrinter::OpenDefault(const QString& title) {
-    std::string destination;
-    FindCupsDestination(destination);
-    CupsJob job;
-    job.destination = destination;
-    job.title = title.isEmpty() ? DefaultJobTitle : title.toStdString();
+std::unique_ptr<QtPrinter> QtPrinter::OpenCupsJob(const CupsCalls& cups, std::string destination, int copies,
+                                                   const QString& title) {
+    cups.findDestination(destination);
+    const std::string name = title.isEmpty() ? DefaultJobTitle : title.toStdString();
     return std::unique_ptr<QtPrinter>(new QtPrinter(
-        [job](const QByteArray& pdf) { SubmitCupsJob(job, std::string_view(pdf.constData(), pdf.size())); },
-        title));
-}
-
-std::unique_ptr<QtPrinter> QtPrinter::OpenChosen(const QPrinter& chosen, const QString& title) {
-    std::string destination = chosen.printerName().toStdString();
-    FindCupsDestination(destination);
-    CupsJob job;
-    job.destination = destination;
-    job.title = title.isEmpty() ? DefaultJobTitle : title.toStdString();
-    job.copies = std::max(1, chosen.copyCount());
-    return std::unique_ptr<QtPrinter>(new QtPrinter(
-        [job](const QByteArray& pdf) { SubmitCupsJob(job, std::string_view(pdf.constData(), pdf.size())); },
+        [cups, destination, name, copies](const QByteArray& pdf) {
+            cups.submitPdf(destination, name, copies, std::string_view(pdf.constData(), pdf.size()));
+        },
         title));
 }
 
@@ -105,16 +92,12 @@ std::unique_ptr<QtPrinter> QtPrinter::OpenPdfInto(WholeFile& file, const QString
     return std::unique_ptr<QtPrinter>(new QtPrinter([&file](const QByteArray& pdf) { SaveWhole(file.Target(), file, pdf); }, title));
 }
 
-std::unique_ptr<QtPrinter> QtPrinter::OpenPreview(QPrinter& target) {
-    return std::unique_ptr<QtPrinter>(new QtPrinter(target));
-}
-
 QtPrinter::QtPrinter(Delivery deliver, const QString& title)
     : deliver_(std::move(deliver)), title_(title), font_(ReportFont()), fontKey_(font_.key()) {
     StartPdf();
 }
 
-QtPrinter::QtPrinter(QPrinter& target) : device_(&target), font_(ReportFont()), fontKey_(font_.key()) {}
+QtPrinter::QtPrinter(QPagedPaintDevice& target) : device_(&target), font_(ReportFont()), fontKey_(font_.key()) {}
 
 QtPrinter::~QtPrinter() = default;
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/laid_out_texts.h"
@@ -19,6 +20,7 @@ class QPrinter;
 
 namespace punchcheck {
 
+struct CupsCalls;
 class WholeFile;
 
 // The print device on Qt's painting. Each page is drawn up in memory and
@@ -53,6 +55,14 @@ public:
     // The printer and the number of copies chosen in a QPrintDialog on
     // `chosen`; the job goes through libcups like OpenDefault's.
     static std::unique_ptr<QtPrinter> OpenChosen(const QPrinter& chosen, const QString& title = {});
+    // `copies` of a job to `destination` (empty: the default destination)
+    // through `cups`: the libcups calls linked into the program, as the two
+    // above use them, or those a program loaded with libcups on its first
+    // print. OpenDefault, OpenChosen and OpenPreview need Qt's print
+    // support and libcups (platform_qt); this opener and the PDF ones need
+    // neither (qt_pages), so that a program that writes PDFs loads neither.
+    static std::unique_ptr<QtPrinter> OpenCupsJob(const CupsCalls& cups, std::string destination, int copies,
+                                                  const QString& title);
     // A PDF file at `path` with `title` as its Title and "PunchCheck" and the
     // version as its Creator. The document is written as a WholeFile when it
     // ends, so the file is complete or not there (an older file of that name
@@ -102,7 +112,7 @@ private:
     // What becomes of a finished in-memory PDF; throws PrinterError.
     using Delivery = std::function<void(const QByteArray& pdf)>;
     QtPrinter(Delivery deliver, const QString& title);
-    explicit QtPrinter(QPrinter& target);
+    explicit QtPrinter(QPagedPaintDevice& target);
     void StartPdf();
     double ToDots(double twips) const;
     double ToTwips(double dots) const;

@@ -23,6 +23,7 @@
 #include "ui/case_pictures.h"
 #include "ui/case_selector.h"
 #include "ui/form1_layout.h"
+#include "ui/own_background.h"
 #include "ui/picture_view.h"
 #include "ui/window_fonts.h"
 
@@ -60,6 +61,12 @@ QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
     return nullptr;
 }
 
+// Every control but the labels paints its own background, so that one
+// that changes repaints alone. The labels keep the background they lie on,
+// as a longer code word may reach under its neighbour; the picture covers
+// its box itself.
+bool PaintsOwnBackground(ControlKind kind) { return kind != ControlKind::Label && kind != ControlKind::Picture; }
+
 void MarkBoxedLabel(QLabel* label, const QColor& background, const QColor& text) {
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -94,6 +101,15 @@ void MarkReading(QLineEdit* box, const NumberReading& reading) {
                                   : QString("Read as %1").arg(QString::number(reading.value, 'g', 7)));
 }
 
+// Writes a box with what the record already holds: no edit by the user.
+// A box whose text stays is not written, so it does not repaint.
+void WriteBox(QLineEdit* box, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (box->text() == shown) return;
+    const QSignalBlocker quiet(box);
+    box->setText(shown);
+}
+
 }  // namespace
 
 Form1::Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent)
@@ -125,6 +141,7 @@ void Form1::BuildControls() {
         QWidget* container = *entry.container ? controls_.value(entry.container) : this;
         QWidget* control = CreateControl(entry, container);
         control->setObjectName(entry.name);
+        if (PaintsOwnBackground(entry.kind)) PaintOwnBackground(*control);
         if (entry.font != ControlFont::Default) {
             control->setFont(WindowFont(entry.font == ControlFont::BoldLarge ? 9.75 : 8.25, true));
         }
@@ -309,15 +326,9 @@ void Form1::ShowResults(const CheckOutcome& outcome) {
         {"abox", FormatValue(data_.a)},
         {"bbox", FormatValue(data_.b)},
     };
-    // The record already holds what the boxes are given: writing them is
-    // no edit by the user.
     for (const auto& [name, text] : texts) {
         auto* box = Control<QLineEdit>(name);
-        const QString shown = QString::fromStdString(text);
-        if (box->text() != shown) {
-            const QSignalBlocker quiet(box);
-            box->setText(shown);
-        }
+        WriteBox(box, text);
         MarkReading(box, {0, true});
     }
 }
@@ -377,7 +388,7 @@ void Form1::ChooseCode(const CodeChoice& choice) {
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
     CheckOutcome outcome = code_->code().Check(data_);
-    Control<QLineEdit>("Pbox")->setText(QString::fromStdString(ResultText("P", outcome)));
+    WriteBox(Control<QLineEdit>("Pbox"), ResultText("P", outcome));
     if (outcome.Stopped()) {
         ClearVerdict();
         messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");

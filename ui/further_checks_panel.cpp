@@ -2,12 +2,16 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <array>
 
 #include "calc/number_text.h"
 #include "report/en1992_texts.h"
 #include "report/further_check_texts.h"
+#include "ui/own_background.h"
 
 namespace punchcheck {
 
@@ -15,6 +19,7 @@ namespace {
 
 QLabel* PanelLabel(QWidget* parent, const char* name, const char* accessible) {
     auto* label = new QLabel(parent);
+    PaintOwnBackground(*label);
     label->setObjectName(name);
     label->setAccessibleName(accessible);
     label->setWordWrap(true);
@@ -22,11 +27,39 @@ QLabel* PanelLabel(QWidget* parent, const char* name, const char* accessible) {
     return label;
 }
 
-QTableWidgetItem* Cell(const std::string& text) {
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+// Each writer below changes only what differs from what is on screen, so
+// that only that repaints; most say whether they changed anything.
+
+bool SetLine(QLabel& line, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (line.text() == shown) return false;
+    line.setText(shown);
+    return true;
+}
+
+// A cell keeps its item; only its text is written.
+void SetCell(QTableWidget& table, int row, int column, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (QTableWidgetItem* item = table.item(row, column)) {
+        if (item->text() != shown) item->setText(shown);
+        return;
+    }
+    auto* item = new QTableWidgetItem(shown);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    table.setItem(row, column, item);
+}
+
+bool SetRowCount(QTableWidget& table, int rows) {
+    if (table.rowCount() == rows) return false;
+    table.setRowCount(rows);
+    return true;
+}
+
+bool SetShown(QWidget& widget, bool shown) {
+    if (widget.isVisibleTo(widget.parentWidget()) == shown) return false;
+    widget.setVisible(shown);
+    return true;
 }
 
 }  // namespace
@@ -40,6 +73,9 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     setObjectName("FurtherChecks");
     setAccessibleName("Further checks");
     setFrameShape(QFrame::StyledPanel);
+    // The panel and its lines paint their own background: a line that
+    // changes repaints alone.
+    PaintOwnBackground(*this);
     table_->setObjectName("PerimeterTable");
     table_->setAccessibleName("Perimeters");
     table_->setAccessibleDescription("Each perimeter's distance from the faces, length, net load, stress and links");
@@ -61,40 +97,70 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
 
 void FurtherChecksPanel::Show(const DesignData& inputs, const CheckResults& results, const PassingSizes& sizes) {
     const float d = inputs.d;
+    bool rows = false;
     std::string summary;
     if (results.en1992) {
         // EN 1992-1-1 checks one control perimeter: no list of them.
-        face_->setText(QString::fromStdString(En1992FaceLine(results.face)));
-        table_->setRowCount(0);
-        table_->hide();
+        rows |= SetRowCount(*table_, 0);
+        rows |= SetShown(*table_, false);
         for (const std::string& line : En1992LinkLines(results)) summary += (summary.empty() ? "" : "\n") + line;
     } else {
-        face_->setText(QString::fromStdString(FaceLine(results.face)));
-        table_->show();
-        table_->setRowCount(static_cast<int>(results.perimeters.size()));
+        rows |= SetShown(*table_, true);
+        rows |= SetRowCount(*table_, static_cast<int>(results.perimeters.size()));
         for (int row = 0; row < table_->rowCount(); ++row) {
             const PerimeterCheck& p = results.perimeters[static_cast<std::size_t>(row)];
-            table_->setItem(row, 0, Cell(FormatValue(p.x)));
-            table_->setItem(row, 1, Cell(FormatPerimeter(p.P)));
-            table_->setItem(row, 2, Cell(FormatValue(p.Qnet)));
-            table_->setItem(row, 3, Cell(FormatValue(p.V)));
-            table_->setItem(row, 4, Cell(LinksText(p)));
+            SetCell(*table_, row, 0, FormatValue(p.x));
+            SetCell(*table_, row, 1, FormatPerimeter(p.P));
+            SetCell(*table_, row, 2, FormatValue(p.Qnet));
+            SetCell(*table_, row, 3, FormatValue(p.V));
+            SetCell(*table_, row, 4, LinksText(p));
         }
         summary = LinksSummary(results, d);
         if (LinksOf(results) == LinkNeed::Needed) summary += "\n" + LinkLayoutLine(d) + ".";
     }
-    summary_->setText(QString::fromStdString(summary));
-    passing_->setText(QString::fromStdString(PassingSizesLine(sizes)));
+    const std::array<bool, LineCount> rewritten{
+        SetLine(*face_, results.en1992 ? En1992FaceLine(results.face) : FaceLine(results.face)),
+        SetLine(*summary_, summary),
+        SetLine(*passing_, PassingSizesLine(sizes)),
+    };
     empty_ = false;
+    Settle(rewritten, rows);
 }
 
 void FurtherChecksPanel::Clear() {
     if (empty_) return;
     face_->clear();
-    table_->setRowCount(0);
+    const bool rows = SetRowCount(*table_, 0);
     summary_->clear();
     passing_->clear();
     empty_ = true;
+    Settle({true, true, true}, rows);
+}
+
+void FurtherChecksPanel::Settle(const std::array<bool, LineCount>& rewritten, bool rows) {
+    // Everything the new contents move is laid out now, before the panel
+    // paints, so that it paints once: the lines that grew or shrank and the
+    // table under them; the table's rows, which it would otherwise lay out
+    // on a timer after the first paint; and the text of each line written
+    // or resized, which a selectable label lays out in its paint and then
+    // asks to be painted again. What did not change is left alone: each of
+    // these repaints what it touches.
+    const std::array<QLabel*, LineCount> lines{face_, summary_, passing_};
+    std::array<QSize, LineCount> sizes;
+    for (std::size_t i = 0; i < LineCount; ++i) sizes[i] = lines[i]->size();
+    if (rows) {
+        // Rows that come or go widen or narrow the row numbers, and the
+        // columns stretch to the rest: the table would repaint the columns
+        // again on a timer, after the paint that already shows them.
+        const QSignalBlocker columnsLaidOutHere(table_->horizontalHeader());
+        layout()->activate();
+        table_->doItemsLayout();
+    } else {
+        layout()->activate();
+    }
+    for (std::size_t i = 0; i < LineCount; ++i) {
+        if (rewritten[i] || lines[i]->size() != sizes[i]) lines[i]->heightForWidth(lines[i]->width());
+    }
 }
 
 }  // namespace punchcheck

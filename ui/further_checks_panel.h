@@ -2,6 +2,9 @@
 
 #include <QFrame>
 
+#include <array>
+#include <cstddef>
+
 #include "calc/check_outcome.h"
 #include "calc/design_data.h"
 #include "calc/passing_sizes.h"
@@ -28,6 +31,12 @@ public:
     static constexpr int PanelWidth = 430;
 
 private:
+    static constexpr std::size_t LineCount = 3;
+    // Lays out now what the new contents move: `rewritten` says which of
+    // the face, links and passing lines were written, `rows` whether the
+    // table's rows changed.
+    void Settle(const std::array<bool, LineCount>& rewritten, bool rows);
+
     QLabel* face_;
     QTableWidget* table_;
     QLabel* summary_;

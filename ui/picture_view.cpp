@@ -7,6 +7,9 @@ namespace punchcheck {
 void PictureView::setImage(const QImage& image) {
     image_ = image;
     setFixedSize(image.size());  // the box sizes itself to its picture
+    // A picture without transparency covers the whole box: nothing under
+    // it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !image.isNull() && !image.hasAlphaChannel());
     update();
 }
 

@@ -181,6 +181,7 @@ private slots:
     void pdfThatCannotBeWrittenIsAClearError_data();
     void pdfThatCannotBeWrittenIsAClearError();
     void printSendsOneJob();
+    void printWithoutThePrintLibraryTellsWhy();
     void printFailureReadsAsSentences_data();
     void printFailureReadsAsSentences();
 
@@ -810,6 +811,32 @@ void BatchProgramTest::printSendsOneJob() {
     QTRY_COMPARE_WITH_TIMEOUT(scheduler.CompletedJobCount(), 1, 20000);
     QCOMPARE(scheduler.Jobs().size(), 1);
     QCOMPARE(PageCount(scheduler.Jobs()[0]), 7);
+}
+
+// The page program loads libcups for a print only, from the library beside
+// it: without that library a print says why and prints nothing, the
+// results are written all the same, and a PDF needs no print library.
+void BatchProgramTest::printWithoutThePrintLibraryTellsWhy() {
+    PrivateCupsScheduler scheduler;
+    QVERIFY2(scheduler.running(), qPrintable(scheduler.errorLog()));
+    QVERIFY(scheduler.AddDefaultQueue());
+    QTemporaryDir here;
+    const QString batch = here.filePath("punchcheck-batch");
+    QVERIFY(QFile::copy(PUNCHCHECK_BATCH, batch));
+    QVERIFY(QFile::copy(PUNCHCHECK_BATCH_PAGES, here.filePath("punchcheck-batch-pages")));
+    const Outcome run = RunProgram(batch, {"--print", "--quiet", Example()});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QRegularExpression("^There was a problem printing to your printer\\. The print library could "
+                                                 "not be loaded: [^\\n]*punchcheck-batch-cups\\.so[^\\n]*\\n",
+                                                 QRegularExpression::MultilineOption)),
+             qPrintable(run.err));
+    QVERIFY(run.out.contains("9 columns: 6 OK, 1 NOT OK, 2 rejected"));
+    QVERIFY(scheduler.Jobs().isEmpty());
+
+    const QString pdf = here.filePath("floor3.pdf");
+    const Outcome pages = RunProgram(batch, {"--quiet", "--pdf", pdf, Example()});
+    QCOMPARE(pages.status, 2);  // two rows of the example are rejected
+    QCOMPARE(PageCount(pdf), 7);
 }
 
 void BatchProgramTest::printFailureReadsAsSentences_data() {

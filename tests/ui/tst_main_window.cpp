@@ -33,6 +33,7 @@
 #include "fake_window_dialogs.h"
 #include "platform/qt_user_messages.h"
 #include "recording_printer.h"
+#include "shown_main_window.h"
 #include "std_string_compare.h"
 #include "umask_guard.h"
 #include "ui/case_pictures.h"
@@ -54,26 +55,7 @@ const char* const Boxes[] = {"ComentBox", "FyBox", "FcuBox", "ULbox", "UnBox", "
                              "T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32",
                              "QnetBox", "Pbox", "Vbox", "VcBox"};
 
-struct Window {
-    FakeUserMessages messages;
-    FakeWindowDialogs dialogs;
-    RecordingPrinter printer;
-    std::unique_ptr<MainWindow> main;
-
-    Window() {
-        main = std::make_unique<MainWindow>(messages, [this] { return std::make_unique<ForwardingPrinter>(printer); },
-                                            dialogs);
-        main->show();
-        if (!QTest::qWaitForWindowExposed(main.get())) qFatal("the main window was not shown");
-        QTRY_VERIFY(!box("Pbox")->text().isEmpty());
-    }
-    template <typename T = QLineEdit>
-    T* box(const char* name) const { return main->findChild<T*>(name); }
-    void type(const char* name, const QString& text) {
-        box(name)->selectAll();
-        QTest::keyClick(box(name), Qt::Key_Backspace);
-        QTest::keyClicks(box(name), text);
-    }
+struct Window : ShownMainWindow {
     void trigger(const char* action) { main->findChild<QAction*>(action)->trigger(); }
     QStringList texts() const {
         QStringList all;

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# What --pdf costs over the same run without pages, for a schedule of one
+# row: the start of the page program, its fonts and the one page. Each
+# round runs, for every build in turn, the batch without pages and then
+# with --pdf; each such pair gives one difference. Prints the min, median
+# and max of the differences, and of the runs, for each build.
+#   bench/pdf_start.sh ROUNDS BUILD...
+set -euo pipefail
+rounds=$1
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$1/bench/make_schedule" 1 > "$work/one.csv"
+
+# Milliseconds of one run, its output thrown away, to the microsecond.
+millis() {
+  local start=$EPOCHREALTIME
+  "$@" > /dev/null 2>&1 || true
+  awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
+}
+stats() { sort -g | awk '{ v[NR] = $1 } END { printf "min %.1f, median %.1f, max %.1f", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
+
+for build in "$@"; do  # once each, for the caches
+  millis "$build/batch/punchcheck-batch" --quiet --format csv --pdf "$work/one.pdf" "$work/one.csv" > /dev/null
+done
+for ((i = 0; i < rounds; i++)); do
+  n=0
+  for build in "$@"; do
+    n=$((n + 1))
+    plain=$(millis "$build/batch/punchcheck-batch" --quiet --format csv "$work/one.csv")
+    pages=$(millis "$build/batch/punchcheck-batch" --quiet --format csv --pdf "$work/one.pdf" "$work/one.csv")
+    echo "$plain $pages" >> "$work/build$n"
+  done
+done
+n=0
+for build in "$@"; do
+  n=$((n + 1))
+  echo "$build, one row, $rounds rounds:"
+  echo "  without pages, ms: $(awk '{ print $1 }' "$work/build$n" | stats)"
+  echo "  --pdf, ms:         $(awk '{ print $2 }' "$work/build$n" | stats)"
+  echo "  --pdf over the run without pages, per pair, ms: $(awk '{ print $2 - $1 }' "$work/build$n" | stats)"
+done
