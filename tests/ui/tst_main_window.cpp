@@ -38,6 +38,7 @@
 #include "ui/check_files.h"
 #include "ui/design_basis.h"
 #include "ui/form1.h"
+#include "ui/further_checks_panel.h"
 #include "ui/main_window.h"
 #include "ui/print_library.h"
 #include "ui/qt_window_dialogs.h"
@@ -992,6 +993,10 @@ void MainWindowTest::printLibraryMissingLosesNothing() {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     auto* pbox = main.findChild<QLineEdit*>("Pbox");
     QTRY_VERIFY(!pbox->text().isEmpty());
+    // A check from a file, changed since.
+    const QString saved = folder.filePath("unprinted.punchcheck");
+    WriteSavedCheckFile(saved, main.form().CurrentCheck());
+    QVERIFY(main.files().OpenFile(saved));
     auto* comment = main.findChild<QLineEdit*>("ComentBox");
     comment->selectAll();
     QTest::keyClicks(comment, "C4 unsaved");
