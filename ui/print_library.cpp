@@ -15,13 +15,13 @@ constexpr const char* LibraryFile = "punchcheck-print.so";
 
 }  // namespace
 
-PrintLibrary::PrintLibrary(QString path) : library_(std::move(path)) {}
+PrintLibrary::PrintLibrary(const QString& path) : library_(path) {}
 
 QString PrintLibrary::InstalledPath() {
     // Found from the program's own file, not from the library path, so
     // that no other library of the same name is loaded.
     const QDir own(QCoreApplication::applicationDirPath());
-    const QString beside = own.filePath(LibraryFile);
+    QString beside = own.filePath(LibraryFile);
     if (QFileInfo::exists(beside)) return beside;
     return QDir::cleanPath(own.filePath(PUNCHCHECK_PRINT_FROM_BINDIR "/" + QString(LibraryFile)));
 }

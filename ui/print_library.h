@@ -14,7 +14,7 @@ class PrintSupport;
 class PrintLibrary {
 public:
     // The library at `path`; the default is where the program finds its own.
-    explicit PrintLibrary(QString path = InstalledPath());
+    explicit PrintLibrary(const QString& path = InstalledPath());
 
     static QString InstalledPath();
 
