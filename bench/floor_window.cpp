@@ -86,8 +86,10 @@ int main(int argc, char* argv[]) {
         case ControlKind::ScrollBar: w = new QScrollBar(Qt::Vertical, parent); break;
         case ControlKind::Picture: w = new QWidget(parent); break;
         }
-        w->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
-                       TwipsToPixels(entry.height));
+        // A control drawn without a size takes its content's, as in PunchCheck.
+        w->move(TwipsToPixels(entry.left), TwipsToPixels(entry.top));
+        if (entry.width > 0) w->setFixedSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height));
+        else w->adjustSize();
         made.insert(entry.name, w);
     }
     FurtherChecks(central)->setGeometry(form->width(), 0, PanelWidth, form->height());
