@@ -45,4 +45,11 @@ public:
     using Failure::Failure;
 };
 
+// What prints, previews and exports could not be loaded: nothing can be
+// printed this run, and nothing else is the worse for it.
+class PrintSupportMissing : public PrinterError {
+public:
+    using PrinterError::PrinterError;
+};
+
 }  // namespace punchcheck

@@ -216,6 +216,8 @@ void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMe
         const std::unique_ptr<Printer> printer = openPrinter();
         if (!printer) throw PrinterError("no printer");
         WriteReportPage(*printer, inputs, outcome, sizes, code);
+    } catch (const PrintSupportMissing& e) {
+        messages.Inform(PrintSupportMissingText, "", e.what());
     } catch (const std::exception& e) {
         // A page that was begun and not ended is abandoned by the printer.
         messages.Inform(failure, "", e.what());

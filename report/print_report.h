@@ -36,6 +36,10 @@ void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMe
                    const PrinterOpener& openPrinter, const std::string& failure,
                    const std::optional<PassingSizes>& sizes = std::nullopt, const DesignCode& code = Bs8110());
 inline constexpr const char* PrintFailure = "There was a problem printing to your printer.";
+// The one message of every print, preview and export while the print
+// library cannot be loaded; the detailed text says why.
+inline constexpr const char* PrintSupportMissingText =
+    "Printing, the print preview and PDF export are not available: the print library could not be loaded.";
 
 // The page itself: title, the name of `code` under it, comment, the rows of
 // inputs and results, the two formula lines, the verdict line of the first

@@ -122,7 +122,6 @@ Form1::Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent)
     setFixedSize(TwipsToPixels(FormWidthTwips), TwipsToPixels(FormHeightTwips));
     move(TwipsToPixels(1410), TwipsToPixels(1500));
 
-    for (int i = 0; i < CasePictureCount; ++i) pictures_[i] = CasePicture(i);
     BuildControls();
     ConnectEvents();
 
@@ -334,7 +333,11 @@ void Form1::ShowResults(const CheckOutcome& outcome) {
 }
 
 void Form1::ShowCase() {
-    Control<PictureView>("Picture1")->setImage(pictures_[PictureNumber(data_.CaseIdx, data_.Circular)]);
+    // Each picture is drawn when its case is first shown.
+    const int number = PictureNumber(data_.CaseIdx, data_.Circular);
+    QImage& picture = pictures_[static_cast<std::size_t>(number)];
+    if (picture.isNull()) picture = CasePicture(number);
+    Control<PictureView>("Picture1")->setImage(picture);
     Control<QLabel>("CaseLbl")->setText(QString::fromStdString(CaseCaption(data_.CaseIdx)));
 }
 

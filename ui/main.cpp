@@ -3,12 +3,12 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "platform/qt_printer.h"
 #include "platform/qt_user_messages.h"
 #include "punchcheck_version.h"
 #include "ui/case_pictures.h"
 #include "ui/check_files.h"
 #include "ui/main_window.h"
+#include "ui/print_library.h"
 #include "ui/qt_window_dialogs.h"
 #include "ui/quit_after_first_paint.h"
 
@@ -60,8 +60,11 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(CasePicture(0)).scaled(64, 64)));
 
     QtUserMessages messages;
-    QtWindowDialogs dialogs;
-    MainWindow window(messages, [] { return QtPrinter::OpenDefault(); }, dialogs);
+    // Qt's print support and libcups are loaded on the first print,
+    // preview or export, not before the window is up.
+    PrintLibrary printing;
+    QtWindowDialogs dialogs(printing);
+    MainWindow window(messages, printing.DefaultPrinter(), dialogs);
     messages.setParent(&window);
     QuitAfterFirstPaint::InstallIfAsked(window);
     window.show();

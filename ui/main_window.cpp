@@ -11,7 +11,6 @@
 #include <QStatusBar>
 
 #include "platform/printer.h"
-#include "platform/qt_printer.h"
 #include "platform/user_messages.h"
 #include "punchcheck_version.h"
 #include "ui/check_files.h"
@@ -112,7 +111,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 QString MainWindow::Title() const { return QString::fromStdString(form_->record().Comment).trimmed(); }
 
+bool MainWindow::PrintSupportLoaded() {
+    try {
+        dialogs_.LoadPrintSupport();
+        return true;
+    } catch (const PrintSupportMissing& e) {
+        messages_.Inform(PrintSupportMissingText, "", e.what());
+        return false;
+    }
+}
+
 void MainWindow::PrintChosen() {
+    if (!PrintSupportLoaded()) return;
     // The check first: a check that stops asks for no printer.
     form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
         PrintPage(inputs, outcome, sizes);
@@ -125,6 +135,7 @@ void MainWindow::PrintPage(const DesignData& inputs, const CheckOutcome& outcome
 }
 
 void MainWindow::PreviewPage() {
+    if (!PrintSupportLoaded()) return;
     form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
         // The preview is modal: the inputs cannot change while it is up, so
         // its Print button prints the page it showed, by the one print route.
@@ -141,6 +152,7 @@ void MainWindow::PreviewPage() {
 }
 
 void MainWindow::ExportPdf() {
+    if (!PrintSupportLoaded()) return;
     form_->ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
         const QFileInfo saved(files_->path());
         const QString base = saved.fileName().isEmpty() ? QDir::home().filePath("check")
@@ -148,7 +160,7 @@ void MainWindow::ExportPdf() {
         const QString path = WithSuffixAsked(dialogs_.ChoosePdfPath(this, base + ".pdf"), "pdf", "Export PDF", messages_);
         if (path.isEmpty()) return;
         const QString title = Title();
-        DeliverReport(inputs, outcome, messages_, [&] { return QtPrinter::OpenPdfExport(path, title); },
+        DeliverReport(inputs, outcome, messages_, [&] { return dialogs_.OpenPdfExport(path, title); },
                       QString("The PDF could not be written to \"%1\".").arg(QDir::toNativeSeparators(path))
                           .toStdString(),
                       sizes, form_->code().code());

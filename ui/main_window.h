@@ -34,6 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // False, after the one message that says so, when the print library
+    // cannot be loaded: nothing is checked, asked or written then.
+    bool PrintSupportLoaded();
     void PrintChosen();
     void PrintPage(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome,
                    const punchcheck::PassingSizes& sizes);

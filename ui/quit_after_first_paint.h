@@ -7,10 +7,10 @@
 
 namespace punchcheck {
 
-// For timing start-up from outside: with PUNCHCHECK_QUIT_AFTER_FIRST_PAINT
-// set, the program ends as soon as its window has painted its first frame,
-// so that launch to exit is launch to first paint plus a fixed teardown.
-// Without the variable nothing is installed.
+// For tests and profiles of start-up: with PUNCHCHECK_QUIT_AFTER_FIRST_PAINT
+// set, the program ends as soon as its window has painted its first frame.
+// (What the user waits for, the frame on screen, is timed from outside by
+// bench/first_frame.) Without the variable nothing is installed.
 class QuitAfterFirstPaint : public QObject {
 public:
     static void InstallIfAsked(QWidget& window) {

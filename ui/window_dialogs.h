@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+#include "platform/printer.h"
 #include "report/print_report.h"
 
 class QWidget;
@@ -32,6 +34,16 @@ public:
     virtual QString ChoosePdfPath(QWidget* parent, const QString& suggested) = 0;
     virtual QString ChooseSavePath(QWidget* parent, const QString& suggested) = 0;
     virtual QString ChooseOpenPath(QWidget* parent, const QString& folder) = 0;
+
+    // Loads what the print dialog, the preview and the export need, before
+    // the first of them; throws PrintSupportMissing when it cannot be loaded.
+    // Choosers that need nothing loaded have nothing to do.
+    virtual void LoadPrintSupport() {}
+    // The device "Export PDF" writes the page to: the file at `path`,
+    // written whole when the page ends. Choosers that export nothing refuse.
+    virtual std::unique_ptr<Printer> OpenPdfExport(const QString& /*path*/, const QString& /*title*/) {
+        throw PrinterError("no PDF can be written here");
+    }
 };
 
 }  // namespace punchcheck

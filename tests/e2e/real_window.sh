@@ -21,6 +21,10 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Check of punchi
 [ -n "$window" ] || { echo "FAIL: no window captioned 'Check of punching shear'"; exit 1; }
 # Let the first check fill the boxes before the picture is taken.
 sleep 1
+# Qt's print support and libcups come with the first print, not with the window.
+if grep -E 'libQt6PrintSupport|libcups|punchcheck-print' "/proc/$pid/maps"; then
+  echo "FAIL: the window loaded its print support before anything was printed"; exit 1
+fi
 "$grab" "$window" "$shot"
 echo "screenshot: $shot"
 

@@ -29,6 +29,7 @@
 #include "std_string_compare.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
+#include "ui/print_library.h"
 #include "ui/qt_window_dialogs.h"
 
 using namespace punchcheck;
@@ -266,8 +267,10 @@ void RealPrintingTest::previewPrintButtonReportsARejectingQueue() {
     QVERIFY(scheduler->AddDefaultQueue());
     QCOMPARE(PrivateCupsScheduler::Run("cupsreject", {PrivateCupsScheduler::QueueName}), 0);
     FakeUserMessages messages;
-    QtWindowDialogs dialogs;
-    MainWindow main(messages, [] { return QtPrinter::OpenDefault(); }, dialogs);
+    // The window's own print route: the print library, loaded on first use.
+    PrintLibrary printing(PUNCHCHECK_PRINT_LIBRARY);
+    QtWindowDialogs dialogs(printing);
+    MainWindow main(messages, printing.DefaultPrinter(), dialogs);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QTRY_COMPARE(main.findChild<QLineEdit*>("Pbox")->text(), QString("3240"));

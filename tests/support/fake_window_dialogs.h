@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/qt_printer.h"
 #include "recording_printer.h"
 #include "ui/window_dialogs.h"
 
@@ -36,6 +37,10 @@ public:
     QString ChoosePdfPath(QWidget*, const QString&) override { return Answer("pdf", pdfPath); }
     QString ChooseSavePath(QWidget*, const QString&) override { return Answer("save", savePath); }
     QString ChooseOpenPath(QWidget*, const QString&) override { return Answer("open", openPath); }
+    // The PDF is written for real, by the print device the library holds.
+    std::unique_ptr<Printer> OpenPdfExport(const QString& path, const QString& title) override {
+        return QtPrinter::OpenPdfExport(path, title);
+    }
 
 private:
     QString Answer(const char* kind, const QString& path) {

@@ -40,7 +40,9 @@
 #include "ui/check_files.h"
 #include "ui/design_basis.h"
 #include "ui/form1.h"
+#include "ui/further_checks_panel.h"
 #include "ui/main_window.h"
+#include "ui/print_library.h"
 #include "ui/qt_window_dialogs.h"
 #include "ui/recent_files.h"
 #include "ui/saved_check.h"
@@ -137,6 +139,9 @@ private slots:
     void savedCheckReopensUnderItsCode();
     void compareCodesFollowsTheVerdict();
     void printedPageIsOfTheChosenCode();
+    void printLibraryMissingLosesNothing_data();
+    void printLibraryMissingLosesNothing();
+    void realBoxSaysThePrintLibraryIsMissing();
 
 private:
     QTemporaryDir folder;
@@ -472,7 +477,8 @@ void MainWindowTest::everyInteractiveControlHasAName() {
 // closed from a timer once it has drawn the page of the new inputs.
 void MainWindowTest::realPreviewShowsTheCheckedPage() {
     FakeUserMessages messages;
-    QtWindowDialogs dialogs;
+    PrintLibrary printing(PUNCHCHECK_PRINT_LIBRARY);
+    QtWindowDialogs dialogs(printing);
     MainWindow main(messages, [] { return std::unique_ptr<Printer>(); }, dialogs);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -583,7 +589,8 @@ void MainWindowTest::realFileDialogAsksBeforeReplacing() {
     QTemporaryDir place;
     const QString existing = place.filePath("floor3.punchcheck");
     WriteBytes(existing, "another check\n");
-    QtWindowDialogs dialogs;
+    PrintLibrary printing(PUNCHCHECK_PRINT_LIBRARY);
+    QtWindowDialogs dialogs(printing);
     QWidget parent;
     QString question;
     QStringList steps;
@@ -952,4 +959,82 @@ void MainWindowTest::printedPageIsOfTheChosenCode() {
 }
 
 QTEST_MAIN(MainWindowTest)
+void MainWindowTest::printLibraryMissingLosesNothing_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("library");
+    const QString missing = folder.filePath("none/punchcheck-print.so");
+    for (const char* entry : {"PrintBt", "PrintAction", "PreviewAction", "ExportPdfAction"}) {
+        QTest::newRow(qPrintable(QString("%1, no file").arg(entry))) << entry << missing;
+        QTest::newRow(qPrintable(QString("%1, not the print library").arg(entry))) << entry << PUNCHCHECK_NO_PRINT_SUPPORT;
+    }
+}
+
+// A print library that cannot be loaded: every print, preview and export
+// says so once, and the window, its check and its unsaved edits stay.
+void MainWindowTest::printLibraryMissingLosesNothing() {
+    QFETCH(QString, entry);
+    QFETCH(QString, library);
+    FakeUserMessages messages;
+    PrintLibrary printing(library);
+    QtWindowDialogs dialogs(printing);
+    MainWindow main(messages, printing.DefaultPrinter(), dialogs);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* pbox = main.findChild<QLineEdit*>("Pbox");
+    QTRY_VERIFY(!pbox->text().isEmpty());
+    // A check from a file, changed since.
+    const QString saved = folder.filePath("unprinted.punchcheck");
+    WriteSavedCheckFile(saved, main.form().CurrentCheck());
+    QVERIFY(main.files().OpenFile(saved));
+    auto* comment = main.findChild<QLineEdit*>("ComentBox");
+    comment->selectAll();
+    QTest::keyClicks(comment, "C4 unsaved");
+    QVERIFY(main.files().modified());
+    auto shown = [&] {
+        QStringList all;
+        for (const char* name : Boxes) all << main.findChild<QLineEdit*>(name)->text();
+        return all << main.findChild<QLabel*>("OkLbl")->text() << main.windowTitle();
+    };
+    const QStringList before = shown();
+    const bool panelEmpty = main.furtherChecks().IsEmpty();
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        messages.shown.clear();
+        if (entry == "PrintBt") QTest::mouseClick(main.findChild<QPushButton*>("PrintBt"), Qt::LeftButton);
+        else main.findChild<QAction*>(qPrintable(entry))->trigger();
+        std::vector<FakeUserMessages::Shown> told;
+        for (const auto& box : messages.shown) {
+            if (box.kind == "inform") told.push_back(box);
+        }
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(Text(told[0].text), QString(PrintSupportMissingText));
+        QVERIFY2(Text(told[0].detail).contains(QDir::toNativeSeparators(library)), told[0].detail.c_str());
+    }
+    QCOMPARE(shown(), before);
+    QCOMPARE(main.furtherChecks().IsEmpty(), panelEmpty);
+    QVERIFY(main.files().modified());
+    QVERIFY(main.isVisible());
+    // The window goes on: a check still runs.
+    main.findChild<QLineEdit*>("UnBox")->setText("60");
+    QTest::mouseClick(main.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(main.findChild<QLineEdit*>("Vbox")->text(), QString("1.06"));
+}
+
+// The same in a real QMessageBox, answered OK from a timer.
+void MainWindowTest::realBoxSaysThePrintLibraryIsMissing() {
+    QtUserMessages real;
+    PrintLibrary printing(folder.filePath("none/punchcheck-print.so"));
+    QtWindowDialogs dialogs(printing);
+    MainWindow window(real, printing.DefaultPrinter(), dialogs);
+    real.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString asked;
+    AnswerNextBox(QMessageBox::Ok, asked);
+    window.findChild<QAction*>("PreviewAction")->trigger();
+    QCOMPARE(asked, QString(PrintSupportMissingText));
+    QVERIFY(window.isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
 #include "tst_main_window.moc"
