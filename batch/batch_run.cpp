@@ -388,7 +388,13 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
                       e.what() + "\n";
         result.readFailed = true;
     }
-    rows.Finish();
+    try {
+        rows.Finish();
+    } catch (...) {
+        // The rejected rows' messages held so far still reach `err`.
+        if (rowWriter) rowWriter->FlushMessages();
+        throw;
+    }
     if (rowWriter) rowWriter->FlushMessages();
     if (writer && !readFailure.empty() && options.errorsAmongRows) writer->Flush();
     err << readFailure;

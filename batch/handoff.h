@@ -90,12 +90,15 @@ private:
             }
         };
         std::vector<std::thread> helpers;
+        unsigned started = 1;
         try {
-            for (unsigned first = 1; first < preparers_ && first < count; ++first) helpers.emplace_back(share, first);
+            for (; started < preparers_ && started < count; ++started) helpers.emplace_back(share, started);
         } catch (...) {
-            failures[0] = std::current_exception();
+            // A helper the system will not start leaves its share, and the
+            // ones after it, to this thread: the run is slower, not lost.
         }
-        if (!failures[0]) share(0);
+        share(0);
+        for (unsigned first = started; first < preparers_ && first < count; ++first) share(first);
         for (std::thread& helper : helpers) helper.join();
         for (const std::exception_ptr& failure : failures) {
             if (failure && !block.failure) block.failure = failure;
