@@ -38,6 +38,19 @@ private:
     bool active_ = false;
 };
 
+// Floats of every bit pattern and plain decimals with three places, from
+// one seed: `count` of each, pushed in turns onto `values`.
+void AddRandomFloats(std::vector<float>& values, quint32 seed, int count, int thousandths) {
+    QRandomGenerator random(seed);
+    for (int i = 0; i < count; ++i) {
+        const quint32 b = random.generate();
+        float f = 0;
+        std::memcpy(&f, &b, sizeof f);
+        values.push_back(f);
+        values.push_back(static_cast<float>(random.bounded(2 * thousandths) - thousandths) / 1000.0f);
+    }
+}
+
 class NumberTextTest : public QObject {
     Q_OBJECT
 private slots:
@@ -286,17 +299,10 @@ void NumberTextTest::trunc2OfEveryKindOfFloat() {
         std::memcpy(&b, &x, sizeof b);
         return b;
     };
-    QRandomGenerator random(20261215);
     std::vector<float> values = {0.0f, -0.0f, 1e-30f, -1e-30f, -0.004f, 0.004f, 4.5e13f, -4.5e13f, 1e20f, -1e20f,
                                  std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
                                  -std::numeric_limits<float>::infinity()};
-    for (int i = 0; i < 200000; ++i) {
-        const quint32 b = random.generate();
-        float f = 0;
-        std::memcpy(&f, &b, sizeof f);
-        values.push_back(f);
-        values.push_back(static_cast<float>(random.bounded(200000) - 100000) / 1000.0f);
-    }
+    AddRandomFloats(values, 20261215, 200000, 100000);
     for (const float x : values) {
         if (std::isnan(x)) continue;
         QVERIFY2(bits(Trunc2(x)) == bits(reference(x)), qPrintable(QString::number(double(x), 'g', 9)));
@@ -308,20 +314,13 @@ void NumberTextTest::trunc2OfEveryKindOfFloat() {
 // is coarser than a hundredth, the answer must be that of the floats
 // Trunc2 gives.
 void NumberTextTest::cutStressesCompareInHundredths() {
-    QRandomGenerator random(20261218);
     std::vector<float> values = {0.0f, -0.0f, 1e-30f, -0.004f, 0.004f, 0.29f, 0.3f,
                                  std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
                                  -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
     for (float neighbour = 3e5f; values.size() < 60; neighbour = std::nextafter(neighbour, 1e9f)) {
         values.push_back(neighbour);
     }
-    for (int i = 0; i < 200; ++i) {
-        const quint32 b = random.generate();
-        float f = 0;
-        std::memcpy(&f, &b, sizeof f);
-        values.push_back(f);
-        values.push_back(static_cast<float>(random.bounded(2000) - 1000) / 1000.0f);
-    }
+    AddRandomFloats(values, 20261218, 200, 1000);
     for (const float a : values) {
         QCOMPARE(std::isfinite(TruncHundredths(a)), std::isfinite(Trunc2(a)));
         for (const float b : values) {
