@@ -97,6 +97,9 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
 
 void FurtherChecksPanel::Show(const DesignData& inputs, const CheckResults& results, const PassingSizes& sizes) {
     const float d = inputs.d;
+    // The room the emptied lines kept is given back: each line takes the
+    // height of its new text, most often the one it had.
+    for (QLabel* line : {face_, summary_, passing_}) line->setMinimumHeight(0);
     bool rows = false;
     std::string summary;
     if (results.en1992) {
@@ -116,7 +119,7 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckResults& resu
             SetCell(*table_, row, 4, LinksText(p));
         }
         summary = LinksSummary(results, d);
-        if (LinksOf(results) == LinkNeed::Needed) summary += "\n" + LinkLayoutLine(d) + ".";
+        if (LinksOf(results) == LinkNeed::Needed) summary.append("\n").append(LinkLayoutLine(d)).append(".");
     }
     const std::array<bool, LineCount> rewritten{
         SetLine(*face_, results.en1992 ? En1992FaceLine(results.face) : FaceLine(results.face)),
@@ -129,12 +132,18 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckResults& resu
 
 void FurtherChecksPanel::Clear() {
     if (empty_) return;
-    face_->clear();
-    const bool rows = SetRowCount(*table_, 0);
-    summary_->clear();
-    passing_->clear();
+    // Every text goes, but the lines keep their height and the table its
+    // rows, emptied: the panel does not move, and the next check, which
+    // most often lists as many perimeters, writes only the texts.
+    for (QLabel* line : {face_, summary_, passing_}) {
+        line->setMinimumHeight(line->height());
+        line->clear();
+    }
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        for (int column = 0; column < table_->columnCount(); ++column) SetCell(*table_, row, column, {});
+    }
     empty_ = true;
-    Settle({true, true, true}, rows);
+    Settle({true, true, true}, false);
 }
 
 void FurtherChecksPanel::Settle(const std::array<bool, LineCount>& rewritten, bool rows) {

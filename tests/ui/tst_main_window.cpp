@@ -787,9 +787,17 @@ void MainWindowTest::furtherChecksFollowTheVerdict() {
     auto* table = w.box<QTableWidget>("PerimeterTable");
     QCOMPARE(face->text(), QString("Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK"));
     QCOMPARE(table->rowCount(), 1);
+    // An emptied table keeps its rows, with no text in any cell.
+    const auto cellTexts = [table] {
+        QString texts;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) texts += table->item(row, column)->text();
+        }
+        return texts;
+    };
     w.type("UnBox", "60");
     QVERIFY(face->text().isEmpty());
-    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(cellTexts(), QString());
     QVERIFY(w.box<QLabel>("LinksLbl")->text().isEmpty());
     QVERIFY(w.box<QLabel>("PassingLbl")->text().isEmpty());
     QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
@@ -799,7 +807,10 @@ void MainWindowTest::furtherChecksFollowTheVerdict() {
     QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
     QVERIFY(w.box<QLabel>("OkLbl")->text().isEmpty());
     QVERIFY(face->text().isEmpty());
-    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(cellTexts(), QString());
+    QVERIFY(w.box<QLabel>("LinksLbl")->text().isEmpty());
+    QVERIFY(w.box<QLabel>("PassingLbl")->text().isEmpty());
 }
 
 // Typed into the window's boxes (case 1, As, Fcu, W and Fy as they start:

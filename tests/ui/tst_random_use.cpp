@@ -131,7 +131,14 @@ QString RandomUseTest::BrokenPanel(const Form1& form, const FurtherChecksPanel& 
     const auto* table = panel.findChild<QTableWidget*>("PerimeterTable");
     const QString face = panel.findChild<QLabel*>("FaceLbl")->text();
     if (verdict.isEmpty()) {
-        if (table->rowCount() != 0 || !face.isEmpty()) return "further checks shown without a verdict";
+        bool shown = !face.isEmpty() || !panel.findChild<QLabel*>("LinksLbl")->text().isEmpty() ||
+                     !panel.findChild<QLabel*>("PassingLbl")->text().isEmpty();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                shown = shown || !table->item(row, column)->text().isEmpty();
+            }
+        }
+        if (shown) return "further checks shown without a verdict";
         return {};
     }
     auto box = [&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); };
