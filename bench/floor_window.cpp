@@ -1,8 +1,8 @@
 // The toolkit's floor for start-up: a bare Qt program that shows a window
 // with the same widgets as PunchCheck's at start, and nothing behind them:
 // the menu bar and its entries, Form1's controls, the panel of further
-// checks with its lines and one row of perimeters, and the status bar.
-// "&Exit" ends it, as in PunchCheck.
+// checks with its lines and one row of perimeters, and the status bar, in
+// the fonts the window is drawn in. "&Exit" ends it, as in PunchCheck.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -20,6 +20,7 @@
 
 #include "ui/form1_layout.h"
 #include "ui/quit_after_first_paint.h"
+#include "ui/window_fonts.h"
 
 using namespace punchcheck;
 
@@ -55,10 +56,17 @@ QFrame* FurtherChecks(QWidget* parent) {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
-    layout->addWidget(new QLabel("Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK", panel));
+    // The panel's lines wrap and can be selected, as PunchCheck's.
+    const auto line = [panel](const char* text) {
+        auto* label = new QLabel(text, panel);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    layout->addWidget(line("Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK"));
     layout->addWidget(table, 1);
-    layout->addWidget(new QLabel("No links needed: perimeter 1 passes.", panel));
-    layout->addWidget(new QLabel("Least d that passes: 4.70 cm   Least As: 0.10 cm2/m", panel));
+    layout->addWidget(line("No links needed: perimeter 1 passes."));
+    layout->addWidget(line("Least d that passes: 4.70 cm   Least As: 0.10 cm2/m"));
     layout->addStretch();
     return panel;
 }
@@ -71,6 +79,7 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle("Floor window");
     auto* central = new QWidget;
     auto* form = new QWidget(central);
+    form->setFont(FormFont());
     form->setFixedSize(TwipsToPixels(FormWidthTwips), TwipsToPixels(FormHeightTwips));
     QHash<QString, QWidget*> made;
     for (const ControlSpec& entry : Form1Controls()) {
@@ -86,6 +95,7 @@ int main(int argc, char* argv[]) {
         case ControlKind::ScrollBar: w = new QScrollBar(Qt::Vertical, parent); break;
         case ControlKind::Picture: w = new QWidget(parent); break;
         }
+        if (entry.font != ControlFont::Default) w->setFont(ControlFontOf(entry.font));
         // A control drawn without a size takes its content's, as in PunchCheck.
         w->move(TwipsToPixels(entry.left), TwipsToPixels(entry.top));
         if (entry.width > 0) w->setFixedSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height));

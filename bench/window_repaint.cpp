@@ -98,7 +98,7 @@ class BareBoxes {
 public:
     explicit BareBoxes(int count) {
         window_.setWindowTitle("Bare boxes");
-        window_.setFont(WindowFont(8.25, false));
+        window_.setFont(FormFont());
         for (int i = 0; i < count; ++i) {
             auto* box = new QLineEdit(&window_);
             box->setReadOnly(true);

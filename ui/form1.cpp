@@ -118,7 +118,7 @@ Form1::Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent)
     setWindowTitle("Check of punching shear");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(WindowFont(8.25, false));
+    setFont(FormFont());
     setFixedSize(TwipsToPixels(FormWidthTwips), TwipsToPixels(FormHeightTwips));
     move(TwipsToPixels(1410), TwipsToPixels(1500));
 
@@ -142,7 +142,7 @@ void Form1::BuildControls() {
         control->setObjectName(entry.name);
         if (PaintsOwnBackground(entry.kind)) PaintOwnBackground(*control);
         if (entry.font != ControlFont::Default) {
-            control->setFont(WindowFont(entry.font == ControlFont::BoldLarge ? 9.75 : 8.25, true));
+            control->setFont(ControlFontOf(entry.font));
         }
         control->move(TwipsToPixels(entry.left), TwipsToPixels(entry.top));
         if (entry.width > 0) control->setFixedSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height));

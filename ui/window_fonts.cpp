@@ -30,4 +30,15 @@ QFont WindowFont(double pointSize, bool bold) {
     return font;
 }
 
+QFont FormFont() { return WindowFont(8.25, false); }
+
+QFont ControlFontOf(ControlFont font) {
+    switch (font) {
+    case ControlFont::Default: break;
+    case ControlFont::Bold: return WindowFont(8.25, true);
+    case ControlFont::BoldLarge: return WindowFont(9.75, true);
+    }
+    return FormFont();
+}
+
 }  // namespace punchcheck
