@@ -98,10 +98,11 @@ void RepaintsTest::checkRepaintsOnlyWhatItChanged() {
     QFETCH(Action, action);
     QFETCH(QStringList, mayRepaint);
     Window w;
+    auto* table = w.box<QTableWidget>("PerimeterTable");
+    const int rowsAtStart = table->rowCount();
     before(w);
     QTest::qWait(50);
     const QHash<QString, QString> was = Texts(*w.main);
-    auto* table = w.box<QTableWidget>("PerimeterTable");
     const QStringList cellsWere = Cells(*table);
 
     PaintCounts counts;
@@ -130,12 +131,12 @@ void RepaintsTest::checkRepaintsOnlyWhatItChanged() {
         QCOMPARE(counts.byWidget.contains(it.key()), changed.contains(it.key()));
     }
     // The table repaints its rows when a cell changed, not otherwise; the
-    // panel around it only when rows came or went and moved its lines.
+    // panel around it only when rows came or went and moved its lines. An
+    // edit before the action empties the panel in place: when the check
+    // lists as many perimeters as at start, nothing in the panel moved.
     const bool cellsChanged = Cells(*table) != cellsWere;
     QCOMPARE(counts.byWidget.contains("PerimeterTable/QWidget"), cellsChanged);
-    if (table->rowCount() == cellsWere.size() / table->columnCount()) {
-        QVERIFY(!counts.byWidget.contains("FurtherChecks"));
-    }
+    if (table->rowCount() == rowsAtStart) QVERIFY(!counts.byWidget.contains("FurtherChecks"));
     // Nothing else: no button, tick or caption that did not change.
     for (auto it = counts.byWidget.begin(); it != counts.byWidget.end(); ++it) {
         const QString& name = it.key();
