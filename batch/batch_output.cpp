@@ -350,28 +350,31 @@ public:
         std::memcpy(at_, text.data(), text.size());
         at_ += text.size();
     }
+    // How much of a number text QJsonDocument keeps, or npos where the
+    // text is longer than ShortText or no plain number: the long way.
+    static std::size_t Kept(std::string_view text) {
+        return text.size() > ShortText ? std::string_view::npos : PlainJsonNumberLength(text);
+    }
     // Each number is written where it stands, and what QJsonDocument keeps of it stays.
     void Number(double value, FieldFormat format) {
         if (!Room()) return;
-        const std::string_view text(at_, static_cast<std::size_t>(WriteNumberText(at_, value, format) - at_));
-        const std::size_t kept = text.size() > ShortText ? std::string_view::npos : PlainJsonNumberLength(text);
-        if (kept == std::string_view::npos) failed_ = true;
-        else at_ += kept;
+        Keep(Kept({at_, static_cast<std::size_t>(WriteNumberText(at_, value, format) - at_)}));
     }
+    // A number as its column's text shows it, moved in a fixed copy of its room.
     void NumberText(const ResultText& text) {
         if (!Room()) return;
-        const std::size_t kept = text.View().size() > ShortText ? std::string_view::npos : PlainJsonNumberLength(text);
-        if (kept == std::string_view::npos) {
-            failed_ = true;
-            return;
-        }
-        std::memcpy(at_, text.Data(), ShortText);
-        at_ += kept;
+        const std::size_t kept = Kept(text);
+        if (kept != std::string_view::npos) std::memcpy(at_, text.Data(), ShortText);
+        Keep(kept);
     }
     bool Failed() const { return failed_; }
     char* End() const { return at_; }
 
 private:
+    void Keep(std::size_t kept) {
+        if (kept == std::string_view::npos) failed_ = true;
+        else at_ += kept;
+    }
     // Every fixed text is shorter than a number's room.
     bool Room() {
         failed_ = failed_ || static_cast<std::size_t>(end_ - at_) < MaxValueTextSize;
@@ -553,9 +556,9 @@ private:
             p += key.quoted.size();
             switch (key.entry) {
             case Entry::Result: {
+                // An empty text is no plain number: its null takes the long way.
                 const ResultText& text = c.values[key.column];
-                if (text.empty() || text.View().size() > ShortText) return false;
-                const std::size_t kept = PlainJsonNumberLength(text);
+                const std::size_t kept = LineOut::Kept(text);
                 if (kept == std::string_view::npos) return false;
                 std::memcpy(p, text.Data(), ShortText);
                 p += kept;

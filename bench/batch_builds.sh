@@ -15,13 +15,7 @@ trap 'rm -rf "$work"' EXIT
 "$1/bench/make_schedule" "$rows" > "$work/schedule.csv"
 "$1/bench/make_schedule" 1000 > "$work/design.csv"
 
-# Seconds of one run, its output thrown away, to the millisecond.
-seconds() {
-  local start=$EPOCHREALTIME
-  "$@" > /dev/null 2>&1 || true
-  awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", b - a }'
-}
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+. "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 
 for ((i = 0; i < rounds; i++)); do
   seconds "$1/bench/bare_reader" "$work/schedule.csv" >> "$work/bare"

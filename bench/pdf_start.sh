@@ -16,12 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$1/bench/make_schedule" 1 > "$work/one.csv"
 
-# Milliseconds of one run, its output thrown away, to the microsecond.
-millis() {
-  local start=$EPOCHREALTIME
-  "$@" > /dev/null 2>&1 || true
-  awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
-}
+. "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 stats() { sort -g | awk '{ v[NR] = $1 } END { printf "min %.1f, median %.1f, max %.1f", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 
 for build in "$@"; do  # once each, for the caches

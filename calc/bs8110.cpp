@@ -30,9 +30,9 @@ const float ConcreteCoefficient = static_cast<float>(0.79 / 1.25);
 // the size term is never below 0.67, the floor for slabs without shear links.
 // Its three terms apart, for a scan of depths to work out the concrete's
 // once a column.
-double StrengthTerm(float Fcu) { return std::cbrt(std::min(static_cast<double>(Fcu), MaxFcu) / 25); }
+double StrengthTerm(float Fcu) { return std::cbrt(std::min(static_cast<double>(Fcu), MaxFcu) / VcStrengthReference); }
 double SteelTerm(float As, float d) { return std::cbrt(std::min(static_cast<double>(As) / d, MaxSteelRatio)); }
-double SizeTerm(float d) { return std::max(std::pow(40.0 / d, 0.25), MinSizeTerm); }
+double SizeTerm(float d) { return std::max(std::pow(VcDepthReference / d, 0.25), MinSizeTerm); }
 // vc as a float, before it is cut to hundredths.
 float CriticalStressUncut(double strengthTerm, double steelTerm, double sizeTerm) {
     return static_cast<float>(static_cast<double>(ConcreteCoefficient) * strengthTerm * steelTerm * sizeTerm);

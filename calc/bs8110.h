@@ -13,6 +13,10 @@ const DesignCode& Bs8110();
 
 namespace bs8110 {
 
+// vc's reference values: fcu is taken against 25 N/mm2, d against 400 mm.
+inline constexpr double VcStrengthReference = 25;  // N/mm2
+inline constexpr double VcDepthReference = 40;     // cm
+
 // The limits of the code's table of vc that the check applies.
 inline constexpr double MaxFcu = 40;         // fcu above 40 N/mm2 counts as 40
 inline constexpr double MaxSteelRatio = 3;   // 100 As / (b d) above 3 per cent counts as 3

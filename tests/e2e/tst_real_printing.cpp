@@ -27,10 +27,9 @@
 #include "report/further_check_texts.h"
 #include "report/print_report.h"
 #include "std_string_compare.h"
+#include "window_on_print_library.h"
 #include "ui/form1.h"
 #include "ui/main_window.h"
-#include "ui/print_library.h"
-#include "ui/qt_window_dialogs.h"
 
 using namespace punchcheck;
 
@@ -268,12 +267,9 @@ void RealPrintingTest::previewPrintButtonReportsARejectingQueue() {
     QCOMPARE(PrivateCupsScheduler::Run("cupsreject", {PrivateCupsScheduler::QueueName}), 0);
     FakeUserMessages messages;
     // The window's own print route: the print library, loaded on first use.
-    PrintLibrary printing(PUNCHCHECK_PRINT_LIBRARY);
-    QtWindowDialogs dialogs(printing);
-    MainWindow main(messages, printing.DefaultPrinter(), dialogs);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QTRY_COMPARE(main.findChild<QLineEdit*>("Pbox")->text(), QString("3240"));
+    WindowOnPrintLibrary window(messages, PUNCHCHECK_PRINT_LIBRARY);
+    MainWindow& main = window.main;
+    QCOMPARE(main.findChild<QLineEdit*>("Pbox")->text(), QString("3240"));
 
     QStringList steps;
     QTimer answer;

@@ -36,6 +36,7 @@
 #include "shown_main_window.h"
 #include "std_string_compare.h"
 #include "umask_guard.h"
+#include "window_on_print_library.h"
 #include "ui/case_pictures.h"
 #include "ui/check_files.h"
 #include "ui/design_basis.h"
@@ -986,13 +987,8 @@ void MainWindowTest::printLibraryMissingLosesNothing() {
     QFETCH(QString, entry);
     QFETCH(QString, library);
     FakeUserMessages messages;
-    PrintLibrary printing(library);
-    QtWindowDialogs dialogs(printing);
-    MainWindow main(messages, printing.DefaultPrinter(), dialogs);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    auto* pbox = main.findChild<QLineEdit*>("Pbox");
-    QTRY_VERIFY(!pbox->text().isEmpty());
+    WindowOnPrintLibrary window(messages, library);
+    MainWindow& main = window.main;
     // A check from a file, changed since.
     const QString saved = folder.filePath("unprinted.punchcheck");
     WriteSavedCheckFile(saved, main.form().CurrentCheck());
@@ -1034,12 +1030,9 @@ void MainWindowTest::printLibraryMissingLosesNothing() {
 // The same in a real QMessageBox, answered OK from a timer.
 void MainWindowTest::realBoxSaysThePrintLibraryIsMissing() {
     QtUserMessages real;
-    PrintLibrary printing(folder.filePath("none/punchcheck-print.so"));
-    QtWindowDialogs dialogs(printing);
-    MainWindow window(real, printing.DefaultPrinter(), dialogs);
+    WindowOnPrintLibrary shown(real, folder.filePath("none/punchcheck-print.so"));
+    MainWindow& window = shown.main;
     real.setParent(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QString asked;
     AnswerNextBox(QMessageBox::Ok, asked);
     window.findChild<QAction*>("PreviewAction")->trigger();
