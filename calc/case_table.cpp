@@ -11,8 +11,10 @@ namespace punchcheck {
 // bit what those formulas give. The areas of cases 8 and 9 are the band
 // around the column only: the column's own a b is left out. Cases 10 and
 // 11 have a free edge 40 cm from a column face; the perimeter runs out to
-// that edge on both sides, hence the 80, and the column stands clear of the
-// edge, so that all its faces carry load.
+// that edge on both sides, hence the 80, and encloses the strip out to the
+// edge beside the face it faces: case 11's area is case 10's with a and b
+// swapped. Their column stands clear of the edge, so that all its faces
+// carry load.
 const std::array<CaseRow, CaseCount> CaseTable = {{
     {"interior",
      [](double a, double b, double x) { return 2 * a + 2 * b + 8 * x; }, "2a + 2b + 12d",
@@ -77,7 +79,7 @@ const std::array<CaseRow, CaseCount> CaseTable = {{
      detail::SketchEdgeLeftAtDistance},
     {"free edge parallel to the top face, 40 cm from it",
      [](double a, double b, double x) { return 2 * a + b + 4 * x + 80; }, "2a + b + 6d + 80",
-     [](double a, double b, double x) { return (a + x) * (b + 2 * x + 40); }, "(a + 1.5d)(b + 3d + 40)", 1.15,
+     [](double a, double b, double x) { return (a + x + 40) * (b + 2 * x); }, "(a + 1.5d + 40)(b + 3d)", 1.15,
      {true, true, true, true},
      [](const PicturePlace& p) { return p.BeyondTopEdge; },
      detail::SketchEdgeTopAtDistance},
