@@ -209,6 +209,7 @@ void CaseTableTest::loadedFaces() {
     if (row.Loaded.Right) loaded += 'R';
     if (row.Loaded.Bottom) loaded += 'B';
     QCOMPARE(loaded, faces);
+    QCOMPARE(row.ClearOfEdge, clearOfTheEdge);
     for (const auto& [a, b] : {std::pair{40.0, 20.0}, {20.0, 40.0}, {30.0, 30.0}, {17.25, 0.5}}) {
         const double u0 = clearOfTheEdge ? 2 * a + 2 * b : row.PerimeterAt(a, b, 0);
         QCOMPARE(row.LoadedFaceLength(a, b), u0);
