@@ -73,8 +73,7 @@ std::string AllRoundLine(const CheckResults& results) {
     if (governed == 0) return {};
     // The words that say it come first, so that a line that wraps beside
     // the sketch keeps them whole.
-    return std::string("the perimeter all round governs at ") + (governed == 1 ? "perimeter " : "perimeters ") + runs +
-           ".";
+    return std::string(AllRoundGoverns) + " at " + (governed == 1 ? "perimeter " : "perimeters ") + runs + ".";
 }
 
 std::string LinksSummary(const CheckResults& results, float d) {

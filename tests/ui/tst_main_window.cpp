@@ -418,6 +418,11 @@ void MainWindowTest::designBasisFollowsTheTables() {
     QVERIFY(plain.contains(QString("not below %1").arg(bs8110::MinSizeTerm)));
     QVERIFY(plain.contains("at 1.5d from the column's faces"));
     QVERIFY(plain.contains("1.15 for an interior column and a column near an edge (cases 1, 10, 11), and 1.25"));
+    // Near an edge, what governs and what changed, with the table's areas.
+    QVERIFY(plain.contains("A column near an edge (cases 10, 11) is never better off than inside the slab."));
+    QVERIFY(plain.contains(QString("say \"%1 at perimeter 1\"").arg(AllRoundGoverns)));
+    QVERIFY(plain.contains(QString("its area, %1, holds the strip").arg(QString::fromUtf8(CaseTable[10].AreaFormula))));
+    QVERIFY(plain.contains("An earlier version used (a + 1.5d)(b + 3d + 40), the 40 cm on the wrong side"));
     // The further rules, each constant from the code's own file.
     QVERIFY(plain.contains(QString("the lesser of %1 \u221afcu and %2 N/mm2").arg(bs8110::FaceStressFactor).arg(bs8110::FaceStressCap)));
     QVERIFY(plain.contains(QString("x = 1.5d + %1d (i - 1)").arg(bs8110::PerimeterSpacing)));
