@@ -27,18 +27,21 @@ public:
     // The length in bytes of the text's first `count` characters; none
     // where the text has fewer.
     std::optional<std::size_t> After(std::size_t count) {
-        while (ends_.size() <= count && ends_.back() < text_.size()) {
-            std::size_t end = ends_.back() + 1;
-            while (end < text_.size() && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) ++end;
-            ends_.push_back(end);
+        if (count == 0) return 0;
+        while (ends_.size() < count && scanned_ < text_.size()) {
+            ++scanned_;
+            while (scanned_ < text_.size() && (static_cast<unsigned char>(text_[scanned_]) & 0xC0) == 0x80) ++scanned_;
+            ends_.push_back(scanned_);
         }
-        if (count >= ends_.size()) return std::nullopt;
-        return ends_[count];
+        if (count > ends_.size()) return std::nullopt;
+        return ends_[count - 1];
     }
 
 private:
     const std::string& text_;
-    std::vector<std::size_t> ends_{0};
+    // ends_[k] is the length of the first k + 1 characters; scanned_ the last of them.
+    std::vector<std::size_t> ends_;
+    std::size_t scanned_ = 0;
 };
 
 }  // namespace
@@ -58,7 +61,8 @@ std::string FittedAt(Printer& printer, double x, double right, const std::string
     // out whole to learn that it does not fit on a line of about a hundred;
     // the cuts that keep so many characters or more are too wide too.
     std::size_t failing = std::string::npos;
-    for (std::size_t count = LongTextCharacters;; count *= 2) {
+    // A text of no more bytes than that has no more characters.
+    for (std::size_t count = LongTextCharacters; text.size() > LongTextCharacters; count *= 2) {
         const std::optional<std::size_t> bytes = cuts.After(count);
         if (!bytes || *bytes == text.size()) break;
         if (printer.TextWidth(text.substr(0, *bytes)) > room) {
