@@ -12,6 +12,7 @@
 #include "platform/user_messages.h"
 #include "report/case_sketch.h"
 #include "report/check_texts.h"
+#include "report/en1992_texts.h"
 #include "report/further_checks_block.h"
 #include "report/page_text.h"
 
@@ -105,7 +106,7 @@ std::vector<Row> En1992Rows(const DesignData& d, const CheckOutcome& outcome, co
         rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
     }
     rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Characteristic cube strength"});
-    rows.push_back(result("fck"));
+    rows.push_back({En1992ConcreteLine(en), "Strength class reached by Fcu, and its fck"});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Effective depth of slab"});
     rows.push_back(result("u1"));
