@@ -1,5 +1,6 @@
 #include "calc/design_data.h"
 
+#include "calc/input_table.h"
 #include "calc/number_text.h"
 
 namespace punchcheck {
@@ -12,12 +13,9 @@ float AsShown(float x) { return static_cast<float>(ReadNumber(FormatValue(x))); 
 
 DesignData InputsAsShown(const DesignData& data) {
     DesignData shown = data;
-    for (float DesignData::*field : {&DesignData::Fy, &DesignData::Fcu, &DesignData::W, &DesignData::Q,
-                                     &DesignData::d, &DesignData::As, &DesignData::a, &DesignData::b}) {
-        shown.*field = AsShown(data.*field);
-    }
+    for (const InputRow& row : InputTable) shown.*row.value = AsShown(data.*row.value);
     // The diameter's box is read back into b as well.
-    if (shown.Circular) shown.b = shown.a;
+    FollowShape(shown);
     return shown;
 }
 

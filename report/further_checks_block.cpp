@@ -53,9 +53,9 @@ struct Placed {
 // The printer's widths, each text measured once in each font: the block is
 // laid out again for each cut of its table. Sets the printer's font only
 // where it changes.
-class Measure {
+class TextMeasure {
 public:
-    explicit Measure(Printer& printer) : printer_(printer) {}
+    explicit TextMeasure(Printer& printer) : printer_(printer) {}
 
     double Width(const Font& font, const std::string& text) {
         auto key = std::make_tuple(font.size, font.bold, text);
@@ -110,7 +110,7 @@ std::vector<std::string> ColumnTexts(const PerimeterColumn& column, const std::v
 
 // Columns as wide as their widest text, all rows counted so that a cut
 // table keeps its shape, between x and right.
-TableShape ShapeTable(Measure& measure, const std::vector<PerimeterCheck>& list, double x, double right) {
+TableShape ShapeTable(TextMeasure& measure, const std::vector<PerimeterCheck>& list, double x, double right) {
     const double room = right - x;
     const double leastGaps = LeastColumnGap * (ColumnCount - 1);
     const auto widthsAt = [&](double size) {
@@ -161,7 +161,7 @@ std::size_t WordEnd(const std::string& text, std::size_t from) {
 // foot is not laid out: the block has overflowed.
 class Flow {
 public:
-    Flow(Measure& measure, const BlockFrame& frame, double pageWidth, double pageHeight, double lineHeight)
+    Flow(TextMeasure& measure, const BlockFrame& frame, double pageWidth, double pageHeight, double lineHeight)
         : measure_(measure),
           frame_(frame),
           pageWidth_(pageWidth),
@@ -274,7 +274,7 @@ private:
         return beside ? sketch.left - SketchGap : pageWidth_;
     }
 
-    Measure& measure_;
+    TextMeasure& measure_;
     const BlockFrame& frame_;
     double pageWidth_, pageHeight_, lineHeight_, step_;
     double y_;
@@ -286,7 +286,7 @@ private:
 
 void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const CheckResults& results, float d,
                         const std::optional<PassingSizes>& sizes) {
-    Measure measure(printer);
+    TextMeasure measure(printer);
     const Font plain{FontSize, false};
     // EN 1992-1-1 checks one control perimeter: its links take the place
     // of the table, whose list it leaves empty.
