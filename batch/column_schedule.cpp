@@ -14,8 +14,16 @@ namespace punchcheck {
 
 namespace {
 
-const std::array<const char*, ScheduleFieldCount> FieldNames = {"ID", "Fcu", "Fy", "W", "Q", "d",
-                                                                  "As", "a", "b", "Case", "Circular", "Factor"};
+// Each field's name: an input's key from the table of inputs.
+const std::array<const char*, ScheduleFieldCount> FieldNames = [] {
+    std::array<const char*, ScheduleFieldCount> names{};
+    names[static_cast<std::size_t>(ScheduleField::ID)] = "ID";
+    for (const auto& [field, input] : InputFields) names[static_cast<std::size_t>(field)] = RowOf(input).key;
+    names[static_cast<std::size_t>(ScheduleField::Case)] = "Case";
+    names[static_cast<std::size_t>(ScheduleField::Circular)] = "Circular";
+    names[static_cast<std::size_t>(ScheduleField::Factor)] = "Factor";
+    return names;
+}();
 
 const std::string NotACaseNumber = "is not a case number from 1 to " + std::to_string(CaseCount);
 
@@ -261,23 +269,18 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     row.data.caseFactor = factor.value_or(false);
     row.data.Circular = circular.value_or(false);
 
-    static constexpr std::array<std::pair<ScheduleField, float DesignData::*>, 8> numbers = {{
-        {ScheduleField::Fcu, &DesignData::Fcu}, {ScheduleField::Fy, &DesignData::Fy},
-        {ScheduleField::W, &DesignData::W},     {ScheduleField::Q, &DesignData::Q},
-        {ScheduleField::d, &DesignData::d},     {ScheduleField::As, &DesignData::As},
-        {ScheduleField::a, &DesignData::a},     {ScheduleField::b, &DesignData::b},
-    }};
-    for (const auto& [field, member] : numbers) {
+    for (const auto& [field, input] : InputFields) {
         // A circular column has a diameter only: its b is its a.
-        if (field == ScheduleField::b && row.data.Circular) continue;
+        const InputRow& inputRow = RowOf(input);
+        if (!inputRow.IsInputFor(row.data)) continue;
         double value = 0;
         if (const char* problem = ReadStrictNumber(cell(field), value, decimalComma)) {
             fail(field, problem);
             continue;
         }
-        row.data.*member = static_cast<float>(value);
+        row.data.*inputRow.value = static_cast<float>(value);
     }
-    if (row.data.Circular) row.data.b = row.data.a;
+    FollowShape(row.data);
 
     if (const auto caseIndex = ReadCaseIndex(cell(ScheduleField::Case))) row.data.CaseIdx = *caseIndex;
     else fail(ScheduleField::Case, NotACaseNumber.c_str());
@@ -291,10 +294,13 @@ bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
     case ScheduleField::Circular:
     case ScheduleField::Factor: return ReadYesNo(text).has_value();
     case ScheduleField::Case: return ReadCaseIndex(text).has_value();
-    case ScheduleField::b:
-        if (Trimmed(text).empty()) return true;
+    default:
+        // An input that follows another for a circular column, as b
+        // follows the diameter, may be empty.
+        if (const InputRow* input = InputOf(field); input && input->follows != nullptr && Trimmed(text).empty()) {
+            return true;
+        }
         break;
-    default: break;
     }
     return ReadStrictNumber(text, value, decimalComma) == nullptr;
 }
