@@ -142,7 +142,7 @@ bool IsFinite(double x) { return std::isfinite(x) && std::isfinite(static_cast<f
 CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices) {
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
-    const auto P = static_cast<float>(10 * u1);
+    const std::optional<float> P = covered ? std::optional(static_cast<float>(10 * u1)) : std::nullopt;
     const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
     if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) return {P, CheckStop::ZeroValue};
     if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x < 0 || !std::isfinite(x); }) ||
@@ -152,7 +152,7 @@ CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices)
     if (!covered) return {P, CheckStop::CaseNotCovered};
     const std::optional<double> fck = FckFromCube(data.Fcu);
     if (!fck) return {P, CheckStop::StrengthNotInClasses};
-    if (!IsFinite(P)) return {P, CheckStop::OutOfRange};
+    if (!IsFinite(*P)) return {P, CheckStop::OutOfRange};
 
     // Forces in N and lengths in mm, as the code's formulas take them.
     const double d = 10.0 * data.d;
@@ -191,7 +191,7 @@ CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices)
     }
     if (!IsFinite(r.Qnet) || !IsFinite(vEd) || !IsFinite(vRdc) || !IsFinite(vEd0)) return {P, CheckStop::OutOfRange};
     r.en1992 = detail;
-    return {P, r};
+    return {*P, r};
 }
 
 // The outcome's EN 1992-1-1 results; empty ones for results without them
@@ -217,7 +217,7 @@ std::span<const ResultField> En1992Fields() {
         {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6,
          [](const CheckOutcome& o) { return double(o.Results().K); }},
         {"u1", "u1 =  ", "mm", "Control perimeter at 2d", FieldFormat::WholeNumber, 9,
-         [](const CheckOutcome& o) { return double(o.P); }, true},
+         [](const CheckOutcome& o) { return double(*o.P); }, true, ResultCheck::Perimeter, LacksPerimeter, ""},
         {"vEd", "vEd =  ", "N/mm2", "Punching shear stress at u1", FieldFormat::TwoDecimals, 7,
          [](const CheckOutcome& o) { return double(o.Results().V); }},
         {"vRdc", "vRd,c =  ", "N/mm2", "Punching resistance without links", FieldFormat::TwoDecimals, 7,

@@ -38,6 +38,9 @@ struct ResultField {
     const char* absentText = nullptr;
 };
 
+// Whether the outcome has no perimeter: the perimeter's field is then empty.
+inline bool LacksPerimeter(const CheckOutcome& outcome) { return !outcome.P.has_value(); }
+
 // The field's value in its format, or its absent text.
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome);
 

@@ -43,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const CodeChoice& choice : CodeChoices) {
         const CheckOutcome outcome = choice.code().Check(d);
-        if (ShowsNonNumber(FormatPerimeter(outcome.P))) Fail("the perimeter box shows a text that is not a number");
+        // A case the code's rules do not cover has no perimeter: its box is empty.
+        if (outcome.P && ShowsNonNumber(FormatPerimeter(*outcome.P))) {
+            Fail("the perimeter box shows a text that is not a number");
+        }
         if (choice.code().Passes(d) != (!outcome.Stopped() && outcome.Results().passes)) {
             Fail("the verdict alone differs from the whole check's");
         }

@@ -298,18 +298,18 @@ std::optional<CheckResults> Form1::shownResults() const {
     return shown_->Results();
 }
 
-// The code's result in a result box: a field known before any stop from
-// this check, any other from the last check that reached its verdict (none
-// before the first: the box shows zero).
+// The code's result in a result box. A check that stopped empties every
+// box but those of the results known before a stop (the perimeter, where
+// the code gives one): the results of an earlier check beside the new
+// perimeter would read as this one's.
 std::string Form1::ResultText(const char* key, const CheckOutcome& outcome) const {
     const ResultField& field = *FieldOf(Bs8110(), key);
-    if (field.knownBeforeStop) return FieldText(field, outcome);
-    return FieldText(field, shown_.value_or(CheckOutcome(0, CheckResults{})));
+    if (outcome.Stopped() && !field.knownBeforeStop) return {};
+    return FieldText(field, outcome);
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
     data_ = InputsAsShown(data_);
-    if (!outcome.Stopped()) shown_ = outcome;
     const std::pair<const char*, std::string> texts[] = {
         {"ComentBox", data_.Comment},
         {"QnetBox", ResultText("Qnet", outcome)},
@@ -391,6 +391,8 @@ void Form1::ChooseCode(const CodeChoice& choice) {
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
     CheckOutcome outcome = code_->code().Check(data_);
+    if (outcome.Stopped()) shown_.reset();
+    else shown_ = outcome;
     WriteBox(Control<QLineEdit>("Pbox"), ResultText("P", outcome));
     if (outcome.Stopped()) {
         ClearVerdict();

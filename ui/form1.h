@@ -40,8 +40,9 @@ public:
     // The design code the window checks to; choosing one checks again.
     const punchcheck::CodeChoice& code() const { return *code_; }
     void ChooseCode(const punchcheck::CodeChoice& choice);
-    // The results on screen: those of the last check that reached its
-    // verdict (a stop leaves them as they were), none before the first.
+    // The results on screen: those of the last check, where it reached its
+    // verdict; none after a stop, which empties their boxes, or before the
+    // first check.
     std::optional<punchcheck::CheckResults> shownResults() const;
 
     // Writes a page of the inputs, their check's results and the least
@@ -83,11 +84,12 @@ private:
     void ConnectInput(const char* name, const Reader& reader);
 
     // The check and what the user sees of it: the perimeter, then either
-    // the stop's message box or the verdict, then the boxes written back.
+    // the stop's message box or the verdict, then the boxes written back,
+    // for a stop emptied of every result but the perimeter.
     punchcheck::CheckOutcome Check();
     // Outcome and inputs to boxes. Every input is shown with two decimals
     // and the inputs take the rounded values, so that afterwards they are
-    // exactly what the boxes show; a stop leaves the results as they were.
+    // exactly what the boxes show.
     void ShowResults(const punchcheck::CheckOutcome& outcome);
     std::string ResultText(const char* key, const punchcheck::CheckOutcome& outcome) const;
     // Case picture and caption.
@@ -111,7 +113,7 @@ private:
     T* Control(const char* name) const;
 
     punchcheck::DesignData data_;
-    // The last check that reached its verdict: the results on screen.
+    // The last check, where it reached its verdict: the results on screen.
     std::optional<punchcheck::CheckOutcome> shown_;
     // The least depth and steel that pass, for the last check's inputs.
     punchcheck::PassingSizes sizes_;

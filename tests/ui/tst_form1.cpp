@@ -57,6 +57,8 @@ private slots:
     void factorCheckBoxRechecks();
     void zeroInputShowsMessageAndNewPerimeter();
     void outOfRangeInputShowsMessage();
+    void stopEmptiesEveryResultBox_data();
+    void stopEmptiesEveryResultBox();
     void steelAreaFromBars();
     void accessKeysPressButtons();
     void printButtonChecksThenPrints();
@@ -319,9 +321,9 @@ void Form1Test::zeroInputShowsMessageAndNewPerimeter() {
     typeInto("bbox", "0");
     click("CalcBt");
     QCOMPARE(messageTexts(), QStringList{"Zero value not accepted !! / Attention"});
+    // The new perimeter, and none of the last check's results beside it.
     QCOMPARE(text("Pbox"), QString("2840"));
-    QCOMPARE(text("Vbox"), QString("0.15"));
-    QCOMPARE(text("QnetBox"), QString("8.71"));
+    for (const char* box : {"QnetBox", "Vbox", "VcBox"}) QCOMPARE(text(box), QString());
     QCOMPARE(text("bbox"), QString("0.00"));
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
     verifyRecordEqualsBoxes();
@@ -334,8 +336,43 @@ void Form1Test::outOfRangeInputShowsMessage() {
     click("CalcBt");
     QCOMPARE(messageTexts(), (QStringList{"Value out of range !! / Attention", "Value out of range !! / Attention"}));
     QCOMPARE(text("FcuBox"), QString("1E+39"));
-    QCOMPARE(text("VcBox"), QString("0.55"));
+    QCOMPARE(text("Pbox"), QString("3240"));
+    QCOMPARE(text("VcBox"), QString());
     verifyRecordEqualsBoxes();
+}
+
+void Form1Test::stopEmptiesEveryResultBox_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("perimeter");  // the P box afterwards (u1 under EN 1992-1-1)
+    QTest::newRow("BS 8110, zero steel") << "bs8110" << 1 << "Asbox" << "0" << "3240";
+    QTest::newRow("BS 8110, a negative side at an edge") << "bs8110" << 2 << "abox" << "-40" << "1020";
+    QTest::newRow("EN 1992-1-1, zero load") << "en1992" << 1 << "UnBox" << "0" << "3336";
+    QTest::newRow("EN 1992-1-1 UK, Fcu past the classes") << "en1992-uk" << 1 << "FcuBox" << "110" << "3336";
+    // Its rules give no control perimeter there: the P box stays empty, never 0.
+    QTest::newRow("EN 1992-1-1, an opening (case 5)") << "en1992" << 5 << "" << "" << "";
+    QTest::newRow("EN 1992-1-1 UK, a re-entrant corner (case 7)") << "en1992-uk" << 7 << "" << "" << "";
+}
+
+void Form1Test::stopEmptiesEveryResultBox() {
+    QFETCH(QString, code);
+    QFETCH(int, caseNumber);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, perimeter);
+    form->ChooseCode(*CodeWithKey(code.toStdString()));
+    const char* const results[] = {"QnetBox", "Vbox", "VcBox"};
+    for (const char* result : results) QVERIFY(!text(result).isEmpty());
+    if (!box.isEmpty()) typeInto(qPrintable(box), typed);
+    control<QScrollBar>("IncDec")->setValue(caseNumber - 1);
+    click("CalcBt");
+    QVERIFY(!messages.shown.empty());
+    QCOMPARE(text("Pbox"), perimeter);
+    for (const char* result : results) QCOMPARE(text(result), QString());
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
+    QVERIFY(!form->shownResults());
 }
 
 void Form1Test::steelAreaFromBars() {
@@ -408,9 +445,10 @@ void Form1Test::untickingTheFactorAfterAStopLeavesNoContradiction() {
     typeInto("ULbox", "0");
     click("Check1");
     QCOMPARE(messageTexts(), QStringList{"Zero value not accepted !! / Attention"});
-    // The results on screen are still one set: the factored check's.
-    QCOMPARE(double(form->shownResults()->K), double(1.15f));
-    QCOMPARE(text("QnetBox"), QString("10.21"));
+    // No results stay on screen: the factored check's would stand beside
+    // the cleared tick.
+    QVERIFY(!form->shownResults());
+    QCOMPARE(text("QnetBox"), QString());
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
 
     typeInto("ULbox", "2");
@@ -424,22 +462,26 @@ void Form1Test::editsAndStopsTakeTheVerdictAway_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("calc");
-    QTest::newRow("typing into Fy") << "FyBox" << "400" << false;
-    QTest::newRow("typing into b") << "bbox" << "25" << false;
-    QTest::newRow("typing the same value again") << "UnBox" << "10.00" << false;
-    QTest::newRow("zero stops the check") << "dBox" << "0" << true;
-    QTest::newRow("negative stops the check") << "Asbox" << "-5" << true;
+    QTest::addColumn<QString>("V");  // the V box afterwards
+    // An edit leaves the results without a verdict beside them; a stop
+    // takes them too.
+    QTest::newRow("typing into Fy") << "FyBox" << "400" << false << "0.15";
+    QTest::newRow("typing into b") << "bbox" << "25" << false << "0.15";
+    QTest::newRow("typing the same value again") << "UnBox" << "10.00" << false << "0.15";
+    QTest::newRow("zero stops the check") << "dBox" << "0" << true << "";
+    QTest::newRow("negative stops the check") << "Asbox" << "-5" << true << "";
 }
 
 void Form1Test::editsAndStopsTakeTheVerdictAway() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(bool, calc);
+    QFETCH(QString, V);
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
     typeInto(qPrintable(box), typed);
     if (calc) click("CalcBt");
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
-    QCOMPARE(text("Vbox"), QString("0.15"));  // the results stay, without a verdict beside them
+    QCOMPARE(text("Vbox"), V);
 }
 
 void Form1Test::commaIsADecimalPoint_data() {

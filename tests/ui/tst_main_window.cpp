@@ -878,7 +878,7 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     QCOMPARE(w.main->files().modified(), &choice != &DefaultCode());
     const CheckOutcome expected = choice.code().Check(w.main->form().record());
     const CheckResults& r = expected.Results();
-    QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(expected.P)));
+    QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(*expected.P)));
     QCOMPARE(w.box("QnetBox")->text(), QString::fromStdString(FormatValue(r.Qnet)));
     QCOMPARE(w.box("Vbox")->text(), QString::fromStdString(FormatValue(r.V)));
     QCOMPARE(w.box("VcBox")->text(), QString::fromStdString(FormatValue(r.Vc)));
@@ -948,7 +948,7 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
         const DesignCode& code = CodeChoices[std::size_t(c)].code();
         const CheckOutcome outcome = code.Check(inputs);
         QCOMPARE(table->horizontalHeaderItem(c)->text(), QString(code.Name()));
-        QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(outcome.P)));
+        QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
         QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
         // The links in the words of the page and the batch.
         QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(LinksOf(outcome.Results()))),
