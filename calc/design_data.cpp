@@ -1,24 +1,31 @@
 #include "calc/design_data.h"
 
+#include <string_view>
+
 #include "calc/number_text.h"
 
 namespace punchcheck {
 
 namespace {
 
-float AsShown(float x) { return static_cast<float>(ReadNumber(FormatValue(x))); }
+// FormatValue's text, written on the stack: the batch rounds the eight
+// inputs of every row, and a string each would cost an allocation.
+float AsShown(float x) {
+    char text[MaxValueTextSize];
+    const char* end = WriteValue(text, x);
+    return static_cast<float>(ReadNumber(std::string_view(text, static_cast<std::size_t>(end - text))));
+}
 
 }  // namespace
 
-DesignData InputsAsShown(const DesignData& data) {
-    DesignData shown = data;
+DesignData InputsAsShown(DesignData data) {
     for (float DesignData::*field : {&DesignData::Fy, &DesignData::Fcu, &DesignData::W, &DesignData::Q,
                                      &DesignData::d, &DesignData::As, &DesignData::a, &DesignData::b}) {
-        shown.*field = AsShown(data.*field);
+        data.*field = AsShown(data.*field);
     }
     // The diameter's box is read back into b as well.
-    if (shown.Circular) shown.b = shown.a;
-    return shown;
+    if (data.Circular) data.b = data.a;
+    return data;
 }
 
 }  // namespace punchcheck

@@ -309,7 +309,6 @@ std::string Form1::ResultText(const char* key, const CheckOutcome& outcome) cons
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
-    data_ = InputsAsShown(data_);
     const std::pair<const char*, std::string> texts[] = {
         {"ComentBox", data_.Comment},
         {"QnetBox", ResultText("Qnet", outcome)},
@@ -390,10 +389,14 @@ void Form1::ChooseCode(const CodeChoice& choice) {
 
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
+    // The inputs as their boxes will show them, so that a second check of
+    // what the boxes show gives the same verdict.
+    data_ = InputsAsShown(data_);
     CheckOutcome outcome = code_->code().Check(data_);
+    // The boxes first: a stop's results are gone before its message says why.
     if (outcome.Stopped()) shown_.reset();
     else shown_ = outcome;
-    WriteBox(Control<QLineEdit>("Pbox"), ResultText("P", outcome));
+    ShowResults(outcome);
     if (outcome.Stopped()) {
         ClearVerdict();
         messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");
@@ -401,7 +404,6 @@ CheckOutcome Form1::Check() {
         sizes_ = FindPassingSizes(code_->code(), data_);
         ShowVerdict(outcome);
     }
-    ShowResults(outcome);
     return outcome;
 }
 

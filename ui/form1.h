@@ -83,13 +83,13 @@ private:
     void ConnectEvents();
     void ConnectInput(const char* name, const Reader& reader);
 
-    // The check and what the user sees of it: the perimeter, then either
-    // the stop's message box or the verdict, then the boxes written back,
-    // for a stop emptied of every result but the perimeter.
+    // The check and what the user sees of it. The inputs are first rounded
+    // as their boxes show them (two decimals) and checked so; then the
+    // boxes, and the verdict, or for a stop the boxes emptied of every
+    // result but the perimeter and the stop's message box.
     punchcheck::CheckOutcome Check();
-    // Outcome and inputs to boxes. Every input is shown with two decimals
-    // and the inputs take the rounded values, so that afterwards they are
-    // exactly what the boxes show.
+    // Outcome and inputs to boxes, every input with two decimals: exactly
+    // the values the record holds.
     void ShowResults(const punchcheck::CheckOutcome& outcome);
     std::string ResultText(const char* key, const punchcheck::CheckOutcome& outcome) const;
     // Case picture and caption.

@@ -48,7 +48,9 @@ private slots:
     void firstActivationFillsEveryBox();
     void firstCheckRunsOnlyOnce();
     void typingChangesTheRecordButNotTheResults();
-    void typedDepthIsCheckedThenRounded();
+    void typedDepthIsRoundedThenChecked();
+    void typedInputsAreCheckedAsShown_data();
+    void typedInputsAreCheckedAsShown();
     void caseStepWraps_data();
     void caseStepWraps();
     void arrowKeysStepTheCase();
@@ -213,15 +215,17 @@ void Form1Test::typingChangesTheRecordButNotTheResults() {
     verifyRecordEqualsBoxes();
 }
 
-void Form1Test::typedDepthIsCheckedThenRounded() {
+void Form1Test::typedDepthIsRoundedThenChecked() {
     typeInto("dBox", "17.456");
     click("CalcBt");
 
-    // The check ran on 17.456, not on the 17.46 that the box shows afterwards.
-    DesignData expected;
-    expected.d = 17.456f;
-    QCOMPARE(double(form->shownResults()->A), double(CalcCheck(expected).Results().A));
-    QVERIFY(form->shownResults()->A != static_cast<float>((40 + 3 * 17.46) * (20 + 3 * 17.46) / 10000));
+    // The check ran on the 17.46 that the box shows afterwards, not on the
+    // 17.456 typed: a second check of the box gives the same results.
+    DesignData shown, typed;
+    shown.d = 17.46f;
+    typed.d = 17.456f;
+    QCOMPARE(double(form->shownResults()->A), double(CalcCheck(shown).Results().A));
+    QVERIFY(form->shownResults()->A != CalcCheck(typed).Results().A);
     QCOMPARE(text("dBox"), QString("17.46"));
     QCOMPARE(double(form->record().d), double(17.46f));
     verifyRecordEqualsBoxes();
@@ -229,6 +233,47 @@ void Form1Test::typedDepthIsCheckedThenRounded() {
     // The comment names the column and takes no part in the verdict.
     typeInto("ComentBox", "C7");
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
+}
+
+void Form1Test::typedInputsAreCheckedAsShown_data() {
+    QTest::addColumn<QStringList>("typed");  // box, text, box, text ...
+    QTest::addColumn<QStringList>("shown");  // box, text ... after "&Calc"
+    QTest::addColumn<QString>("verdict");
+    // Checked as typed, this column was NOT OK with V 0.55, and OK with
+    // V 0.54 at the next "&Calc" of the same boxes.
+    QTest::newRow("Q 32.975 and d 17.456") << QStringList{"UnBox", "32.975", "dBox", "17.456"}
+                                           << QStringList{"UnBox", "32.97", "dBox", "17.46", "Vbox", "0.54"} << "OK ";
+    // Qnet = 36.71 - 0.6461 x 2 over P d = 3240 x 17.00.
+    QTest::newRow("a load that rounds up") << QStringList{"UnBox", "36.705", "dBox", "17.004"}
+                                           << QStringList{"UnBox", "36.71", "dBox", "17.00", "Vbox", "0.64"}
+                                           << "NOT OK";
+    // Finer than any box shows, it is checked as the 0.00 shown: a stop.
+    QTest::newRow("a load of 0.004") << QStringList{"UnBox", "0.004"} << QStringList{"UnBox", "0.00", "Vbox", ""}
+                                     << "";
+}
+
+void Form1Test::typedInputsAreCheckedAsShown() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, verdict);
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2) typeInto(qPrintable(typed[i]), typed[i + 1]);
+    const auto boxes = [this] {
+        QStringList texts;
+        for (QLineEdit* box : form->findChildren<QLineEdit*>()) texts << box->objectName() + "=" + box->text();
+        return texts;
+    };
+    click("CalcBt");
+    for (qsizetype i = 0; i + 1 < shown.size(); i += 2) QCOMPARE(text(qPrintable(shown[i])), shown[i + 1]);
+    QCOMPARE(control<QLabel>("OkLbl")->text(), verdict);
+    verifyRecordEqualsBoxes();
+
+    // A second "&Calc" changes no box, no result and no verdict.
+    const QStringList first = boxes();
+    const std::optional<CheckResults> results = form->shownResults();
+    click("CalcBt");
+    QCOMPARE(boxes(), first);
+    QVERIFY(form->shownResults() == results);
+    QCOMPARE(control<QLabel>("OkLbl")->text(), verdict);
 }
 
 void Form1Test::caseStepWraps_data() {
