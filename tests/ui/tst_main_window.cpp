@@ -124,6 +124,7 @@ private slots:
     void pipesAndDevicesLeaveTheWindowAsItWas_data();
     void pipesAndDevicesLeaveTheWindowAsItWas();
     void valueNoFloatHoldsIsNeverSavedAsAnother();
+    void valuesRoundedOnOpeningMarkTheCheckChanged_data();
     void valuesRoundedOnOpeningMarkTheCheckChanged();
     void fileChangedOnDiskAsksBeforeSaving_data();
     void fileChangedOnDiskAsksBeforeSaving();
@@ -672,16 +673,45 @@ void MainWindowTest::valueNoFloatHoldsIsNeverSavedAsAnother() {
     QCOMPARE(Bytes(path), json);
 }
 
+void MainWindowTest::valuesRoundedOnOpeningMarkTheCheckChanged_data() {
+    QTest::addColumn<QString>("saved");  // the start values' line in the file that is changed
+    QTest::addColumn<QString>("instead");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("V");  // the V box once opened: empty where the check stopped
+    QTest::newRow("a depth finer than two decimals") << "\"d\": 17" << "\"d\": 17.456" << "dBox" << "17.46" << true
+                                                     << "0.15";
+    // Both were opened unmarked, as if the window held what the file gives.
+    QTest::newRow("a load below what a float holds") << "\"Q\": 10" << "\"Q\": 1e-300" << "UnBox" << "0.00" << true
+                                                     << "";
+    QTest::newRow("a side past a float's digits") << "\"a\": 40" << "\"a\": 123456789012" << "abox"
+                                                  << "123456790528.00" << true << "0.00";
+    // Shown as 0.00, it is checked as 0.00: the zero stop.
+    QTest::newRow("a load of 0.004") << "\"Q\": 10" << "\"Q\": 0.004" << "UnBox" << "0.00" << true << "";
+    // 0.1 is no float; the float the window holds of it is saved as 0.1.
+    QTest::newRow("a slab load the window holds as written") << "\"W\": 2" << "\"W\": 0.1" << "ULbox" << "0.10"
+                                                             << false << "0.18";
+}
+
 void MainWindowTest::valuesRoundedOnOpeningMarkTheCheckChanged() {
+    QFETCH(QString, saved);
+    QFETCH(QString, instead);
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(bool, changed);
+    QFETCH(QString, V);
     const QString path = folder.filePath("fine.punchcheck");
     QByteArray json = SavedCheckJson(SavedCheckOf(DesignData{}));
-    json.replace("\"d\": 17", "\"d\": 17.456");
+    QVERIFY(json.contains(saved.toUtf8()));
+    json.replace(saved.toUtf8(), instead.toUtf8());
     WriteBytes(path, json);
     Window w;
     QVERIFY(w.main->files().OpenFile(path));
-    QCOMPARE(w.box("dBox")->text(), QString("17.46"));
-    QVERIFY(w.main->isWindowModified());
-    QVERIFY(w.main->statusBar()->currentMessage().contains("rounded to two decimals"));
+    QCOMPARE(w.box(qPrintable(box))->text(), shown);
+    QCOMPARE(w.box("Vbox")->text(), V);
+    QCOMPARE(w.main->isWindowModified(), changed);
+    QCOMPARE(w.main->statusBar()->currentMessage().contains("rounded as the window holds and shows them"), changed);
     QCOMPARE(Bytes(path), json);  // the file keeps its own until saved
 }
 
