@@ -98,6 +98,16 @@ QString FurtherRules() {
              Number(DepthSteps * DepthStep), Number(SteelStep), Number(MaxSteelRatio));
 }
 
+// How every code takes the inputs: as the boxes show them.
+QString InputsRule() {
+    return "<h3>Inputs as shown</h3>\n"
+           "<p>Every input is checked as its box shows it, rounded to two decimals: 17.456 is checked as "
+           "17.46, and 0.004 as 0.00, which stops the check. The window, punchcheck-batch and an opened "
+           "check all do so, so that the verdict belongs to the inputs on screen and on the page, and a "
+           "second Calc gives the same one. Earlier versions checked the values as typed and then showed "
+           "them rounded: a page could show inputs that pass beside Not OK.</p>\n";
+}
+
 // EN 1992-1-1's rules, under the national choices given.
 QString En1992Basis(const en1992::NationalChoices& choices) {
     using namespace en1992;
@@ -164,8 +174,10 @@ QImage DesignBasisPicture(int caseIdx) {
 }
 
 QString DesignBasisHtml(const CodeChoice& choice) {
-    if (&choice.code() == &En1992()) return En1992Basis(en1992::Recommended) + ResultsTable(En1992());
-    if (&choice.code() == &En1992Uk()) return En1992Basis(en1992::UnitedKingdom) + ResultsTable(En1992Uk());
+    if (&choice.code() == &En1992()) return En1992Basis(en1992::Recommended) + InputsRule() + ResultsTable(En1992());
+    if (&choice.code() == &En1992Uk()) {
+        return En1992Basis(en1992::UnitedKingdom) + InputsRule() + ResultsTable(En1992Uk());
+    }
     return QString(
                "<h2>Design basis</h2>\n"
                "<p>The check of one column for punching shear through a slab without shear reinforcement, "
@@ -205,7 +217,7 @@ QString DesignBasisHtml(const CodeChoice& choice) {
         .arg(Number(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor))
         .arg(Number(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor))
         .arg(Number(bs8110::MaxFcu), Number(bs8110::MaxSteelRatio), Number(bs8110::MinSizeTerm), CaseRows())
-        .arg(Verdict(true).batch, Verdict(false).batch, ResultsTable(Bs8110()), FurtherRules());
+        .arg(Verdict(true).batch, Verdict(false).batch, ResultsTable(Bs8110()), InputsRule() + FurtherRules());
 }
 
 QDialog* ShowDesignBasis(QWidget* parent, const CodeChoice& choice) {

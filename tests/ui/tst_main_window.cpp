@@ -926,6 +926,8 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     w.trigger("DesignBasisAction");
     const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
     QVERIFY(basis.startsWith(bs ? "Design basis" : QString("Design basis: ") + choice.code().Name()));
+    // Under every code the inputs are checked as their boxes show them.
+    QVERIFY(basis.contains("Every input is checked as its box shows it, rounded to two decimals"));
     // with a row for each result the code gives.
     QVERIFY(!choice.code().Fields().empty());
     for (const ResultField& field : choice.code().Fields()) QVERIFY2(basis.contains(field.description), field.key);
