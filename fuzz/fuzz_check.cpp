@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (outcome.Stopped()) continue;
 
         const CheckResults& r = outcome.Results();
-        for (float x : {outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc, r.face.P0, r.face.v0, r.face.vmax}) {
+        for (float x : {*outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc, r.face.P0, r.face.v0, r.face.vmax}) {
             if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
         }
         if (r.passes != (r.face.passes && r.perimeterPasses)) Fail("a verdict that is not the face's and the perimeter's");
