@@ -300,7 +300,7 @@ std::optional<float> FirstLinks(const CheckOutcome& o) {
 // labels are its own: "V = " has one blank where the others have two.
 constexpr ResultField Bs8110Fields[] = {
     {"P", "P =  ", "mm", "Punch perimeter", FieldFormat::WholeNumber, 9,
-     [](const CheckOutcome& o) { return double(o.P); }, true},
+     [](const CheckOutcome& o) { return double(*o.P); }, true, ResultCheck::Perimeter, LacksPerimeter, ""},
     {"A", "A =  ", "m2", "Punch area", FieldFormat::TwoDecimals, 9,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::A); }},
     {"K", "K =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6,

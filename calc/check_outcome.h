@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -116,12 +117,17 @@ struct CheckResults {
 // then either why it stopped or its results and verdict.
 class CheckOutcome {
 public:
-    CheckOutcome(float P, CheckStop stop) : P(P), detail_(StopCause{stop, {}, {}}) {}
-    CheckOutcome(float P, const StopCause& cause) : P(P), detail_(cause) {}
+    // A check that stops where the code's rules give no perimeter (a case
+    // they do not cover) has none, and neither has one whose perimeter no
+    // float holds: the stop's cause names that perimeter, and no box shows it.
+    CheckOutcome(std::optional<float> P, CheckStop stop) : CheckOutcome(P, StopCause{stop, {}, {}}) {}
+    CheckOutcome(std::optional<float> P, const StopCause& cause)
+        : P(P && std::isfinite(*P) ? P : std::nullopt), detail_(cause) {}
     // The results are moved in: their perimeter list is not copied.
     CheckOutcome(float P, CheckResults results) : P(P), detail_(std::move(results)) {}
 
-    float P;  // punching perimeter, mm
+    // Punching perimeter, mm: always there beside results.
+    std::optional<float> P;
 
     bool Stopped() const { return std::holds_alternative<StopCause>(detail_); }
     // Only for a check that stopped.

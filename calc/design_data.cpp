@@ -7,16 +7,15 @@ namespace punchcheck {
 
 namespace {
 
-float AsShown(float x) { return static_cast<float>(ReadNumber(FormatValue(x))); }
+float AsShown(float x) { return static_cast<float>(ShownValue(x)); }
 
 }  // namespace
 
-DesignData InputsAsShown(const DesignData& data) {
-    DesignData shown = data;
-    for (const InputRow& row : InputTable) shown.*row.value = AsShown(data.*row.value);
+DesignData InputsAsShown(DesignData data) {
+    for (const InputRow& row : InputTable) data.*row.value = AsShown(data.*row.value);
     // The diameter's box is read back into b as well.
-    FollowShape(shown);
-    return shown;
+    FollowShape(data);
+    return data;
 }
 
 }  // namespace punchcheck

@@ -142,7 +142,7 @@ constexpr const char* SlabLoadUnused =
 CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices, InputSet used) {
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
-    const auto P = static_cast<float>(10 * u1);
+    const std::optional<float> P = covered ? std::optional(static_cast<float>(10 * u1)) : std::nullopt;
     if (const std::optional<StopCause> stop = StopOfInputs(data, used)) return {P, *stop};
     if (!covered) return {P, CheckStop::CaseNotCovered};
     const StrengthClass* concrete = StrengthClassOf(data.Fcu);
@@ -201,7 +201,7 @@ CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices,
     r.perimeterPasses = vEd <= vRdc;
     r.passes = r.face.passes && r.perimeterPasses;
     r.en1992 = detail;
-    return {P, r};
+    return {*P, r};
 }
 
 // The outcome's EN 1992-1-1 results; empty ones for results without them
@@ -230,7 +230,7 @@ std::span<const ResultField> En1992Fields() {
         {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6,
          [](const CheckOutcome& o) { return double(o.Results().K); }},
         {"u1", "u1 =  ", "mm", "Control perimeter at 2d", FieldFormat::WholeNumber, 9,
-         [](const CheckOutcome& o) { return double(o.P); }, true},
+         [](const CheckOutcome& o) { return double(*o.P); }, true, ResultCheck::Perimeter, LacksPerimeter, ""},
         {"vEd", "vEd =  ", "N/mm2", "Punching shear stress at u1", FieldFormat::TwoDecimals, 7,
          [](const CheckOutcome& o) { return double(o.Results().V); }},
         {"vRdc", "vRd,c =  ", "N/mm2", "Punching resistance without links", FieldFormat::TwoDecimals, 7,

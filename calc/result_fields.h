@@ -42,6 +42,9 @@ struct ResultField {
     std::string_view (*word)(const CheckOutcome& outcome) = nullptr;
 };
 
+// Whether the outcome has no perimeter: the perimeter's field is then empty.
+inline bool LacksPerimeter(const CheckOutcome& outcome) { return !outcome.P.has_value(); }
+
 // The field's value in its format, or its absent text.
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome);
 

@@ -77,7 +77,7 @@ std::vector<Row> ReportRows(const DesignData& d, const CheckOutcome& outcome) {
                     ""});
     rows.push_back(ResultRow("Qnet", outcome));
     rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
-    rows.push_back({"V = " + FormatValue(r.Qnet) + "/(" + NumText(outcome.P) + "X" + FormatValue(d.d) + ")", ""});
+    rows.push_back({"V = " + FormatValue(r.Qnet) + "/(" + NumText(*outcome.P) + "X" + FormatValue(d.d) + ")", ""});
     rows.push_back(ResultRow("V", outcome));
     rows.push_back(ResultRow("Vc", outcome));
     return rows;
@@ -118,7 +118,7 @@ std::vector<Row> En1992Rows(const DesignData& d, const CheckOutcome& outcome, co
     rows.push_back(result("rho"));
     rows.push_back(result("k"));
     rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(r.Qnet * en1992::TonToNewtons) + "/(" +
-                        FormatPerimeter(outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
+                        FormatPerimeter(*outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
                     ""});
     rows.push_back(result("vEd"));
     rows.push_back({"vRd,c = max(" + ConstantText(en1992::ShearCoefficient) + "X" + k + "X(" + FormatValue(en.rho) +

@@ -157,6 +157,16 @@ QString FurtherRules() {
              Number(DepthSteps * DepthStep), Number(SteelStep), Number(MaxSteelRatio));
 }
 
+// How every code takes the inputs: as the boxes show them.
+QString InputsRule() {
+    return "<h3>Inputs as shown</h3>\n"
+           "<p>Every input is checked as its box shows it, rounded to two decimals: 17.456 is checked as "
+           "17.46, and 0.004 as 0.00, which stops the check. The window, punchcheck-batch and an opened "
+           "check all do so, so that the verdict belongs to the inputs on screen and on the page, and a "
+           "second Calc gives the same one. Earlier versions checked the values as typed and then showed "
+           "them rounded: a page could show inputs that pass beside Not OK.</p>\n";
+}
+
 // EN 1992-1-1's rules, under the national choices given.
 QString En1992Basis(const en1992::NationalChoices& choices) {
     using namespace en1992;
@@ -228,9 +238,9 @@ QImage DesignBasisPicture(int caseIdx) {
 }
 
 QString DesignBasisHtml(const CodeChoice& choice) {
-    if (&choice.code() == &En1992()) return En1992Basis(en1992::Recommended) + Stops(En1992()) + ResultsTable(En1992());
+    if (&choice.code() == &En1992()) return En1992Basis(en1992::Recommended) + Stops(En1992()) + InputsRule() + ResultsTable(En1992());
     if (&choice.code() == &En1992Uk()) {
-        return En1992Basis(en1992::UnitedKingdom) + Stops(En1992Uk()) + ResultsTable(En1992Uk());
+        return En1992Basis(en1992::UnitedKingdom) + Stops(En1992Uk()) + InputsRule() + ResultsTable(En1992Uk());
     }
     return QString(
                "<h2>Design basis</h2>\n"
@@ -272,7 +282,7 @@ QString DesignBasisHtml(const CodeChoice& choice) {
         .arg(Number(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor))
         .arg(Number(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor))
         .arg(Number(bs8110::MaxFcu), Number(bs8110::MaxSteelRatio), Number(bs8110::MinSizeTerm), CaseRows())
-        .arg(Verdict(true).batch, Verdict(false).batch, ResultsTable(Bs8110()), Stops(Bs8110()) + FurtherRules(),
+        .arg(Verdict(true).batch, Verdict(false).batch, ResultsTable(Bs8110()), Stops(Bs8110()) + InputsRule() + FurtherRules(),
              NearEdgeRules());
 }
 

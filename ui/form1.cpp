@@ -318,18 +318,17 @@ std::optional<CheckResults> Form1::shownResults() const {
     return shown_->Results();
 }
 
-// The code's result in a result box: a field known before any stop from
-// this check, any other from the last check that reached its verdict (none
-// before the first: the box shows zero).
+// The code's result in a result box. A check that stopped empties every
+// box but those of the results known before a stop (the perimeter, where
+// the code gives one): the results of an earlier check beside the new
+// perimeter would read as this one's.
 std::string Form1::ResultText(const char* key, const CheckOutcome& outcome) const {
     const ResultField& field = *FieldOf(Bs8110(), key);
-    if (field.knownBeforeStop) return FieldText(field, outcome);
-    return FieldText(field, shown_.value_or(CheckOutcome(0, CheckResults{})));
+    if (outcome.Stopped() && !field.knownBeforeStop) return {};
+    return FieldText(field, outcome);
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
-    data_ = InputsAsShown(data_);
-    if (!outcome.Stopped()) shown_ = outcome;
     const std::pair<const char*, std::string> texts[] = {
         {"ComentBox", data_.Comment},
         {"QnetBox", ResultText("Qnet", outcome)},
@@ -428,8 +427,14 @@ void Form1::ChooseCode(const CodeChoice& choice) {
 
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
+    // The inputs as their boxes will show them, so that a second check of
+    // what the boxes show gives the same verdict.
+    data_ = InputsAsShown(data_);
     CheckOutcome outcome = code_->code().Check(data_);
-    WriteBox(Control<QLineEdit>("Pbox"), ResultText("P", outcome));
+    // The boxes first: a stop's results are gone before its message says why.
+    if (outcome.Stopped()) shown_.reset();
+    else shown_ = outcome;
+    ShowResults(outcome);
     if (outcome.Stopped()) {
         ClearVerdict();
         messages_.Inform(StopMessage(outcome.Stop()), StopTitle, StopNote(outcome.Cause(), data_));
@@ -437,7 +442,6 @@ CheckOutcome Form1::Check() {
         sizes_ = FindPassingSizes(code_->code(), data_);
         ShowVerdict(outcome);
     }
-    ShowResults(outcome);
     return outcome;
 }
 
