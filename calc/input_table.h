@@ -127,6 +127,17 @@ constexpr void FollowShape(DesignData& data) {
     }
 }
 
+// One value for each input, as a record that is not the design record
+// keeps them (a saved check keeps the file's doubles).
+template <typename T>
+struct InputValues {
+    std::array<T, InputCount> values{};
+
+    constexpr T& operator[](Input input) { return values[static_cast<std::size_t>(input)]; }
+    constexpr const T& operator[](Input input) const { return values[static_cast<std::size_t>(input)]; }
+    constexpr bool operator==(const InputValues&) const = default;
+};
+
 // A set of inputs: those a code uses, or those a stop finds at fault.
 class InputSet {
 public:
