@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/punching_check.h"
+#include "calc/check_outcome.h"
 
 namespace punchcheck {
 

@@ -17,6 +17,7 @@
 
 #include "calc/case_table.h"
 #include "calc/number_text.h"
+#include "calc/result_fields.h"
 #include "calc/steel_area.h"
 #include "report/check_texts.h"
 #include "ui/code_words.h"
@@ -298,13 +299,15 @@ std::optional<CheckResults> Form1::shownResults() const {
     return shown_->Results();
 }
 
-// The code's result in a result box: a field known before any stop from
-// this check, any other from the last check that reached its verdict (none
-// before the first: the box shows zero).
-std::string Form1::ResultText(const char* key, const CheckOutcome& outcome) const {
-    const ResultField& field = *FieldOf(Bs8110(), key);
-    if (field.knownBeforeStop) return FieldText(field, outcome);
-    return FieldText(field, shown_.value_or(CheckOutcome(0, CheckResults{})));
+// The code's result in result box `box`: a field known before any stop
+// from this check, any other from the last check that reached its verdict
+// (none before the first: the box shows zero).
+std::string Form1::ResultText(std::size_t box, const CheckOutcome& outcome) const {
+    const std::span<const WindowBox> boxes = code_->code().WindowBoxes();
+    const ResultField* field = box < boxes.size() ? FieldOf(code_->code(), boxes[box].key) : nullptr;
+    if (!field) return {};
+    if (field->knownBeforeStop) return FieldText(*field, outcome);
+    return FieldText(*field, shown_.value_or(CheckOutcome(0, CheckResults{})));
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
@@ -312,10 +315,10 @@ void Form1::ShowResults(const CheckOutcome& outcome) {
     if (!outcome.Stopped()) shown_ = outcome;
     const std::pair<const char*, std::string> texts[] = {
         {"ComentBox", data_.Comment},
-        {"QnetBox", ResultText("Qnet", outcome)},
-        {"Pbox", ResultText("P", outcome)},
-        {"Vbox", ResultText("V", outcome)},
-        {"VcBox", ResultText("Vc", outcome)},
+        {ResultBoxes[0].box, ResultText(0, outcome)},
+        {ResultBoxes[1].box, ResultText(1, outcome)},
+        {ResultBoxes[2].box, ResultText(2, outcome)},
+        {ResultBoxes[3].box, ResultText(3, outcome)},
         {"FyBox", FormatValue(data_.Fy)},
         {"FcuBox", FormatValue(data_.Fcu)},
         {"ULbox", FormatValue(data_.W)},
@@ -344,7 +347,7 @@ void Form1::ShowCase() {
 void Form1::ShowVerdict(const CheckOutcome& outcome) {
     Control<QLabel>("OkLbl")->setText(Verdict(outcome.Results().passes).window);
     checked_ = data_;
-    emit verdictShown(data_, outcome.Results(), sizes_);
+    emit verdictShown(data_, outcome, sizes_);
 }
 
 void Form1::ClearVerdict() {
@@ -391,7 +394,12 @@ void Form1::ChooseCode(const CodeChoice& choice) {
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
     CheckOutcome outcome = code_->code().Check(data_);
-    WriteBox(Control<QLineEdit>("Pbox"), ResultText("P", outcome));
+    // The perimeter's box, whichever the code shows it in, is written before any stop's message.
+    for (std::size_t i = 0; i < std::size(ResultBoxes); ++i) {
+        const std::span<const WindowBox> boxes = code_->code().WindowBoxes();
+        const ResultField* field = i < boxes.size() ? FieldOf(code_->code(), boxes[i].key) : nullptr;
+        if (field && field->knownBeforeStop) WriteBox(Control<QLineEdit>(ResultBoxes[i].box), ResultText(i, outcome));
+    }
     if (outcome.Stopped()) {
         ClearVerdict();
         messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");
@@ -473,7 +481,7 @@ bool Form1::ProducePage(const PageWriter& write) {
 
 void Form1::PrintClicked() {
     ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
-        PrintReport(inputs, outcome, messages_, openPrinter_, sizes, code_->code());
+        PrintReport(inputs, outcome, messages_, openPrinter_, sizes);
     });
 }
 

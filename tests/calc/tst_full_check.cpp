@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "results_view.h"
 #include "calc/bs8110.h"
 #include "calc/case_table.h"
 #include "calc/number_text.h"
@@ -33,14 +34,14 @@ DesignData Column(int caseNumber, float a, float b, float d, float Q) {
     return data;
 }
 
-const CheckResults& ResultsOf(const CheckOutcome& outcome) {
+ResultsView ResultsOf(const CheckOutcome& outcome) {
     if (outcome.Stopped()) throw std::logic_error("the check stopped");
-    return outcome.Results();
+    return ViewOf(outcome);
 }
 
-QString Texts(const std::vector<PerimeterCheck>& list, float PerimeterCheck::*field) {
+QString Texts(const std::vector<PerimeterView>& list, float PerimeterView::*field) {
     QStringList texts;
-    for (const PerimeterCheck& p : list) texts << Text(FormatValue(p.*field));
+    for (const PerimeterView& p : list) texts << Text(FormatValue(p.*field));
     return texts.join(' ');
 }
 
@@ -91,12 +92,12 @@ private slots:
 // Vc 0.55) is past 1.6 Vc, so 5 (0.7 V - Vc) = 0.96; perimeters 2 and 3
 // take the 0.4 minimum; perimeter 4 needs none and ends the list.
 void FullCheckTest::perimetersOutToTheFirstWithoutLinks() {
-    const CheckResults r = ResultsOf(CalcCheck(Column(1, 40, 20, 17, 60)));
-    QCOMPARE(Texts(r.perimeters, &PerimeterCheck::x), QString("25.50 38.25 51.00 63.75"));
-    QCOMPARE(Texts(r.perimeters, &PerimeterCheck::P), QString("3240.00 4260.00 5280.00 6300.00"));
-    QCOMPARE(Texts(r.perimeters, &PerimeterCheck::V), QString("1.06 0.79 0.62 0.51"));
+    const ResultsView r = ResultsOf(CalcCheck(Column(1, 40, 20, 17, 60)));
+    QCOMPARE(Texts(r.perimeters, &PerimeterView::x), QString("25.50 38.25 51.00 63.75"));
+    QCOMPARE(Texts(r.perimeters, &PerimeterView::P), QString("3240.00 4260.00 5280.00 6300.00"));
+    QCOMPARE(Texts(r.perimeters, &PerimeterView::V), QString("1.06 0.79 0.62 0.51"));
     QStringList links;
-    for (const PerimeterCheck& p : r.perimeters) links << Text(FormatValue(p.Asv.value()));
+    for (const PerimeterView& p : r.perimeters) links << Text(FormatValue(p.Asv.value()));
     // need P 10 d / (0.95 fyv) / 100, fyv = Fy = 420.
     QCOMPARE(links.join(' '), QString("13.25 7.26 9.00 0.00"));
     QCOMPARE(Text(FormatValue(r.Vc)), QString("0.55"));
@@ -129,7 +130,7 @@ void FullCheckTest::faceLimit() {
     DesignData data = Column(1, 20, 20, 30, Q);
     data.Fcu = Fcu;
     data.As = 90;
-    const CheckResults r = ResultsOf(CalcCheck(data));
+    const ResultsView r = ResultsOf(CalcCheck(data));
     QCOMPARE(Text(FormatPerimeter(r.face.P0)), QString("800"));
     QTEST(Text(FormatValue(r.face.v0)), "v0");
     QTEST(Text(FormatValue(r.face.vmax)), "vmax");
@@ -167,7 +168,7 @@ void FullCheckTest::faceLengthOfEachCase() {
     QFETCH(double, u0);
     DesignData data = Column(caseNumber, 40, circular ? 40 : 20, 17, 10);
     data.Circular = circular;
-    const CheckResults r = ResultsOf(CalcCheck(data));
+    const ResultsView r = ResultsOf(CalcCheck(data));
     QCOMPARE(r.face.P0, static_cast<float>(10 * u0));
     // No slab load is taken off at the face.
     const float expected = Trunc2(static_cast<float>(10.0 * 1000 / (static_cast<double>(r.face.P0) * 17)));
@@ -220,12 +221,12 @@ void FullCheckTest::linkStrengthIsAtMost460() {
 void FullCheckTest::listEndsAtFifty() {
     DesignData data = Column(1, 20, 20, 5, 1000);
     data.W = 0.001f;
-    const CheckResults r = ResultsOf(CalcCheck(data));
+    const ResultsView r = ResultsOf(CalcCheck(data));
     QCOMPARE(int(r.perimeters.size()), bs8110::MaxPerimeters);
     QVERIFY(r.perimeters.back().V > r.Vc);
     QCOMPARE(r.perimeters.back().x, static_cast<float>(1.5 * 5 + 0.75 * 5 * 49));
     // Far past 2 Vc all the way: no links anywhere.
-    for (const PerimeterCheck& p : r.perimeters) QVERIFY(!p.Asv);
+    for (const PerimeterView& p : r.perimeters) QVERIFY(!p.Asv);
 }
 
 // The field of the links round the first perimeter, as the batch's column
@@ -251,7 +252,7 @@ void FullCheckTest::linksFieldText() {
 void FullCheckTest::verdictOnlyAgreesWithTheWholeCheck() {
     int facesFailed = 0, linksNeeded = 0;
     for (const DesignData& data : RandomColumns(2000)) {
-        const CheckResults r = ResultsOf(CalcCheck(data));
+        const ResultsView r = ResultsOf(CalcCheck(data));
         QCOMPARE(Bs8110().Passes(data), r.passes);
         facesFailed += !r.face.passes;
         linksNeeded += r.face.passes && !r.perimeterPasses;

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "results_view.h"
+#include "calc/punching_check.h"
 #include "calc/case_table.h"
 #include "calc/number_text.h"
 #include "fake_user_messages.h"
@@ -218,8 +220,8 @@ void Form1Test::typedDepthIsCheckedThenRounded() {
     // The check ran on 17.456, not on the 17.46 that the box shows afterwards.
     DesignData expected;
     expected.d = 17.456f;
-    QCOMPARE(double(form->shownResults()->A), double(CalcCheck(expected).Results().A));
-    QVERIFY(form->shownResults()->A != static_cast<float>((40 + 3 * 17.46) * (20 + 3 * 17.46) / 10000));
+    QCOMPARE(double(form->shownResults()->Value("A")), double(CalcCheck(expected).Results().Value("A")));
+    QVERIFY(form->shownResults()->Value("A") != static_cast<float>((40 + 3 * 17.46) * (20 + 3 * 17.46) / 10000));
     QCOMPARE(text("dBox"), QString("17.46"));
     QCOMPARE(double(form->record().d), double(17.46f));
     verifyRecordEqualsBoxes();
@@ -306,11 +308,11 @@ void Form1Test::circularToggleKeepsSideB() {
 
 void Form1Test::factorCheckBoxRechecks() {
     click("Check1");
-    QCOMPARE(double(form->shownResults()->K), double(1.15f));
+    QCOMPARE(double(form->shownResults()->Value("K")), double(1.15f));
     QCOMPARE(text("QnetBox"), QString("10.21"));
     QCOMPARE(text("Vbox"), QString("0.18"));
     click("Check1");
-    QCOMPARE(double(form->shownResults()->K), 1.0);
+    QCOMPARE(double(form->shownResults()->Value("K")), 1.0);
     QCOMPARE(text("QnetBox"), QString("8.71"));
     QCOMPARE(text("Vbox"), QString("0.15"));
 }
@@ -409,7 +411,7 @@ void Form1Test::untickingTheFactorAfterAStopLeavesNoContradiction() {
     click("Check1");
     QCOMPARE(messageTexts(), QStringList{"Zero value not accepted !! / Attention"});
     // The results on screen are still one set: the factored check's.
-    QCOMPARE(double(form->shownResults()->K), double(1.15f));
+    QCOMPARE(double(form->shownResults()->Value("K")), double(1.15f));
     QCOMPARE(text("QnetBox"), QString("10.21"));
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
 

@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include "results_view.h"
 #include "calc/case_table.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
@@ -877,7 +878,7 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     // A new code is a change to the check, unless it is the one it had.
     QCOMPARE(w.main->files().modified(), &choice != &DefaultCode());
     const CheckOutcome expected = choice.code().Check(w.main->form().record());
-    const CheckResults& r = expected.Results();
+    const ResultsView r = ViewOf(expected);
     QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(expected.P)));
     QCOMPARE(w.box("QnetBox")->text(), QString::fromStdString(FormatValue(r.Qnet)));
     QCOMPARE(w.box("Vbox")->text(), QString::fromStdString(FormatValue(r.V)));
@@ -951,7 +952,7 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
         QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(outcome.P)));
         QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
         // The links in the words of the page and the batch.
-        QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(LinksOf(outcome.Results()))),
+        QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(outcome.Results().links)),
                  qPrintable(table->item(5, c)->text()));
     }
     // An edit takes it away with the verdict; Calc brings it back.
