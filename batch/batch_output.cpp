@@ -455,7 +455,9 @@ public:
         if (!tableColumns.empty()) {
             // The table's columns in the order of their keys, and their units.
             std::vector<std::pair<std::string, std::size_t>> sorted;
-            for (std::size_t c = 0; c < tableColumns.size(); ++c) sorted.emplace_back(tableColumns[c].key, c);
+            for (std::size_t c = 0; c < tableColumns.size(); ++c) {
+                if (tableColumns[c].listed) sorted.emplace_back(tableColumns[c].key, c);
+            }
             std::sort(sorted.begin(), sorted.end());
             std::string tableUnits = "{";
             for (const auto& [name, column] : sorted) {

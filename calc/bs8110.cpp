@@ -134,6 +134,9 @@ struct PerimeterCheck {
     float A = 0;     // area inside it, m2
     float Qnet = 0;  // tons
     float V = 0;     // N/mm2, cut to hundredths
+    // P and A are those of the closed perimeter all round the column, which
+    // governs here in place of the case's own: its stress is the larger.
+    bool allRoundGoverns = false;
     // The links it needs, cm2 of vertical legs round it: 0 where V <= Vc;
     // none where links are not permitted there (the slab must be deeper).
     std::optional<float> Asv;
@@ -147,15 +150,45 @@ struct FaceCheck {
     bool passes = false;  // v0 <= vmax
 };
 
-// A, Qnet and V of the perimeter at x from the faces, of length P, by the
-// steps of the first: floats, and V cut to hundredths.
-PerimeterCheck PerimeterAt(const CaseRow& row, const DesignData& data, float K, double x, float P) {
+// One perimeter at x from the faces, as floats: its length, the area
+// inside it, the net load and the stress before it is cut to hundredths.
+struct PerimeterStress {
+    float P, A, Qnet, V;
+    bool allRound = false;  // case 1's closed perimeter, not the case's own
+};
+
+PerimeterStress StressOf(const CaseRow& row, const DesignData& data, float K, double x) {
+    PerimeterStress s{};
+    s.P = PerimeterLength(row, data, x);
+    s.A = AreaInside(row, data, x);
+    s.Qnet = NetLoad(K, data, s.A);
+    s.V = PunchingStressUncut(s.Qnet, s.P, data.d);
+    return s;
+}
+
+// The perimeter that governs at x. A column clear of its edge is never
+// better off than inside the slab: where the closed perimeter all round it
+// gives the larger stress, that one governs; on a tie, the case's own.
+PerimeterStress GoverningAt(const CaseRow& row, const DesignData& data, float K, double x) {
+    const PerimeterStress own = StressOf(row, data, K, x);
+    if (!row.ClearOfEdge) return own;
+    PerimeterStress allRound = StressOf(CaseTable[0], data, K, x);  // case 1, inside the slab
+    if (!(allRound.V > own.V)) return own;
+    allRound.allRound = true;
+    return allRound;
+}
+
+// The governing perimeter at x from the faces, by the steps of the first:
+// floats, and V cut to hundredths.
+PerimeterCheck PerimeterAt(const CaseRow& row, const DesignData& data, float K, double x) {
+    const PerimeterStress s = GoverningAt(row, data, K, x);
     PerimeterCheck p;
     p.x = static_cast<float>(x);
-    p.P = P;
-    p.A = AreaInside(row, data, x);
-    p.Qnet = NetLoad(K, data, p.A);
-    p.V = Trunc2(PunchingStressUncut(p.Qnet, p.P, data.d));
+    p.P = s.P;
+    p.A = s.A;
+    p.Qnet = s.Qnet;
+    p.V = Trunc2(s.V);
+    p.allRoundGoverns = s.allRound;
     return p;
 }
 
@@ -226,7 +259,8 @@ constexpr ResultField Bs8110Fields[] = {
 
 // The table of perimeters, a column at a time; the area inside each is the
 // JSON's alone.
-enum ColumnIndex : std::size_t { ColumnX, ColumnP, ColumnA, ColumnQnet, ColumnV, ColumnAsv };
+// The last, 1 where the perimeter all round governs, is the code's own note.
+enum ColumnIndex : std::size_t { ColumnX, ColumnP, ColumnA, ColumnQnet, ColumnV, ColumnAsv, ColumnAllRound };
 constexpr TableColumn PerimeterColumns[] = {
     {"x", "x", "cm", FieldFormat::TwoDecimals, Quantity::Length},
     {"P", "P", "mm", FieldFormat::WholeNumber, Quantity::Length},
@@ -234,6 +268,7 @@ constexpr TableColumn PerimeterColumns[] = {
     {"Qnet", "Qnet", "tons", FieldFormat::TwoDecimals, Quantity::Force},
     {"V", "V", "N/mm2", FieldFormat::TwoDecimals, Quantity::Stress},
     {"Asv", "\u03a3 Asv", "cm2", FieldFormat::TwoDecimals, Quantity::Area, NotPermittedText},
+    {"allRound", "", PlainNumber, FieldFormat::WholeNumber, Quantity::Plain, "", false, false},
 };
 
 constexpr CheckWords FaceWords = {"Face", "v0", "vmax", "N/mm2", " <= ", "at the column face"};
@@ -270,6 +305,7 @@ CheckResults ResultsOf(const DesignCode& code, bool factorApplied, float K, floa
         r.table.At(row, ColumnQnet).value = p.Qnet;
         r.table.At(row, ColumnV).value = p.V;
         r.table.At(row, ColumnAsv) = {p.Asv.value_or(0), !p.Asv};
+        r.table.At(row, ColumnAllRound).value = p.allRoundGoverns ? 1 : 0;
         permitted = permitted && p.Asv.has_value();
     }
     r.links = !permitted ? LinkNeed::NotPermitted : r.perimeter.passes ? LinkNeed::None : LinkNeed::Needed;
@@ -284,14 +320,15 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
 
     const CaseRow& row = CaseTable[data.CaseIdx];
     const float K = CaseFactor(row, data);
-    // The first perimeter lies at 1.5 d: its length is P.
-    const PerimeterCheck first = PerimeterAt(row, data, K, PerimeterDistance(data.d, 1), P);
+    // The first perimeter lies at 1.5 d; from here on, P is the one that
+    // governs there.
+    const PerimeterCheck first = PerimeterAt(row, data, K, PerimeterDistance(data.d, 1));
     const float Vc = StoredCriticalStress(data);
     const FaceCheck face = FaceOf(row, data, K);
 
     if (!IsFinite(first.A) || !IsFinite(first.Qnet) || !IsFinite(first.V) || !IsFinite(Vc) || !IsFinite(face.P0) ||
         !IsFinite(face.v0) || !IsFinite(face.vmax)) {
-        return {P, CheckStop::OutOfRange};
+        return {first.P, CheckStop::OutOfRange};
     }
 
     std::vector<PerimeterCheck> list;
@@ -300,15 +337,15 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
     list.back().Asv = LinksRound(first, Vc, data);
     for (int i = 2; i <= MaxPerimeters && list.back().V > Vc; ++i) {
         const double x = PerimeterDistance(data.d, i);
-        PerimeterCheck& further = list.emplace_back(PerimeterAt(row, data, K, x, PerimeterLength(row, data, x)));
+        PerimeterCheck& further = list.emplace_back(PerimeterAt(row, data, K, x));
         further.Asv = LinksRound(further, Vc, data);
     }
     for (const PerimeterCheck& p : list) {
         if (!IsFinite(p.x) || !IsFinite(p.P) || !IsFinite(p.A) || !IsFinite(p.V) || !IsFinite(p.Asv.value_or(0))) {
-            return {P, CheckStop::OutOfRange};
+            return {first.P, CheckStop::OutOfRange};
         }
     }
-    return {P, ResultsOf(code, data.caseFactor, K, Vc, face, list)};
+    return {first.P, ResultsOf(code, data.caseFactor, K, Vc, face, list)};
 }
 
 // The verdict alone, the face and the first perimeter, at any depth: the
@@ -336,15 +373,13 @@ public:
     bool PassesAt(float d) override {
         if (row_ == nullptr || !(d > 0) || !IsFinite(d)) return false;
         data_.d = d;
-        const float P = PerimeterLength(*row_, data_, CriticalDistance(d));
-        if (!IsFinite(P)) return false;
+        // The case's own perimeter stops the check where it overflows.
+        if (!IsFinite(PerimeterLength(*row_, data_, CriticalDistance(d)))) return false;
         const double v0 = TruncHundredths(FaceStressUncut(faceLoad_, P0_, d));
         if (!std::isfinite(v0) || !CutNotAbove(v0, vmax_)) return false;
-        const double x = PerimeterDistance(d, 1);
-        const float A = AreaInside(*row_, data_, x);
-        const float Qnet = NetLoad(K_, data_, A);
-        const double V = TruncHundredths(PunchingStressUncut(Qnet, P, d));
-        if (!IsFinite(A) || !IsFinite(Qnet) || !std::isfinite(V)) return false;
+        const PerimeterStress first = GoverningAt(*row_, data_, K_, PerimeterDistance(d, 1));
+        const double V = TruncHundredths(first.V);
+        if (!IsFinite(first.P) || !IsFinite(first.A) || !IsFinite(first.Qnet) || !std::isfinite(V)) return false;
         const double Vc = TruncHundredths(CriticalStressUncut(strengthTerm_, SteelTerm(data_.As, d), SizeTermAt(d)));
         return std::isfinite(Vc) && CutNotAbove(V, Vc);
     }
@@ -408,6 +443,31 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     return rows;
 }
 
+}  // namespace
+
+std::string bs8110::AllRoundLine(const ResultTable& list) {
+    const auto governs = [&](std::size_t i) { return list.At(i, ColumnAllRound).value != 0; };
+    // Runs of perimeters it governs, numbered from 1: "1-2, 5".
+    std::string runs;
+    std::size_t governed = 0;
+    for (std::size_t i = 0; i < list.Rows(); ++i) {
+        if (!governs(i)) continue;
+        std::size_t last = i;
+        while (last + 1 < list.Rows() && governs(last + 1)) ++last;
+        if (!runs.empty()) runs += ", ";
+        runs += std::to_string(i + 1);
+        if (last > i) runs += "-" + std::to_string(last + 1);
+        governed += last - i + 1;
+        i = last;
+    }
+    if (governed == 0) return {};
+    // The words that say it come first, so that a line that wraps beside
+    // the sketch keeps them whole.
+    return std::string(AllRoundGoverns) + " at " + (governed == 1 ? "perimeter " : "perimeters ") + runs + ".";
+}
+
+namespace {
+
 // What the list of perimeters means: no links needed; links on perimeters
 // 1-n (with a warning where d is under 17.5 cm, and a note where even the
 // longest list ends failing); or links not permitted at the first such x.
@@ -417,13 +477,16 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     const ResultTable& list = r.table;
     const std::size_t rows = list.Rows();
     if (rows == 0) return {};
+    std::vector<std::string> lines;
+    if (std::string allRound = AllRoundLine(list); !allRound.empty()) lines.push_back(std::move(allRound));
     switch (r.links) {
-    case LinkNeed::None: return {"No links needed: perimeter 1 passes."};
+    case LinkNeed::None: lines.emplace_back("No links needed: perimeter 1 passes."); return lines;
     case LinkNeed::NotPermitted: {
         std::size_t first = 0;
         while (first + 1 < rows && !list.At(first, ColumnAsv).absent) ++first;
-        return {"Links not permitted at x = " + FormatValue(list.At(first, ColumnX).value) +
-                " cm (thicken the slab or enlarge the column)."};
+        lines.push_back("Links not permitted at x = " + FormatValue(list.At(first, ColumnX).value) +
+                        " cm (thicken the slab or enlarge the column).");
+        return lines;
     }
     case LinkNeed::Needed: break;
     }
@@ -435,9 +498,11 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
         summary += " d is under " + FormatValue(MinDepthForLinks) + " cm: the slab is probably too thin for links.";
     }
     const double depth = data.d;
-    return {summary, "Link layout: first row within " + FormatValue(FirstLinkRow * depth) +
-                         " cm of the face, rows at most " + FormatValue(LinkRowSpacing * depth) +
-                         " cm apart, legs at most " + FormatValue(LinkLegSpacing * depth) + " cm apart round each row."};
+    lines.push_back(summary);
+    lines.push_back("Link layout: first row within " + FormatValue(FirstLinkRow * depth) +
+                    " cm of the face, rows at most " + FormatValue(LinkRowSpacing * depth) + " cm apart, legs at most " +
+                    FormatValue(LinkLegSpacing * depth) + " cm apart round each row.");
+    return lines;
 }
 
 // The window's boxes keep the words it draws.

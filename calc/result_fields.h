@@ -51,7 +51,8 @@ struct TableColumn {
     FieldFormat format;
     Quantity kind = Quantity::Plain;
     const char* absentText = "";  // in place of a value the row lacks
-    bool shown = true;            // on the page and in the panel; the JSON has every column
+    bool shown = true;            // on the page and in the panel
+    bool listed = true;           // in the JSON; a column neither lists is the code's own note
 };
 
 // The field's value in its format, or its absent text.

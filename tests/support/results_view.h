@@ -14,18 +14,27 @@ namespace punchcheck {
 struct PerimeterView {
     float x = 0, P = 0, A = 0, Qnet = 0, V = 0;
     std::optional<float> Asv;
+    bool allRoundGoverns = false;
+
+    bool operator==(const PerimeterView&) const = default;
 };
 struct FaceView {
     float P0 = 0, v0 = 0, vmax = 0;
     bool passes = false;
+
+    bool operator==(const FaceView&) const = default;
 };
 struct LinksView {
     bool permitted = false;
     float Asw = 0, uout = 0, rOut = 0, xLast = 0, AswMinLeg = 0;
+
+    bool operator==(const LinksView&) const = default;
 };
 struct En1992Values {
     float fck = 0, k = 0, rho = 0;
     std::optional<LinksView> links;
+
+    bool operator==(const En1992Values&) const = default;
 };
 struct ResultsView {
     float A = 0, K = 1, Qnet = 0, V = 0, Vc = 0;
@@ -34,6 +43,8 @@ struct ResultsView {
     std::vector<PerimeterView> perimeters;
     std::optional<En1992Values> en1992;
     LinkNeed links = LinkNeed::None;
+
+    bool operator==(const ResultsView&) const = default;
 };
 
 inline ResultsView ViewOf(const CheckResults& r) {
@@ -55,6 +66,7 @@ inline ResultsView ViewOf(const CheckResults& r) {
         const auto cell = [&](std::size_t c) { return static_cast<float>(r.table.At(row, c).value); };
         PerimeterView p{cell(0), cell(1), cell(2), cell(3), cell(4), std::nullopt};
         if (!r.table.At(row, 5).absent) p.Asv = cell(5);
+        p.allRoundGoverns = r.table.columns.size() > 6 && cell(6) != 0;
         v.perimeters.push_back(p);
     }
     if (en1992) {
