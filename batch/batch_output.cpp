@@ -422,9 +422,10 @@ public:
             std::copy_n(key.quoted.begin(), std::min(key.quoted.size(), KeyRoom), key.room.begin());
         }
         // The links' keys in order, whether they are permitted among them,
-        // and the units of those that are numbers.
-        std::string linkUnits;
-        if (!links.empty()) {
+        // and the units of those that are numbers: for a code with no
+        // table, whatever links it gives.
+        std::string linkUnits = "{";
+        if (tableColumns.empty()) {
             links.emplace_back("permitted", NoColumn);
             std::sort(links.begin(), links.end());
             for (const auto& [name, column] : links) {
@@ -432,13 +433,13 @@ public:
                 AppendJsonString(quoted, name);
                 linkKeys_.push_back({quoted + ':', column});
                 if (column == NoColumn) continue;
-                linkUnits += linkUnits.empty() ? "{" : ",";
+                if (linkUnits.size() > 1) linkUnits += ',';
                 AppendJsonString(linkUnits, name);
                 linkUnits += ':';
                 AppendJsonString(linkUnits, columns[column].unit);
             }
-            linkUnits += '}';
         }
+        linkUnits += '}';
         lineBase_ = keys_.size() * (KeyRoom + ShortText) + ShortId + 64;
         line_.resize(lineBase_ + 4 * NestedRoom + MaxValueTextSize);
 
