@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
+#include "batch/extra_fields.h"
 #include "batch/handoff.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
@@ -119,6 +119,8 @@ public:
             into.problem = "a quoted field is not closed before the end of the file";
         } else if (!encodingProblem.empty()) {
             into.problem = encodingProblem;
+        } else if (std::string extra = ExtraFieldsProblem(header_, fields, decimalComma_); !extra.empty()) {
+            into.problem = std::move(extra);
         } else if (ReadScheduleRow(header_, fields, decimalComma_, cellErrors_, into.row)) {
             return;
         } else {
@@ -206,7 +208,7 @@ public:
                 // The page shows the inputs as the window shows them after
                 // the same check, so that both pages are the same.
                 WriteReportPage(*pages_, InputsAsShown(read.row.data), *outcome, sizes);
-            } catch (const std::exception&) {
+            } catch (const PrinterError&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;
                 pages_ = nullptr;

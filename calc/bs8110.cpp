@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -38,28 +37,9 @@ float CriticalStressUncut(double strengthTerm, double steelTerm, double sizeTerm
     return static_cast<float>(static_cast<double>(ConcreteCoefficient) * strengthTerm * steelTerm * sizeTerm);
 }
 
-// vc as stored. Under this code it depends on Fcu, As and d alone, and a
-// floor's columns share a few concretes, depths and steel areas: the last
-// results are kept by the exact bits of those three, so that a repeat
-// costs no cube roots and gives the very same float. bench/README.md shows
-// what it saves of a whole batch run.
-float StoredCriticalStress(const DesignData& data) {
-    struct Entry {
-        std::uint32_t fcu = 0, as = 0, d = 0;
-        bool filled = false;
-        float vc = 0;
-    };
-    constexpr std::size_t SlotBits = 8;
-    thread_local std::array<Entry, std::size_t{1} << SlotBits> memo{};
-    const auto fcu = std::bit_cast<std::uint32_t>(data.Fcu);
-    const auto as = std::bit_cast<std::uint32_t>(data.As);
-    const auto d = std::bit_cast<std::uint32_t>(data.d);
-    const std::uint32_t hash = fcu * 0x9E3779B1u ^ as * 0x85EBCA6Bu ^ d * 0xC2B2AE35u;
-    Entry& entry = memo[hash >> (32 - SlotBits)];
-    if (entry.filled && entry.fcu == fcu && entry.as == as && entry.d == d) return entry.vc;
-    const float vc = Trunc2(CriticalStressUncut(StrengthTerm(data.Fcu), SteelTerm(data.As, data.d), SizeTerm(data.d)));
-    entry = {fcu, as, d, true, vc};
-    return vc;
+// vc as stored: cut to hundredths.
+float CriticalStress(const DesignData& data) {
+    return Trunc2(CriticalStressUncut(StrengthTerm(data.Fcu), SteelTerm(data.As, data.d), SizeTerm(data.d)));
 }
 
 // The size term at every step of a scan of depths, worked out once: each
@@ -323,7 +303,7 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
     // The first perimeter lies at 1.5 d; from here on, P is the one that
     // governs there.
     const PerimeterCheck first = PerimeterAt(row, data, K, PerimeterDistance(data.d, 1));
-    const float Vc = StoredCriticalStress(data);
+    const float Vc = CriticalStress(data);
     const FaceCheck face = FaceOf(row, data, K);
 
     if (!IsFinite(first.A) || !IsFinite(first.Qnet) || !IsFinite(first.V) || !IsFinite(Vc) || !IsFinite(face.P0) ||

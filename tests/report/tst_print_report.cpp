@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 #include "results_view.h"
 #include "calc/bs8110.h"
@@ -18,6 +20,11 @@
 #include "std_string_compare.h"
 
 using namespace punchcheck;
+
+// What a print device throws, for the test that tells the printer's
+// failures from the program's faults.
+using Thrower = std::function<void()>;
+Q_DECLARE_METATYPE(Thrower)
 
 namespace {
 
@@ -158,6 +165,8 @@ private slots:
     void cancelPrintsNothing();
     void noPrinterGivesTheOneMessage();
     void failureAtAnyCallGivesTheOneMessageAndStops();
+    void onlyAPrinterErrorIsToldAsAProblemPrinting_data();
+    void onlyAPrinterErrorIsToldAsAProblemPrinting();
     void en1992InteriorColumn();
     void en1992VerdictAndFurtherChecks_data();
     void en1992VerdictAndFurtherChecks();
@@ -621,6 +630,60 @@ void PrintReportTest::failureAtAnyCallGivesTheOneMessageAndStops() {
         QCOMPARE(messages.shown.size(), std::size_t(2));
         QCOMPARE(Text(messages.shown[1].text), QString("There was a problem printing to your printer."));
     }
+}
+
+// Only the printer's own failure is told as a problem printing. A fault of
+// the program thrown through the device (a logic_error, or a Failure that
+// is no printer's) is not dressed up as one: it goes on to the caller, and
+// no message box follows the confirmation.
+void PrintReportTest::onlyAPrinterErrorIsToldAsAProblemPrinting_data() {
+    QTest::addColumn<Thrower>("thrown");
+    QTest::addColumn<int>("failAt");  // the device's call that throws; 0 when opening it does
+    QTest::addColumn<QString>("told");  // the message box after the confirmation, if any
+    QTest::addColumn<QString>("wentOn");  // what the exception that went on to the caller says
+    const Thrower refused = [] { throw PrinterError("server-error-not-accepting-jobs"); };
+    const Thrower missing = [] { throw PrintSupportMissing("libcups.so.2: cannot open shared object file"); };
+    const Thrower fault = [] { throw std::logic_error("a page drawn before its font was set"); };
+    const Thrower notAPrinters = [] { throw Failure("a file's failure, not the printer's"); };
+    const QString problem = "inform: There was a problem printing to your printer. | server-error-not-accepting-jobs";
+    const QString noLibrary = QString("inform: ") + PrintSupportMissingText +
+                              " | libcups.so.2: cannot open shared object file";
+    QTest::newRow("the printer refuses at opening") << refused << 0 << problem << "";
+    QTest::newRow("the printer fails part-way down the page") << refused << 40 << problem << "";
+    QTest::newRow("the print library is missing") << missing << 0 << noLibrary << "";
+    QTest::newRow("a logic_error at opening") << fault << 0 << "" << "a page drawn before its font was set";
+    QTest::newRow("a logic_error part-way down the page") << fault << 40 << "" << "a page drawn before its font was set";
+    QTest::newRow("a Failure that is not the printer's") << notAPrinters << 40 << ""
+                                                          << "a file's failure, not the printer's";
+}
+
+void PrintReportTest::onlyAPrinterErrorIsToldAsAProblemPrinting() {
+    QFETCH(Thrower, thrown);
+    QFETCH(int, failAt);
+    QFETCH(QString, told);
+    QFETCH(QString, wentOn);
+    const Checked checked(false);
+    FakeUserMessages messages;
+    RecordingPrinter printer;
+    printer.failAt = failAt;
+    printer.fail = thrown;
+    QString escaped;
+    try {
+        PrintReport(checked.data, checked.outcome, messages, [&]() -> std::unique_ptr<Printer> {
+            if (failAt == 0) thrown();
+            return std::make_unique<ForwardingPrinter>(printer);
+        });
+    } catch (const std::exception& e) {
+        escaped = e.what();
+    }
+    QCOMPARE(escaped, wentOn);
+    QStringList after;
+    for (std::size_t i = 1; i < messages.shown.size(); ++i) {
+        after << Text(messages.shown[i].kind + ": " + messages.shown[i].text + " | " + messages.shown[i].detail);
+    }
+    QCOMPARE(after, told.isEmpty() ? QStringList() : QStringList{told});
+    // The page stopped at the failing call: nothing was drawn after it.
+    QCOMPARE(printer.calls.size(), failAt);
 }
 
 // The window's start values with the case factor under EN 1992-1-1's
