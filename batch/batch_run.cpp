@@ -189,7 +189,7 @@ public:
                     .append("column \"")
                     .append(read.row.data.Comment)
                     .append("\": ")
-                    .append(StopMessage(outcome->Stop()));
+                    .append(StopMessage(*outcome));
                 outcome = nullptr;
             }
         }

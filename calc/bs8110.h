@@ -68,6 +68,10 @@ inline constexpr const char* AllRoundGoverns = "the perimeter all round governs"
 // perimeter all round governs at perimeters 1-2, 4."; empty where none.
 std::string AllRoundLine(const ResultTable& list);
 
+// The design basis of the code's rules, as HTML, with the marks of
+// calc/basis_text.h where the views put the common tables.
+std::string BasisText();
+
 }  // namespace bs8110
 
 }  // namespace punchcheck

@@ -115,22 +115,32 @@ struct CheckResults {
 
 // What one check gives: the perimeter, which is known before any stop,
 // then either why it stopped or its results and verdict.
+// Why a check stopped: its kind, and the code's words where it has its own.
+struct StopDetail {
+    CheckStop kind;
+    const char* reason;
+};
+
 class CheckOutcome {
 public:
-    CheckOutcome(float P, CheckStop stop) : P(P), detail_(stop) {}
+    // `reason`: the code's own words for why it stopped, where the kind of
+    // stop alone does not say it (a case its rules do not cover); none
+    // where the program's words for the kind say it all.
+    CheckOutcome(float P, CheckStop stop, const char* reason = nullptr) : P(P), detail_(StopDetail{stop, reason}) {}
     // The results are moved in: their table is not copied.
     CheckOutcome(float P, CheckResults results) : P(P), detail_(std::move(results)) {}
 
     float P;  // punching perimeter, mm
 
-    bool Stopped() const { return std::holds_alternative<CheckStop>(detail_); }
+    bool Stopped() const { return std::holds_alternative<StopDetail>(detail_); }
     // Only for a check that stopped.
-    CheckStop Stop() const { return std::get<CheckStop>(detail_); }
+    CheckStop Stop() const { return std::get<StopDetail>(detail_).kind; }
+    const char* StopReason() const { return std::get<StopDetail>(detail_).reason; }
     // Only for a check that reached its verdict.
     const CheckResults& Results() const { return std::get<CheckResults>(detail_); }
 
 private:
-    std::variant<CheckStop, CheckResults> detail_;
+    std::variant<StopDetail, CheckResults> detail_;
 };
 
 }  // namespace punchcheck

@@ -92,6 +92,14 @@ public:
     // and how they stand, a line each.
     virtual std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const = 0;
     virtual BatchLayout Batch() const { return {}; }
+    // The batch's --help on what a row of the code holds, where it words
+    // its rows its own way ("EN 1992-1-1's results instead: ..."); codes
+    // that share the words are named together. None for the program's own,
+    // whose rows the help's main text describes.
+    virtual const char* BatchRows() const { return nullptr; }
+    // Help's design basis of the code, as HTML, with the marks of
+    // calc/basis_text.h where the views put the common tables.
+    virtual std::string Basis() const = 0;
 };
 
 // The field of `code` with this key; nullptr when it has none.

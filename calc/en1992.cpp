@@ -207,9 +207,9 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
         data.CaseIdx < 0 || data.CaseIdx >= CaseCount) {
         return {P, CheckStop::OutOfRange};
     }
-    if (!covered) return {P, CheckStop::CaseNotCovered};
+    if (!covered) return {P, CheckStop::CaseNotCovered, NotCoveredReason};
     const std::optional<double> fck = FckFromCube(data.Fcu);
-    if (!fck) return {P, CheckStop::StrengthNotInClasses};
+    if (!fck) return {P, CheckStop::StrengthNotInClasses, OutsideClassesReason};
     if (!IsFinite(P)) return {P, CheckStop::OutOfRange};
 
     // Forces in N and lengths in mm, as the code's formulas take them.
@@ -333,6 +333,13 @@ std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
     return lines;
 }
 
+// What a row of the batch holds under either national choice.
+constexpr const char* BatchRowsText =
+    "EN 1992-1-1's results instead: its code,\n"
+    "fck, beta, u1 (mm), vEd and vRdc, k, rho (%), the face's u0, v0 and vmax, the links'\n"
+    "need and their Asw, uout, r_out, x_last and Asw_min_leg; the JSON gives the links as\n"
+    "an object, null where none are needed. A case the code does not cover is rejected.";
+
 // The boxes show u1, beta VEd, vEd and vRd,c; beta is the case factor.
 constexpr WindowBox En1992Boxes[] = {
     {"betaVEd", "\u03b2VEd ="}, {"u1", "u1 ="}, {"vEd", "&vEd ="}, {"vRdc", "vRd,c ="}};
@@ -363,6 +370,8 @@ public:
     // further checks as much room; the verdict line, in its longer symbols,
     // keeps out of the sketch beside it.
     PageLayout Page() const override { return {2, true}; }
+    const char* BatchRows() const override { return BatchRowsText; }
+    std::string Basis() const override { return BasisText(choices_); }
     std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome) const override {
         return LinkLinesOf(outcome);
     }

@@ -27,7 +27,7 @@ QStringList Column(const DesignCode& code, const DesignData& inputs) {
     const CheckOutcome outcome = code.Check(inputs);
     if (outcome.Stopped()) {
         QStringList rows(std::size(Rows), QString("\u2014"));
-        rows[4] = QString::fromUtf8(StopMessage(outcome.Stop()));
+        rows[4] = QString::fromUtf8(StopMessage(outcome));
         return rows;
     }
     const CheckResults& r = outcome.Results();

@@ -402,7 +402,7 @@ CheckOutcome Form1::Check() {
     }
     if (outcome.Stopped()) {
         ClearVerdict();
-        messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");
+        messages_.Inform(StopMessage(outcome), StopTitle, "");
     } else {
         sizes_ = FindPassingSizes(code_->code(), data_);
         ShowVerdict(outcome);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <optional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "calc/basis_text.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "calc/result_fields.h"
@@ -97,6 +99,9 @@ public:
     std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome&) const override {
         return {FurtherLine};
     }
+    std::string Basis() const override {
+        return "<h2>Design basis: Test code 1</h2>\n<p>The test code's rules.</p>\n" + std::string(ResultsMark);
+    }
 };
 
 const DesignCode& TheTestCode() {
@@ -157,6 +162,12 @@ void AnyCodeTest::showsInTheWindowThePanelAndCompareCodes() {
     QStringList column;
     for (int row = 0; row < table->rowCount(); ++row) column << table->item(row, last)->text();
     QCOMPARE(column, (QStringList{ExpectedP, "0.31", "1.25", "0.49 <= 3.50  OK", "OK", "none", "5.70"}));
+    // Help's design basis is the code's, with a row for each result it lists.
+    w.main->findChild<QAction*>("DesignBasisAction")->trigger();
+    const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
+    QVERIFY2(basis.startsWith("Design basis: Test code 1\nThe test code's rules.\nResults\n"), qPrintable(basis));
+    QVERIFY(basis.contains("Test stress at the face"));
+    QVERIFY(!basis.contains("Test load"));
     // A load it refuses: the panel goes with the verdict.
     w.type("UnBox", "90");
     QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);

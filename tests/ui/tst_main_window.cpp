@@ -914,9 +914,12 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     w.trigger("DesignBasisAction");
     const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
     QVERIFY(basis.startsWith(bs ? "Design basis" : QString("Design basis: ") + choice.code().Name()));
-    // with a row for each result the code gives.
+    // with a row for each result the code lists (those the window or the
+    // page alone show are not listed).
     QVERIFY(!choice.code().Fields().empty());
-    for (const ResultField& field : choice.code().Fields()) QVERIFY2(basis.contains(field.description), field.key);
+    for (const ResultField& field : choice.code().Fields()) {
+        if (field.listed) QVERIFY2(basis.contains(field.description), field.key);
+    }
 }
 
 void MainWindowTest::caseACodeDoesNotCoverStops() {
