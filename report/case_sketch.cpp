@@ -192,9 +192,9 @@ void DrawRounded(Printer& printer, const SketchGeometry& g, const RoundedRun& ru
 }
 
 // Draws the rounded perimeter and gives the figure that goes with it: the
-// case's edge lines and its chains. The free edge of cases 10 and 11 stands where BS 8110's
-// figure has it, but where the perimeter all round the column counts, it is
-// drawn e beyond that perimeter.
+// case's edge lines and its chains. The free edge of cases 10 and 11 stands
+// where the case table's figure has it, but where the perimeter all round
+// the column counts, it is drawn e beyond that perimeter.
 SketchFigure DrawRoundedPerimeter(Printer& printer, const DesignData& data, const SketchGeometry& g,
                                   bool allRound) {
     const int number = data.CaseIdx + 1;
@@ -211,7 +211,7 @@ SketchFigure DrawRoundedPerimeter(Printer& printer, const DesignData& data, cons
             f.Thick = {left ? SketchLine{{edge, farFrom}, {edge, farTo}} : SketchLine{{farFrom, edge}, {farTo, edge}}};
             (left ? f.Horizontal : f.Vertical) = {edge, g.m + g.e, "40"};
         } else {
-            // Out to the edge, where BS 8110's figure begins its chain.
+            // Out to the edge, where the case table's figure begins its chain.
             const double toEdge = left ? g.X0 - f.Horizontal.Start : g.Y0 - f.Vertical.Start;
             DrawRounded(printer, g, {{left, true, true, !left}, toEdge});
         }
