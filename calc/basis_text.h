@@ -20,9 +20,11 @@ std::string BasisNumber(double value);
 std::string HtmlEscaped(std::string_view text);
 
 // The marks a code's design basis leaves for the views to fill: the table
-// of its results, the rows of the table of cases with their pictures, and
+// of its results, its stops (which every code makes alike, testing the
+// inputs it uses), the rows of the table of cases with their pictures, and
 // the verdict's two words.
 inline constexpr std::string_view ResultsMark = "@results@";
+inline constexpr std::string_view StopsMark = "@stops@";
 inline constexpr std::string_view CaseRowsMark = "@caserows@";
 inline constexpr std::string_view PassMark = "@pass@";
 inline constexpr std::string_view FailMark = "@fail@";

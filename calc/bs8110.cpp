@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calc/case_table.h"
+#include "calc/check_stops.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 
@@ -67,14 +68,10 @@ double Hundredths(float x) {
 }
 
 // Why the inputs stop the check before any result, if they do; P is the
-// critical perimeter, mm.
-std::optional<CheckStop> InputStop(const DesignData& data, float P) {
-    const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
-    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) return CheckStop::ZeroValue;
-    const bool inputOutOfRange = std::any_of(inputs.begin(), inputs.end(),
-                                             [](float x) { return x < 0 || !std::isfinite(x); });
-    if (inputOutOfRange || data.CaseIdx < 0 || data.CaseIdx >= CaseCount || !IsFinite(P)) return CheckStop::OutOfRange;
-    return std::nullopt;
+// critical perimeter, mm. Every input enters this code's check.
+std::optional<StopCause> InputStop(const DesignData& data, float P) {
+    if (std::optional<StopCause> stop = StopOfInputs(data, InputSet::All())) return stop;
+    return FirstBeyondRange({{"P", "mm", P}});
 }
 
 float CaseFactor(const CaseRow& row, const DesignData& data) {
@@ -296,7 +293,7 @@ CheckResults ResultsOf(const DesignCode& code, bool factorApplied, float K, floa
 // The check, with every perimeter out to the first that needs no links.
 CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
     const float P = PerimeterOf(data);
-    if (const std::optional<CheckStop> stop = InputStop(data, P)) return {P, *stop};
+    if (const std::optional<StopCause> stop = InputStop(data, P)) return {P, *stop};
 
     const CaseRow& row = CaseTable[data.CaseIdx];
     const float K = CaseFactor(row, data);
@@ -306,9 +303,11 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
     const float Vc = CriticalStress(data);
     const FaceCheck face = FaceOf(row, data, K);
 
-    if (!IsFinite(first.A) || !IsFinite(first.Qnet) || !IsFinite(first.V) || !IsFinite(Vc) || !IsFinite(face.P0) ||
-        !IsFinite(face.v0) || !IsFinite(face.vmax)) {
-        return {first.P, CheckStop::OutOfRange};
+    if (const std::optional<StopCause> beyond =
+            FirstBeyondRange({{"A", "m2", first.A}, {"Qnet", "tons", first.Qnet}, {"V", "N/mm2", first.V},
+                              {"Vc", "N/mm2", Vc}, {"u0", "mm", face.P0}, {"v0", "N/mm2", face.v0},
+                              {"vmax", "N/mm2", face.vmax}})) {
+        return {first.P, *beyond};
     }
 
     std::vector<PerimeterCheck> list;
@@ -321,8 +320,10 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
         further.Asv = LinksRound(further, Vc, data);
     }
     for (const PerimeterCheck& p : list) {
-        if (!IsFinite(p.x) || !IsFinite(p.P) || !IsFinite(p.A) || !IsFinite(p.V) || !IsFinite(p.Asv.value_or(0))) {
-            return {first.P, CheckStop::OutOfRange};
+        if (const std::optional<StopCause> beyond =
+                FirstBeyondRange({{"x", "cm", p.x}, {"P", "mm", p.P}, {"A", "m2", p.A}, {"Qnet", "tons", p.Qnet},
+                                  {"V", "N/mm2", p.V}, {"Asv", "cm2", p.Asv.value_or(0)}})) {
+            return {first.P, *beyond};
         }
     }
     return {first.P, ResultsOf(code, data.caseFactor, K, Vc, face, list)};

@@ -123,7 +123,7 @@ std::string bs8110::BasisText() {
                "alone, and so could pass a column whose face is overstressed: the face is now part of the "
                "verdict. The page's verdict line still compares V and Vc at the first perimeter; the face has "
                "a line of its own.</p>\n"
-               "%8"
+               "@stops@%8"
                "@results@"
                "%9"
                "<h3>The eleven cases</h3>\n"

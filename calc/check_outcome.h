@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/input_table.h"
 #include "calc/result_fields.h"
 
 namespace punchcheck {
@@ -22,6 +24,29 @@ enum class CheckStop {
     OutOfRange,  // an input is negative or not a number a float holds, or a result overflowed
     CaseNotCovered,       // the code's rules give no perimeter for this case or column shape
     StrengthNotInClasses, // the cube strength lies outside the code's strength classes
+};
+
+// A result as a stop names it: its symbol and unit as the page writes
+// them, and the value it came to.
+struct NamedResult {
+    const char* label;  // "u0"
+    const char* unit;   // "mm"
+    double value;
+
+    bool operator==(const NamedResult&) const = default;
+};
+
+// Why a check stopped, and what is at fault: the inputs that are zero or
+// out of range, or the first result that went beyond what a float holds;
+// and the code's own words for why, where the kind of stop alone does not
+// say it (a case its rules do not cover).
+struct StopCause {
+    CheckStop stop;
+    InputSet inputs;
+    std::optional<NamedResult> result;
+    const char* reason = nullptr;
+
+    bool operator==(const StopCause&) const = default;
 };
 
 // Whether a column needs shear links: none, links that are permitted, or
@@ -99,6 +124,8 @@ struct CheckResults {
     // Each field of the code's Fields(), in their order.
     std::array<double, MaxResultFields> values{};
     std::bitset<MaxResultFields> absent;  // the field's value is lacking: its absent text stands
+    // The text of each field that is a word (FieldFormat::Word): "C32/40".
+    std::array<std::string_view, MaxResultFields> words{};
     CheckLine face;       // the stress at the column face
     CheckLine perimeter;  // the first, critical, perimeter
     ResultTable table;    // no columns where the code lists none
@@ -115,32 +142,29 @@ struct CheckResults {
 
 // What one check gives: the perimeter, which is known before any stop,
 // then either why it stopped or its results and verdict.
-// Why a check stopped: its kind, and the code's words where it has its own.
-struct StopDetail {
-    CheckStop kind;
-    const char* reason;
-};
-
 class CheckOutcome {
 public:
     // `reason`: the code's own words for why it stopped, where the kind of
-    // stop alone does not say it (a case its rules do not cover); none
-    // where the program's words for the kind say it all.
-    CheckOutcome(float P, CheckStop stop, const char* reason = nullptr) : P(P), detail_(StopDetail{stop, reason}) {}
+    // stop alone does not say it; none where the program's words for the
+    // kind say it all.
+    CheckOutcome(float P, CheckStop stop, const char* reason = nullptr)
+        : P(P), detail_(StopCause{stop, {}, {}, reason}) {}
+    CheckOutcome(float P, const StopCause& cause) : P(P), detail_(cause) {}
     // The results are moved in: their table is not copied.
     CheckOutcome(float P, CheckResults results) : P(P), detail_(std::move(results)) {}
 
     float P;  // punching perimeter, mm
 
-    bool Stopped() const { return std::holds_alternative<StopDetail>(detail_); }
+    bool Stopped() const { return std::holds_alternative<StopCause>(detail_); }
     // Only for a check that stopped.
-    CheckStop Stop() const { return std::get<StopDetail>(detail_).kind; }
-    const char* StopReason() const { return std::get<StopDetail>(detail_).reason; }
+    CheckStop Stop() const { return std::get<StopCause>(detail_).stop; }
+    const StopCause& Cause() const { return std::get<StopCause>(detail_); }
+    const char* StopReason() const { return std::get<StopCause>(detail_).reason; }
     // Only for a check that reached its verdict.
     const CheckResults& Results() const { return std::get<CheckResults>(detail_); }
 
 private:
-    std::variant<StopDetail, CheckResults> detail_;
+    std::variant<StopCause, CheckResults> detail_;
 };
 
 }  // namespace punchcheck

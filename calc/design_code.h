@@ -7,6 +7,7 @@
 
 #include "calc/check_outcome.h"
 #include "calc/design_data.h"
+#include "calc/input_table.h"
 #include "calc/result_fields.h"
 
 namespace punchcheck {
@@ -78,6 +79,12 @@ public:
     // slab of effective depth d (cm). The resistance never falls as As grows.
     virtual double SteelAtCap(float d) const = 0;
     virtual std::span<const ResultField> Fields() const = 0;
+    // Why the check leaves `input` out of every formula, in words the
+    // window shows beside its box; nullptr for an input it uses, as a
+    // code uses every one unless it says otherwise.
+    virtual const char* WhyUnused(Input input) const;
+    // The inputs the check uses: its zero and range stops test these alone.
+    InputSet UsedInputs() const;
     // The columns of the outcome's table; none where it lists none.
     virtual std::span<const TableColumn> TableColumns() const { return {}; }
     // The window's result boxes, in their order, and the case factor's
@@ -91,6 +98,10 @@ public:
     // What the further checks say under the face and the table: the links
     // and how they stand, a line each.
     virtual std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const = 0;
+    // The line above the face that names the concrete the check took,
+    // where the code takes it from strength classes ("C32/40, fck = 32
+    // N/mm2"); empty where it takes the strength as typed.
+    virtual std::string ConcreteLine(const CheckOutcome& /*outcome*/) const { return {}; }
     virtual BatchLayout Batch() const { return {}; }
     // The batch's --help on what a row of the code holds, where it words
     // its rows its own way ("EN 1992-1-1's results instead: ..."); codes

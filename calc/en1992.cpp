@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/case_table.h"
+#include "calc/check_stops.h"
 #include "calc/number_text.h"
 
 namespace punchcheck {
@@ -61,16 +62,12 @@ std::array<PerimeterLine, 2> PerimetersOf(const DesignData& data) {
 
 }  // namespace
 
-std::optional<double> FckFromCube(double cube) {
-    const auto* first = std::begin(StrengthClasses);
-    const auto* last = std::end(StrengthClasses) - 1;
-    if (!(cube >= first->cube && cube <= last->cube)) return std::nullopt;
-    for (const auto* upper = first + 1; upper <= last; ++upper) {
-        if (cube > upper->cube) continue;
-        const auto* lower = upper - 1;
-        return lower->fck + (upper->fck - lower->fck) * (cube - lower->cube) / (upper->cube - lower->cube);
-    }
-    return last->fck;
+const StrengthClass* StrengthClassOf(double cube) {
+    const auto* highest = std::end(StrengthClasses) - 1;
+    if (!(cube >= StrengthClasses[0].cube && cube <= highest->cube)) return nullptr;
+    const auto* reached = std::begin(StrengthClasses);
+    while (reached != highest && cube >= reached[1].cube) ++reached;
+    return reached;
 }
 
 double SizeFactor(double dMillimetres) { return std::min(1 + std::sqrt(SizeReference / dMillimetres), MaxSizeFactor); }
@@ -140,14 +137,17 @@ namespace {
 
 using namespace en1992;
 
-bool IsFinite(double x) { return std::isfinite(x) && std::isfinite(static_cast<float>(x)); }
+// W enters none of this code's formulas: the punching load is the column
+// load alone, with no slab load taken off.
+constexpr const char* SlabLoadUnused =
+    "Not used under EN 1992-1-1: the punching load is the column load alone, with no slab load taken off";
 
 // The results in the order the batch lists them, and with the page's
 // labels; where vEd <= vRd,c the links' values are left empty. The two
 // descriptions that name the code's limits are made from its constants.
 // The punching load is the window's and the page's alone.
 enum FieldIndex : std::size_t {
-    FieldFck, FieldBeta, FieldU1, FieldVEd, FieldVRdc, FieldK, FieldRho, FieldU0, FieldV0, FieldVmax,
+    FieldClass, FieldFck, FieldBeta, FieldU1, FieldVEd, FieldVRdc, FieldK, FieldRho, FieldU0, FieldV0, FieldVmax,
     FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg, FieldLoad, FieldCount
 };
 std::span<const ResultField> En1992Fields() {
@@ -156,7 +156,9 @@ std::span<const ResultField> En1992Fields() {
                                             ConstantText(MaxSizeFactor);
     using enum Quantity;
     static const ResultField fields[] = {
-        {"fck", "fck =  ", "N/mm2", "Cylinder strength, from the strength classes", FieldFormat::TwoDecimals, 7, Stress},
+        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", FieldFormat::Word, 8,
+         Plain},
+        {"fck", "fck =  ", "N/mm2", "Cylinder strength of the strength class", FieldFormat::TwoDecimals, 7, Stress},
         {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6, Plain},
         {"u1", "u1 =  ", "mm", "Control perimeter at 2d", FieldFormat::WholeNumber, 9, Length, true},
         {"vEd", "vEd =  ", "N/mm2", "Punching shear stress at u1", FieldFormat::TwoDecimals, 7, Stress},
@@ -201,16 +203,11 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
     const auto P = static_cast<float>(10 * u1);
-    const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
-    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) return {P, CheckStop::ZeroValue};
-    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x < 0 || !std::isfinite(x); }) ||
-        data.CaseIdx < 0 || data.CaseIdx >= CaseCount) {
-        return {P, CheckStop::OutOfRange};
-    }
+    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return {P, *stop};
     if (!covered) return {P, CheckStop::CaseNotCovered, NotCoveredReason};
-    const std::optional<double> fck = FckFromCube(data.Fcu);
-    if (!fck) return {P, CheckStop::StrengthNotInClasses, OutsideClassesReason};
-    if (!IsFinite(P)) return {P, CheckStop::OutOfRange};
+    const StrengthClass* concrete = StrengthClassOf(data.Fcu);
+    if (!concrete) return {P, CheckStop::StrengthNotInClasses, OutsideClassesReason};
+    const double fck = concrete->fck;
 
     // Forces in N and lengths in mm, as the code's formulas take them.
     const double d = 10.0 * data.d;
@@ -218,18 +215,26 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     const double load = beta * data.Q * TonToNewtons;  // beta VEd
     const double k = SizeFactor(d);
     const double rho = std::min(static_cast<double>(data.As) / (100.0 * data.d), MaxSteelRatio);
-    const double vRdc = ShearResistance(k, rho, *fck, choices);
+    const double vRdc = ShearResistance(k, rho, fck, choices);
     const double vEd = load / (10 * u1 * d);
     const double u0 = 10 * FaceLength(data);
     const double vEd0 = load / (u0 * d);
-    const double vRdMax = FaceResistance(*fck, choices);
+    const double vRdMax = FaceResistance(fck, choices);
+    // Every result is held as a float and shown: none may lie beyond one.
+    if (const std::optional<StopCause> beyond = FirstBeyondRange(
+            {{"u1", "mm", 10 * u1}, {"\u03b2VEd", "tons", load / TonToNewtons}, {"vEd", "N/mm2", vEd},
+             {"vRd,c", "N/mm2", vRdc}, {"k", "", k}, {"\u03c1l", "%", 100 * rho}, {"u0", "mm", u0},
+             {"vEd,0", "N/mm2", vEd0}, {"vRd,max", "N/mm2", vRdMax}})) {
+        return {P, *beyond};
+    }
 
     // Every value is held as a float, as the window keeps its values.
     const auto held = [](double x) { return static_cast<double>(static_cast<float>(x)); };
     CheckResults r;
     r.code = &code;
     r.factorApplied = data.caseFactor;
-    r.values[FieldFck] = held(*fck);
+    r.words[FieldClass] = concrete->name;
+    r.values[FieldFck] = held(fck);
     r.values[FieldBeta] = held(beta);
     r.values[FieldU1] = P;
     r.values[FieldVEd] = held(vEd);
@@ -248,21 +253,30 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     if (!r.perimeter.passes) {
         const double uout = load / (vRdc * d);
         const double rOut = DistanceOfPerimeter(data, uout / 10);
+        const double xLast = rOut - OutermostLinkInside * data.d;
+        const double Asw = LinkArea(vEd, vRdc, d, 10 * u1, EffectiveLinkStrength(d, data.Fy)) / 100;
+        const double AswMinLeg = LeastLegArea(fck, d, data.Fy) / 100;
+        if (const std::optional<StopCause> beyond =
+                FirstBeyondRange({{"Asw", "cm2", Asw}, {"uout", "mm", uout}, {"r_out", "cm", rOut},
+                                  {"x_last", "cm", xLast}, {"Asw,min", "cm2", AswMinLeg}})) {
+            return {P, *beyond};
+        }
         const bool permitted = r.face.passes && (!choices.linksWithinTwiceVRdc || vEd <= LinksLimitTimesVRdc * vRdc);
-        const auto Asw = static_cast<float>(LinkArea(vEd, vRdc, d, 10 * u1, EffectiveLinkStrength(d, data.Fy)) / 100);
         r.links = permitted ? LinkNeed::Needed : LinkNeed::NotPermitted;
-        r.values[FieldAsw] = Asw;
+        r.values[FieldAsw] = held(Asw);
         r.values[FieldUout] = held(uout);
         r.values[FieldROut] = held(rOut);
-        r.values[FieldXLast] = held(rOut - OutermostLinkInside * data.d);
-        r.values[FieldAswMinLeg] = held(LeastLegArea(*fck, d, data.Fy) / 100);
+        r.values[FieldXLast] = held(xLast);
+        r.values[FieldAswMinLeg] = held(AswMinLeg);
         for (const std::size_t link : {FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg}) r.absent[link] = false;
-        if (!IsFinite(uout) || !IsFinite(rOut) || !std::isfinite(Asw)) return {P, CheckStop::OutOfRange};
-    }
-    if (!IsFinite(load / TonToNewtons) || !IsFinite(vEd) || !IsFinite(vRdc) || !IsFinite(vEd0)) {
-        return {P, CheckStop::OutOfRange};
     }
     return {P, std::move(r)};
+}
+
+// The concrete: its strength class and that class's fck, "C32/40, fck = 32
+// N/mm2". Every class's fck is a whole number of N/mm2, and is written as one.
+std::string ConcreteLineOf(const CheckResults& r) {
+    return std::string(r.words[FieldClass]) + ", fck = " + ConstantText(r.values[FieldFck]) + " N/mm2";
 }
 
 // EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
@@ -286,7 +300,7 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
         rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
     }
     rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Characteristic cube strength"});
-    rows.push_back(result(FieldFck));
+    rows.push_back({ConcreteLineOf(r), "Strength class reached by Fcu, and its fck"});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Effective depth of slab"});
     rows.push_back(result(FieldU1));
@@ -336,9 +350,10 @@ std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
 // What a row of the batch holds under either national choice.
 constexpr const char* BatchRowsText =
     "EN 1992-1-1's results instead: its code,\n"
-    "fck, beta, u1 (mm), vEd and vRdc, k, rho (%), the face's u0, v0 and vmax, the links'\n"
-    "need and their Asw, uout, r_out, x_last and Asw_min_leg; the JSON gives the links as\n"
-    "an object, null where none are needed. A case the code does not cover is rejected.";
+    "the concrete's strength class and its fck, beta, u1 (mm), vEd and vRdc, k, rho (%),\n"
+    "the face's u0, v0 and vmax, the links' need and their Asw, uout, r_out, x_last and\n"
+    "Asw_min_leg; the JSON gives the links as an object, null where none are needed. A\n"
+    "case the code does not cover is rejected.";
 
 // The boxes show u1, beta VEd, vEd and vRd,c; beta is the case factor.
 constexpr WindowBox En1992Boxes[] = {
@@ -372,6 +387,8 @@ public:
     PageLayout Page() const override { return {2, true}; }
     const char* BatchRows() const override { return BatchRowsText; }
     std::string Basis() const override { return BasisText(choices_); }
+    const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
+    std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }
     std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome) const override {
         return LinkLinesOf(outcome);
     }

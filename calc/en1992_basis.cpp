@@ -9,20 +9,23 @@ namespace punchcheck {
 
 std::string en1992::BasisText(const NationalChoices& choices) {
     std::string classes;
-    for (const StrengthClass& c : StrengthClasses) {
-        classes += (classes.empty() ? "C" : ", C") + BasisNumber(c.fck) + "/" + BasisNumber(c.cube);
-    }
+    for (const StrengthClass& c : StrengthClasses) classes += (classes.empty() ? "" : ", ") + std::string(c.name);
     const bool uk = choices.maxFck < 1e9;
     return FilledIn(
                "<h2>Design basis: %1</h2>\n"
                "<p>The check of one column for punching shear to EN 1992-1-1%2, in the window's inputs and "
                "units.</p>\n"
                "<h3>Concrete</h3>\n"
-               "<p>The Fcu box is the cube strength; fck comes from it through the strength classes (%3), "
-               "linearly between two classes. A cube strength below %4 or above %5 N/mm2 stops the check.</p>\n"
+               "<p>The Fcu box is the cube strength. It belongs to the highest strength class whose cube "
+               "strength it reaches, and fck is that class's, with no step between two classes: a cube strength "
+               "of 35 is C28/35, fck 28, where earlier versions took a value between two classes that could lie "
+               "on the unsafe side. The classes are EN 206's with BS 8500's C28/35 and C32/40 (%3). A cube "
+               "strength below %4 or above %5 N/mm2 stops the check. The window's further checks, the page and "
+               "the batch name the class.</p>\n"
                "<h3>Load, depth and steel</h3>\n"
                "<p>VEd = Q &middot; 10 kN. No slab load is taken off, which is conservative and differs from the "
-               "BS 8110 check. d is the effective depth in both directions, and &rho;l = As / (100 d) with As in "
+               "BS 8110 check: W enters no formula, so a zero W does not stop the check, and the window greys "
+               "its box. d is the effective depth in both directions, and &rho;l = As / (100 d) with As in "
                "cm2/m, the same both ways, taken as at most %6. &beta; = 1 unless the case factor is ticked; then "
                "%7 for an interior column (case 1), %8 at an edge (cases 2, 3, 10, 11) and %9 at a corner "
                "(case 4).</p>\n"
@@ -59,7 +62,7 @@ std::string en1992::BasisText(const NationalChoices& choices) {
          BasisNumber(ConcreteShareWithLinks), BasisNumber(LinkEfficiency), BasisNumber(LinkStrengthBase),
          BasisNumber(LinkStrengthPerDepth), BasisNumber(SteelSafetyFactor), BasisNumber(OutermostLinkInside),
          BasisNumber(MinLegCoefficient), BasisNumber(MinLegFactor), BasisNumber(TangentialSpacing)}) +
-           std::string(ResultsMark);
+           std::string(StopsMark) + std::string(ResultsMark);
 }
 
 }  // namespace punchcheck

@@ -36,7 +36,8 @@ std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
 
 std::string PageRowText(const ResultField& field, const CheckOutcome& outcome) {
     std::string text = field.label + FieldText(field, outcome);
-    if (!Lacking(field, outcome) && std::strcmp(field.unit, PlainNumber) != 0) text.append("  ").append(field.unit);
+    const bool bare = *field.unit == '\0' || std::strcmp(field.unit, PlainNumber) == 0;
+    if (!Lacking(field, outcome) && !bare) text.append("  ").append(field.unit);
     return text;
 }
 
@@ -46,6 +47,15 @@ char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& ou
         const std::size_t n = std::strlen(field.absentText);
         std::memcpy(out, field.absentText, n);
         return out + n;
+    }
+    if (field.format == FieldFormat::Word) {
+        if (outcome.Stopped()) return out;
+        const std::size_t i = IndexIn(field, outcome.Results());
+        if (i >= MaxResultFields) return out;
+        // A word is one of the code's own short names, far within the room.
+        const std::string_view word = outcome.Results().words[i].substr(0, MaxValueTextSize);
+        std::memcpy(out, word.data(), word.size());
+        return out + word.size();
     }
     double value = 0;
     if (field.knownBeforeStop) {

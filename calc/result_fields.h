@@ -7,8 +7,9 @@ namespace punchcheck {
 
 class CheckOutcome;
 
-// How a result is written: "###0.00", or the perimeter's "#####0".
-enum class FieldFormat { TwoDecimals, WholeNumber };
+// How a result is written: "###0.00", the perimeter's "#####0", or a word
+// ("C32/40") that is no number.
+enum class FieldFormat { TwoDecimals, WholeNumber, Word };
 
 // What a result measures; its unit is the one it is shown in.
 enum class Quantity { Force, Length, Stress, Pressure, Area, AreaPerWidth, Plain };
@@ -26,7 +27,7 @@ enum class ResultCheck { Perimeter, Face, Links };
 struct ResultField {
     const char* key;          // the batch's column and JSON key: "Qnet"
     const char* label;        // as the page writes it ahead of the value: "Qnet =  "
-    const char* unit;         // "tons"; PlainNumber for a factor, which the page writes bare
+    const char* unit;         // "tons"; PlainNumber for a factor and "" for a word, which the page writes bare
     const char* description;  // the page's words for it: "Net load on punching perimeter"
     FieldFormat format;
     std::size_t columnWidth;  // the batch table's column, in characters

@@ -6,8 +6,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "calc/basis_text.h"
 #include "calc/case_table.h"
+#include "calc/input_table.h"
 #include "calc/result_fields.h"
 #include "report/check_texts.h"
 #include "ui/case_pictures.h"
@@ -51,6 +54,28 @@ QString ResultsTable(const DesignCode& code) {
         .arg(rows);
 }
 
+// The stops before any verdict, as the code makes them: its zero stop
+// tests only the inputs it uses.
+QString Stops(const DesignCode& code) {
+    QStringList unused;
+    for (const InputRow& row : InputTable) {
+        if (code.WhyUnused(row.input) != nullptr) unused << row.label;
+    }
+    const QString tested = unused.isEmpty()
+                               ? QString("any input")
+                               : QString("any input but %1, which this code does not use,").arg(unused.join(", "));
+    return QString(
+               "<h3>Stops</h3>\n"
+               "<p>A zero in %1 stops the check with \"%2\". A negative input, or any input or result the "
+               "check uses that is not a number or lies beyond %3 (the largest number a float holds, as the "
+               "program keeps its values), stops it with \"%4\" before any verdict: perimeters, areas, loads, "
+               "stresses and links alike. Earlier versions could give a verdict beside a result no float "
+               "holds. Each message names what is at fault with its value and unit: every input that stopped "
+               "the check (\"W = 0 ton/m2\"), or the result that went out of range.</p>\n")
+        .arg(tested, StopMessage(CheckStop::ZeroValue), QString::number(std::numeric_limits<float>::max(), 'g', 8),
+             StopMessage(CheckStop::OutOfRange));
+}
+
 }  // namespace
 
 QString DesignBasisPictureName(int caseIdx) { return QString("case-%1.png").arg(caseIdx + 1); }
@@ -64,6 +89,7 @@ QString DesignBasisHtml(const CodeChoice& choice) {
     const DesignCode& code = choice.code();
     QString html = QString::fromStdString(code.Basis());
     html.replace(QString::fromUtf8(ResultsMark), ResultsTable(code));
+    html.replace(QString::fromUtf8(StopsMark), Stops(code));
     html.replace(QString::fromUtf8(CaseRowsMark), CaseRows());
     html.replace(QString::fromUtf8(PassMark), Verdict(true).batch);
     html.replace(QString::fromUtf8(FailMark), Verdict(false).batch);

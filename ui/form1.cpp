@@ -86,19 +86,38 @@ NumberReading ReadBox(const QString& text) {
     return ReadNumberPart(pointed.toStdString());
 }
 
+// Each input's box, the label that names it and the label of its unit.
+struct InputControls {
+    Input input;
+    const char* box;
+    const char* label;
+    const char* unit;
+};
+constexpr InputControls InputBoxes[] = {
+    {Input::Fy, "FyBox", "FyLbl", "FyUnitLbl"}, {Input::Fcu, "FcuBox", "FcuLbl", "FcuUnitLbl"},
+    {Input::W, "ULbox", "WLbl", "WUnitLbl"},    {Input::Q, "UnBox", "QLbl", "QUnitLbl"},
+    {Input::d, "dBox", "dLbl", "dUnitLbl"},     {Input::As, "Asbox", "AsLbl", "AsUnitLbl"},
+    {Input::a, "abox", "Label7", "aUnitLbl"},   {Input::b, "bbox", "Label10", "Label14"},
+};
+
+// The properties of a box: whether its text was not read whole, and why
+// the chosen code does not use its input (its tooltip whenever the box
+// has no reading to tell of).
+const char* const Marked = "notReadWhole";
+const char* const UnusedNote = "unusedNote";
+
 // A box whose text was not read whole says so: a tinted background and
 // the value that was read as its tooltip.
 void MarkReading(QLineEdit* box, const NumberReading& reading) {
     // A box read whole that carries no mark is left alone: a new palette
     // would restyle and repaint it on every refresh.
-    const char* const Marked = "notReadWhole";
     if (reading.whole && !box->property(Marked).toBool()) return;
     box->setProperty(Marked, !reading.whole);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, reading.whole ? QApplication::palette().color(QPalette::Base)
                                                    : QColor(255, 215, 200));
     box->setPalette(palette);
-    box->setToolTip(reading.whole ? QString()
+    box->setToolTip(reading.whole ? box->property(UnusedNote).toString()
                                   : QString("Read as %1").arg(QString::number(reading.value, 'g', 7)));
 }
 
@@ -125,6 +144,7 @@ Form1::Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent)
 
     BuildControls();
     ConnectEvents();
+    ShowUsedInputs();
 
     // Loading: the record has its start values; the first check waits for
     // the window to become active.
@@ -381,7 +401,25 @@ void Form1::ShowCodeWords() {
 void Form1::SetCode(const CodeChoice& choice) {
     code_ = &choice;
     ShowCodeWords();
+    ShowUsedInputs();
     emit codeChanged(choice);
+}
+
+void Form1::ShowUsedInputs() {
+    // An input the code leaves out keeps its value, greyed, and says why.
+    for (const InputControls& controls : InputBoxes) {
+        const char* why = code_->code().WhyUnused(controls.input);
+        const QString note = why != nullptr ? QString(why) : QString();
+        auto* box = Control<QLineEdit>(controls.box);
+        box->setProperty(UnusedNote, note);
+        if (!box->property(Marked).toBool()) box->setToolTip(note);
+        box->setAccessibleDescription(note);
+        box->setEnabled(why == nullptr);
+        for (const char* label : {controls.label, controls.unit}) {
+            controls_.value(label)->setEnabled(why == nullptr);
+            controls_.value(label)->setToolTip(note);
+        }
+    }
 }
 
 void Form1::ChooseCode(const CodeChoice& choice) {
@@ -402,7 +440,7 @@ CheckOutcome Form1::Check() {
     }
     if (outcome.Stopped()) {
         ClearVerdict();
-        messages_.Inform(StopMessage(outcome), StopTitle, "");
+        messages_.Inform(StopMessage(outcome), StopTitle, StopNote(outcome.Cause(), data_));
     } else {
         sizes_ = FindPassingSizes(code_->code(), data_);
         ShowVerdict(outcome);

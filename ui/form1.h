@@ -96,6 +96,8 @@ private:
     // The result labels and the case factor's caption of the chosen code.
     void ShowCodeWords();
     void SetCode(const punchcheck::CodeChoice& choice);
+    // Greys the inputs the chosen code does not use, each saying why.
+    void ShowUsedInputs();
     void ShowVerdict(const punchcheck::CheckOutcome& outcome);
     void ClearVerdict();
     void FirstCheck();

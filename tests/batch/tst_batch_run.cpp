@@ -424,14 +424,14 @@ void BatchRunTest::en1992Columns_data() {
     QTest::addColumn<bool>("design");
     QTest::addColumn<QString>("head");
     QTest::addColumn<QString>("links");  // how the line of "Links" begins
-    const QString head = "ID,Case,code,fck,beta,u1,vEd,vRdc,k,rho,u0,v0,vmax,face,links,Asw,uout,r_out,x_last,"
+    const QString head = "ID,Case,code,class,fck,beta,u1,vEd,vRdc,k,rho,u0,v0,vmax,face,links,Asw,uout,r_out,x_last,"
                          "Asw_min_leg,";
     QTest::newRow("en1992") << "en1992" << false << head + "status,reason"
-                            << "Links,1,en1992,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
+                            << "Links,1,en1992,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
     QTest::newRow("en1992-uk") << "en1992-uk" << false << head + "status,reason"
-                               << "Links,1,en1992-uk,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,4.50,OK,not permitted,";
+                               << "Links,1,en1992-uk,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,4.50,OK,not permitted,";
     QTest::newRow("en1992, --design") << "en1992" << true << head + "d_pass,As_pass,status,reason"
-                                      << "Links,1,en1992,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
+                                      << "Links,1,en1992,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
 }
 
 void BatchRunTest::en1992Columns() {
@@ -451,7 +451,7 @@ void BatchRunTest::en1992Columns() {
     QCOMPARE(lines[0], head);
     QVERIFY2(lines[2].startsWith(links), qPrintable(lines[2]));
     // Every value of the links, permitted or not.
-    QCOMPARE(lines[2].split(',').mid(15, 5).filter(QRegularExpression("^\\d+(\\.\\d\\d)?$")).size(), 5);
+    QCOMPARE(lines[2].split(',').mid(16, 5).filter(QRegularExpression("^\\d+(\\.\\d\\d)?$")).size(), 5);
     const QString rejected = "Opening,7," + code + QString(",").repeated(head.count(',') - 3) + "rejected,\"line 6: "
                              "column \"\"Opening\"\": " + en1992::NotCoveredReason + "\"";
     QCOMPARE(lines[5], rejected);
@@ -463,7 +463,7 @@ void BatchRunTest::en1992Columns() {
     const QStringList table = RunWith(FurtherChecks + opening, options).out.split('\n');
     QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts),
              head.split(',').mid(0, head.count(',') - 1) + QStringList{"Verdict"});
-    QCOMPARE(table[2].split(QRegularExpression("  +")).mid(0, 15).join(','), links.chopped(1));
+    QCOMPARE(table[2].split(QRegularExpression("  +")).mid(0, 16).join(','), links.chopped(1));
 }
 
 // An EN 1992-1-1 row in the JSON holds the code's keys and no others: its
@@ -489,9 +489,15 @@ void BatchRunTest::en1992Json() {
     const QJsonArray columns = doc["columns"].toArray();
     QCOMPARE(columns.size(), 5);
     const QString sizes = design ? "As_pass " : "";
-    const QString checked = sizes + "Case ID beta code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc";
+    const QString checked =
+        sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc";
     for (const int row : {0, 1, 2, 3}) QCOMPARE(Keys(columns[row]), checked);
-    QCOMPARE(Keys(columns[4]), sizes + "Case ID beta code " + (design ? "d_pass " : "") + "fck k reason rho status u1 vEd vRdc");
+    QCOMPARE(Keys(columns[4]),
+             sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "fck k reason rho status u1 vEd vRdc");
+    // The strength class is a word beside its fck; a rejected row has none.
+    QCOMPARE(columns[2]["class"].toString(), QString("C25/30"));
+    QCOMPARE(columns[2]["fck"].toDouble(), 25.0);
+    QVERIFY(columns[4]["class"].isNull());
     for (const QJsonValue& row : columns) QCOMPARE(row["code"].toString(), code);
     QCOMPARE(Keys(columns[0]["face"]), QString("status u0 v0 vmax"));
     QVERIFY(columns[0]["links"].isNull());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "calc/check_outcome.h"
@@ -31,6 +32,7 @@ struct LinksView {
     bool operator==(const LinksView&) const = default;
 };
 struct En1992Values {
+    std::string_view strengthClass;
     float fck = 0, k = 0, rho = 0;
     std::optional<LinksView> links;
 
@@ -70,7 +72,7 @@ inline ResultsView ViewOf(const CheckResults& r) {
         v.perimeters.push_back(p);
     }
     if (en1992) {
-        En1992Values en{value("fck"), value("k"), value("rho"), std::nullopt};
+        En1992Values en{r.words[r.FieldIndex("class")], value("fck"), value("k"), value("rho"), std::nullopt};
         if (r.links != LinkNeed::None) {
             en.links = LinksView{r.links == LinkNeed::Needed, value("Asw"),   value("uout"),
                                  value("r_out"),              value("x_last"), value("Asw_min_leg")};

@@ -59,6 +59,9 @@ private slots:
     void factorCheckBoxRechecks();
     void zeroInputShowsMessageAndNewPerimeter();
     void outOfRangeInputShowsMessage();
+    void stopMessageNamesWhatIsAtFault_data();
+    void stopMessageNamesWhatIsAtFault();
+    void stopMessageInARealBoxNamesTheInput();
     void steelAreaFromBars();
     void accessKeysPressButtons();
     void printButtonChecksThenPrints();
@@ -338,6 +341,64 @@ void Form1Test::outOfRangeInputShowsMessage() {
     QCOMPARE(text("FcuBox"), QString("1E+39"));
     QCOMPARE(text("VcBox"), QString("0.55"));
     verifyRecordEqualsBoxes();
+}
+
+// The stop's message keeps its text and title; its informative text names
+// each input at fault with its symbol, value and unit, in the window's
+// order, or the result that went beyond what a float holds.
+void Form1Test::stopMessageNamesWhatIsAtFault_data() {
+    QTest::addColumn<QStringList>("typed");  // box, text, box, text ...
+    QTest::addColumn<bool>("circular");
+    QTest::addColumn<QString>("message");  // text / title / informative text
+    const QString zero = "Zero value not accepted !! / Attention / ", range = "Value out of range !! / Attention / ";
+    QTest::newRow("W zero") << QStringList{"ULbox", "0"} << false << zero + "W = 0 ton/m2";
+    QTest::newRow("two zeros, each named") << QStringList{"dBox", "0", "UnBox", "0"} << false
+                                           << zero + "Q = 0 tons\nd = 0 cm";
+    QTest::newRow("circular: the diameter, and b not named") << QStringList{"abox", "0"} << true << zero + "D = 0 cm";
+    QTest::newRow("negative Fcu") << QStringList{"FcuBox", "-30"} << false << range + "Fcu = -30 N/mm2";
+    QTest::newRow("As beyond a float") << QStringList{"Asbox", "1e39"} << false << range + "As = 1E+39 cm2/m";
+    QTest::newRow("the perimeter beyond a float") << QStringList{"abox", "3e38"} << false << range + "P = 1E+39 mm";
+}
+
+void Form1Test::stopMessageNamesWhatIsAtFault() {
+    QFETCH(QStringList, typed);
+    QFETCH(bool, circular);
+    QFETCH(QString, message);
+    if (circular) click("Check2");
+    for (int i = 0; i + 1 < typed.size(); i += 2) typeInto(qPrintable(typed[i]), typed[i + 1]);
+    messages.shown.clear();
+    click("CalcBt");
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    const FakeUserMessages::Shown& shown = messages.shown[0];
+    QCOMPARE(Text(shown.kind), QString("inform"));
+    QCOMPARE(Text(shown.text + " / " + shown.title + " / " + shown.detail), message);
+}
+
+// The same message in a real box, answered from a timer: the input at
+// fault stands under the text, as its informative text.
+void Form1Test::stopMessageInARealBoxNamesTheInput() {
+    QtUserMessages real;
+    Form1 window(real, [] { return std::unique_ptr<Printer>(); });
+    real.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.findChild<QLineEdit*>("Pbox")->text(), QString("3240"));
+    window.findChild<QLineEdit*>("UnBox")->setText("0");
+
+    QString seen;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = box->text() + " / " + box->windowTitle() + " / " + box->informativeText() + " / " +
+               QString::number(int(box->standardButtons()));
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    QTest::mouseClick(window.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
+    answer.stop();
+    QCOMPARE(seen, QString("Zero value not accepted !! / Attention / Q = 0 tons / %1").arg(int(QMessageBox::Ok)));
 }
 
 void Form1Test::steelAreaFromBars() {

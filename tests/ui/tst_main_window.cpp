@@ -138,6 +138,7 @@ private slots:
     void codeMenuChecksUnderTheChosenCode_data();
     void codeMenuChecksUnderTheChosenCode();
     void caseACodeDoesNotCoverStops();
+    void anInputTheCodeDoesNotUseIsGreyed();
     void savedCheckReopensUnderItsCode();
     void compareCodesFollowsTheVerdict();
     void printedPageIsOfTheChosenCode();
@@ -910,6 +911,9 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
              w.box<QLabel>("Label23")->text());
     QCOMPARE(w.box<QLabel>("FaceLbl")->text().startsWith("Face: vEd,0 = "), !bs);
     QCOMPARE(w.box<QTableWidget>("PerimeterTable")->isVisible(), bs);
+    // The concrete's class where the code takes fck from one: Fcu 30 reaches C25/30.
+    QCOMPARE(w.box<QLabel>("ConcreteLbl")->isVisible(), !bs);
+    QCOMPARE(w.box<QLabel>("ConcreteLbl")->text(), QString(bs ? "" : "C25/30, fck = 25 N/mm2"));
     // Help, "Design basis" describes the chosen code.
     w.trigger("DesignBasisAction");
     const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
@@ -920,6 +924,35 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     for (const ResultField& field : choice.code().Fields()) {
         if (field.listed) QVERIFY2(basis.contains(field.description), field.key);
     }
+}
+
+// Under EN 1992-1-1 W enters no formula: its box keeps its value, greyed
+// with its label and unit, and says why; a zero W stops nothing. Back
+// under BS 8110 it is an input again, and its zero stops the check.
+void MainWindowTest::anInputTheCodeDoesNotUseIsGreyed() {
+    Window w;
+    w.type("ULbox", "0");
+    w.trigger(qPrintable(CodeActionName(CodeChoices[1])));
+    QVERIFY(w.messages.shown.empty());
+    QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("OK "));
+    QCOMPARE(w.box("ULbox")->text(), QString("0.00"));
+    const QString why = "Not used under EN 1992-1-1: the punching load is the column load alone, with no slab load "
+                        "taken off";
+    for (const char* name : {"ULbox", "WLbl", "WUnitLbl"}) {
+        QVERIFY2(!w.box<QWidget>(name)->isEnabled(), name);
+        QCOMPARE(w.box<QWidget>(name)->toolTip(), why);
+    }
+    for (const char* name : {"FyBox", "FcuBox", "UnBox", "dBox", "Asbox", "abox", "bbox"}) {
+        QVERIFY2(w.box(name)->isEnabled(), name);
+        QCOMPARE(w.box(name)->toolTip(), QString());
+    }
+
+    w.trigger(qPrintable(CodeActionName(CodeChoices[0])));
+    QVERIFY(w.box("ULbox")->isEnabled());
+    QCOMPARE(w.box("ULbox")->toolTip(), QString());
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(w.messages.shown[0].text + " / " + w.messages.shown[0].detail),
+             QString("Zero value not accepted !! / W = 0 ton/m2"));
 }
 
 void MainWindowTest::caseACodeDoesNotCoverStops() {

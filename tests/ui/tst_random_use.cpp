@@ -132,7 +132,8 @@ QString RandomUseTest::BrokenPanel(const Form1& form, const FurtherChecksPanel& 
     const QString face = panel.findChild<QLabel*>("FaceLbl")->text();
     if (verdict.isEmpty()) {
         bool shown = !face.isEmpty() || !panel.findChild<QLabel*>("LinksLbl")->text().isEmpty() ||
-                     !panel.findChild<QLabel*>("PassingLbl")->text().isEmpty();
+                     !panel.findChild<QLabel*>("PassingLbl")->text().isEmpty() ||
+                     !panel.findChild<QLabel*>("ConcreteLbl")->text().isEmpty();
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column) {
                 shown = shown || !table->item(row, column)->text().isEmpty();
