@@ -418,7 +418,7 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
                     ""});
     rows.push_back(ResultRow(FieldQnet, outcome));
     rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
-    rows.push_back({"V = " + value(FieldQnet) + "/(" + NumText(outcome.P) + "X" + FormatValue(d.d) + ")", ""});
+    rows.push_back({"V = " + value(FieldQnet) + "/(" + NumText(*outcome.P) + "X" + FormatValue(d.d) + ")", ""});
     rows.push_back(ResultRow(FieldV, outcome));
     rows.push_back(ResultRow(FieldVc, outcome));
     return rows;

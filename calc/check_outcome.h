@@ -72,6 +72,8 @@ struct CheckLine {
     double stress = 0;  // as the code holds it (BS 8110 cuts it to hundredths)
     double limit = 0;
     bool passes = false;  // stress <= limit, as the code compares them
+
+    bool operator==(const CheckLine&) const = default;
 };
 
 // What the page's sketch draws round the column: BS 8110's critical
@@ -85,6 +87,8 @@ struct SketchPlan {
     // Of a column near an edge (cases 10 and 11), drawn rounded: the
     // perimeter all round it counts, not the one out to the edge.
     bool allRound = false;
+
+    bool operator==(const SketchPlan&) const = default;
 };
 
 // A cell of an outcome's table; a row may lack a value (the links where
@@ -92,6 +96,8 @@ struct SketchPlan {
 struct TableCell {
     double value = 0;
     bool absent = false;
+
+    bool operator==(const TableCell&) const = default;
 };
 
 // A table of results a row each (the perimeters), its columns described
@@ -103,6 +109,11 @@ struct ResultTable {
     std::size_t Rows() const { return columns.empty() ? 0 : cells.size() / columns.size(); }
     const TableCell& At(std::size_t row, std::size_t column) const { return cells[row * columns.size() + column]; }
     TableCell& At(std::size_t row, std::size_t column) { return cells[row * columns.size() + column]; }
+    // The same columns, by the code's own table, and the same cells.
+    bool operator==(const ResultTable& other) const {
+        return columns.data() == other.columns.data() && columns.size() == other.columns.size() &&
+               cells == other.cells;
+    }
     // Appends a row of empty cells and gives its number.
     std::size_t AddRow() {
         cells.resize(cells.size() + columns.size());
@@ -138,6 +149,8 @@ struct CheckResults {
     bool Lacks(std::string_view key) const;
     // Where the code's field with this key stands; MaxResultFields where none.
     std::size_t FieldIndex(std::string_view key) const;
+
+    bool operator==(const CheckResults&) const = default;
 };
 
 // What one check gives: the perimeter, which is known before any stop,
@@ -146,14 +159,16 @@ class CheckOutcome {
 public:
     // `reason`: the code's own words for why it stopped, where the kind of
     // stop alone does not say it; none where the program's words for the
-    // kind say it all.
-    CheckOutcome(float P, CheckStop stop, const char* reason = nullptr)
+    // kind say it all. A check that stops where the code's rules give no
+    // perimeter (a case they do not cover) has none.
+    CheckOutcome(std::optional<float> P, CheckStop stop, const char* reason = nullptr)
         : P(P), detail_(StopCause{stop, {}, {}, reason}) {}
-    CheckOutcome(float P, const StopCause& cause) : P(P), detail_(cause) {}
+    CheckOutcome(std::optional<float> P, const StopCause& cause) : P(P), detail_(cause) {}
     // The results are moved in: their table is not copied.
     CheckOutcome(float P, CheckResults results) : P(P), detail_(std::move(results)) {}
 
-    float P;  // punching perimeter, mm
+    // Punching perimeter, mm: always there beside results.
+    std::optional<float> P;
 
     bool Stopped() const { return std::holds_alternative<StopCause>(detail_); }
     // Only for a check that stopped.

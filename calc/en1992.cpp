@@ -202,7 +202,7 @@ bool AllRoundCounts(const DesignData& data) {
 CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const NationalChoices& choices) {
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
-    const auto P = static_cast<float>(10 * u1);
+    const std::optional<float> P = covered ? std::optional(static_cast<float>(10 * u1)) : std::nullopt;
     if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return {P, *stop};
     if (!covered) return {P, CheckStop::CaseNotCovered, NotCoveredReason};
     const StrengthClass* concrete = StrengthClassOf(data.Fcu);
@@ -236,7 +236,7 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     r.words[FieldClass] = concrete->name;
     r.values[FieldFck] = held(fck);
     r.values[FieldBeta] = held(beta);
-    r.values[FieldU1] = P;
+    r.values[FieldU1] = *P;
     r.values[FieldVEd] = held(vEd);
     r.values[FieldVRdc] = held(vRdc);
     r.values[FieldK] = held(k);
@@ -246,7 +246,7 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     r.values[FieldVmax] = held(vRdMax);
     r.values[FieldLoad] = held(load / TonToNewtons);
     r.face = {&FaceWords, held(u0), held(vEd0), held(vRdMax), vEd0 <= vRdMax};
-    r.perimeter = {&PerimeterWords, P, held(vEd), held(vRdc), vEd <= vRdc};
+    r.perimeter = {&PerimeterWords, *P, held(vEd), held(vRdc), vEd <= vRdc};
     r.passes = r.face.passes && r.perimeter.passes;
     r.sketch = {SketchShape::Rounded, "2d", true, AllRoundCounts(data)};
     for (const std::size_t link : {FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg}) r.absent[link] = true;
@@ -270,7 +270,7 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
         r.values[FieldAswMinLeg] = held(AswMinLeg);
         for (const std::size_t link : {FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg}) r.absent[link] = false;
     }
-    return {P, std::move(r)};
+    return {*P, std::move(r)};
 }
 
 // The concrete: its strength class and that class's fck, "C32/40, fck = 32
@@ -312,7 +312,7 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     rows.push_back(result(FieldRho));
     rows.push_back(result(FieldK));
     rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(r.values[FieldLoad] * TonToNewtons) + "/(" +
-                        FormatPerimeter(outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
+                        FormatPerimeter(*outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
                     ""});
     rows.push_back(result(FieldVEd));
     rows.push_back({"vRd,c = max(" + ConstantText(ShearCoefficient) + "X" + k + "X(" + FormatValue(r.values[FieldRho]) +

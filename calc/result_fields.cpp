@@ -21,7 +21,9 @@ std::size_t IndexIn(const ResultField& field, const CheckResults& results) {
 
 // Whether the outcome lacks the field's value: its absent text stands.
 bool Lacking(const ResultField& field, const CheckOutcome& outcome) {
-    if (field.knownBeforeStop || outcome.Stopped()) return false;
+    // The perimeter is none where the code's rules give none.
+    if (field.knownBeforeStop) return !outcome.P;
+    if (outcome.Stopped()) return false;
     const std::size_t i = IndexIn(field, outcome.Results());
     return i < MaxResultFields && outcome.Results().absent[i];
 }
@@ -59,7 +61,7 @@ char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& ou
     }
     double value = 0;
     if (field.knownBeforeStop) {
-        value = outcome.P;
+        value = *outcome.P;
     } else if (!outcome.Stopped()) {
         const std::size_t i = IndexIn(field, outcome.Results());
         if (i < MaxResultFields) value = outcome.Results().values[i];

@@ -67,7 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const CodeChoice& choice : CodeChoices) {
         const CheckOutcome outcome = choice.code().Check(d);
-        if (ShowsNonNumber(FormatPerimeter(outcome.P))) Fail("the perimeter box shows a text that is not a number");
+        // A case the code's rules do not cover has no perimeter: its box is empty.
+        if (outcome.P && ShowsNonNumber(FormatPerimeter(*outcome.P))) {
+            Fail("the perimeter box shows a text that is not a number");
+        }
         if (choice.code().Passes(d) != (!outcome.Stopped() && outcome.Results().passes)) {
             Fail("the verdict alone differs from the whole check's");
         }
@@ -82,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
         const ResultsView r = ViewOf(outcome);
-        for (float x : {outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc, r.face.P0, r.face.v0, r.face.vmax}) {
+        for (float x : {*outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc, r.face.P0, r.face.v0, r.face.vmax}) {
             if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
         }
         if (r.passes != (r.face.passes && r.perimeterPasses)) Fail("a verdict that is not the face's and the perimeter's");

@@ -45,7 +45,7 @@ QStringList Column(const DesignCode& code, const DesignData& inputs) {
                      .arg(area->key, QString::fromStdString(FieldText(*area, outcome)), QString::fromUtf8(area->unit));
     }
     const std::optional<float> depth = FindPassingSizes(code, inputs).d;
-    return {QString::fromStdString(FormatPerimeter(outcome.P)), QString::fromStdString(FormatValue(r.perimeter.stress)),
+    return {QString::fromStdString(FormatPerimeter(*outcome.P)), QString::fromStdString(FormatValue(r.perimeter.stress)),
             QString::fromStdString(FormatValue(r.perimeter.limit)), face, Verdict(r.passes).batch, links,
             depth ? QString::fromStdString(FormatValue(*depth)) : QString("none")};
 }

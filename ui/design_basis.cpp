@@ -76,6 +76,16 @@ QString Stops(const DesignCode& code) {
              StopMessage(CheckStop::OutOfRange));
 }
 
+// How every code takes the inputs: as the boxes show them.
+QString InputsRule() {
+    return "<h3>Inputs as shown</h3>\n"
+           "<p>Every input is checked as its box shows it, rounded to two decimals: 17.456 is checked as "
+           "17.46, and 0.004 as 0.00, which stops the check. The window, punchcheck-batch and an opened "
+           "check all do so, so that the verdict belongs to the inputs on screen and on the page, and a "
+           "second Calc gives the same one. Earlier versions checked the values as typed and then showed "
+           "them rounded: a page could show inputs that pass beside Not OK.</p>\n";
+}
+
 }  // namespace
 
 QString DesignBasisPictureName(int caseIdx) { return QString("case-%1.png").arg(caseIdx + 1); }
@@ -89,7 +99,7 @@ QString DesignBasisHtml(const CodeChoice& choice) {
     const DesignCode& code = choice.code();
     QString html = QString::fromStdString(code.Basis());
     html.replace(QString::fromUtf8(ResultsMark), ResultsTable(code));
-    html.replace(QString::fromUtf8(StopsMark), Stops(code));
+    html.replace(QString::fromUtf8(StopsMark), Stops(code) + InputsRule());
     html.replace(QString::fromUtf8(CaseRowsMark), CaseRows());
     html.replace(QString::fromUtf8(PassMark), Verdict(true).batch);
     html.replace(QString::fromUtf8(FailMark), Verdict(false).batch);

@@ -319,20 +319,18 @@ std::optional<CheckResults> Form1::shownResults() const {
     return shown_->Results();
 }
 
-// The code's result in result box `box`: a field known before any stop
-// from this check, any other from the last check that reached its verdict
-// (none before the first: the box shows zero).
+// The code's result in result box `box`. A check that stopped empties
+// every box but those of the results known before a stop (the perimeter,
+// where the code gives one): the results of an earlier check beside the
+// new perimeter would read as this one's.
 std::string Form1::ResultText(std::size_t box, const CheckOutcome& outcome) const {
     const std::span<const WindowBox> boxes = code_->code().WindowBoxes();
     const ResultField* field = box < boxes.size() ? FieldOf(code_->code(), boxes[box].key) : nullptr;
-    if (!field) return {};
-    if (field->knownBeforeStop) return FieldText(*field, outcome);
-    return FieldText(*field, shown_.value_or(CheckOutcome(0, CheckResults{})));
+    if (!field || (outcome.Stopped() && !field->knownBeforeStop)) return {};
+    return FieldText(*field, outcome);
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
-    data_ = InputsAsShown(data_);
-    if (!outcome.Stopped()) shown_ = outcome;
     const std::pair<const char*, std::string> texts[] = {
         {"ComentBox", data_.Comment},
         {ResultBoxes[0].box, ResultText(0, outcome)},
@@ -431,13 +429,14 @@ void Form1::ChooseCode(const CodeChoice& choice) {
 
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
+    // The inputs as their boxes will show them, so that a second check of
+    // what the boxes show gives the same verdict.
+    data_ = InputsAsShown(data_);
     CheckOutcome outcome = code_->code().Check(data_);
-    // The perimeter's box, whichever the code shows it in, is written before any stop's message.
-    for (std::size_t i = 0; i < std::size(ResultBoxes); ++i) {
-        const std::span<const WindowBox> boxes = code_->code().WindowBoxes();
-        const ResultField* field = i < boxes.size() ? FieldOf(code_->code(), boxes[i].key) : nullptr;
-        if (field && field->knownBeforeStop) WriteBox(Control<QLineEdit>(ResultBoxes[i].box), ResultText(i, outcome));
-    }
+    // The boxes first: a stop's results are gone before its message says why.
+    if (outcome.Stopped()) shown_.reset();
+    else shown_ = outcome;
+    ShowResults(outcome);
     if (outcome.Stopped()) {
         ClearVerdict();
         messages_.Inform(StopMessage(outcome), StopTitle, StopNote(outcome.Cause(), data_));
@@ -445,7 +444,6 @@ CheckOutcome Form1::Check() {
         sizes_ = FindPassingSizes(code_->code(), data_);
         ShowVerdict(outcome);
     }
-    ShowResults(outcome);
     return outcome;
 }
 

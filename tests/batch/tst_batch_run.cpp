@@ -15,6 +15,7 @@
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
 #include "calc/en1992.h"
+#include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "recording_printer.h"
 #include "report/check_texts.h"
@@ -143,6 +144,8 @@ private slots:
     void en1992Columns();
     void en1992Json_data();
     void en1992Json();
+    void rowsAreCheckedAsTheirPagesShowThem_data();
+    void rowsAreCheckedAsTheirPagesShowThem();
     void passingSizesAreTheLeastThatPass_data();
     void passingSizesAreTheLeastThatPass();
     void everyRowAccountedFor_data();
@@ -532,6 +535,43 @@ void BatchRunTest::en1992Json() {
         units["As_pass"] = "cm2/m";
     }
     QCOMPARE(doc["units"].toObject(), units);
+}
+
+void BatchRunTest::rowsAreCheckedAsTheirPagesShowThem_data() {
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("shown");  // the row with two decimals, as its page and the window show it
+    // Checked as typed, NOT OK with V 0.55; as shown, OK with V 0.54.
+    QTest::newRow("Q 32.975 and d 17.456") << QByteArray("C5,1,30,420,2,32.975,17.456,5,40,20,no,no")
+                                           << QByteArray("C5,1,30,420,2,32.97,17.46,5,40,20,no,no");
+    // 40.125 is a float's exact half: away from zero, as FormatValue rounds.
+    QTest::newRow("every input finer, an edge column with the factor")
+        << QByteArray("C6,2,30.004,420.005,2.499,40.125,20.001,7.555,45.678,30.333,no,yes")
+        << QByteArray("C6,2,30.00,420.01,2.50,40.13,20.00,7.55,45.68,30.33,no,yes");
+    QTest::newRow("a circular column") << QByteArray("C7,1,35.555,460,1.875,60.555,19.999,8.125,45.505,,yes,yes")
+                                       << QByteArray("C7,1,35.56,460,1.88,60.56,20.00,8.13,45.51,,yes,yes");
+    // Finer than the page shows, it is the 0.00 shown: the zero stop.
+    QTest::newRow("a load of 0.004") << QByteArray("C8,1,30,420,2,0.004,17,5,40,20,no,no")
+                                     << QByteArray("C8,1,30,420,2,0,17,5,40,20,no,no");
+}
+
+// Every output, with the least sizes that pass, is that of the inputs as
+// the row's page prints them, under every code.
+void BatchRunTest::rowsAreCheckedAsTheirPagesShowThem() {
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, shown);
+    for (const CodeChoice& choice : CodeChoices) {
+        for (const OutputFormat format : {OutputFormat::Table, OutputFormat::Csv, OutputFormat::Json}) {
+            BatchOptions options;
+            options.format = format;
+            options.code = &choice;
+            options.passingSizes = true;
+            const Run fine = RunWith(Header + typed + "\n", options);
+            const Run asShown = RunWith(Header + shown + "\n", options);
+            QCOMPARE(fine.out, asShown.out);
+            QCOMPARE(fine.err, asShown.err);
+            QCOMPARE(fine.status, asShown.status);
+        }
+    }
 }
 
 void BatchRunTest::passingSizesAreTheLeastThatPass_data() {

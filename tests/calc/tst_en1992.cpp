@@ -129,7 +129,7 @@ void En1992Test::perimetersOfEachCase() {
     // The distance at which the perimeter is u1 long is 2d.
     QVERIFY(std::abs(DistanceOfPerimeter(column, u1) - 2 * 17) < 1e-9);
     const CheckOutcome outcome = En1992().Check(column);
-    QCOMPARE(outcome.P, static_cast<float>(10 * u1));
+    QCOMPARE(outcome.P, std::optional(static_cast<float>(10 * u1)));
     QCOMPARE(ViewOf(outcome).face.P0, static_cast<float>(10 * u0));
 }
 
@@ -219,6 +219,8 @@ void En1992Test::refusals() {
     for (const DesignCode* code : {&En1992(), &En1992Uk()}) {
         const CheckOutcome outcome = code->Check(column);
         QCOMPARE(outcome.Stopped() && outcome.Stop() == CheckStop::CaseNotCovered, refused);
+        // The rules give no perimeter for a case they do not cover: none, not 0.
+        QCOMPARE(outcome.P.has_value(), !refused);
         if (refused) QVERIFY(!code->Passes(column));
     }
 }

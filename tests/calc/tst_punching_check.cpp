@@ -18,7 +18,7 @@ namespace {
 
 // What the window would show of an outcome: the perimeter, then the stop or the verdict.
 QString Shown(const CheckOutcome& outcome) {
-    QString shown = "perimeter " + Text(FormatPerimeter(outcome.P)) + " | ";
+    QString shown = "perimeter " + Text(outcome.P ? FormatPerimeter(*outcome.P) : "none") + " | ";
     if (outcome.Stopped()) return shown + (outcome.Stop() == CheckStop::ZeroValue ? "zero value" : "out of range");
     return shown + (outcome.Results().passes ? "passes" : "fails");
 }

@@ -125,6 +125,7 @@ private slots:
     void pipesAndDevicesLeaveTheWindowAsItWas_data();
     void pipesAndDevicesLeaveTheWindowAsItWas();
     void valueNoFloatHoldsIsNeverSavedAsAnother();
+    void valuesRoundedOnOpeningMarkTheCheckChanged_data();
     void valuesRoundedOnOpeningMarkTheCheckChanged();
     void fileChangedOnDiskAsksBeforeSaving_data();
     void fileChangedOnDiskAsksBeforeSaving();
@@ -679,16 +680,45 @@ void MainWindowTest::valueNoFloatHoldsIsNeverSavedAsAnother() {
     QCOMPARE(Bytes(path), json);
 }
 
+void MainWindowTest::valuesRoundedOnOpeningMarkTheCheckChanged_data() {
+    QTest::addColumn<QString>("saved");  // the start values' line in the file that is changed
+    QTest::addColumn<QString>("instead");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("V");  // the V box once opened: empty where the check stopped
+    QTest::newRow("a depth finer than two decimals") << "\"d\": 17" << "\"d\": 17.456" << "dBox" << "17.46" << true
+                                                     << "0.15";
+    // Both were opened unmarked, as if the window held what the file gives.
+    QTest::newRow("a load below what a float holds") << "\"Q\": 10" << "\"Q\": 1e-300" << "UnBox" << "0.00" << true
+                                                     << "";
+    QTest::newRow("a side past a float's digits") << "\"a\": 40" << "\"a\": 123456789012" << "abox"
+                                                  << "123456790528.00" << true << "0.00";
+    // Shown as 0.00, it is checked as 0.00: the zero stop.
+    QTest::newRow("a load of 0.004") << "\"Q\": 10" << "\"Q\": 0.004" << "UnBox" << "0.00" << true << "";
+    // 0.1 is no float; the float the window holds of it is saved as 0.1.
+    QTest::newRow("a slab load the window holds as written") << "\"W\": 2" << "\"W\": 0.1" << "ULbox" << "0.10"
+                                                             << false << "0.18";
+}
+
 void MainWindowTest::valuesRoundedOnOpeningMarkTheCheckChanged() {
+    QFETCH(QString, saved);
+    QFETCH(QString, instead);
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(bool, changed);
+    QFETCH(QString, V);
     const QString path = folder.filePath("fine.punchcheck");
     QByteArray json = SavedCheckJson(SavedCheckOf(DesignData{}));
-    json.replace("\"d\": 17", "\"d\": 17.456");
+    QVERIFY(json.contains(saved.toUtf8()));
+    json.replace(saved.toUtf8(), instead.toUtf8());
     WriteBytes(path, json);
     Window w;
     QVERIFY(w.main->files().OpenFile(path));
-    QCOMPARE(w.box("dBox")->text(), QString("17.46"));
-    QVERIFY(w.main->isWindowModified());
-    QVERIFY(w.main->statusBar()->currentMessage().contains("rounded to two decimals"));
+    QCOMPARE(w.box(qPrintable(box))->text(), shown);
+    QCOMPARE(w.box("Vbox")->text(), V);
+    QCOMPARE(w.main->isWindowModified(), changed);
+    QCOMPARE(w.main->statusBar()->currentMessage().contains("rounded as the window holds and shows them"), changed);
     QCOMPARE(Bytes(path), json);  // the file keeps its own until saved
 }
 
@@ -897,7 +927,7 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     QCOMPARE(w.main->files().modified(), &choice != &DefaultCode());
     const CheckOutcome expected = choice.code().Check(w.main->form().record());
     const ResultsView r = ViewOf(expected);
-    QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(expected.P)));
+    QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(*expected.P)));
     QCOMPARE(w.box("QnetBox")->text(), QString::fromStdString(FormatValue(r.Qnet)));
     QCOMPARE(w.box("Vbox")->text(), QString::fromStdString(FormatValue(r.V)));
     QCOMPARE(w.box("VcBox")->text(), QString::fromStdString(FormatValue(r.Vc)));
@@ -918,6 +948,8 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     w.trigger("DesignBasisAction");
     const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
     QVERIFY(basis.startsWith(bs ? "Design basis" : QString("Design basis: ") + choice.code().Name()));
+    // Under every code the inputs are checked as their boxes show them.
+    QVERIFY(basis.contains("Every input is checked as its box shows it, rounded to two decimals"));
     // with a row for each result the code lists (those the window or the
     // page alone show are not listed).
     QVERIFY(!choice.code().Fields().empty());
@@ -1002,7 +1034,7 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
         const DesignCode& code = CodeChoices[std::size_t(c)].code();
         const CheckOutcome outcome = code.Check(inputs);
         QCOMPARE(table->horizontalHeaderItem(c)->text(), QString(code.Name()));
-        QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(outcome.P)));
+        QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
         QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
         // The links in the words of the page and the batch.
         QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(outcome.Results().links)),
