@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <optional>
 #include <cstddef>
 #include <span>
@@ -160,10 +161,13 @@ public:
     // `reason`: the code's own words for why it stopped, where the kind of
     // stop alone does not say it; none where the program's words for the
     // kind say it all. A check that stops where the code's rules give no
-    // perimeter (a case they do not cover) has none.
+    // perimeter (a case they do not cover) has none, and neither has one
+    // whose perimeter no float holds: the stop's cause names that
+    // perimeter, and no box shows it.
     CheckOutcome(std::optional<float> P, CheckStop stop, const char* reason = nullptr)
-        : P(P), detail_(StopCause{stop, {}, {}, reason}) {}
-    CheckOutcome(std::optional<float> P, const StopCause& cause) : P(P), detail_(cause) {}
+        : CheckOutcome(P, StopCause{stop, {}, {}, reason}) {}
+    CheckOutcome(std::optional<float> P, const StopCause& cause)
+        : P(P && std::isfinite(*P) ? P : std::nullopt), detail_(cause) {}
     // The results are moved in: their table is not copied.
     CheckOutcome(float P, CheckResults results) : P(P), detail_(std::move(results)) {}
 

@@ -137,9 +137,10 @@ void PunchingCheckTest::stops_data() {
     QTest::newRow("negative As") << "As" << -5.f << "out of range" << "1820";
     QTest::newRow("infinite Fy") << "Fy" << inf << "out of range" << "1820";
     QTest::newRow("infinite W") << "W" << inf << "out of range" << "1820";
-    QTest::newRow("infinite a") << "a" << inf << "out of range" << "1E+39";
-    // Finite sides whose perimeter overflows a float: V would come out 0 and pass.
-    QTest::newRow("perimeter beyond a float") << "a" << 3e38f << "out of range" << "1E+39";
+    QTest::newRow("infinite a") << "a" << inf << "out of range" << "none";
+    // Finite sides whose perimeter overflows a float: V would come out 0 and
+    // pass. A perimeter no float holds is left out of the outcome.
+    QTest::newRow("perimeter beyond a float") << "a" << 3e38f << "out of range" << "none";
 }
 
 void PunchingCheckTest::stops() {

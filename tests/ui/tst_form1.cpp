@@ -457,6 +457,9 @@ void Form1Test::stopEmptiesEveryResultBox_data() {
     QTest::addColumn<QString>("perimeter");  // the P box afterwards (u1 under EN 1992-1-1)
     QTest::newRow("BS 8110, zero steel") << "bs8110" << 1 << "Asbox" << "0" << "3240";
     QTest::newRow("BS 8110, a negative side at an edge") << "bs8110" << 2 << "abox" << "-40" << "1020";
+    // A perimeter no float holds is named by the message, never shown as a number.
+    QTest::newRow("BS 8110, a perimeter beyond a float") << "bs8110" << 1 << "abox" << "3e38" << "";
+    QTest::newRow("EN 1992-1-1, a perimeter beyond a float") << "en1992" << 1 << "abox" << "3e38" << "";
     QTest::newRow("EN 1992-1-1, zero load") << "en1992" << 1 << "UnBox" << "0" << "3336";
     QTest::newRow("EN 1992-1-1 UK, Fcu past the classes") << "en1992-uk" << 1 << "FcuBox" << "110" << "3336";
     // Its rules give no control perimeter there: the P box stays empty, never 0.
