@@ -14,6 +14,7 @@
 #include "batch/csv_reader.h"
 #include "batch/extra_fields.h"
 #include "batch/handoff.h"
+#include "calc/design_data.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/result_fields.h"
@@ -90,14 +91,19 @@ struct RowCheck {
 struct ReadRow {
     std::size_t line = 0;  // where the record begins
     std::string problem;   // why the row cannot be read; empty for a row read
-    ScheduleRow row;       // its ID as the comment, always; the inputs when read
+    ScheduleRow row;       // its ID as the comment, always; the inputs when read, as shown once checked
     RowCheck check;        // made before the row is written
 };
 
-void CheckRow(const DesignCode& code, bool passingSizes, const ReadRow& read, RowCheck& into) {
+// The row's inputs become those its page shows, two decimals each, as the
+// window rounds its boxes before it checks them: the check, every output
+// format, the least sizes that pass and the page all take these.
+void CheckRow(const DesignCode& code, bool passingSizes, ReadRow& read) {
+    RowCheck& into = read.check;
     into.outcome.reset();
     into.sizes.reset();
     if (!read.problem.empty()) return;
+    read.row.data = InputsAsShown(std::move(read.row.data));
     into.outcome.emplace(code.Check(read.row.data));
     if (passingSizes && !into.outcome->Stopped()) into.sizes = FindPassingSizes(code, read.row.data);
 }
@@ -189,7 +195,7 @@ public:
                     .append("column \"")
                     .append(read.row.data.Comment)
                     .append("\": ")
-                    .append(StopMessage(outcome->Stop()));
+                    .append(StopMessage(*outcome));
                 outcome = nullptr;
             }
         }
@@ -205,9 +211,7 @@ public:
         writer_.Row(column_);
         if (outcome && pages_) {
             try {
-                // The page shows the inputs as the window shows them after
-                // the same check, so that both pages are the same.
-                WriteReportPage(*pages_, InputsAsShown(read.row.data), *outcome, sizes, code_);
+                WriteReportPage(*pages_, read.row.data, *outcome, sizes);
             } catch (const PrinterError&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;
@@ -261,10 +265,10 @@ private:
             switch (columns_[i].value) {
             case ColumnValue::Field: text.End(WriteFieldText(text.Begin(), *columns_[i].field, outcome)); break;
             case ColumnValue::Ratio:
-                if (r.Vc > 0) text.End(WriteValue(text.Begin(), static_cast<double>(r.V) / r.Vc));
+                if (r.perimeter.limit > 0) text.End(WriteValue(text.Begin(), r.perimeter.stress / r.perimeter.limit));
                 break;
             case ColumnValue::FaceVerdict: text.Assign(faceWords_[r.face.passes ? 1 : 0]); break;
-            case ColumnValue::Links: text.Assign(linkWords_[static_cast<std::size_t>(LinksOf(r))]); break;
+            case ColumnValue::Links: text.Assign(linkWords_[static_cast<std::size_t>(r.links)]); break;
             case ColumnValue::PassingDepth: writeSize(text, sizes ? sizes->d : std::nullopt); break;
             case ColumnValue::PassingSteel: writeSize(text, sizes ? sizes->As : std::nullopt); break;
             case ColumnValue::CodeKey: break;
@@ -367,7 +371,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     const unsigned checkers = options.secondThread && options.passingSizes ? DesignCheckers : 1;
     Handoff<ReadRow> rows([&](const ReadRow& row) { return rowWriter->Write(row); },
                           options.secondThread && pages == nullptr,
-                          [&](ReadRow& row) { CheckRow(options.code->code(), options.passingSizes, row, row.check); }, checkers);
+                          [&](ReadRow& row) { CheckRow(options.code->code(), options.passingSizes, row); }, checkers);
     std::string readFailure;
     try {
         const auto header = ReadHeader(reader, fields, err, options);
@@ -376,7 +380,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             return result;
         }
         const std::vector<ResultColumn> columns = ResultColumns(*options.code, options.passingSizes);
-        writer = MakeResultWriter(options.format, columns, out, err);
+        writer = MakeResultWriter(options.format, columns, options.code->code().TableColumns(), out, err);
         rowWriter.emplace(*writer, columns, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         RowReader rowReader(*header, reader.Separator() != ',', options.encoding);

@@ -1,5 +1,7 @@
 #include "calc/design_code.h"
 
+#include <cstring>
+
 namespace punchcheck {
 
 namespace {
@@ -20,8 +22,25 @@ private:
 
 }  // namespace
 
+const char* DesignCode::WhyUnused(Input /*input*/) const { return nullptr; }
+
+InputSet DesignCode::UsedInputs() const {
+    InputSet used;
+    for (const InputRow& row : InputTable) {
+        if (WhyUnused(row.input) == nullptr) used.Add(row.input);
+    }
+    return used;
+}
+
 std::unique_ptr<DepthVerdict> DesignCode::VerdictByDepth(const DesignData& inputs) const {
     return std::make_unique<VerdictThroughPasses>(*this, inputs);
+}
+
+const ResultField* FieldOf(const DesignCode& code, const char* key) {
+    for (const ResultField& field : code.Fields()) {
+        if (std::strcmp(field.key, key) == 0) return &field;
+    }
+    return nullptr;
 }
 
 }  // namespace punchcheck

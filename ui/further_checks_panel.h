@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "calc/check_outcome.h"
 #include "calc/design_data.h"
@@ -15,9 +17,10 @@ class QTableWidget;
 namespace punchcheck {
 
 // The checks beyond the first perimeter, right of the window's own layout:
-// the face line, the table of perimeters with the links each needs, which
-// of them the perimeter all round governs and what the list means, and the
-// least depth and steel that pass. It follows the
+// the concrete's strength class where the code takes one, the face line,
+// the table of perimeters with the links each needs, which of them the
+// perimeter all round governs and what the list means, and the least depth
+// and steel that pass. It follows the
 // verdict: filled when a check reaches one, empty whenever the verdict is
 // (emptied in place: its lines keep their height and the table its rows).
 class FurtherChecksPanel : public QFrame {
@@ -25,24 +28,28 @@ class FurtherChecksPanel : public QFrame {
 public:
     explicit FurtherChecksPanel(QWidget* parent = nullptr);
 
-    // The further checks of `inputs`, whose check gave `results`.
-    void Show(const DesignData& inputs, const CheckResults& results, const PassingSizes& sizes);
+    // The further checks of `inputs`, whose check reached its verdict in `outcome`.
+    void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes);
     void Clear();
     bool IsEmpty() const { return empty_; }
 
     static constexpr int PanelWidth = 430;
 
 private:
-    static constexpr std::size_t LineCount = 3;
+    static constexpr std::size_t LineCount = 4;
     // Lays out now what the new contents move: `rewritten` says which of
-    // the face, links and passing lines were written, `rows` whether the
-    // table's rows changed.
+    // the concrete, face, links and passing lines were written, `rows`
+    // whether the table's rows changed.
     void Settle(const std::array<bool, LineCount>& rewritten, bool rows);
+    // The table's heads for these columns; true where they changed.
+    bool SetColumns(std::span<const TableColumn> columns);
 
+    QLabel* concrete_;  // the strength class, where the code takes one
     QLabel* face_;
     QTableWidget* table_;
     QLabel* summary_;
     QLabel* passing_;
+    QStringList heads_;
     bool empty_ = true;
 };
 

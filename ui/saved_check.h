@@ -16,13 +16,13 @@ namespace punchcheck {
 // The file is JSON:
 //   { "format": "PunchCheck check", "version": 1, "comment": "C7 floor 3",
 //     "inputs": { "Fy": 420, "Fcu": 30, "W": 2, "Q": 10, "d": 17, "As": 5, "a": 40, "b": 20 },
-//     "case": 1, "caseFactor": false, "circular": false, "code": "bs8110",
+//     "case": 1, "caseFactor": false, "circular": false, "code": <a key of the registry of codes>,
 //     "bars": { "T10": "", "T12": "4", ... } }
 // The inputs are numbers in the window's units; "b" is the rectangular
 // side b even while the section is circular. The bar counts are kept as
 // the texts of their boxes, so that an empty box comes back empty. The
 // code is the key of a design code the program knows; a file without one
-// was saved before there was a choice, to BS 8110.
+// was saved before there was a choice, to the program's first code.
 struct SavedCheck {
     QString comment = "Column ";
     double Fy = 0, Fcu = 0, W = 0, Q = 0, d = 0, As = 0, a = 0, b = 0;
@@ -35,9 +35,10 @@ struct SavedCheck {
     bool operator==(const SavedCheck&) const = default;
 };
 
-// What a saved check keeps of the inputs: the comment, the values, the case,
-// the section and the case factor's tick, with b the rectangular side. The
-// bar counts live in the window's boxes; the caller adds them.
+// What a saved check keeps of the inputs: the comment, the values as the
+// file writes them (each float's shortest text), the case, the section and
+// the case factor's tick, with b the rectangular side. The bar counts live
+// in the window's boxes; the caller adds them.
 SavedCheck SavedCheckOf(const punchcheck::DesignData& data);
 
 inline constexpr int SavedCheckVersion = 1;
@@ -52,9 +53,10 @@ extern const std::array<const char*, 8> SavedBarNames;
 
 QByteArray SavedCheckJson(const SavedCheck& check);
 // The check in `json`; throws Failure with the first thing wrong with it. Each
-// input comes back as the float the window holds; a value no float holds,
-// a text longer than a box holds, or a file of another program is refused,
-// never changed on the way in.
+// input comes back as the file gives it, for the window to round as it
+// holds and shows it and to mark the check changed where that changes it;
+// a value beyond every float, a text longer than a box holds, or a file of
+// another program is refused, never changed on the way in.
 SavedCheck ParseSavedCheck(const QByteArray& json);
 
 // Writes the file whole (a WholeFile), so that a failed save leaves an

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "results_view.h"
 #include "calc/en1992.h"
 #include "calc/passing_sizes.h"
 
@@ -128,35 +129,46 @@ void En1992Test::perimetersOfEachCase() {
     // The distance at which the perimeter is u1 long is 2d.
     QVERIFY(std::abs(DistanceOfPerimeter(column, u1) - 2 * 17) < 1e-9);
     const CheckOutcome outcome = En1992().Check(column);
-    QCOMPARE(outcome.P, static_cast<float>(10 * u1));
-    QCOMPARE(outcome.Results().face.P0, static_cast<float>(10 * u0));
+    QCOMPARE(outcome.P, std::optional(static_cast<float>(10 * u1)));
+    QCOMPARE(ViewOf(outcome).face.P0, static_cast<float>(10 * u0));
 }
 
+// A cube strength belongs to the highest class whose cube strength it
+// reaches: no value between two classes, which lay on the unsafe side.
 void En1992Test::strengthClasses_data() {
-    QTest::addColumn<double>("cube");
-    QTest::addColumn<double>("fck");  // -1: outside the classes
-    QTest::newRow("the lowest class") << 15.0 << 12.0;
-    QTest::newRow("the highest class") << 105.0 << 90.0;
-    QTest::newRow("C30/37") << 37.0 << 30.0;
-    QTest::newRow("halfway between C30/37 and C35/45") << 41.0 << 32.5;
-    QTest::newRow("between C55/67 and C60/75") << 70.0 << 55 + 5 * 3.0 / 8;
-    QTest::newRow("below the lowest") << 14.99 << -1.0;
-    QTest::newRow("above the highest") << 105.01 << -1.0;
+    QTest::addColumn<float>("cube");
+    QTest::addColumn<QString>("strengthClass");  // empty: outside the classes, the check stops
+    QTest::addColumn<double>("fck");
+    QTest::newRow("just below the lowest class") << 14.99f << "" << 0.0;
+    QTest::newRow("the lowest class, C12/15") << 15.f << "C12/15" << 12.0;
+    QTest::newRow("just below C28/35: still C25/30") << 34.99f << "C25/30" << 25.0;
+    QTest::newRow("C28/35, BS 8500's, not 28.57") << 35.f << "C28/35" << 28.0;
+    QTest::newRow("C32/40, BS 8500's, not 31.88") << 40.f << "C32/40" << 32.0;
+    QTest::newRow("just below the highest: C80/95") << 104.99f << "C80/95" << 80.0;
+    QTest::newRow("the highest class, C90/105") << 105.f << "C90/105" << 90.0;
+    QTest::newRow("just above the highest class") << 105.01f << "" << 0.0;
 }
 
 void En1992Test::strengthClasses() {
-    QFETCH(double, cube);
+    QFETCH(float, cube);
+    QFETCH(QString, strengthClass);
     QFETCH(double, fck);
-    const std::optional<double> found = FckFromCube(cube);
-    if (fck < 0) {
-        QVERIFY(!found);
-        DesignData column = Column(1, 40, 20, 17);
-        column.Fcu = static_cast<float>(cube);
-        QCOMPARE(En1992().Check(column).Stop(), CheckStop::StrengthNotInClasses);
-        return;
+    const StrengthClass* found = StrengthClassOf(cube);
+    QCOMPARE(found ? QString(found->name) : QString(), strengthClass);
+    DesignData column = Column(1, 40, 20, 17);
+    column.Fcu = cube;
+    for (const DesignCode* code : {&En1992(), &En1992Uk()}) {
+        const CheckOutcome outcome = code->Check(column);
+        if (strengthClass.isEmpty()) {
+            QVERIFY(outcome.Stopped());
+            QCOMPARE(outcome.Stop(), CheckStop::StrengthNotInClasses);
+            continue;
+        }
+        QVERIFY(!outcome.Stopped());
+        const En1992Values detail = *ViewOf(outcome).en1992;
+        QCOMPARE(QString::fromUtf8(detail.strengthClass.data(), qsizetype(detail.strengthClass.size())), strengthClass);
+        QCOMPARE(double(detail.fck), fck);
     }
-    QVERIFY(found);
-    QVERIFY(std::abs(*found - fck) < 1e-12);
 }
 
 void En1992Test::resistance_data() {
@@ -207,6 +219,8 @@ void En1992Test::refusals() {
     for (const DesignCode* code : {&En1992(), &En1992Uk()}) {
         const CheckOutcome outcome = code->Check(column);
         QCOMPARE(outcome.Stopped() && outcome.Stop() == CheckStop::CaseNotCovered, refused);
+        // The rules give no perimeter for a case they do not cover: none, not 0.
+        QCOMPARE(outcome.P.has_value(), !refused);
         if (refused) QVERIFY(!code->Passes(column));
     }
 }
@@ -219,14 +233,14 @@ void En1992Test::linksUnderEachAnnex() {
     column.Fcu = 37;
     column.Fy = 500;
     column.Q = 150;
-    const CheckResults recommended = En1992().Check(column).Results();
-    const CheckResults uk = En1992Uk().Check(column).Results();
+    const ResultsView recommended = ViewOf(En1992().Check(column));
+    const ResultsView uk = ViewOf(En1992Uk().Check(column));
     QVERIFY(recommended.face.passes && uk.face.passes);
     QVERIFY(uk.V > 2 * uk.Vc);
     QVERIFY(recommended.en1992->links->permitted);
     QVERIFY(!uk.en1992->links->permitted);
     // Every value is there where links are not permitted.
-    const En1992Links& links = *uk.en1992->links;
+    const LinksView& links = *uk.en1992->links;
     const double d = 200, u1 = 10 * ControlPerimeter(column);
     const double fywdEf = std::min(250 + 0.25 * d, 500 / 1.15);
     QVERIFY(std::abs(links.Asw - (uk.V - 0.75 * uk.Vc) * 0.75 * d * u1 / (1.5 * fywdEf) / 100) < 1e-3);
@@ -237,7 +251,7 @@ void En1992Test::linksUnderEachAnnex() {
     QVERIFY(std::abs(links.AswMinLeg - 0.08 * std::sqrt(30.0) * 0.75 * d * 1.5 * d / (1.5 * 500) / 100) < 1e-5);
     // A column that passes needs none.
     column.Q = 10;
-    QVERIFY(!En1992().Check(column).Results().en1992->links);
+    QVERIFY(!ViewOf(En1992().Check(column)).en1992->links);
 }
 
 // vEd against vRd,c unrounded: a hair over fails even where both show alike.
@@ -249,9 +263,9 @@ void En1992Test::verdictComparesUnroundedValues() {
     const double u1 = 10 * ControlPerimeter(column);
     const double atLimit = resistance * u1 * 200 / 1e4;  // Q, tons, at which vEd = vRd,c
     column.Q = static_cast<float>(atLimit * 0.9999);
-    QVERIFY(En1992().Check(column).Results().perimeterPasses);
+    QVERIFY(ViewOf(En1992().Check(column)).perimeterPasses);
     column.Q = static_cast<float>(atLimit * 1.0001);
-    const CheckResults over = En1992().Check(column).Results();
+    const ResultsView over = ViewOf(En1992().Check(column));
     QVERIFY(!over.perimeterPasses);
     QVERIFY(!over.passes);
 }
@@ -268,7 +282,7 @@ void En1992Test::passingSizesUnderThisCode() {
     // A face that fails leaves no steel that passes.
     column = Column(2, 40, 40, 20);
     column.Q = 1000;
-    QVERIFY(!En1992Uk().Check(column).Results().face.passes);
+    QVERIFY(!ViewOf(En1992Uk().Check(column)).face.passes);
     QVERIFY(!FindPassingSizes(En1992Uk(), column).As);
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "results_view.h"
 #include "calc/number_text.h"
 #include "calc/punching_check.h"
 #include "std_string_compare.h"
@@ -17,7 +18,7 @@ namespace {
 
 // What the window would show of an outcome: the perimeter, then the stop or the verdict.
 QString Shown(const CheckOutcome& outcome) {
-    QString shown = "perimeter " + Text(FormatPerimeter(outcome.P)) + " | ";
+    QString shown = "perimeter " + Text(outcome.P ? FormatPerimeter(*outcome.P) : "none") + " | ";
     if (outcome.Stopped()) return shown + (outcome.Stop() == CheckStop::ZeroValue ? "zero value" : "out of range");
     return shown + (outcome.Results().passes ? "passes" : "fails");
 }
@@ -106,7 +107,7 @@ void PunchingCheckTest::fullChecks() {
     const CheckOutcome outcome = CheckOf(data, factor);
 
     QCOMPARE(Shown(outcome), "perimeter " + P + " | " + (passes ? "passes" : "fails"));
-    const CheckResults& r = outcome.Results();
+    const ResultsView r = ViewOf(outcome);
     QCOMPARE(double(r.A), double(A));
     QCOMPARE(double(r.K), double(K));
     QCOMPARE(r.factorApplied, factor);
@@ -136,9 +137,10 @@ void PunchingCheckTest::stops_data() {
     QTest::newRow("negative As") << "As" << -5.f << "out of range" << "1820";
     QTest::newRow("infinite Fy") << "Fy" << inf << "out of range" << "1820";
     QTest::newRow("infinite W") << "W" << inf << "out of range" << "1820";
-    QTest::newRow("infinite a") << "a" << inf << "out of range" << "1E+39";
-    // Finite sides whose perimeter overflows a float: V would come out 0 and pass.
-    QTest::newRow("perimeter beyond a float") << "a" << 3e38f << "out of range" << "1E+39";
+    QTest::newRow("infinite a") << "a" << inf << "out of range" << "none";
+    // Finite sides whose perimeter overflows a float: V would come out 0 and
+    // pass. A perimeter no float holds is left out of the outcome.
+    QTest::newRow("perimeter beyond a float") << "a" << 3e38f << "out of range" << "none";
 }
 
 void PunchingCheckTest::stops() {
@@ -178,7 +180,7 @@ void PunchingCheckTest::equalStressesPass() {
     // Q chosen so that V comes out at exactly the 0.55 of Vc.
     DesignData data;
     data.Q = 31.6;   // Qnet 30.3078, V = 30307.8 / 55080 = 0.5502...
-    const CheckResults r = CheckOf(data, false).Results();
+    const ResultsView r = ViewOf(CheckOf(data, false));
     QCOMPARE(Text(FormatValue(r.V)), QString("0.55"));
     QCOMPARE(double(r.V), double(r.Vc));
     QVERIFY(r.passes);
@@ -208,7 +210,7 @@ void PunchingCheckTest::steelRatioCountsAtMostThreePerCent() {
     data.As = As;
     data.d = d;
     data.Q = Q;
-    const CheckResults r = CheckOf(data, false).Results();
+    const ResultsView r = ViewOf(CheckOf(data, false));
     QCOMPARE(Text(FormatValue(r.Vc)), Vc);
     QCOMPARE(r.passes, passes);
 }
@@ -216,10 +218,10 @@ void PunchingCheckTest::steelRatioCountsAtMostThreePerCent() {
 void PunchingCheckTest::theFactorUsedTravelsWithTheResults() {
     // A check asked for no factor has K = 1 and says so.
     DesignData data;
-    const CheckResults plain = CheckOf(data, false).Results();
+    const ResultsView plain = ViewOf(CheckOf(data, false));
     QCOMPARE(plain.factorApplied, false);
     QCOMPARE(double(plain.K), 1.0);
-    const CheckResults factored = CheckOf(data, true).Results();
+    const ResultsView factored = ViewOf(CheckOf(data, true));
     QCOMPARE(factored.factorApplied, true);
     QCOMPARE(double(factored.K), double(1.15f));
 }
@@ -241,7 +243,7 @@ void PunchingCheckTest::vcIsTheSameHoweverOftenAndInWhateverOrder() {
     }
     auto vcOf = [](const DesignData& data) {
         const CheckOutcome outcome = CheckOf(data, false);
-        return outcome.Stopped() ? -1.0f : outcome.Results().Vc;
+        return outcome.Stopped() ? -1.0f : ViewOf(outcome).Vc;
     };
     // A thread of its own starts with nothing kept: every vc there is worked out.
     std::vector<float> firstTime;

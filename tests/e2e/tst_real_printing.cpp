@@ -146,7 +146,7 @@ void RealPrintingTest::printGivesOneJobOfOnePage() {
     // one another.
     const DesignData data;
     const CheckOutcome outcome = CalcCheck(data);
-    const QString faceLine = Text(FaceLine(outcome.Results().face));
+    const QString faceLine = Text(CheckLineText(outcome.Results().face));
     QVERIFY(faceLine.startsWith("Face: v0 = "));
     QVERIFY2(page.simplified().contains(faceLine.simplified()), qPrintable(page));
 
@@ -209,8 +209,7 @@ void RealPrintingTest::en1992PageNamesItsCodeAndVerdict() {
     const CheckOutcome outcome = En1992Uk().Check(data);
     QVERIFY(!outcome.Stopped());
     FakeUserMessages messages;
-    DeliverReport(data, outcome, messages, [] { return QtPrinter::OpenDefault(); }, PrintFailure, std::nullopt,
-                  En1992Uk());
+    DeliverReport(data, outcome, messages, [] { return QtPrinter::OpenDefault(); }, PrintFailure);
     QCOMPARE(messages.shown.size(), std::size_t(0));
     QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
     const QStringList jobs = scheduler->Jobs();
@@ -231,7 +230,7 @@ void RealPrintingTest::en1992PageNamesItsCodeAndVerdict() {
 
 // The same flow with the real boxes, each running its own event loop and
 // answered from a timer: the confirmation, then the one failure message with
-// the print service's reason as its detailed text, and nothing else.
+// the print service's reason as its informative text, and nothing else.
 void RealPrintingTest::realBoxesWithNoPrinter() {
     QtUserMessages real;
     Form1 form(real, [] { return QtPrinter::OpenDefault(); });
@@ -246,7 +245,7 @@ void RealPrintingTest::realBoxesWithNoPrinter() {
     connect(&answer, &QTimer::timeout, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        boxes << box->text() + " | " + (box->detailedText().isEmpty() ? "no detail" : "detail");
+        boxes << box->text() + " | " + (box->informativeText().isEmpty() ? "no detail" : "detail");
         box->button(QMessageBox::Ok)->click();
     });
     answer.start();
