@@ -56,8 +56,9 @@ struct InputRow {
     // spelling: "Cm" for a length in cm, "Cm2" for a steel area in cm2/m.
     const char* caption;
     float DesignData::*value;
-    // The page's text before its value: "Fcu =  "; "b=" and "a=" inside the
-    // row of the column's size.
+    // The page's text before its value in its own row: "Fcu =  ". nullptr
+    // for the column's sides, which share the row of its size, each written
+    // as its symbol and "=": "Size  (b= 20 X a= 40) Cm", "Size (D= 40) Cm".
     const char* pageLabel;
     PageNumber pageNumber;
     InputLimits limits = NotNegative;
@@ -103,10 +104,10 @@ inline constexpr std::array<InputRow, InputCount> InputTable = {{
     {.input = Input::As, .key = "As", .label = "As", .description = "Steel area", .role = UnitRole::SteelArea,
      .caption = "Cm2", .value = &DesignData::As, .pageLabel = "As =  ", .pageNumber = PageNumber::TwoDecimals},
     {.input = Input::a, .key = "a", .label = "a", .description = "Column dimentions", .role = UnitRole::Size,
-     .caption = "Cm", .value = &DesignData::a, .pageLabel = "a=", .pageNumber = PageNumber::Plain,
+     .caption = "Cm", .value = &DesignData::a, .pageLabel = nullptr, .pageNumber = PageNumber::Plain,
      .circularLabel = "D", .circularDescription = "Column diameter"},
     {.input = Input::b, .key = "b", .label = "b", .description = "Column dimentions", .role = UnitRole::Size,
-     .caption = "Cm", .value = &DesignData::b, .pageLabel = "b=", .pageNumber = PageNumber::Plain,
+     .caption = "Cm", .value = &DesignData::b, .pageLabel = nullptr, .pageNumber = PageNumber::Plain,
      .follows = &DesignData::a},
 }};
 static_assert([] {

@@ -1,7 +1,10 @@
 #include <QtTest>
 
+#include "calc/bs8110.h"
+#include "calc/design_code.h"
 #include "calc/design_data.h"
 #include "calc/input_table.h"
+#include "calc/number_text.h"
 
 using namespace punchcheck;
 
@@ -13,6 +16,8 @@ private slots:
     void eachInputAsShown_data();
     void eachInputAsShown();
     void circularColumnFollowsItsDiameter();
+    void pageRowsInTheTablesWords_data();
+    void pageRowsInTheTablesWords();
 };
 
 void InputTableTest::eachInputAsShown_data() {
@@ -48,6 +53,50 @@ void InputTableTest::circularColumnFollowsItsDiameter() {
     fine.Circular = false;
     QCOMPARE(InputsAsShown(fine).b, 20.0f);
     QCOMPARE(QString(RowOf(Input::b).LabelFor(fine)), QString("b"));
+}
+
+// The page's rows of the inputs, as BS 8110's page writes them, are the
+// table's labels, numbers, captions and words: the table carries all a
+// page needs of its inputs.
+void InputTableTest::pageRowsInTheTablesWords_data() {
+    QTest::addColumn<bool>("circular");
+    QTest::newRow("rectangular") << false;
+    QTest::newRow("circular") << true;
+}
+
+void InputTableTest::pageRowsInTheTablesWords() {
+    QFETCH(bool, circular);
+    DesignData data;
+    data.Fy = 460.5f;
+    data.Q = 12.345f;
+    data.d = 17.25f;
+    data.Circular = circular;
+    data = InputsAsShown(data);
+    const DesignCode& code = Bs8110();
+    const CheckOutcome outcome = code.Check(data);
+    QVERIFY(!outcome.Stopped());
+    QStringList rows;
+    for (const PageRow& row : code.PageRows(data, outcome)) {
+        rows << QString::fromStdString(row.text + " | " + row.description);
+    }
+
+    const auto number = [&](const InputRow& row) {
+        return row.pageNumber == PageNumber::Plain ? NumText(row.ValueIn(data)) : FormatValue(row.ValueIn(data));
+    };
+    const auto side = [&](Input input) {
+        const InputRow& row = RowOf(input);
+        return std::string(row.LabelFor(data)) + "=" + number(row);
+    };
+    const InputRow& a = RowOf(Input::a);
+    QStringList expected;
+    expected << QString::fromStdString(
+        (circular ? "Size (" + side(Input::a) : "Size  (" + side(Input::b) + " X " + side(Input::a)) + ") " +
+        a.caption + " | " + (circular ? a.circularDescription : a.description));
+    for (const InputRow& row : InputTable) {
+        if (row.pageLabel == nullptr) continue;
+        expected << QString::fromStdString(row.pageLabel + number(row) + "  " + row.caption + " | " + row.description);
+    }
+    for (const QString& row : expected) QVERIFY2(rows.contains(row), qPrintable(row + " is not among\n" + rows.join('\n')));
 }
 
 QTEST_APPLESS_MAIN(InputTableTest)
