@@ -1,5 +1,8 @@
 #include "batch/batch_run.h"
 
+#include <QStringConverter>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -68,11 +71,7 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
         if (bad != std::string::npos && problem.empty()) {
             problem = UndefinedByteProblem(i, field, static_cast<unsigned char>(field[bad]), encoding);
         }
-        if (encoding != InputEncoding::Utf8) {
-            ToUtf8(field, encoding);
-        } else if (bad != std::string::npos) {
-            field = ValidUtf8(field);
-        }
+        if (encoding != InputEncoding::Utf8 || bad != std::string::npos) field = ToUtf8(field, encoding);
     }
     fields.assign(owned.begin(), owned.end());
     return problem;
@@ -292,21 +291,45 @@ private:
     std::string messages_;  // rejected rows' messages not yet on `err`
 };
 
-// Why the header row shows a UTF-16 file, or empty. Such a file starts
-// with its byte-order mark, or has a zero byte beside each of the header's
-// ASCII letters; a header that names the columns in UTF-8, latin1 or
-// cp1252 has neither. No --encoding reads it: it has to be saved as UTF-8.
-std::string Utf16Problem(const std::vector<std::string_view>& fields) {
+// "UTF-16 text (little-endian)" and the like, for a UTF-16 or UTF-32
+// encoding; empty for any other.
+std::string WideTextName(std::optional<QStringConverter::Encoding> encoding) {
+    switch (encoding.value_or(QStringConverter::Utf8)) {
+    case QStringConverter::Utf16LE: return "UTF-16 text (little-endian)";
+    case QStringConverter::Utf16BE: return "UTF-16 text (big-endian)";
+    case QStringConverter::Utf32LE: return "UTF-32 text (little-endian)";
+    case QStringConverter::Utf32BE: return "UTF-32 text (big-endian)";
+    default: return {};
+    }
+}
+
+// Why the header row shows a UTF-16 or UTF-32 file, or empty. Such a file
+// starts with its byte-order mark, or has zero bytes beside each of the
+// header's ASCII letters; a header that names the columns in UTF-8, latin1
+// or cp1252 has neither. No --encoding reads it: it has to be saved as UTF-8.
+std::string WideTextProblem(const std::vector<std::string_view>& fields) {
     const char* const readable = "; punchcheck-batch reads UTF-8, latin1 or cp1252: save the schedule as UTF-8";
     const std::string_view first = fields.empty() ? std::string_view() : fields[0];
-    if (first.starts_with("\xFF\xFE")) return std::string("the file is UTF-16 text (little-endian)") + readable;
-    if (first.starts_with("\xFE\xFF")) return std::string("the file is UTF-16 text (big-endian)") + readable;
-    for (const std::string_view field : fields) {
-        if (field.find('\0') != std::string_view::npos) {
-            return std::string("the header holds zero bytes, as UTF-16 text does") + readable;
+    const QByteArrayView start(first.data(), static_cast<qsizetype>(std::min<std::size_t>(first.size(), 4)));
+    if (const std::string marked = WideTextName(QStringConverter::encodingForData(start)); !marked.empty()) {
+        return "the file is " + marked + readable;
+    }
+    if (std::none_of(fields.begin(), fields.end(),
+                     [](std::string_view field) { return field.find('\0') != std::string_view::npos; })) {
+        return {};
+    }
+    // Without a mark, the first name's first letter tells the width and the
+    // byte order: the one byte of the first few that is not zero.
+    char16_t expected = 0;
+    for (const char byte : start) {
+        if (byte != '\0') {
+            expected = static_cast<unsigned char>(byte);
+            break;
         }
     }
-    return {};
+    const std::string unmarked = WideTextName(QStringConverter::encodingForData(start, expected));
+    const std::string name = unmarked.empty() ? "UTF-16" : unmarked.substr(0, unmarked.find(' '));
+    return "the header holds zero bytes, as " + name + " text does" + readable;
 }
 
 // Reads the header row; false, with the error said, when the file cannot be checked.
@@ -316,8 +339,8 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
         err << "error: the file is empty: there is no header row\n";
         return std::nullopt;
     }
-    if (const std::string utf16 = Utf16Problem(fields); !utf16.empty()) {
-        err << "error: line " << reader.Line() << ": " << utf16 << "\n";
+    if (const std::string wide = WideTextProblem(fields); !wide.empty()) {
+        err << "error: line " << reader.Line() << ": " << wide << "\n";
         return std::nullopt;
     }
     std::string problem = reader.TooLong() ? "the header is longer than 1 MiB" : "";

@@ -202,16 +202,17 @@ void BatchProgramTest::helpSaysItAll() {
     for (const char* unsaid : {"--help-all", "Qt"}) QVERIFY2(!run.out.contains(unsaid), unsaid);
 }
 
-// The program users run links neither the toolkit nor the print
+// The program users run links neither the toolkit's painting nor the print
 // libraries: those are the page program's, and a run without pages would
-// otherwise spend most of its memory and start-up loading them.
+// otherwise spend most of its memory and start-up loading them. Qt's core
+// reads the schedule's encodings.
 void BatchProgramTest::runWithoutPagesLoadsNoToolkit() {
     QProcess ldd;
     ldd.start("ldd", {PUNCHCHECK_BATCH});
     QVERIFY(ldd.waitForFinished(30000));
     const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
     QVERIFY2(libraries.contains("libc.so"), qPrintable(libraries));
-    for (const char* library : {"libQt6", "libcups", "libicu"}) QVERIFY2(!libraries.contains(library), qPrintable(libraries));
+    for (const char* library : {"libQt6Gui", "libcups"}) QVERIFY2(!libraries.contains(library), qPrintable(libraries));
 }
 
 // --design adds d_pass and As_pass, also when the page program makes the

@@ -115,10 +115,15 @@ private:
     QByteArray taken_;
 };
 
-// `ascii` as UTF-16, with or without its byte-order mark.
-QByteArray Utf16(const QByteArray& ascii, bool bigEndian, bool mark) {
-    QByteArray text = !mark ? QByteArray() : bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-    for (const char c : ascii) text += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+// `ascii` as UTF-16 or UTF-32 (`width` 2 or 4 bytes a character), with or
+// without its byte-order mark.
+QByteArray Wide(const QByteArray& ascii, int width, bool bigEndian, bool mark) {
+    QByteArray text;
+    const auto add = [&](char32_t c) {
+        for (int i = 0; i < width; ++i) text += char((c >> (8 * (bigEndian ? width - 1 - i : i))) & 0xFF);
+    };
+    if (mark) add(0xFEFF);
+    for (const char c : ascii) add(static_cast<unsigned char>(c));
     return text;
 }
 
@@ -155,8 +160,8 @@ private slots:
     void failedOutputSaysHowFarItGot_data();
     void failedOutputSaysHowFarItGot();
     void failedOutputEndsTheProgressLine();
-    void utf16IsNamed_data();
-    void utf16IsNamed();
+    void wideTextIsNamed_data();
+    void wideTextIsNamed();
     void aReadErrorIsNoEarlyEnd();
     void messagesAmongRowsFollowTheRowsBeforeThem_data();
     void messagesAmongRowsFollowTheRowsBeforeThem();
@@ -864,28 +869,39 @@ void BatchRunTest::failedOutputEndsTheProgressLine() {
     QCOMPARE(QString::fromStdString(err.str()), QString("\rchecked 10000 rows\rchecked 20000 rows\n"));
 }
 
-void BatchRunTest::utf16IsNamed_data() {
+void BatchRunTest::wideTextIsNamed_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QString>("err");
     const QByteArray csv = Header + "C1,1,30,420,2,10,17,5,40,20,no,no\r\n";
     const QString readable = "; punchcheck-batch reads UTF-8, latin1 or cp1252: save the schedule as UTF-8\n";
-    const QString little = "error: line 1: the file is UTF-16 text (little-endian)" + readable;
-    const QString big = "error: line 1: the file is UTF-16 text (big-endian)" + readable;
-    const QString zeros = "error: line 1: the header holds zero bytes, as UTF-16 text does" + readable;
+    const auto marked = [&](const char* name) { return "error: line 1: the file is " + QString(name) + readable; };
+    const auto zeros = [&](const char* name) {
+        return "error: line 1: the header holds zero bytes, as " + QString(name) + " text does" + readable;
+    };
     const auto utf8 = int(InputEncoding::Utf8), latin1 = int(InputEncoding::Latin1), cp1252 = int(InputEncoding::Cp1252);
-    QTest::newRow("little-endian with its mark") << Utf16(csv, false, true) << utf8 << little;
-    QTest::newRow("big-endian with its mark") << Utf16(csv, true, true) << utf8 << big;
-    QTest::newRow("little-endian with its mark, read as cp1252") << Utf16(csv, false, true) << cp1252 << little;
-    QTest::newRow("big-endian with its mark, read as latin1") << Utf16(csv, true, true) << latin1 << big;
-    QTest::newRow("little-endian, no mark") << Utf16(csv, false, false) << utf8 << zeros;
-    QTest::newRow("big-endian, no mark") << Utf16(csv, true, false) << utf8 << zeros;
-    QTest::newRow("little-endian, no mark, read as cp1252") << Utf16(csv, false, false) << cp1252 << zeros;
+    QTest::newRow("UTF-16 little-endian with its mark") << Wide(csv, 2, false, true) << utf8 << marked("UTF-16 text (little-endian)");
+    QTest::newRow("UTF-16 big-endian with its mark") << Wide(csv, 2, true, true) << utf8 << marked("UTF-16 text (big-endian)");
+    QTest::newRow("UTF-16 little-endian with its mark, read as cp1252")
+        << Wide(csv, 2, false, true) << cp1252 << marked("UTF-16 text (little-endian)");
+    QTest::newRow("UTF-16 big-endian with its mark, read as latin1")
+        << Wide(csv, 2, true, true) << latin1 << marked("UTF-16 text (big-endian)");
+    QTest::newRow("UTF-16 little-endian, no mark") << Wide(csv, 2, false, false) << utf8 << zeros("UTF-16");
+    QTest::newRow("UTF-16 big-endian, no mark") << Wide(csv, 2, true, false) << utf8 << zeros("UTF-16");
+    QTest::newRow("UTF-16 little-endian, no mark, read as cp1252") << Wide(csv, 2, false, false) << cp1252 << zeros("UTF-16");
+    // UTF-32's little-endian mark begins as UTF-16's does.
+    QTest::newRow("UTF-32 little-endian with its mark") << Wide(csv, 4, false, true) << utf8 << marked("UTF-32 text (little-endian)");
+    QTest::newRow("UTF-32 big-endian with its mark") << Wide(csv, 4, true, true) << utf8 << marked("UTF-32 text (big-endian)");
+    QTest::newRow("UTF-32 little-endian with its mark, read as cp1252")
+        << Wide(csv, 4, false, true) << cp1252 << marked("UTF-32 text (little-endian)");
+    QTest::newRow("UTF-32 little-endian, no mark") << Wide(csv, 4, false, false) << utf8 << zeros("UTF-32");
+    QTest::newRow("UTF-32 big-endian, no mark") << Wide(csv, 4, true, false) << latin1 << zeros("UTF-32");
+    QTest::newRow("a header of one letter in UTF-32, no mark") << Wide("I\nC1\n", 4, false, false) << utf8 << zeros("UTF-32");
 }
 
-// A UTF-16 schedule is named as such, with the encodings that are read: no
-// --encoding can read it, so none is offered.
-void BatchRunTest::utf16IsNamed() {
+// A UTF-16 or UTF-32 schedule is named as such, with the encodings that
+// are read: no --encoding can read it, so none is offered.
+void BatchRunTest::wideTextIsNamed() {
     QFETCH(QByteArray, csv);
     QFETCH(int, encoding);
     QFETCH(QString, err);
