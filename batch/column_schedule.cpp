@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "calc/case_table.h"
 #include "calc/failure.h"
@@ -132,50 +133,22 @@ const char* ReadStrictNumber(std::string_view text, double& value, bool decimalC
 
 namespace {
 
-// For each field, which of its name's letters each byte is, case aside:
-// bit k for the k-th letter.
-using LetterMasks = std::array<std::uint64_t, 256>;
-
-const std::array<LetterMasks, ScheduleFieldCount> FieldLetterMasks = [] {
-    std::array<LetterMasks, ScheduleFieldCount> masks{};
-    for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {
-        for (int byte = 0; byte < 256; ++byte) {
-            const char c = static_cast<char>(byte);
-            for (std::size_t k = 0; FieldNames[f][k] != '\0'; ++k) {
-                if (AsciiLower(FieldNames[f][k]) == AsciiLower(c)) masks[f][byte] |= std::uint64_t{1} << k;
-            }
+// Levenshtein's distance from `text` to field f's name: the fewest letters
+// changed, added or dropped, letters compared case aside. The table is
+// filled a row of the name's letters at a time, for each byte of the text.
+std::size_t DistanceToField(std::string_view text, std::size_t f) {
+    const std::string_view field = FieldNames[f];
+    std::vector<std::size_t> row(field.size() + 1);
+    for (std::size_t k = 0; k < row.size(); ++k) row[k] = k;
+    for (const char c : text) {
+        std::size_t diagonal = row[0]++;
+        for (std::size_t k = 1; k < row.size(); ++k) {
+            const std::size_t changed = diagonal + (AsciiLower(c) == AsciiLower(field[k - 1]) ? 0 : 1);
+            diagonal = row[k];
+            row[k] = std::min({changed, row[k] + 1, row[k - 1] + 1});
         }
     }
-    return masks;
-}();
-
-// Levenshtein's distance from `text` to field f's name, letters compared
-// case aside, by Myers' bit-vector method as Hyyro gives it for the whole
-// of both strings: bit k of the vectors holds how the distance changes
-// down the table's column at the name's k-th letter, so each byte of the
-// text is a few word operations. A header may name a column with pages of
-// text; the table filled cell by cell took most of the time a fuzzer spent
-// on such headers.
-std::size_t DistanceToField(std::string_view text, std::size_t f) {
-    const std::size_t letters = std::char_traits<char>::length(FieldNames[f]);
-    const std::uint64_t last = std::uint64_t{1} << (letters - 1);
-    std::uint64_t positive = (last << 1) - 1, negative = 0;
-    std::size_t distance = letters;
-    for (const char c : text) {
-        const std::uint64_t equal = FieldLetterMasks[f][static_cast<unsigned char>(c)];
-        const std::uint64_t vertical = equal | negative;
-        const std::uint64_t horizontal = (((equal & positive) + positive) ^ positive) | equal;
-        std::uint64_t up = negative | ~(horizontal | positive);
-        std::uint64_t down = positive & horizontal;
-        if (up & last) ++distance;
-        else if (down & last) --distance;
-        // The row above the name's first letter grows by one each column.
-        up = (up << 1) | 1;
-        down <<= 1;
-        positive = down | ~(vertical | up);
-        negative = up & vertical;
-    }
-    return distance;
+    return row.back();
 }
 
 }  // namespace
