@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "calc/case_table.h"
 #include "calc/failure.h"
@@ -138,17 +137,18 @@ namespace {
 // filled a row of the name's letters at a time, for each byte of the text.
 std::size_t DistanceToField(std::string_view text, std::size_t f) {
     const std::string_view field = FieldNames[f];
-    std::vector<std::size_t> row(field.size() + 1);
-    for (std::size_t k = 0; k < row.size(); ++k) row[k] = k;
+    // A row of the table: one more than the longest name's letters.
+    std::array<std::size_t, 9> row{};
+    for (std::size_t k = 0; k <= field.size(); ++k) row[k] = k;
     for (const char c : text) {
         std::size_t diagonal = row[0]++;
-        for (std::size_t k = 1; k < row.size(); ++k) {
+        for (std::size_t k = 1; k <= field.size(); ++k) {
             const std::size_t changed = diagonal + (AsciiLower(c) == AsciiLower(field[k - 1]) ? 0 : 1);
             diagonal = row[k];
             row[k] = std::min({changed, row[k] + 1, row[k - 1] + 1});
         }
     }
-    return row.back();
+    return row[field.size()];
 }
 
 }  // namespace
