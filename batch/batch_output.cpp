@@ -688,7 +688,7 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::vector<
 }
 
 std::string SummaryLine(const BatchSummary& s) {
-    return std::to_string(s.columns) + " columns: " + std::to_string(s.ok) + " OK, " + std::to_string(s.notOk) +
+    return std::to_string(s.columns) + (s.columns == 1 ? " column: " : " columns: ") + std::to_string(s.ok) + " OK, " + std::to_string(s.notOk) +
            " NOT OK, " + std::to_string(s.rejected) + " rejected";
 }
 

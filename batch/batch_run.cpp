@@ -77,6 +77,13 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
     return problem;
 }
 
+// Which of the reader's limits the record last read ran over, said of
+// `what` it is ("the header").
+std::string LimitProblem(const CsvReader& reader, const char* what) {
+    if (reader.TooManyFields()) return std::string(what) + " has more than " + std::to_string(CsvReader::MaxFields) + " fields";
+    return std::string(what) + " is longer than 1 MiB";
+}
+
 // A row's check, and with --design the sizes that pass.
 struct RowCheck {
     std::optional<CheckOutcome> outcome;  // none for a row that could not be read
@@ -112,8 +119,7 @@ public:
         into.problem.clear();
         const std::string encodingProblem = FieldsToUtf8(fields, encoding_, converted_, reader.Ascii());
         if (reader.TooLong()) {
-            into.problem = "the record is longer than 1 MiB or has more than " + std::to_string(CsvReader::MaxFields) +
-                           " fields";
+            into.problem = LimitProblem(reader, "the record");
         } else if (reader.UnclosedQuote()) {
             into.problem = "a quoted field is not closed before the end of the file";
         } else if (!encodingProblem.empty()) {
@@ -339,25 +345,25 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
         err << "error: the file is empty: there is no header row\n";
         return std::nullopt;
     }
-    if (const std::string wide = WideTextProblem(fields); !wide.empty()) {
-        err << "error: line " << reader.Line() << ": " << wide << "\n";
-        return std::nullopt;
-    }
-    std::string problem = reader.TooLong() ? "the header is longer than 1 MiB" : "";
+    // A header over the limit is refused where the limit is reached: the
+    // rest of it is never read.
+    std::string problem = reader.TooLong() ? LimitProblem(reader, "the header") : WideTextProblem(fields);
     std::vector<std::string> names;
     if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding, names, reader.Ascii());
     std::optional<ScheduleHeader> header;
+    bool namesRead = false;
     if (problem.empty()) {
         names.assign(fields.begin(), fields.end());
         try {
             header = ReadScheduleHeader(names, options.ignoreUnknownColumns);
         } catch (const Failure& e) {
             problem = e.what();
+            namesRead = true;
         }
     }
     if (!header) {
         err << "error: line " << reader.Line() << ": " << problem << "\n";
-        if (fields.size() == 1) {
+        if (namesRead && fields.size() == 1) {
             err << "(the header line is one field, with no \"" << (reader.Separator() == '\t' ? "tab" : std::string(1, reader.Separator()))
                 << "\" between its names: --separator names the separator the file uses)\n";
         }

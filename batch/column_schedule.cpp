@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "calc/case_table.h"
@@ -235,6 +236,12 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
         double value = 0;
         if (const char* problem = ReadStrictNumber(cell(field), value, decimalComma)) {
             fail(field, problem);
+            continue;
+        }
+        // The inputs are floats: a value beyond the largest is out of range
+        // as its text stands, and no infinity reaches the check.
+        if (std::abs(value) > std::numeric_limits<float>::max()) {
+            fail(field, "is out of range");
             continue;
         }
         row.data.*member = static_cast<float>(value);

@@ -333,6 +333,8 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("one NOT OK") << QStringList{"-"} << Header + "C1,1,30,420,2,90,17,5,40,20\n" << 1 << "";
     QTest::newRow("a rejected row") << QStringList{"-"} << Header + "C1,1,30,420,2,9O,17,5,40,20\n" << 2
                                     << "line 2: column Q: \"9O\" is not a number";
+    QTest::newRow("a cell beyond a float") << QStringList{"-"} << Header + "C1,1,1e300,420,2,10,17,5,40,20\n" << 2
+                                           << "line 2: column Fcu: \"1e300\" is out of range\n";
     QTest::newRow("missing column") << QStringList{"-"} << QByteArray("ID,Case\nC1,1\n") << 2
                                     << "the header has no column Fcu, Fy, W, Q, d, As, a, b";
     QTest::newRow("no such file") << QStringList{"/no/such/schedule.csv"} << QByteArray() << 2
@@ -351,6 +353,12 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("a UTF-16 schedule") << QStringList{"-"} << QByteArray("\xFF\xFEI\0D\0,\0C\0", 10) << 2
                                        << "error: line 1: the file is UTF-16 text (little-endian); punchcheck-batch "
                                           "reads UTF-8, latin1 or cp1252: save the schedule as UTF-8\n";
+    QTest::newRow("a UTF-32 schedule") << QStringList{"-"} << QByteArray("\xFF\xFE\0\0I\0\0\0D\0\0\0,\0\0\0", 16) << 2
+                                       << "error: line 1: the file is UTF-32 text (little-endian); punchcheck-batch "
+                                          "reads UTF-8, latin1 or cp1252: save the schedule as UTF-8\n";
+    // Its one endless line is refused at the header's limit, not read on for ever.
+    QTest::newRow("/dev/zero") << QStringList{"/dev/zero"} << QByteArray() << 2
+                               << "error: line 1: the header is longer than 1 MiB\n";
     QTest::newRow("unknown format") << QStringList{"--format", "xml", "-"} << QByteArray() << 64
                                     << "--format takes table, csv or json";
     QTest::newRow("unknown separator") << QStringList{"--separator", "|", "-"} << QByteArray() << 64
@@ -365,9 +373,9 @@ void BatchProgramTest::exitStatuses_data() {
                                         << "--pdf and --print cannot be used together";
     QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0 << "";
     QTest::newRow("a value after =") << QStringList{"--format=csv", "--quiet", "-"} << Header + PassingRow << 0
-                                     << "1 columns: 1 OK, 0 NOT OK, 0 rejected";
+                                     << "1 column: 1 OK, 0 NOT OK, 0 rejected";
     QTest::newRow("the last value counts") << QStringList{"--format", "xml", "--format", "csv", "-"}
-                                           << Header + PassingRow << 0 << "1 columns: 1 OK";
+                                           << Header + PassingRow << 0 << "1 column: 1 OK";
     QTest::newRow("-- before a file named like an option") << QStringList{"--", "--format"} << QByteArray() << 2
                                                            << "cannot read --format: No such file or directory";
     QTest::newRow("several unknown options") << QStringList{"--versoin", "-xy", "-"} << QByteArray() << 64
@@ -392,7 +400,7 @@ void BatchProgramTest::exitStatuses_data() {
                                                     << Header + "C1,1,110,420,2,10,17,5,40,20\n" << 2
                                                     << "line 2: column \"C1\": Under EN 1992-1-1 Fcu must lie within";
     QTest::newRow("a switch given twice") << QStringList{"--quiet", "--format", "csv", "--quiet", "-"}
-                                          << Header + PassingRow << 0 << "1 columns: 1 OK";
+                                          << Header + PassingRow << 0 << "1 column: 1 OK";
 }
 
 void BatchProgramTest::exitStatuses() {

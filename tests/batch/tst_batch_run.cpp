@@ -202,7 +202,7 @@ void BatchRunTest::exitStatusAndSummary_data() {
     QTest::newRow("CR line ends") << QByteArray(Header + ok + notOk).replace('\n', '\r') << 1
                                   << "2 columns: 1 OK, 1 NOT OK, 0 rejected";
     QTest::newRow("blank lines are no columns") << Header + "\n" + ok + "\r\n" << 0
-                                                << "1 columns: 1 OK, 0 NOT OK, 0 rejected";
+                                                << "1 column: 1 OK, 0 NOT OK, 0 rejected";
 }
 
 void BatchRunTest::exitStatusAndSummary() {
@@ -244,7 +244,7 @@ void BatchRunTest::csvOutput() {
     const Run run = RunOn(Header + "\"C7, stair\",7,30,420,2,24,20,7.5,40,30,no,yes\n", OutputFormat::Csv);
     QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"
                               "\"C7, stair\",7,3200,0.81,1.25,28.38,0.44,0.57,0.77,1.07,4.38,OK,none,0.00,OK,\n"));
-    QCOMPARE(run.err, QString("1 columns: 1 OK, 0 NOT OK, 0 rejected\n"));
+    QCOMPARE(run.err, QString("1 column: 1 OK, 0 NOT OK, 0 rejected\n"));
 }
 
 void BatchRunTest::jsonOutput() {
@@ -633,9 +633,18 @@ void BatchRunTest::everyRowAccountedFor_data() {
     QTest::newRow("no rows") << Header << '\0' << utf8 << false << 2 << QStringList{} << "error: no columns to check";
     QTest::newRow("a record over 1 MiB") << Header + "C1," + QByteArray(2 << 20, '1') + "\nC2,1,30,420,2,10,17,5,40,20\n"
                                          << '\0' << utf8 << false << 2
-                                         << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record is longer than 1 MiB or has more than 65536 fields",
+                                         << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record is longer than 1 MiB",
                                                         "C2" + okRow.mid(2)}
-                                         << "line 2: the record is longer than 1 MiB";
+                                         << "line 2: the record is longer than 1 MiB\n";
+    QTest::newRow("a record of more than 65536 fields")
+        << Header + "C1" + QByteArray(70000, ',') + "\nC2,1,30,420,2,10,17,5,40,20\n" << '\0' << utf8 << false << 2
+        << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record has more than 65536 fields", "C2" + okRow.mid(2)}
+        << "line 2: the record has more than 65536 fields\n";
+    QTest::newRow("a header of 70,000 fields, under 1 MiB") << Header.chopped(1) + QByteArray(",Factors").repeated(69990) + "\n"
+                                                         << '\0' << utf8 << false << 2 << QStringList{}
+                                                         << "error: line 1: the header has more than 65536 fields\n";
+    QTest::newRow("a header over 1 MiB") << "ID" + QByteArray(1 << 20, ' ') + ",Case\nC1,1\n" << '\0' << utf8 << false << 2
+                                         << QStringList{} << "error: line 1: the header is longer than 1 MiB\n";
 }
 
 void BatchRunTest::everyRowAccountedFor() {

@@ -254,6 +254,11 @@ void ColumnScheduleTest::badCells_data() {
     QTest::newRow("bad yes/no") << "C1;30;420;2;10;17;5;40;20;1;maybe;2"
                                 << QStringList{"Circular \"maybe\" is not 0/1, yes/no or true/false",
                                                "Factor \"2\" is not 0/1, yes/no or true/false"};
+    // Inputs are held as floats: beyond the largest, a value is out of
+    // range as its text stands, not an infinity that the check is handed.
+    QTest::newRow("beyond a float, within a double") << "C1;1e300;420;2;10;17;-3.5e38;40;20;1;no;no"
+                                                     << QStringList{"Fcu \"1e300\" is out of range", "As \"-3.5e38\" is out of range"};
+    QTest::newRow("the largest float") << "C1;30;420;2;10;17;5;3.4028234e38;3.4e38;1;no;no" << QStringList{};
     QTest::newRow("short row") << "C1;30;420" << QStringList{"W \"\" is empty", "Q \"\" is empty", "d \"\" is empty",
                                                              "As \"\" is empty", "a \"\" is empty", "b \"\" is empty",
                                                              "Case \"\" is not a case number from 1 to 11"};
@@ -264,7 +269,7 @@ void ColumnScheduleTest::badCells() {
     QFETCH(QStringList, errors);
     const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
     std::vector<CellError> found;
-    QVERIFY(!ReadScheduleRow(header, Split(row, ';'), false, found));
+    QCOMPARE(ReadScheduleRow(header, Split(row, ';'), false, found).has_value(), errors.isEmpty());
     QStringList said;
     for (const CellError& e : found) said << Text(std::string(e.field) + " \"" + e.text + "\" " + e.problem);
     QCOMPARE(said, errors);
