@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -211,7 +210,7 @@ public:
                 // The page shows the inputs as the window shows them after
                 // the same check, so that both pages are the same.
                 WriteReportPage(*pages_, InputsAsShown(read.row.data), *outcome, sizes, code_);
-            } catch (const std::exception&) {
+            } catch (const PrinterError&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;
                 pages_ = nullptr;

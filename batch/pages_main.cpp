@@ -15,6 +15,7 @@
 #include "batch/pdf_target.h"
 #include "batch/print_failure.h"
 #include "calc/failure.h"
+#include "platform/printer.h"
 #include "platform/qt_printer.h"
 
 using namespace punchcheck;
@@ -44,7 +45,7 @@ public:
             printer_ = QtPrinter::OpenCupsJob(LoadedCups(), "", 1, title);
             printer_->KeepDocumentOpen();
             pages = printer_.get();
-        } catch (const std::exception& e) {
+        } catch (const PrinterError& e) {
             printProblem_ = e.what();
         }
         return true;
@@ -71,7 +72,7 @@ public:
             try {
                 // Delivers nothing when a page failed.
                 printer_->FinishDocument();
-            } catch (const std::exception& e) {
+            } catch (const PrinterError& e) {
                 printProblem_ = e.what();
             }
             if (printProblem_.empty() && result.pagesFailed) printProblem_ = "a report page could not be drawn";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -38,28 +37,9 @@ float CriticalStressUncut(double strengthTerm, double steelTerm, double sizeTerm
     return static_cast<float>(static_cast<double>(ConcreteCoefficient) * strengthTerm * steelTerm * sizeTerm);
 }
 
-// vc as stored. Under this code it depends on Fcu, As and d alone, and a
-// floor's columns share a few concretes, depths and steel areas: the last
-// results are kept by the exact bits of those three, so that a repeat
-// costs no cube roots and gives the very same float. bench/README.md shows
-// what it saves of a whole batch run.
+// vc as stored: cut to hundredths.
 float StoredCriticalStress(const DesignData& data) {
-    struct Entry {
-        std::uint32_t fcu = 0, as = 0, d = 0;
-        bool filled = false;
-        float vc = 0;
-    };
-    constexpr std::size_t SlotBits = 8;
-    thread_local std::array<Entry, std::size_t{1} << SlotBits> memo{};
-    const auto fcu = std::bit_cast<std::uint32_t>(data.Fcu);
-    const auto as = std::bit_cast<std::uint32_t>(data.As);
-    const auto d = std::bit_cast<std::uint32_t>(data.d);
-    const std::uint32_t hash = fcu * 0x9E3779B1u ^ as * 0x85EBCA6Bu ^ d * 0xC2B2AE35u;
-    Entry& entry = memo[hash >> (32 - SlotBits)];
-    if (entry.filled && entry.fcu == fcu && entry.as == as && entry.d == d) return entry.vc;
-    const float vc = Trunc2(CriticalStressUncut(StrengthTerm(data.Fcu), SteelTerm(data.As, data.d), SizeTerm(data.d)));
-    entry = {fcu, as, d, true, vc};
-    return vc;
+    return Trunc2(CriticalStressUncut(StrengthTerm(data.Fcu), SteelTerm(data.As, data.d), SizeTerm(data.d)));
 }
 
 // The size term at every step of a scan of depths, worked out once: each
@@ -127,15 +107,45 @@ float PunchingStressUncut(float Qnet, float P, float d) {
     return static_cast<float>(static_cast<double>(Qnet) * 1000 / (static_cast<double>(P) * d));
 }
 
-// A, Qnet and V of the perimeter at x from the faces, of length P, by the
-// steps of the first: floats, and V cut to hundredths.
-PerimeterCheck PerimeterAt(const CaseRow& row, const DesignData& data, float K, double x, float P) {
+// One perimeter at x from the faces, as floats: its length, the area
+// inside it, the net load and the stress before it is cut to hundredths.
+struct PerimeterStress {
+    float P, A, Qnet, V;
+    bool allRound = false;  // case 1's closed perimeter, not the case's own
+};
+
+PerimeterStress StressOf(const CaseRow& row, const DesignData& data, float K, double x) {
+    PerimeterStress s{};
+    s.P = PerimeterLength(row, data, x);
+    s.A = AreaInside(row, data, x);
+    s.Qnet = NetLoad(K, data, s.A);
+    s.V = PunchingStressUncut(s.Qnet, s.P, data.d);
+    return s;
+}
+
+// The perimeter that governs at x. A column clear of its edge is never
+// better off than inside the slab: where the closed perimeter all round it
+// gives the larger stress, that one governs; on a tie, the case's own.
+PerimeterStress GoverningAt(const CaseRow& row, const DesignData& data, float K, double x) {
+    const PerimeterStress own = StressOf(row, data, K, x);
+    if (!row.ClearOfEdge) return own;
+    PerimeterStress allRound = StressOf(CaseTable[0], data, K, x);  // case 1, inside the slab
+    if (!(allRound.V > own.V)) return own;
+    allRound.allRound = true;
+    return allRound;
+}
+
+// The governing perimeter at x from the faces, by the steps of the first:
+// floats, and V cut to hundredths.
+PerimeterCheck PerimeterAt(const CaseRow& row, const DesignData& data, float K, double x) {
+    const PerimeterStress s = GoverningAt(row, data, K, x);
     PerimeterCheck p;
     p.x = static_cast<float>(x);
-    p.P = P;
-    p.A = AreaInside(row, data, x);
-    p.Qnet = NetLoad(K, data, p.A);
-    p.V = Trunc2(PunchingStressUncut(p.Qnet, p.P, data.d));
+    p.P = s.P;
+    p.A = s.A;
+    p.Qnet = s.Qnet;
+    p.V = Trunc2(s.V);
+    p.allRoundGoverns = s.allRound;
     return p;
 }
 
@@ -189,8 +199,9 @@ CheckOutcome CheckBs8110(const DesignData& data) {
     CheckResults r;
     r.factorApplied = data.caseFactor;
     r.K = CaseFactor(row, data);
-    // The first perimeter lies at 1.5 d: its length is P.
-    const PerimeterCheck first = PerimeterAt(row, data, r.K, PerimeterDistance(data.d, 1), P);
+    // The first perimeter lies at 1.5 d; from here on, P is the one that
+    // governs there.
+    const PerimeterCheck first = PerimeterAt(row, data, r.K, PerimeterDistance(data.d, 1));
     r.A = first.A;
     r.Qnet = first.Qnet;
     r.V = first.V;
@@ -199,7 +210,7 @@ CheckOutcome CheckBs8110(const DesignData& data) {
 
     if (!IsFinite(r.A) || !IsFinite(r.Qnet) || !IsFinite(r.V) || !IsFinite(r.Vc) || !IsFinite(r.face.P0) ||
         !IsFinite(r.face.v0) || !IsFinite(r.face.vmax)) {
-        return {P, CheckStop::OutOfRange};
+        return {first.P, CheckStop::OutOfRange};
     }
     r.perimeterPasses = r.Vc >= r.V;
     r.passes = r.perimeterPasses && r.face.passes;
@@ -209,15 +220,15 @@ CheckOutcome CheckBs8110(const DesignData& data) {
     r.perimeters.back().Asv = LinksRound(first, r.Vc, data);
     for (int i = 2; i <= MaxPerimeters && r.perimeters.back().V > r.Vc; ++i) {
         const double x = PerimeterDistance(data.d, i);
-        PerimeterCheck& further = r.perimeters.emplace_back(PerimeterAt(row, data, r.K, x, PerimeterLength(row, data, x)));
+        PerimeterCheck& further = r.perimeters.emplace_back(PerimeterAt(row, data, r.K, x));
         further.Asv = LinksRound(further, r.Vc, data);
     }
     for (const PerimeterCheck& p : r.perimeters) {
         if (!IsFinite(p.x) || !IsFinite(p.P) || !IsFinite(p.A) || !IsFinite(p.V) || !IsFinite(p.Asv.value_or(0))) {
-            return {P, CheckStop::OutOfRange};
+            return {first.P, CheckStop::OutOfRange};
         }
     }
-    return {P, std::move(r)};
+    return {first.P, std::move(r)};
 }
 
 // The verdict alone, the face and the first perimeter, at any depth: the
@@ -245,15 +256,13 @@ public:
     bool PassesAt(float d) override {
         if (row_ == nullptr || !(d > 0) || !IsFinite(d)) return false;
         data_.d = d;
-        const float P = PerimeterLength(*row_, data_, CriticalDistance(d));
-        if (!IsFinite(P)) return false;
+        // The case's own perimeter stops the check where it overflows.
+        if (!IsFinite(PerimeterLength(*row_, data_, CriticalDistance(d)))) return false;
         const double v0 = TruncHundredths(FaceStressUncut(faceLoad_, P0_, d));
         if (!std::isfinite(v0) || !CutNotAbove(v0, vmax_)) return false;
-        const double x = PerimeterDistance(d, 1);
-        const float A = AreaInside(*row_, data_, x);
-        const float Qnet = NetLoad(K_, data_, A);
-        const double V = TruncHundredths(PunchingStressUncut(Qnet, P, d));
-        if (!IsFinite(A) || !IsFinite(Qnet) || !std::isfinite(V)) return false;
+        const PerimeterStress first = GoverningAt(*row_, data_, K_, PerimeterDistance(d, 1));
+        const double V = TruncHundredths(first.V);
+        if (!IsFinite(first.P) || !IsFinite(first.A) || !IsFinite(first.Qnet) || !std::isfinite(V)) return false;
         const double Vc = TruncHundredths(CriticalStressUncut(strengthTerm_, SteelTerm(data_.As, d), SizeTermAt(d)));
         return std::isfinite(Vc) && CutNotAbove(V, Vc);
     }

@@ -30,6 +30,10 @@ struct CaseRow {
     const char* AreaFormula;                              // Ac at 1.5 d as the engineer writes it
     double Factor;                                        // K when the case factor is applied
     LoadedFaces Loaded;
+    // The column stands clear of its free edge (cases 10 and 11): a closed
+    // perimeter all round it, case 1's, fits the slab as well as the one
+    // out to the edge.
+    bool ClearOfEdge;
     // The window's picture: whether the slab is missing at a place (beyond
     // a free edge, or in an opening).
     bool (*SlabMissing)(const PicturePlace& place);

@@ -32,6 +32,9 @@ struct PerimeterCheck {
     float A = 0;     // area inside it, m2
     float Qnet = 0;  // tons
     float V = 0;     // N/mm2, cut to hundredths
+    // P and A are those of the closed perimeter all round the column, which
+    // governs here in place of the case's own: its stress is the larger.
+    bool allRoundGoverns = false;
     // The links it needs, cm2 of vertical legs round it: 0 where V <= Vc;
     // none where links are not permitted there (the slab must be deeper).
     std::optional<float> Asv;

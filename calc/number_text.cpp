@@ -211,11 +211,15 @@ void AppendRounded(std::string& out, double x, int decimals) {
 double ReadNumber(std::string_view text) { return ReadNumberPart(text).value; }
 
 NumberReading ReadNumberPart(std::string_view text) {
-    const ScannedNumber n = ScanLeadingNumber(text);
+    const LeadingNumber n = ReadLeadingNumber(text);
     // Only blanks may follow the number for the text to be read whole.
-    const auto rest = text.substr(n.hasDigits ? n.end : 0);
-    const bool whole = std::all_of(rest.begin(), rest.end(), IsBlank);
-    if (!n.hasDigits) return {0, whole};
+    const auto rest = text.substr(n.end);
+    return {n.value, std::all_of(rest.begin(), rest.end(), IsBlank)};
+}
+
+LeadingNumber ReadLeadingNumber(std::string_view text) {
+    const ScannedNumber n = ScanLeadingNumber(text);
+    if (!n.hasDigits) return {0, false, 0};
     double value = 0;
     const char* first = n.chars.data();
     auto result = std::from_chars(first, first + n.chars.size(), value);
@@ -223,7 +227,7 @@ NumberReading ReadNumberPart(std::string_view text) {
         value = n.decimalMagnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         if (n.negative) value = -value;
     }
-    return {value, whole};
+    return {value, true, n.end};
 }
 
 std::string FormatValue(double x) {

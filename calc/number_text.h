@@ -27,6 +27,17 @@ struct NumberReading {
 };
 NumberReading ReadNumberPart(std::string_view text);
 
+// The number at the start of a text, read as ReadNumber reads it, and
+// where it ends: from `end` on stands what follows the number, with any
+// blanks before it. A text with no leading number gives 0, not found, and
+// an end of 0.
+struct LeadingNumber {
+    double value;
+    bool found;
+    std::size_t end;
+};
+LeadingNumber ReadLeadingNumber(std::string_view text);
+
 // "###0.00": two decimals, rounded to the nearest hundredth, an exact half
 // away from zero; no minus sign on a value that rounds to zero.
 std::string FormatValue(double x);

@@ -1,5 +1,6 @@
-// The number texts on anything at all: any text read leniently, and any
-// double or float written out and read back.
+// The number texts on anything at all: any text read leniently, and as a
+// length with a unit after it, and any double or float written out and
+// read back.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "calc/number_text.h"
+#include "calc/quantity.h"
 
 using namespace punchcheck;
 
@@ -34,6 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double read = ReadNumber(text);
     if (std::isnan(read)) Fail("ReadNumber gave NaN", std::string(text));
+
+    // With a unit or without, a text reads as ReadNumber reads a plain
+    // number; a refused one has no value.
+    const QuantityReading length = ReadQuantity(text, UnitRole::Size, Unit::Centimetre);
+    if (std::isnan(length.value)) Fail("ReadQuantity gave NaN", std::string(text));
+    if (!length.refusal.empty() && (length.value != 0 || length.whole)) {
+        Fail("a refused reading has a value", std::string(text));
+    }
+    const NumberReading plain = ReadNumberPart(text);
+    if (plain.whole && (std::memcmp(&plain.value, &length.value, sizeof(double)) != 0 || !length.whole)) {
+        Fail("a plain number reads otherwise as a length", std::string(text));
+    }
 
     if (size >= sizeof(double)) {
         double x;

@@ -9,7 +9,9 @@ namespace punchcheck {
 // The print device the report is written to. Page coordinates are twips
 // (1440 to the inch) from the top left corner of the printable area, y
 // growing downwards; they may carry fractions. Any operation may fail with
-// a PrinterError: no printer, or a printer or driver error.
+// a PrinterError: no printer, or a printer or driver error. That is the
+// one failure a print, preview or export tells as a problem printing;
+// anything else thrown through a device is the program's own fault.
 class Printer {
 public:
     virtual ~Printer() = default;

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <pthread.h>
-#include <stdexcept>
+#include <sys/random.h>
 #include <unistd.h>
 #include <utility>
 
@@ -17,64 +18,20 @@ namespace punchcheck {
 
 namespace {
 
-// The temporary file's name for the signal handler, written while the
-// ending signals are blocked, and whether it names a file still to remove.
-// unlink, sigaction and raise are all the handler calls, each safe in a
-// handler.
-std::array<char, PATH_MAX + 32> PartialForSignal{};
-volatile std::sig_atomic_t PartialNamed = 0;
-
-extern "C" void RemovePartialAndDie(int signal) {
-    if (PartialNamed != 0) ::unlink(PartialForSignal.data());
-    // The signal's own action ends the program, so that whoever sent it
-    // sees it in the exit status (and a core where the action dumps one).
-    // The signal is blocked in here: it is taken as the handler returns.
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    ::sigaction(signal, &fallback, nullptr);
-    ::raise(signal);
-}
-
-// The signals whose default action ends the program and that are sent to
-// it from outside: by a terminal, kill, a timer, a resource limit, a closed
-// pipe, asynchronous I/O or a power failure, and the user and real-time
-// ones. The faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS,
-// SIGTRAP) are the program's own failing and keep their actions; SIGKILL
-// and SIGSTOP cannot be caught.
-sigset_t EndingSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,
-                             SIGVTALRM, SIGPROF, SIGIO}) {
-        sigaddset(&set, signal);
-    }
-#ifdef SIGSTKFLT
-    sigaddset(&set, SIGSTKFLT);
-#endif
-#ifdef SIGPWR
-    sigaddset(&set, SIGPWR);
-#endif
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&set, signal);
-    return set;
-}
-
-// Removes the temporary file on each ending signal whose action is still
-// the default one. One that is ignored does not end the program: SIGPIPE,
-// which the batch ignores so that a closed pipe is a failed write, or
-// SIGHUP under nohup. One with a handler already is its owner's.
-void RemovePartialOnEndingSignals(const sigset_t& ending) {
-    struct sigaction action {};
-    action.sa_handler = RemovePartialAndDie;
-    // A second ending signal waits until the first has ended the program.
-    action.sa_mask = ending;
-    for (int signal = 1; signal < NSIG; ++signal) {
-        struct sigaction current {};
-        if (sigismember(&ending, signal) != 1 || ::sigaction(signal, nullptr, &current) != 0) continue;
-        if ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL) continue;
-        ::sigaction(signal, &action, nullptr);
-    }
-}
+// Read and write for everyone, less what the umask takes away: the mode a
+// new file is made with. The kernel applies the umask (or the folder's
+// default ACL) at the making, so that it is never read or changed here.
+constexpr mode_t NewFileBits = 0666;
+// The mode a named temporary file beside an existing one is made with,
+// until it takes that file's own: nobody else may open it meanwhile.
+constexpr mode_t PrivateBits = 0600;
+// The permission bits of a mode, and the setuid, setgid and sticky bits.
+constexpr mode_t ModeBits = 07777;
+// How many names a temporary file tries before its folder is taken to be
+// the reason it cannot be made.
+constexpr int NameTries = 100;
+// Symlinks followed before a name is taken to loop, as the kernel's own limit.
+constexpr int LinkDepth = 40;
 
 std::string Folder(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -84,7 +41,7 @@ std::string Folder(const std::string& path) {
 
 // `path` followed through its symlinks to the name that is to be written.
 std::string FollowLinks(std::string path) {
-    for (int depth = 0; depth < 40; ++depth) {
+    for (int depth = 0; depth < LinkDepth; ++depth) {
         struct stat link {};
         if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
         std::array<char, PATH_MAX> target{};
@@ -110,15 +67,78 @@ const char* KindOf(mode_t mode) {
     return "it is not a regular file";
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// A name beside `target` for its temporary file: the target's name with
+// ".partial-" and six letters or digits, from the kernel's random bytes
+// (or, where it has none to give at once, the clock's).
+std::string PartialName(const std::string& target) {
+    constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::array<unsigned char, 6> bytes{};
+    if (::getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK) != static_cast<ssize_t>(bytes.size())) {
+        const auto ticks = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(ticks >> (CHAR_BIT * i));
+    }
+    std::string name = target + ".partial-";
+    for (const unsigned char byte : bytes) name += Letters[byte % Letters.size()];
+    return name;
 }
+
+// Calls `make` with fresh names beside `target` until one is free: what
+// it returns, or -1 with errno for the first failure that is not a name
+// taken already.
+template <typename Make>
+int WithFreeName(const std::string& target, std::string& name, Make make) {
+    for (int attempt = 0; attempt < NameTries; ++attempt) {
+        name = PartialName(target);
+        const int made = make(name);
+        if (made >= 0 || errno != EEXIST) return made;
+    }
+    return -1;
+}
+
+// Where an unnamed file's contents are reached by a path, for linkat: its
+// descriptor's entry under /proc (linkat of the descriptor itself needs a
+// privilege a user does not have).
+std::string ProcPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// An unnamed file in `folder`, which gets its name only when it is whole,
+// or -1 where the file system or the kernel has none (O_TMPFILE), or
+// /proc does not show it for linkat.
+int OpenUnnamed(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, NewFileBits);
+    if (fd < 0) return -1;
+    struct stat opened {};
+    struct stat shown {};
+    if (::fstat(fd, &opened) != 0 || ::stat(ProcPath(fd).c_str(), &shown) != 0 || opened.st_dev != shown.st_dev ||
+        opened.st_ino != shown.st_ino) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Every signal waits in this thread while the whole file has a name of its
+// own beside the target, so that one sent to end the program is taken
+// only once that name is gone again. The mask is the thread's own and is
+// given back at once; a signal that another thread takes in those two
+// calls can still leave the whole file under that name.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t all;
+        sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &before_);
+    }
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_{};
+};
 
 }  // namespace
 
-WholeFile::WholeFile(const std::string& path) : target_(FollowLinks(path)) {
+WholeFile::WholeFile(const std::string& path, Temporary temporary) : target_(FollowLinks(path)) {
     if (::stat(target_.c_str(), &existing_) == 0) {
         if (!S_ISREG(existing_.st_mode)) throw Failure(KindOf(existing_.st_mode));
         hasExisting_ = true;
@@ -131,26 +151,20 @@ WholeFile::WholeFile(const std::string& path) : target_(FollowLinks(path)) {
         throw Failure("the folder " + folder + " does not exist");
     }
 
-    std::string name = target_ + ".partial-XXXXXX";
-    if (name.size() >= PartialForSignal.size()) throw Failure(std::strerror(ENAMETOOLONG));
-    if (PartialNamed != 0) throw std::logic_error("a second whole file while one is being written");
-    // From the file's making until the handlers know its name, an ending
-    // signal waits: it then removes the file as it would later.
-    const sigset_t ending = EndingSignals();
-    sigset_t before;
-    ::pthread_sigmask(SIG_BLOCK, &ending, &before);
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
+    if (temporary == Temporary::UnnamedWherePossible) fd_ = OpenUnnamed(folder);
+    if (fd_ >= 0) return;
+    // A file system without unnamed files: the temporary file has its name
+    // from the start. A new target's is made as the target would be; one
+    // beside an existing file stays private until it takes that file's mode.
+    const mode_t bits = hasExisting_ ? PrivateBits : NewFileBits;
+    fd_ = WithFreeName(target_, partial_, [bits](const std::string& name) {
+        return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, bits);
+    });
+    if (fd_ < 0) {
         const int reason = errno;
-        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        partial_.clear();
         throw Failure("cannot write in " + folder + ": " + std::strerror(reason));
     }
-    fd_ = fd;
-    partial_ = name;
-    std::memcpy(PartialForSignal.data(), name.c_str(), name.size() + 1);
-    PartialNamed = 1;
-    RemovePartialOnEndingSignals(ending);
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 WholeFile::~WholeFile() { Discard(); }
@@ -169,27 +183,57 @@ void WholeFile::Write(std::string_view bytes) {
 }
 
 void WholeFile::Commit() {
-    if (partial_.empty()) throw Failure("the file was given up after a failed write");
-    const mode_t mode = hasExisting_ ? existing_.st_mode & 07777 : NewFileMode();
-    // On disk before it takes the name: a crash after the rename must not
+    if (fd_ < 0) throw Failure("the file was given up after a failed write");
+    // A replaced file keeps its permissions; a new one has its mode from
+    // its making. On disk before it takes the name: a crash after must not
     // leave an empty file where the old one was.
-    if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0 ||
-        ::rename(partial_.c_str(), target_.c_str()) != 0) {
-        const int reason = errno;
+    int reason = 0;
+    if ((hasExisting_ && ::fchmod(fd_, existing_.st_mode & ModeBits) != 0) || ::fsync(fd_) != 0) {
+        reason = errno;
+    } else {
+        reason = partial_.empty() ? NameUnnamed() : NamePartial();
+    }
+    if (reason != 0) {
         Discard();
         throw Failure(std::strerror(reason));
     }
-    PartialNamed = 0;
+    // An unnamed file is under the name now, its bytes on disk since the
+    // fsync: the name is kept whatever its last close says.
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+}
+
+int WholeFile::NamePartial() {
+    if (::close(std::exchange(fd_, -1)) != 0 || ::rename(partial_.c_str(), target_.c_str()) != 0) return errno;
     partial_.clear();
+    return 0;
+}
+
+int WholeFile::NameUnnamed() {
+    const std::string contents = ProcPath(fd_);
+    // Where nothing stands under the name, the file takes it at once.
+    if (::linkat(AT_FDCWD, contents.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != EEXIST) return errno;
+    // A file cannot be linked over another: it takes a name of its own
+    // beside the target, which is then renamed over it.
+    const SignalsHeld held;
+    std::string beside;
+    if (WithFreeName(target_, beside, [&contents](const std::string& name) {
+            return ::linkat(AT_FDCWD, contents.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        }) != 0) {
+        return errno;
+    }
+    if (::rename(beside.c_str(), target_.c_str()) != 0) {
+        const int reason = errno;
+        ::unlink(beside.c_str());
+        return reason;
+    }
+    return 0;
 }
 
 void WholeFile::Discard() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
     if (partial_.empty()) return;
-    // Removed before the handlers forget it, so that a signal between the
-    // two leaves nothing behind.
     ::unlink(partial_.c_str());
-    PartialNamed = 0;
     partial_.clear();
 }
 

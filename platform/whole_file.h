@@ -16,16 +16,28 @@ namespace punchcheck {
 // folder, a device, a FIFO) is refused, never replaced. A replaced file
 // keeps its permissions; a new one takes the umask's.
 //
-// The temporary file is removed on every failure, when the writer goes
-// without a Commit, and on every signal sent to end the program (SIGINT,
-// SIGTERM, SIGHUP, SIGQUIT and the others whose default action ends it),
-// which then ends it as that signal does. One whole file is written at a
-// time in a process.
+// The temporary file has no name while it is written (O_TMPFILE), so that
+// nothing is left of it when the writer goes without a Commit, on a
+// failure, or when a signal or a crash ends the program. It takes the name
+// at Commit: at once where the name is free, else by a name of its own
+// beside the target that is renamed over it, while the writing thread holds
+// back its signals. Where the file system has no unnamed files, it is named
+// beside the target from the start and removed on a failure and without a
+// Commit; a signal that ends the program then leaves it there, and never
+// half a file under the target's name.
+//
+// A writer changes nothing the process shares (no signal handlers, no
+// umask): any number may be open at once, in any threads.
 class WholeFile {
 public:
+    // How the temporary file is made: unnamed where the file system allows
+    // it, else named; or named at once, as on a file system without
+    // unnamed files, so that tests reach that way too.
+    enum class Temporary { UnnamedWherePossible, Named };
+
     // Makes the temporary file for `path`; throws Failure with the reason
     // it cannot.
-    explicit WholeFile(const std::string& path);
+    explicit WholeFile(const std::string& path, Temporary temporary = Temporary::UnnamedWherePossible);
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -42,6 +54,9 @@ public:
     void Commit();
 
 private:
+    // Give the written file the target's name; 0, or errno for why not.
+    int NameUnnamed();
+    int NamePartial();
     void Discard();
 
     std::string target_;

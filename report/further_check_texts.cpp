@@ -55,6 +55,27 @@ const std::array<PerimeterColumn, 5> PerimeterColumns = {{
     {"\u03a3 Asv", "cm2", LinksText},
 }};
 
+std::string AllRoundLine(const CheckResults& results) {
+    const auto& list = results.perimeters;
+    // Runs of perimeters it governs, numbered from 1: "1-2, 5".
+    std::string runs;
+    std::size_t governed = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].allRoundGoverns) continue;
+        std::size_t last = i;
+        while (last + 1 < list.size() && list[last + 1].allRoundGoverns) ++last;
+        if (!runs.empty()) runs += ", ";
+        runs += std::to_string(i + 1);
+        if (last > i) runs += "-" + std::to_string(last + 1);
+        governed += last - i + 1;
+        i = last;
+    }
+    if (governed == 0) return {};
+    // The words that say it come first, so that a line that wraps beside
+    // the sketch keeps them whole.
+    return std::string(AllRoundGoverns) + " at " + (governed == 1 ? "perimeter " : "perimeters ") + runs + ".";
+}
+
 std::string LinksSummary(const CheckResults& results, float d) {
     const auto& list = results.perimeters;
     switch (LinksOf(results)) {

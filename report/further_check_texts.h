@@ -39,6 +39,12 @@ struct PerimeterColumn {
 };
 extern const std::array<PerimeterColumn, 5> PerimeterColumns;
 
+// Where the closed perimeter all round the column governs some of the
+// list's perimeters, the one line that says which: "the perimeter all
+// round governs at perimeters 1-2, 4."; empty where none.
+std::string AllRoundLine(const CheckResults& results);
+inline constexpr const char* AllRoundGoverns = "the perimeter all round governs";
+
 // One line on what the list means: no links needed; links on perimeters
 // 1-n (with a warning where d is under 17.5 cm, and a note where even the
 // longest list ends failing); or links not permitted at the first such x.

@@ -307,6 +307,7 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const CheckRe
         } else if (!list.empty()) {
             // A check that lists no perimeters has no table and no links to speak of.
             flow.Table(list, firstRows);
+            if (const std::string allRound = AllRoundLine(results); !allRound.empty()) flow.Text(allRound, false);
             flow.Text(LinksSummary(results, d), false);
             if (LinksOf(results) == LinkNeed::Needed) flow.Text(LinkLayoutLine(d) + ".", false);
         }

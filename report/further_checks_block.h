@@ -20,8 +20,9 @@ struct BlockFrame {
 
 // The checks beyond the first perimeter, under the verdict line, in the
 // page's normal font: the face line; where the face fails, the bold line
-// that says so; the table of perimeters with a header row; the links
-// summary and, where links are needed, their layout; the least d and As
+// that says so; the table of perimeters with a header row; the line that
+// names those the perimeter all round governs, where it governs any; the
+// links summary and, where links are needed, their layout; the least d and As
 // where they were worked out (`sizes`). Under EN 1992-1-1 (results that
 // carry its detail) the face line and the bold line are in its symbols and
 // its link lines take the place of the table and the summary. A text wraps at its blanks where it

@@ -1,7 +1,6 @@
 #include "report/print_report.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -218,8 +217,10 @@ void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMe
         WriteReportPage(*printer, inputs, outcome, sizes, code);
     } catch (const PrintSupportMissing& e) {
         messages.Inform(PrintSupportMissingText, "", e.what());
-    } catch (const std::exception& e) {
+    } catch (const PrinterError& e) {
         // A page that was begun and not ended is abandoned by the printer.
+        // Anything else thrown here is the program's own fault, not the
+        // printer's, and is not told as a problem printing.
         messages.Inform(failure, "", e.what());
     }
 }

@@ -21,17 +21,19 @@ using PrinterOpener = std::function<std::unique_ptr<Printer>()>;
 
 // The second half of "&Print", once the check has reached its verdict:
 // asks for confirmation, then writes the one-page report of `inputs` beside
-// the results of their check, and ends the page. Any failure from the first
-// output to the end of the page stops the report with one message box,
-// whose detailed text says what failed. `code` is the code the outcome was
+// the results of their check, and ends the page. A PrinterError from the
+// first output to the end of the page stops the report with one message
+// box, whose detailed text says what failed. `code` is the code the outcome was
 // checked to.
 void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
                  const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes = std::nullopt,
                  const DesignCode& code = Bs8110());
 
-// Writes the report page to the printer that `openPrinter` opens. Any
-// failure from opening to the end of the page gives the one message
-// `failure`, whose detailed text says what failed.
+// Writes the report page to the printer that `openPrinter` opens. A
+// PrinterError from opening to the end of the page gives the one message
+// `failure`, whose detailed text says what failed (PrintSupportMissing its
+// own message). Anything else thrown is the program's fault: it goes on to
+// the caller, never told as a problem printing.
 void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
                    const PrinterOpener& openPrinter, const std::string& failure,
                    const std::optional<PassingSizes>& sizes = std::nullopt, const DesignCode& code = Bs8110());

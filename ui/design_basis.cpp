@@ -13,6 +13,7 @@
 #include "calc/punching_check.h"
 #include "calc/result_fields.h"
 #include "report/check_texts.h"
+#include "report/further_check_texts.h"
 #include "ui/case_pictures.h"
 
 namespace punchcheck {
@@ -23,13 +24,45 @@ constexpr int PictureScale = 4;
 
 QString Number(double value) { return QString::number(value, 'g', 6); }
 
-// The case numbers whose factor is `factor`: "1, 10, 11".
-QString CasesWithFactor(double factor) {
+// The case numbers whose rows `pick`: "1, 10, 11".
+template <typename Pick>
+QString CasesWhere(Pick pick) {
     QStringList cases;
     for (int i = 0; i < CaseCount; ++i) {
-        if (CaseTable[i].Factor == factor) cases << Number(i + 1);
+        if (pick(CaseTable[i])) cases << Number(i + 1);
     }
     return cases.join(", ");
+}
+
+QString CasesWithFactor(double factor) {
+    return CasesWhere([factor](const CaseRow& row) { return row.Factor == factor; });
+}
+
+// A column clear of its edge against the perimeter all round it, and why
+// it is so; then case 11's area, and why it changed.
+QString NearEdgeRules() {
+    const QString cases = CasesWhere([](const CaseRow& row) { return row.ClearOfEdge; });
+    const CaseRow &ten = CaseTable[9], &eleven = CaseTable[10];
+    return QString(
+               "<h3>A column near an edge</h3>\n"
+               "<p>A column near an edge (cases %1) is never better off than inside the slab. At every distance x "
+               "from the faces (the first perimeter, each further one, and every step of the search for the least "
+               "d and As that pass), the perimeter out to the edge with its area and the perimeter all round the "
+               "column, case 1's, with its area are both worked out, and the one whose V is the larger before it "
+               "is cut to two decimals governs; on a tie, the one out to the edge. P, A and the table of "
+               "perimeters show the one that governs, and where it is the one all round the further checks and "
+               "the page say &quot;%2 at perimeter 1&quot; (or perimeters 1-2, ...); the sketch still draws the "
+               "case. A check that stops at a zero input shows the case's own P. An earlier version used the "
+               "perimeter out to the edge alone; this was unsafe because where a + 6d &lt; 80 cm (case 10) or "
+               "b + 6d &lt; 80 cm (case 11) the perimeter all round is the shorter, so that the column came out "
+               "with a lower stress than the same column inside the slab and could pass where it fails.</p>\n"
+               "<p>Case 11 is case 10 turned a quarter: its area, %3, holds the strip out to the edge beyond the "
+               "top face, as case 10's, %4, holds it beyond the left face, and the same column in either, a and b "
+               "swapped, gives the same P and A at every x. An earlier version used (a + 1.5d)(b + 3d + 40), the "
+               "40 cm on the wrong side; this was unsafe because where a &gt; b + 1.5d it overstated the area, and "
+               "so the slab load taken off the column load, and could pass a column that fails.</p>\n")
+        .arg(cases, QString(AllRoundGoverns), QString::fromUtf8(eleven.AreaFormula).toHtmlEscaped(),
+             QString::fromUtf8(ten.AreaFormula).toHtmlEscaped());
 }
 
 QString CaseRows() {
@@ -74,7 +107,8 @@ QString FurtherRules() {
                "%1 &radic;fcu and %2 N/mm2, fcu as typed, not taken as at most %3.</p>\n"
                "<h3>Further perimeters and shear links</h3>\n"
                "<p>Perimeter i lies at x = 1.5d + %4d (i - 1) from the faces: the case's perimeter and area with "
-               "1.5d replaced by x, and P, A, Qnet and V worked out as for the first; Vc is the same for all. "
+               "1.5d replaced by x (in cases 10 and 11 the one that governs there, below), and P, A, Qnet and V "
+               "worked out as for the first; Vc is the same for all. "
                "The list runs out to the first perimeter with V &lt;= Vc, which is listed too, and stops at "
                "%5.</p>\n"
                "<p>Round each perimeter with V &gt; Vc, links carry max(V - Vc, %6) up to %7 Vc, and "
@@ -197,6 +231,7 @@ QString DesignBasisHtml(const CodeChoice& choice) {
                "a line of its own.</p>\n"
                "%12"
                "%11"
+               "%13"
                "<h3>The eleven cases</h3>\n"
                "<p>Lengths in cm: side a runs up and down the picture, side b across it.</p>\n"
                "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
@@ -205,7 +240,7 @@ QString DesignBasisHtml(const CodeChoice& choice) {
         .arg(Number(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor))
         .arg(Number(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor))
         .arg(Number(bs8110::MaxFcu), Number(bs8110::MaxSteelRatio), Number(bs8110::MinSizeTerm), CaseRows())
-        .arg(Verdict(true).batch, Verdict(false).batch, ResultsTable(Bs8110()), FurtherRules());
+        .arg(Verdict(true).batch, Verdict(false).batch, ResultsTable(Bs8110()), FurtherRules(), NearEdgeRules());
 }
 
 QDialog* ShowDesignBasis(QWidget* parent, const CodeChoice& choice) {

@@ -118,7 +118,8 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckResults& resu
             SetCell(*table_, row, 3, FormatValue(p.V));
             SetCell(*table_, row, 4, LinksText(p));
         }
-        summary = LinksSummary(results, d);
+        summary = AllRoundLine(results);
+        summary.append(summary.empty() ? "" : "\n").append(LinksSummary(results, d));
         if (LinksOf(results) == LinkNeed::Needed) summary.append("\n").append(LinkLayoutLine(d)).append(".");
     }
     const std::array<bool, LineCount> rewritten{

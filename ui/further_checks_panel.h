@@ -15,8 +15,9 @@ class QTableWidget;
 namespace punchcheck {
 
 // The checks beyond the first perimeter, right of the window's own layout:
-// the face line, the table of perimeters with the links each needs, what
-// the list means, and the least depth and steel that pass. It follows the
+// the face line, the table of perimeters with the links each needs, which
+// of them the perimeter all round governs and what the list means, and the
+// least depth and steel that pass. It follows the
 // verdict: filled when a check reaches one, empty whenever the verdict is
 // (emptied in place: its lines keep their height and the table its rows).
 class FurtherChecksPanel : public QFrame {

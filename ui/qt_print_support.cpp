@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "platform/printer.h"
 #include "platform/qt_printer.h"
 #include "ui/print_support.h"
 
@@ -42,7 +43,7 @@ WindowDialogs::PreviewEnd PreviewPage(QWidget* parent, const std::function<void(
         try {
             const std::unique_ptr<QtPrinter> device = QtPrinter::OpenPreview(*printer);
             paint(*device);
-        } catch (const std::exception&) {
+        } catch (const PrinterError&) {
             painted = false;
         }
     });

@@ -1,11 +1,14 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
@@ -41,6 +44,19 @@ Outcome RunProgram(const QString& program, const QStringList& args, const QByteA
     if (!p.waitForFinished(60000)) return {-1, {}, "did not finish"};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Whether the process holds a file open in `folder`: the PDF it writes,
+// which has no name there until it is whole.
+bool HoldsAFileIn(qint64 pid, const QString& folder) {
+    const QByteArray inside = QFile::encodeName(QFileInfo(folder).canonicalFilePath()) + "/";
+    const QString fds = QString("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = ::readlink(QFile::encodeName(fds + "/" + fd).constData(), target.data(), target.size());
+        if (length > 0 && QByteArray(target.data(), length).startsWith(inside)) return true;
+    }
+    return false;
 }
 
 Outcome RunBatchProgram(const QStringList& args, const QByteArray& input = {}, const QString& outputFile = {}) {
@@ -682,7 +698,7 @@ void BatchProgramTest::signalsLeaveNoTemporaryFile() {
     p.start(PUNCHCHECK_BATCH, {"--quiet", "--pdf", here.filePath("floor.pdf"), "-"});
     QVERIFY(p.waitForStarted());
     p.write(Header + PassingRow);  // the schedule goes on: standard input stays open
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(here.path()).entryList({"*partial*"}).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(HoldsAFileIn(p.processId(), here.path()), 20000);
     QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
     if (ends) {
         QVERIFY(p.waitForFinished(20000));

@@ -44,7 +44,7 @@ const std::array<FormulasWithD, CaseCount> WithD = {{
     {[](double a, double b, double d) { return a + 2 * b + 6 * d + 80; },
      [](double a, double b, double d) { return (a + 3 * d) * (b + 1.5 * d + 40); }},
     {[](double a, double b, double d) { return 2 * a + b + 6 * d + 80; },
-     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 3 * d + 40); }},
+     [](double a, double b, double d) { return (a + 1.5 * d + 40) * (b + 3 * d); }},
 }};
 
 // Floats at the edges of what a float holds (signed zeros, the smallest
@@ -99,6 +99,8 @@ private slots:
     void criticalPerimeterAsWrittenWithD();
     void loadedFaces_data();
     void loadedFaces();
+    void caseElevenIsCaseTenTurned_data();
+    void caseElevenIsCaseTenTurned();
     void circularColumnUsesTheSquareRows();
     void indexOutsideTheTableGivesNoPerimeter();
     void pictureNumbersAndCaptions();
@@ -107,7 +109,8 @@ private slots:
 // Perimeter u (cm), enclosed area Ac (cm2) and factor of every case for the
 // start values a = 40, b = 20, d = 17; and u and Ac of the perimeter at
 // x = 10 cm from the faces, worked by hand: sides of a + 2x and b + 2x round
-// the column, a + x or b + x where one end stops at a free edge.
+// the column, a + x or b + x where one end stops at a free edge, and
+// a + x + 40 or b + x + 40 where it runs on to the edge 40 cm off.
 void CaseTableTest::rowsWithStartValues_data() {
     QTest::addColumn<int>("caseIdx");
     QTest::addColumn<double>("u");
@@ -128,7 +131,7 @@ void CaseTableTest::rowsWithStartValues_data() {
     QTest::newRow("case 8 edges left and top") << 7 << 162.0 << 2830.5 << 1.25 << 100.0 << 10 * 80.0;
     QTest::newRow("case 9 edges top and left") << 8 << 162.0 << 2830.5 << 1.25 << 100.0 << 10 * 80.0;
     QTest::newRow("case 10 edge 40 cm left") << 9 << 262.0 << 91 * 85.5 << 1.15 << 200.0 << 60 * 70.0;
-    QTest::newRow("case 11 edge 40 cm above") << 10 << 282.0 << 65.5 * 111 << 1.15 << 220.0 << 50 * 80.0;
+    QTest::newRow("case 11 edge 40 cm above") << 10 << 282.0 << 105.5 * 71 << 1.15 << 220.0 << 90 * 40.0;
 }
 
 void CaseTableTest::rowsWithStartValues() {
@@ -206,10 +209,41 @@ void CaseTableTest::loadedFaces() {
     if (row.Loaded.Right) loaded += 'R';
     if (row.Loaded.Bottom) loaded += 'B';
     QCOMPARE(loaded, faces);
+    QCOMPARE(row.ClearOfEdge, clearOfTheEdge);
     for (const auto& [a, b] : {std::pair{40.0, 20.0}, {20.0, 40.0}, {30.0, 30.0}, {17.25, 0.5}}) {
         const double u0 = clearOfTheEdge ? 2 * a + 2 * b : row.PerimeterAt(a, b, 0);
         QCOMPARE(row.LoadedFaceLength(a, b), u0);
     }
+}
+
+// Case 11's edge lies beyond the top face as case 10's lies beyond the left
+// one: a column turned a quarter, a and b swapped, is the same column, and
+// its perimeter and area at every x must be too, to the bit.
+void CaseTableTest::caseElevenIsCaseTenTurned_data() {
+    QTest::addColumn<double>("a");  // case 10's; case 11's b
+    QTest::addColumn<double>("b");  // case 10's; case 11's a
+    QTest::newRow("square") << 40.0 << 40.0;
+    QTest::newRow("the start values' column") << 40.0 << 20.0;
+    QTest::newRow("wall-like, long side away from the edge") << 30.0 << 150.0;
+    QTest::newRow("wall-like, long side along the edge") << 150.0 << 30.0;
+    QTest::newRow("odd sizes") << 17.25 << 33.3;
+}
+
+void CaseTableTest::caseElevenIsCaseTenTurned() {
+    QFETCH(double, a);
+    QFETCH(double, b);
+    const CaseRow &ten = CaseTable[9], &eleven = CaseTable[10];
+    const auto same = [](const char* what, double x, double turned, double own) {
+        if (SameDouble(turned, own)) return true;
+        qWarning("%s at x = %g: case 11 %.17g, case 10 %.17g", what, x, turned, own);
+        return false;
+    };
+    for (int step = 0; step <= 1000; ++step) {
+        const double x = 0.25 * step;  // every 2.5 mm out to 2.5 m
+        QVERIFY(same("u", x, eleven.PerimeterAt(b, a, x), ten.PerimeterAt(a, b, x)));
+        QVERIFY(same("Ac", x, eleven.AreaAt(b, a, x), ten.AreaAt(a, b, x)));
+    }
+    QCOMPARE(eleven.LoadedFaceLength(b, a), ten.LoadedFaceLength(a, b));
 }
 
 void CaseTableTest::circularColumnUsesTheSquareRows() {

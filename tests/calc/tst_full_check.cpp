@@ -1,10 +1,12 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "calc/bs8110.h"
@@ -44,6 +46,30 @@ QString Texts(const std::vector<PerimeterCheck>& list, float PerimeterCheck::*fi
     return texts.join(' ');
 }
 
+// Which perimeter governs each of the list's: "all round" or "own".
+QString Governing(const std::vector<PerimeterCheck>& list) {
+    QStringList words;
+    for (const PerimeterCheck& p : list) words << (p.allRoundGoverns ? "all round" : "own");
+    return words.join(", ");
+}
+
+// A column of case 10 or 11 with the inputs of the examples: Fcu
+// 30, Fy 460, As and W as given.
+DesignData NearEdge(int caseNumber, float a, float b, float d, float W, float Q, float As) {
+    DesignData data = Column(caseNumber, a, b, d, Q);
+    data.Fy = 460;
+    data.W = W;
+    data.As = As;
+    return data;
+}
+
+// The same column turned a quarter: case 10 and case 11 swap, and so do a and b.
+DesignData Turned(DesignData data) {
+    data.CaseIdx = static_cast<std::int16_t>(data.CaseIdx == 9 ? 10 : 9);
+    std::swap(data.a, data.b);
+    return data;
+}
+
 // Random columns of every case, some passing, some failing at the face,
 // some needing links.
 std::vector<DesignData> RandomColumns(int count) {
@@ -62,6 +88,21 @@ std::vector<DesignData> RandomColumns(int count) {
     return columns;
 }
 
+// Random columns of cases 10 and 11, small enough beside their edge that
+// the perimeter all round governs some of them.
+std::vector<DesignData> NearEdgeColumns(int count) {
+    std::mt19937 random(20290611);
+    std::uniform_real_distribution<float> side(10, 45), depth(4, 14), load(1, 40), slab(0.5f, 10), steel(1, 20);
+    std::vector<DesignData> columns;
+    for (int i = 0; i < count; ++i) {
+        DesignData data = NearEdge(10 + i % 2, side(random), side(random), depth(random), slab(random), load(random),
+                                   steel(random));
+        data.caseFactor = i % 3 == 0;
+        columns.push_back(data);
+    }
+    return columns;
+}
+
 }  // namespace
 
 class FullCheckTest : public QObject {
@@ -72,6 +113,12 @@ private slots:
     void faceLimit();
     void faceLengthOfEachCase_data();
     void faceLengthOfEachCase();
+    void nearEdgeTakesTheGoverningPerimeter_data();
+    void nearEdgeTakesTheGoverningPerimeter();
+    void aStopKeepsTheCaseOwnPerimeter_data();
+    void aStopKeepsTheCaseOwnPerimeter();
+    void caseElevenIsCaseTenTurned_data();
+    void caseElevenIsCaseTenTurned();
     void linkBands_data();
     void linkBands();
     void linkStrengthIsAtMost460();
@@ -175,6 +222,131 @@ void FullCheckTest::faceLengthOfEachCase() {
 }
 
 // The stress the links carry, from V and Vc as the window shows them.
+// Cases 10 and 11 against the closed perimeter of case 1 at each x, worked
+// by hand; the larger stress before its cut to hundredths governs, the
+// case's own on a tie. Fcu 30, Fy 460.
+void FullCheckTest::nearEdgeTakesTheGoverningPerimeter_data() {
+    QTest::addColumn<DesignData>("data");
+    QTest::addColumn<QString>("governs");
+    QTest::addColumn<QString>("P");
+    QTest::addColumn<QString>("A");
+    QTest::addColumn<QString>("V");
+    QTest::addColumn<bool>("passes");
+    // a + 6d > 80: out to the edge is the shorter, and the larger stress.
+    const QString ownAll = "own, own, own, own, own, own, own";
+    const QString ownP = "2620.00 3130.00 3640.00 4150.00 4660.00 5170.00 5680.00";
+    const QString ownA = "0.78 1.14 1.58 2.07 2.63 3.26 3.95";
+    const QString ownV = "1.31 1.08 0.91 0.79 0.69 0.60 0.53";
+    QTest::newRow("case 10, 40 x 20, d 17: out to the edge at 1.5 d and beyond")
+        << NearEdge(10, 40, 20, 17, 2, 60, 5) << ownAll << ownP << ownA << ownV << false;
+    QTest::newRow("case 11, 20 x 40, d 17: out to the edge at 1.5 d and beyond")
+        << NearEdge(11, 20, 40, 17, 2, 60, 5) << ownAll << ownP << ownA << ownV << false;
+    // The column: at 1.5 d, 1760 all round against 1880 to the
+    // edge, V 0.80 against 0.74; at 2.25 d, 2240 against 2120, V 0.62
+    // against 0.65.
+    QTest::newRow("case 10, a + 6d < 80: all round at 1.5 d, out to the edge at the next")
+        << NearEdge(10, 20, 20, 8, 1, 11.5f, 4) << "all round, own" << "1760.00 2120.00" << "0.19 0.44"
+        << "0.80 0.65" << false;
+    // At 1.5 d, 2160 against 2280, V 0.90 against 0.85; at 2.25 d, 2640
+    // against 2520, V 0.73 against 0.76.
+    QTest::newRow("case 11, b + 6d < 80: all round at 1.5 d, out to the edge at the next")
+        << NearEdge(11, 40, 20, 8, 1, 16, 4) << "all round, own" << "2160.00 2520.00" << "0.28 0.55"
+        << "0.90 0.76" << false;
+    // At 2.25 d the perimeter all round is the longer (2540 against 2470),
+    // but the edge's strip of slab load takes more off: V 0.8889 against
+    // 0.8857, both 0.88 when cut.
+    QTest::newRow("case 10: all round at 1.5 d and at the next, though longer there")
+        << NearEdge(10, 15, 40, 8, 5, 20, 4) << "all round, all round, own" << "2060.00 2540.00 2710.00"
+        << "0.25 0.39 0.66" << "1.13 0.88 0.77" << false;
+    QTest::newRow("case 11: all round at 1.5 d and at the next, though longer there")
+        << NearEdge(11, 40, 15, 8, 5, 20, 4) << "all round, all round, own" << "2060.00 2540.00 2710.00"
+        << "0.25 0.39 0.66" << "1.13 0.88 0.77" << false;
+    // The slab load outweighs the column inside either perimeter: both
+    // stresses are 0, and the case's own stands.
+    QTest::newRow("case 10, both stresses nil: the case's own") << NearEdge(10, 20, 20, 8, 30, 1, 4) << "own"
+                                                                << "1880.00" << "0.32" << "0.00" << true;
+    QTest::newRow("case 11, both stresses nil: the case's own") << NearEdge(11, 20, 20, 8, 30, 1, 4) << "own"
+                                                                << "1880.00" << "0.32" << "0.00" << true;
+}
+
+void FullCheckTest::nearEdgeTakesTheGoverningPerimeter() {
+    QFETCH(DesignData, data);
+    const CheckOutcome outcome = CalcCheck(data);
+    const CheckResults& r = ResultsOf(outcome);
+    QTEST(Governing(r.perimeters), "governs");
+    QTEST(Texts(r.perimeters, &PerimeterCheck::P), "P");
+    QTEST(Texts(r.perimeters, &PerimeterCheck::A), "A");
+    QTEST(Texts(r.perimeters, &PerimeterCheck::V), "V");
+    QTEST(r.passes, "passes");
+    // The check's P and A are its first perimeter's.
+    QCOMPARE(outcome.P, r.perimeters[0].P);
+    QCOMPARE(r.A, r.perimeters[0].A);
+    // Where the perimeter all round governs at 1.5 d, the column fares as
+    // it would inside the slab, whose factor and faces are the same.
+    if (r.perimeters[0].allRoundGoverns) {
+        DesignData inside = data;
+        inside.CaseIdx = 0;
+        const CheckOutcome interior = CalcCheck(inside);
+        QCOMPARE(outcome.P, interior.P);
+        QCOMPARE(r.A, ResultsOf(interior).A);
+        QCOMPARE(r.V, ResultsOf(interior).V);
+        QCOMPARE(r.passes, ResultsOf(interior).passes);
+    }
+}
+
+// A check that stops before its stress shows the case's own perimeter.
+void FullCheckTest::aStopKeepsTheCaseOwnPerimeter_data() {
+    QTest::addColumn<DesignData>("data");
+    QTest::addColumn<QString>("P");
+    DesignData noSlabLoad = NearEdge(10, 20, 20, 8, 0, 11.5f, 4);
+    QTest::newRow("case 10, W zero") << noSlabLoad << "1880";
+    QTest::newRow("case 11, W zero") << Turned(noSlabLoad) << "1880";
+    DesignData noSteel = NearEdge(11, 40, 20, 8, 1, 16, 0);
+    QTest::newRow("case 11, As zero") << noSteel << "2280";
+}
+
+void FullCheckTest::aStopKeepsTheCaseOwnPerimeter() {
+    QFETCH(DesignData, data);
+    const CheckOutcome outcome = CalcCheck(data);
+    QVERIFY(outcome.Stopped());
+    QCOMPARE(outcome.Stop(), CheckStop::ZeroValue);
+    QTEST(Text(FormatPerimeter(outcome.P)), "P");
+}
+
+// A column in case 10 and the same column turned a quarter in case 11 are
+// one column: every result of the two checks is the same.
+void FullCheckTest::caseElevenIsCaseTenTurned_data() {
+    QTest::addColumn<DesignData>("data");  // of case 11
+    QTest::addColumn<QString>("A");
+    QTest::addColumn<bool>("passes");
+    // The column, a > b + 1.5 d: (150 + 60 + 40)(30 + 120) = 3.75
+    // m2, V 0.55 against Vc 0.53.
+    QTest::newRow("150 x 30, d 40: the issue's column") << NearEdge(11, 150, 30, 40, 30, 258, 20) << "3.75" << false;
+    // K Q = 230: V 0.45.
+    DesignData factored = NearEdge(11, 150, 30, 40, 30, 200, 20);
+    factored.caseFactor = true;
+    QTest::newRow("150 x 30, d 40, with the factor") << factored << "3.75" << true;
+    QTest::newRow("20 x 40, d 17: the start values' column turned") << NearEdge(11, 20, 40, 17, 2, 10, 5) << "0.78"
+                                                                      << true;
+    QTest::newRow("40 x 15, d 8: all round at 1.5 d") << NearEdge(11, 40, 15, 8, 5, 20, 4) << "0.25" << false;
+}
+
+void FullCheckTest::caseElevenIsCaseTenTurned() {
+    QFETCH(DesignData, data);
+    const CheckOutcome eleven = CalcCheck(data), ten = CalcCheck(Turned(data));
+    QCOMPARE(eleven.P, ten.P);
+    const CheckResults &r11 = ResultsOf(eleven), &r10 = ResultsOf(ten);
+    QTEST(Text(FormatValue(r11.A)), "A");
+    QTEST(r11.passes, "passes");
+    QCOMPARE(r11.A, r10.A);
+    QCOMPARE(r11.perimeters.size(), r10.perimeters.size());
+    for (std::size_t i = 0; i < r11.perimeters.size(); ++i) {
+        QCOMPARE(r11.perimeters[i].P, r10.perimeters[i].P);
+        QCOMPARE(r11.perimeters[i].A, r10.perimeters[i].A);
+    }
+    QVERIFY(r11 == r10);
+}
+
 void FullCheckTest::linkBands_data() {
     QTest::addColumn<float>("V");
     QTest::addColumn<float>("Vc");
@@ -249,9 +421,13 @@ void FullCheckTest::linksFieldText() {
 
 // The scans ask for the verdict alone; it must be the whole check's.
 void FullCheckTest::verdictOnlyAgreesWithTheWholeCheck() {
-    int facesFailed = 0, linksNeeded = 0;
-    for (const DesignData& data : RandomColumns(2000)) {
+    int facesFailed = 0, linksNeeded = 0, allRoundFirst = 0, allRoundFurther = 0;
+    std::vector<DesignData> columns = RandomColumns(2000);
+    for (const DesignData& data : NearEdgeColumns(1000)) columns.push_back(data);
+    for (const DesignData& data : columns) {
         const CheckResults r = ResultsOf(CalcCheck(data));
+        allRoundFirst += r.perimeters.front().allRoundGoverns;
+        allRoundFurther += r.perimeters.size() > 1 && r.perimeters[1].allRoundGoverns;
         QCOMPARE(Bs8110().Passes(data), r.passes);
         facesFailed += !r.face.passes;
         linksNeeded += r.face.passes && !r.perimeterPasses;
@@ -263,9 +439,12 @@ void FullCheckTest::verdictOnlyAgreesWithTheWholeCheck() {
             QCOMPARE(r.perimeters[i].x, static_cast<float>(1.5 * data.d + 0.75 * data.d * double(i)));
         }
     }
-    // The columns reach every branch.
+    // The columns reach every branch, and the perimeter all round governs
+    // at 1.5 d and further out.
     QVERIFY(facesFailed > 100);
     QVERIFY(linksNeeded > 100);
+    QVERIFY(allRoundFirst > 100);
+    QVERIFY(allRoundFurther > 20);
 }
 
 // The scan of depths asks each column's verdict at every step, with what
@@ -291,6 +470,14 @@ void FullCheckTest::verdictByDepthAgreesWithTheWholeCheck_data() {
     DesignData strongFace = Column(9, 40, 20, 17, 200);
     strongFace.Fcu = 3e38f;
     QTest::newRow("a face limit at its cap") << strongFace;
+    // Thin slabs, where the perimeter all round governs, and deep ones,
+    // where the one out to the edge does.
+    QTest::newRow("near edge: case 10, the issue's column") << NearEdge(10, 20, 20, 8, 1, 11.5f, 4);
+    QTest::newRow("near edge: case 11, the issue's column") << NearEdge(11, 20, 20, 8, 1, 11.5f, 4);
+    DesignData factored = NearEdge(10, 15, 40, 8, 5, 15, 4);
+    factored.caseFactor = true;
+    QTest::newRow("near edge: case 10, 15 x 40, with the factor") << factored;
+    QTest::newRow("near edge: case 11, 40 x 15, with the factor") << Turned(factored);
 }
 
 void FullCheckTest::verdictByDepthAgreesWithTheWholeCheck() {
@@ -299,7 +486,7 @@ void FullCheckTest::verdictByDepthAgreesWithTheWholeCheck() {
     std::vector<float> depths = {0.05f, 0.1234f, 17.456f, 500.05f, 1e4f, 3e38f, 0, -1,
                                  std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
     for (int k = DepthSteps; k >= 1; --k) depths.push_back(DepthAtStep(k));
-    int passed = 0;
+    int passed = 0, allRound = 0, allRoundPassed = 0;
     for (const float d : depths) {
         DesignData atDepth = data;
         atDepth.d = d;
@@ -307,9 +494,15 @@ void FullCheckTest::verdictByDepthAgreesWithTheWholeCheck() {
         const bool passes = !outcome.Stopped() && outcome.Results().passes;
         QVERIFY2(verdict->PassesAt(d) == passes, qPrintable(QString("d = %1").arg(double(d), 0, 'g', 9)));
         passed += passes;
+        const bool governs = !outcome.Stopped() && outcome.Results().perimeters.front().allRoundGoverns;
+        allRound += governs;
+        allRoundPassed += governs && passes;
     }
-    // The ordinary columns pass at some depths and fail at others.
-    if (QString(QTest::currentDataTag()).startsWith("random")) QVERIFY(passed > 0 && passed < int(depths.size()));
+    // The ordinary columns pass at some depths and fail at others; beside
+    // an edge, the perimeter all round governs at some, passing at some.
+    const QString tag = QTest::currentDataTag();
+    if (tag.startsWith("random")) QVERIFY(passed > 0 && passed < int(depths.size()));
+    if (tag.startsWith("near edge")) QVERIFY(allRound > allRoundPassed && allRoundPassed > 0);
 }
 
 void FullCheckTest::passingSizesAtTheirEdges_data() {

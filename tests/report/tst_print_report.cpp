@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 #include "calc/bs8110.h"
 #include "calc/case_table.h"
@@ -18,6 +20,11 @@
 #include "std_string_compare.h"
 
 using namespace punchcheck;
+
+// What a print device throws, for the test that tells the printer's
+// failures from the program's faults.
+using Thrower = std::function<void()>;
+Q_DECLARE_METATYPE(Thrower)
 
 namespace {
 
@@ -122,6 +129,10 @@ Box SketchBox(const QStringList& sketchCalls, const RecordingPrinter& printer) {
     return box;
 }
 
+// Case 10, 20 x 20, d 8, near enough its edge that the perimeter all round
+// governs at 1.5 d: 1760 mm against 1880 out to the edge.
+DesignData NearEdgeColumn() { return {.CaseIdx = 9, .Fy = 460, .W = 1, .Q = 11.5f, .d = 8, .As = 4, .a = 20}; }
+
 }  // namespace
 
 Q_DECLARE_METATYPE(punchcheck::DesignData)
@@ -142,6 +153,9 @@ private slots:
     void verdictLine();
     void furtherChecksFollowTheVerdict_data();
     void furtherChecksFollowTheVerdict();
+    void perimeterAllRoundOnThePage();
+    void allRoundLineNamesItsPerimeters_data();
+    void allRoundLineNamesItsPerimeters();
     void longListIsCutToTheRoomLeft_data();
     void longListIsCutToTheRoomLeft();
     void wideTableIsSetSmaller_data();
@@ -152,6 +166,8 @@ private slots:
     void cancelPrintsNothing();
     void noPrinterGivesTheOneMessage();
     void failureAtAnyCallGivesTheOneMessageAndStops();
+    void onlyAPrinterErrorIsToldAsAProblemPrinting_data();
+    void onlyAPrinterErrorIsToldAsAProblemPrinting();
     void en1992InteriorColumn();
     void en1992VerdictAndFurtherChecks_data();
     void en1992VerdictAndFurtherChecks();
@@ -360,6 +376,23 @@ void PrintReportTest::furtherChecksFollowTheVerdict_data() {
         "1500 14400 12 Link layout: first row within 8.50 cm",
         "1700 14700 12 of the face, rows at most 12.75 cm apart, legs at most 25.50 cm apart round each row.",
         "1500 15000 12 Least d that passes: 29.90 cm   Least As: 35.19 cm2/m"};
+    // The column near the edge, whose first perimeter is the one
+    // all round (tst_full_check); the line that says so stands between the
+    // table and the links.
+    QTest::newRow("case 10 near its edge: the perimeter all round governs perimeter 1")
+        << NearEdgeColumn() << false << QStringList{
+        "1500 10700 12B V=0.80 > Vc=0.79  Not OK",
+        "1500 11100 12 Face: v0 = 1.79 <= vmax = 4.38 N/mm2  OK",
+        "1900 11400 12 x", "2540 11400 12 P", "2980 11400 12 Qnet", "4020 11400 12 V", "4360 11400 12 \u03a3 Asv",
+        "1800 11700 12 cm", "2440 11700 12 mm", "2980 11700 12 tons", "3620 11700 12 N/mm2", "4560 11700 12 cm2",
+        "1500 12000 12 12.00", "2240 12000 12 1760", "2880 12000 12 11.31", "3720 12000 12 0.80", "4460 12000 12 1.29",
+        "1500 12300 12 18.00", "2240 12300 12 2120", "2880 12300 12 11.06", "3720 12300 12 0.65", "4460 12300 12 0.00",
+        "1500 12600 12 the perimeter all round governs at",
+        "1700 12900 12 perimeter 1.",
+        "1500 13200 12 Links on perimeter 1. d is under 17.50 cm:",
+        "1700 13500 12 the slab is probably too thin for links.",
+        "1500 13800 12 Link layout: first row within 4.00 cm of",
+        "1700 14100 12 the face, rows at most 6.00 cm apart, legs at most 12.00 cm apart round each row."};
 }
 
 void PrintReportTest::furtherChecksFollowTheVerdict() {
@@ -372,6 +405,42 @@ void PrintReportTest::furtherChecksFollowTheVerdict() {
     RecordingPrinter printer;
     WriteReportPage(printer, data, outcome, sizes);
     QCOMPARE(FromTheVerdict(printer.calls, data), lines);
+}
+
+// Where the perimeter all round governs, the page's P, A and worked line
+// are its own; the sketch still draws the case, out to the edge.
+void PrintReportTest::perimeterAllRoundOnThePage() {
+    const DesignData data = NearEdgeColumn();
+    const CheckOutcome outcome = CalcCheck(data);
+    RecordingPrinter printer;
+    WriteReportPage(printer, data, outcome);
+    const QStringList placed = Placed(printer.calls);
+    QCOMPARE(placed.mid(11, 4), (QStringList{"1500 5500 12 P =  1760  mm", "5500 5500 12 Punch perimeter",
+                                             "1500 5900 12 A =  0.19  m2", "5500 5900 12 Punch area"}));
+    QCOMPARE(placed.value(24), QString("1500 8300 12 V = 11.31/( 1760X8.00)"));
+    RecordingPrinter caseSketch;
+    caseSketch.fontSize = 12;
+    DrawSketch(caseSketch, data, 10700, PerimeterShape::SquareAt1_5d);
+    QCOMPARE(PartsOf(printer.calls, data).sketch, caseSketch.calls);
+}
+
+// The line names the perimeters the one all round governs, in runs.
+void PrintReportTest::allRoundLineNamesItsPerimeters_data() {
+    QTest::addColumn<QString>("governs");  // a letter a perimeter: A all round, o the case's own
+    QTest::addColumn<QString>("line");
+    QTest::newRow("none") << "ooo" << "";
+    QTest::newRow("the first alone") << "Ao" << "the perimeter all round governs at perimeter 1.";
+    QTest::newRow("the first two") << "AAo" << "the perimeter all round governs at perimeters 1-2.";
+    QTest::newRow("a further one alone") << "ooAo" << "the perimeter all round governs at perimeter 3.";
+    QTest::newRow("two runs") << "AAoAo" << "the perimeter all round governs at perimeters 1-2, 4.";
+    QTest::newRow("to the last") << "oAAA" << "the perimeter all round governs at perimeters 2-4.";
+}
+
+void PrintReportTest::allRoundLineNamesItsPerimeters() {
+    QFETCH(QString, governs);
+    CheckResults results;
+    for (const QChar c : governs) results.perimeters.emplace_back().allRoundGoverns = c == 'A';
+    QTEST(Text(AllRoundLine(results)), "line");
 }
 
 // d 5 and Q 200 (the face fails, links are not permitted at first): the
@@ -558,6 +627,60 @@ void PrintReportTest::failureAtAnyCallGivesTheOneMessageAndStops() {
         QCOMPARE(messages.shown.size(), std::size_t(2));
         QCOMPARE(Text(messages.shown[1].text), QString("There was a problem printing to your printer."));
     }
+}
+
+// Only the printer's own failure is told as a problem printing. A fault of
+// the program thrown through the device (a logic_error, or a Failure that
+// is no printer's) is not dressed up as one: it goes on to the caller, and
+// no message box follows the confirmation.
+void PrintReportTest::onlyAPrinterErrorIsToldAsAProblemPrinting_data() {
+    QTest::addColumn<Thrower>("thrown");
+    QTest::addColumn<int>("failAt");  // the device's call that throws; 0 when opening it does
+    QTest::addColumn<QString>("told");  // the message box after the confirmation, if any
+    QTest::addColumn<QString>("wentOn");  // what the exception that went on to the caller says
+    const Thrower refused = [] { throw PrinterError("server-error-not-accepting-jobs"); };
+    const Thrower missing = [] { throw PrintSupportMissing("libcups.so.2: cannot open shared object file"); };
+    const Thrower fault = [] { throw std::logic_error("a page drawn before its font was set"); };
+    const Thrower notAPrinters = [] { throw Failure("a file's failure, not the printer's"); };
+    const QString problem = "inform: There was a problem printing to your printer. | server-error-not-accepting-jobs";
+    const QString noLibrary = QString("inform: ") + PrintSupportMissingText +
+                              " | libcups.so.2: cannot open shared object file";
+    QTest::newRow("the printer refuses at opening") << refused << 0 << problem << "";
+    QTest::newRow("the printer fails part-way down the page") << refused << 40 << problem << "";
+    QTest::newRow("the print library is missing") << missing << 0 << noLibrary << "";
+    QTest::newRow("a logic_error at opening") << fault << 0 << "" << "a page drawn before its font was set";
+    QTest::newRow("a logic_error part-way down the page") << fault << 40 << "" << "a page drawn before its font was set";
+    QTest::newRow("a Failure that is not the printer's") << notAPrinters << 40 << ""
+                                                          << "a file's failure, not the printer's";
+}
+
+void PrintReportTest::onlyAPrinterErrorIsToldAsAProblemPrinting() {
+    QFETCH(Thrower, thrown);
+    QFETCH(int, failAt);
+    QFETCH(QString, told);
+    QFETCH(QString, wentOn);
+    const Checked checked(false);
+    FakeUserMessages messages;
+    RecordingPrinter printer;
+    printer.failAt = failAt;
+    printer.fail = thrown;
+    QString escaped;
+    try {
+        PrintReport(checked.data, checked.outcome, messages, [&]() -> std::unique_ptr<Printer> {
+            if (failAt == 0) thrown();
+            return std::make_unique<ForwardingPrinter>(printer);
+        });
+    } catch (const std::exception& e) {
+        escaped = e.what();
+    }
+    QCOMPARE(escaped, wentOn);
+    QStringList after;
+    for (std::size_t i = 1; i < messages.shown.size(); ++i) {
+        after << Text(messages.shown[i].kind + ": " + messages.shown[i].text + " | " + messages.shown[i].detail);
+    }
+    QCOMPARE(after, told.isEmpty() ? QStringList() : QStringList{told});
+    // The page stopped at the failing call: nothing was drawn after it.
+    QCOMPARE(printer.calls.size(), failAt);
 }
 
 // The window's start values with the case factor under EN 1992-1-1's

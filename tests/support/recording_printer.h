@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 #include "platform/printer.h"
@@ -12,11 +13,13 @@ namespace punchcheck {
 // A print device that writes down every call with its arguments, one line
 // a call ("Line 5500 2000 8000 2000", "Print CHECK OF PUNCH"). Texts measure
 // 100 twips a character and 20 twips a point high, so that placements can
-// be worked out by hand. With failAt = N, the N-th call (from 1) throws.
+// be worked out by hand. With failAt = N, the N-th call (from 1) throws
+// what `fail` throws: the printer's own failure unless a test says otherwise.
 class RecordingPrinter : public Printer {
 public:
     QStringList calls;
     int failAt = 0;
+    std::function<void()> fail = [] { throw PrinterError("injected failure"); };
     double fontSize = 10;
 
     void SetCurrentX(double x) override { Log("CurrentX " + N(x)); }
@@ -68,7 +71,7 @@ private:
     void Log(const QString& call) {
         if (failAt > 0 && calls.size() + 1 == failAt) {
             calls << call + " (failed)";
-            throw PrinterError("injected failure");
+            fail();
         }
         calls << call;
     }

@@ -418,6 +418,11 @@ void MainWindowTest::designBasisFollowsTheTables() {
     QVERIFY(plain.contains(QString("not below %1").arg(bs8110::MinSizeTerm)));
     QVERIFY(plain.contains("at 1.5d from the column's faces"));
     QVERIFY(plain.contains("1.15 for an interior column and a column near an edge (cases 1, 10, 11), and 1.25"));
+    // Near an edge, what governs and what changed, with the table's areas.
+    QVERIFY(plain.contains("A column near an edge (cases 10, 11) is never better off than inside the slab."));
+    QVERIFY(plain.contains(QString("say \"%1 at perimeter 1\"").arg(AllRoundGoverns)));
+    QVERIFY(plain.contains(QString("its area, %1, holds the strip").arg(QString::fromUtf8(CaseTable[10].AreaFormula))));
+    QVERIFY(plain.contains("An earlier version used (a + 1.5d)(b + 3d + 40), the 40 cm on the wrong side"));
     // The further rules, each constant from the code's own file.
     QVERIFY(plain.contains(QString("the lesser of %1 \u221afcu and %2 N/mm2").arg(bs8110::FaceStressFactor).arg(bs8110::FaceStressCap)));
     QVERIFY(plain.contains(QString("x = 1.5d + %1d (i - 1)").arg(bs8110::PerimeterSpacing)));
@@ -814,32 +819,44 @@ void MainWindowTest::furtherChecksFollowTheVerdict() {
     QVERIFY(w.box<QLabel>("PassingLbl")->text().isEmpty());
 }
 
-// Typed into the window's boxes (case 1, As, Fcu, W and Fy as they start:
-// 5, 30, 2 and 420 unless given), then "&Calc".
+// Typed into the window's boxes (As, Fcu, W and Fy as they start: 5, 30, 2
+// and 420 unless given) of the case, then "&Calc".
 void MainWindowTest::furtherChecksOfAColumn_data() {
+    QTest::addColumn<int>("caseIdx");
     QTest::addColumn<QStringList>("typed");  // box, text, box, text ...
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("face");
     QTest::addColumn<QStringList>("links");  // the last column of the table
     QTest::addColumn<QString>("summary");
-    QTest::newRow("passes") << QStringList{} << "OK " << "Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK"
+    QTest::newRow("passes") << 0 << QStringList{} << "OK " << "Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK"
                             << QStringList{"0.00"} << "No links needed: perimeter 1 passes.";
     // V 0.73 against Vc 0.97: perimeter 1 passes, the face does not.
     QTest::newRow("the face fails where perimeter 1 passes")
-        << QStringList{"abox", "20", "dBox", "30", "Asbox", "90", "FcuBox", "25", "UnBox", "100"} << "NOT OK"
+        << 0 << QStringList{"abox", "20", "dBox", "30", "Asbox", "90", "FcuBox", "25", "UnBox", "100"} << "NOT OK"
         << "Face: v0 = 4.16 > vmax = 4.00 N/mm2  NOT OK" << QStringList{"0.00"}
         << "No links needed: perimeter 1 passes.";
     QTest::newRow("links on three perimeters")
-        << QStringList{"UnBox", "60"} << "NOT OK" << "Face: v0 = 2.94 <= vmax = 4.38 N/mm2  OK"
+        << 0 << QStringList{"UnBox", "60"} << "NOT OK" << "Face: v0 = 2.94 <= vmax = 4.38 N/mm2  OK"
         << QStringList{"13.25", "7.26", "9.00", "0.00"}
         << "Links on perimeters 1-3. d is under 17.50 cm: the slab is probably too thin for links.\n"
            "Link layout: first row within 8.50 cm of the face, rows at most 12.75 cm apart, legs at most 25.50 cm "
            "apart round each row.";
+    // Case 10 near its edge: the perimeter all round, 1760 mm against 1880,
+    // governs perimeter 1, and the window's P is its.
+    QTest::newRow("case 10 near its edge: the perimeter all round governs perimeter 1")
+        << 9 << QStringList{"FyBox", "460", "ULbox", "1", "UnBox", "11.5", "dBox", "8", "Asbox", "4", "abox", "20"}
+        << "NOT OK" << "Face: v0 = 1.79 <= vmax = 4.38 N/mm2  OK" << QStringList{"1.29", "0.00"}
+        << "the perimeter all round governs at perimeter 1.\n"
+           "Links on perimeter 1. d is under 17.50 cm: the slab is probably too thin for links.\n"
+           "Link layout: first row within 4.00 cm of the face, rows at most 6.00 cm apart, legs at most 12.00 cm "
+           "apart round each row.";
 }
 
 void MainWindowTest::furtherChecksOfAColumn() {
+    QFETCH(int, caseIdx);
     QFETCH(QStringList, typed);
     Window w;
+    w.box<QScrollBar>("IncDec")->setValue(caseIdx);
     for (int i = 0; i + 1 < typed.size(); i += 2) w.type(qPrintable(typed[i]), typed[i + 1]);
     QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
     QTEST(w.box<QLabel>("OkLbl")->text(), "verdict");
