@@ -15,6 +15,7 @@
 
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
+#include "batch/extra_fields.h"
 #include "batch/handoff.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
@@ -123,6 +124,8 @@ public:
             into.problem = "a quoted field is not closed before the end of the file";
         } else if (!encodingProblem.empty()) {
             into.problem = encodingProblem;
+        } else if (std::string extra = ExtraFieldsProblem(header_, fields, decimalComma_); !extra.empty()) {
+            into.problem = std::move(extra);
         } else if (ReadScheduleRow(header_, fields, decimalComma_, cellErrors_, into.row)) {
             return;
         } else {

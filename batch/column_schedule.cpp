@@ -48,6 +48,16 @@ std::optional<bool> ReadYesNo(std::string_view text) {
     return std::nullopt;
 }
 
+// The case index 0..10 of a case number cell, 1..11 as the window shows it.
+std::optional<std::int16_t> ReadCaseIndex(std::string_view text) {
+    double caseNumber = 0;
+    if (ReadStrictNumber(text, caseNumber) || caseNumber != std::floor(caseNumber) || caseNumber < 1 ||
+        caseNumber > CaseCount) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(caseNumber - 1);
+}
+
 // A schedule's numbers are mostly short: "420", "17.5". With at most 15
 // digits and no exponent, the digits as a whole number and the power of
 // ten for the fraction are both exact in a double, so one division rounds
@@ -167,6 +177,7 @@ const char* NearestFieldName(const std::string& name) {
 ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown) {
     ScheduleHeader header;
     header.index.fill(-1);
+    header.columns = names.size();
     for (std::size_t column = 0; column < names.size(); ++column) {
         const std::string_view name = Trimmed(names[column]);
         bool known = false;
@@ -248,14 +259,24 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     }
     if (row.data.Circular) row.data.b = row.data.a;
 
-    double caseNumber = 0;
-    if (ReadStrictNumber(cell(ScheduleField::Case), caseNumber) || caseNumber != std::floor(caseNumber) ||
-        caseNumber < 1 || caseNumber > CaseCount) {
-        fail(ScheduleField::Case, NotACaseNumber.c_str());
-    } else {
-        row.data.CaseIdx = static_cast<std::int16_t>(caseNumber - 1);
-    }
+    if (const auto caseIndex = ReadCaseIndex(cell(ScheduleField::Case))) row.data.CaseIdx = *caseIndex;
+    else fail(ScheduleField::Case, NotACaseNumber.c_str());
     return errors.empty();
+}
+
+bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
+    double value = 0;
+    switch (field) {
+    case ScheduleField::ID: return true;
+    case ScheduleField::Circular:
+    case ScheduleField::Factor: return ReadYesNo(text).has_value();
+    case ScheduleField::Case: return ReadCaseIndex(text).has_value();
+    case ScheduleField::b:
+        if (Trimmed(text).empty()) return true;
+        break;
+    default: break;
+    }
+    return ReadStrictNumber(text, value, decimalComma) == nullptr;
 }
 
 }  // namespace punchcheck

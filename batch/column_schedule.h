@@ -23,6 +23,8 @@ struct ScheduleHeader {
     int At(ScheduleField f) const { return index[static_cast<std::size_t>(f)]; }
     // The header's names that are no field, when they may be left out.
     std::vector<std::string> ignored;
+    // How many names the header has: a row's fields beyond them stand under no name.
+    std::size_t columns = 0;
 };
 
 // Reads the header row. On a missing required field, a field named twice,
@@ -67,6 +69,10 @@ std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const s
 // holds a part of the row.
 bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells, bool decimalComma,
                      std::vector<CellError>& errors, ScheduleRow& row);
+
+// Whether `text` reads as the cell of `field` as ReadScheduleRow reads it:
+// b as a rectangular column's, or empty as a circular column's.
+bool CellReads(ScheduleField field, std::string_view text, bool decimalComma);
 
 // The strict number of a cell: optional sign, digits with at most one
 // decimal mark (a point, or with `decimalComma` a point or a comma),

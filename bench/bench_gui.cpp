@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 #include "offscreen_benchmark_main.h"
 #include "quiet_window.h"
 #include "platform/qt_printer.h"
 #include "report/print_report.h"
 #include "ui/form1.h"
+#include "ui/saved_check.h"
 
 using namespace punchcheck;
 
@@ -103,6 +106,41 @@ void ReportIntoPdf(benchmark::State& state) {
     }
 }
 BENCHMARK(ReportIntoPdf)->Unit(benchmark::kMillisecond);
+
+// A page whose comment (the batch's ID) is the longest a saved check holds,
+// 32,767 characters, some of two bytes, exported as the window exports it,
+// with the comment as the file's title; against the page of the start
+// values and their short comment, in turns within each iteration. The
+// counters give each page's time and `ratio`, the long page's over the
+// short one's.
+void ReportLongTextsIntoPdf(benchmark::State& state) {
+    DesignData shortTexts;
+    DesignData longTexts;
+    longTexts.Comment = QString("St\u00FCtze C7, grid line 4/B ").repeated(SavedTextLimit).left(SavedTextLimit).toStdString();
+    const CheckOutcome outcome = CalcCheck(shortTexts);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    using Clock = std::chrono::steady_clock;
+    const auto exportPage = [&](const DesignData& data) {
+        const Clock::time_point start = Clock::now();
+        auto pdf = QtPrinter::OpenPdfExport(path, QString::fromStdString(data.Comment));
+        WriteReportPage(*pdf, data, outcome);
+        pdf.reset();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double shortMs = 0, longMs = 0;
+    for (auto _ : state) {
+        shortMs += exportPage(shortTexts);
+        longMs += exportPage(longTexts);
+    }
+    const auto perPage = [&](double total) {
+        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["short_ms"] = perPage(shortMs);
+    state.counters["long_ms"] = perPage(longMs);
+    state.counters["ratio"] = longMs / shortMs;
+}
+BENCHMARK(ReportLongTextsIntoPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,7 +38,7 @@ float CriticalStressUncut(double strengthTerm, double steelTerm, double sizeTerm
 }
 
 // vc as stored: cut to hundredths.
-float StoredCriticalStress(const DesignData& data) {
+float CriticalStress(const DesignData& data) {
     return Trunc2(CriticalStressUncut(StrengthTerm(data.Fcu), SteelTerm(data.As, data.d), SizeTerm(data.d)));
 }
 
@@ -205,7 +205,7 @@ CheckOutcome CheckBs8110(const DesignData& data) {
     r.A = first.A;
     r.Qnet = first.Qnet;
     r.V = first.V;
-    r.Vc = StoredCriticalStress(data);
+    r.Vc = CriticalStress(data);
     r.face = FaceOf(row, data, r.K);
 
     if (!IsFinite(r.A) || !IsFinite(r.Qnet) || !IsFinite(r.V) || !IsFinite(r.Vc) || !IsFinite(r.face.P0) ||

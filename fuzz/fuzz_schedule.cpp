@@ -6,7 +6,9 @@
 // so that records fall across pieces often; the rest is the file. Every record read is the one
 // the program reads in its 1 MiB pieces; every record is bounded, lines
 // only go forward, the header and every row are read or refused without a
-// crash, and a row that is read holds a case the window knows. The texts
+// crash, a row is refused for its width exactly where a field past the
+// header's names holds text, and a row that is read holds a case the
+// window knows. The texts
 // the output shows of the cells are fuzz_text_encoding's.
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,7 @@
 
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
+#include "batch/extra_fields.h"
 #include "calc/failure.h"
 
 using namespace punchcheck;
@@ -126,6 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         if (!header) continue;
+        const bool textPastHeader = std::any_of(fields.begin() + std::min(fields.size(), header->columns), fields.end(),
+                                                [](std::string_view f) { return f.find_first_not_of(" \t") != f.npos; });
+        if (ExtraFieldsProblem(*header, fields, reader.Separator() != ',').empty() == textPastHeader) {
+            Fail("a row refused for its width with no text past the header, or read with text there");
+        }
         const auto row = ReadScheduleRow(*header, fields, reader.Separator() != ',', errors);
         if (row.has_value() == !errors.empty()) Fail("a row both read and refused, or neither");
         if (row && (row->data.CaseIdx < 0 || row->data.CaseIdx > 10)) Fail("a case outside 1..11");

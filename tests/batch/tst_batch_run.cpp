@@ -136,6 +136,8 @@ private slots:
     void exitStatusAndSummary_data();
     void exitStatusAndSummary();
     void eachBadRowIsReportedWithItsLine();
+    void rowsWiderThanTheHeaderAreRejected_data();
+    void rowsWiderThanTheHeaderAreRejected();
     void csvOutput();
     void jsonOutput();
     void furtherChecksInTableAndCsv_data();
@@ -238,6 +240,42 @@ void BatchRunTest::eachBadRowIsReportedWithItsLine() {
     const Run empty = RunOn("");
     QCOMPARE(empty.err, QString("error: the file is empty: there is no header row\n"));
     QCOMPARE(empty.status, 2);
+}
+
+// W typed with a decimal comma in a file separated by ",": "2,5" is two
+// fields, and the row read as it stood would be W = 2, Q = 5, d = 60 and
+// OK, where W = 2.5 is NOT OK.
+void BatchRunTest::rowsWiderThanTheHeaderAreRejected_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");  // the CSV's row
+    QTest::addColumn<QString>("err");
+    const QString eleven = "line 2: the row has 11 fields and the header only 10";
+    const QString decimalComma = "; a decimal comma may have split a number in two: in a file separated by \",\" "
+                                 "write 2.5, not 2,5, or separate the fields by \";\"";
+    const QString summary = "\n1 columns: 0 OK, 0 NOT OK, 1 rejected\n";
+    QTest::newRow("\",\": a decimal comma") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC7,1,30,420,2,5,60,20,7.5,40,40\n")
+                                          << 2 << "C7,,,,,,,,,,,,,,rejected,\"" + eleven + QString(decimalComma).replace("\"", "\"\"") + "\""
+                                          << eleven + decimalComma + summary;
+    QTest::newRow("\";\": a stray field") << QByteArray("ID;Case;Fcu;Fy;W;Q;d;As;a;b\nC7;1;30;420;2;5;60;20;7,5;40;40\n")
+                                        << 2 << "C7,,,,,,,,,,,,,,rejected," + eleven << eleven + summary;
+    QTest::newRow("\",\": W written 2.5") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC7,1,30,420,2.5,60,20,7.5,40,40\n")
+                                        << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
+                                        << "1 columns: 0 OK, 1 NOT OK, 0 rejected\n";
+    QTest::newRow("\";\": trailing empty fields") << QByteArray("ID;Case;Fcu;Fy;W;Q;d;As;a;b\nC7;1;30;420;2,5;60;20;7,5;40;40;;\n")
+                                                << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
+                                                << "1 columns: 0 OK, 1 NOT OK, 0 rejected\n";
+}
+
+void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
+    QFETCH(QByteArray, csv);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run = RunOn(csv, OutputFormat::Csv);
+    QCOMPARE(run.out, "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n" + out + "\n");
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.status, status);
 }
 
 void BatchRunTest::csvOutput() {

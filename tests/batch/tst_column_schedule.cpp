@@ -7,6 +7,7 @@
 #include <random>
 
 #include "batch/column_schedule.h"
+#include "batch/extra_fields.h"
 #include "calc/failure.h"
 #include "std_string_compare.h"
 
@@ -39,6 +40,8 @@ private slots:
     void rowsReadIntoOneRecordAsIntoFreshOnes();
     void badCells_data();
     void badCells();
+    void rowsWiderThanTheHeader_data();
+    void rowsWiderThanTheHeader();
 };
 
 void ColumnScheduleTest::headers_data() {
@@ -273,6 +276,49 @@ void ColumnScheduleTest::badCells() {
     QStringList said;
     for (const CellError& e : found) said << Text(std::string(e.field) + " \"" + e.text + "\" " + e.problem);
     QCOMPARE(said, errors);
+}
+
+void ColumnScheduleTest::rowsWiderThanTheHeader_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("problem");  // empty: the row's width is no fault
+    const QString comma = "ID,Case,Fcu,Fy,W,Q,d,As,a,b";
+    const QString semicolon = QString(comma).replace(',', ';');
+    const QString decimalComma = "; a decimal comma may have split a number in two: in a file separated by \",\" "
+                                 "write 2.5, not 2,5, or separate the fields by \";\"";
+    QTest::newRow(", W typed 2,5: every value after it one column on")
+        << comma << "C7,1,30,420,2,5,60,20,7.5,40,40" << "the row has 11 fields and the header only 10" + decimalComma;
+    QTest::newRow(", two decimal commas") << comma << "C7,1,30,420,2,5,60,20,7,5,40,40"
+                                          << "the row has 12 fields and the header only 10" + decimalComma;
+    QTest::newRow(", a decimal comma and a circular column's empty b")
+        << comma + ",Circular,Factor" << "C4,1,35,420,2,5,60,25,10,50,,yes,yes"
+        << "the row has 13 fields and the header only 12" + decimalComma;
+    QTest::newRow(", a decimal comma in a column left out") << comma + ",Remarks" << "C7,1,30,420,2,10,17,5,40,20,2,5"
+                                                            << "the row has 12 fields and the header only 11" + decimalComma;
+    QTest::newRow(", an unquoted comma in the ID") << comma << "C7, stair,1,30,420,2,10,17,5,40,20"
+                                                   << "the row has 11 fields and the header only 10";
+    QTest::newRow(", a value past the last name") << comma << "C7,1,30,420,2,10,17,5,40,20,x"
+                                                  << "the row has 11 fields and the header only 10";
+    QTest::newRow(", a number past empty fields past the last name")
+        << comma << "C7,1,30,420,2,10,17,5,40,20,,,5" << "the row has 13 fields and the header only 10";
+    QTest::newRow(", trailing empty fields") << comma << "C7,1,30,420,2,10,17,5,40,20,,," << "";
+    QTest::newRow(", trailing blank fields") << comma << "C7,1,30,420,2,10,17,5,40,20, ,\t" << "";
+    QTest::newRow(", as many fields as names") << comma << "C7,1,30,420,2,10,17,5,40,20" << "";
+    QTest::newRow(", fewer fields than names") << comma + ",Circular,Factor" << "C7,1,30,420,2,10,17,5,40,20" << "";
+    QTest::newRow("; a stray field: a decimal comma is no cause there")
+        << semicolon << "C7;1;30;420;2;5;60;20;7,5;40;40" << "the row has 11 fields and the header only 10";
+    QTest::newRow("; trailing empty fields") << semicolon << "C7;1;30;420;2;10;17;5;7,5;20;;" << "";
+}
+
+void ColumnScheduleTest::rowsWiderThanTheHeader() {
+    QFETCH(QString, header);
+    QFETCH(QString, row);
+    QFETCH(QString, problem);
+    const QChar separator = header.contains(';') ? ';' : ',';
+    const ScheduleHeader read = ReadScheduleHeader(Split(header, separator), true);
+    const std::vector<std::string> cells = Split(row, separator);
+    const std::vector<std::string_view> views(cells.begin(), cells.end());
+    QCOMPARE(Text(ExtraFieldsProblem(read, views, separator != ',')), problem);
 }
 
 QTEST_APPLESS_MAIN(ColumnScheduleTest)

@@ -30,10 +30,20 @@ echo "screenshot: $shot"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
+# The dark pixels in a rectangle of the window (X Y WIDTH HEIGHT), as the
+# helper counts them; a helper that counts nothing stops the test, so that
+# no comparison below is made on empty counts.
+dark() {
+  local count
+  count=$("$grab" "$window" "$shot.part.png" "$@")
+  [[ $count =~ ^[0-9]+$ ]] || { echo "FAIL: $grab gave no count of dark pixels (it printed \"$count\")" >&2; exit 1; }
+  echo "$count"
+}
+
 # The further checks, right of the 349 pixels of the window's own layout:
 # the text drawn there after the first check, after an edit (the same Q
 # typed again: the verdict and the checks go), and after "&Calc" again.
-further() { sleep 0.5; "$grab" "$window" "$shot.part.png" 352 30 440 330; }
+further() { sleep 0.5; dark 352 30 440 330; }
 checked=$(further)
 xdotool key --window "$window" --clearmodifiers alt+q ctrl+a
 xdotool type --window "$window" --delay 50 "10.00"
@@ -47,7 +57,7 @@ echo "dark pixels in the further checks: $checked after the check, $edited after
 
 # The Code menu: EN 1992-1-1 relabels the result boxes and fills them anew;
 # BS 8110 again brings back the labels and values as they were.
-results() { sleep 0.5; "$grab" "$window" "$shot.part.png" 0 20 349 70; }
+results() { sleep 0.5; dark 0 20 349 70; }
 bs=$(results)
 xdotool key --window "$window" --clearmodifiers alt+o
 sleep 0.3
