@@ -48,6 +48,17 @@ std::optional<bool> ReadYesNo(std::string_view text) {
     return std::nullopt;
 }
 
+// A number cell as the input it holds, read strictly: nullptr, or what is
+// wrong with it. The inputs are floats: a value beyond the largest is out
+// of range as its text stands, and no infinity reaches the check.
+const char* ReadInput(std::string_view text, float& input, bool decimalComma) {
+    double value = 0;
+    if (const char* problem = ReadStrictNumber(text, value, decimalComma)) return problem;
+    if (std::abs(value) > std::numeric_limits<float>::max()) return "is out of range";
+    input = static_cast<float>(value);
+    return nullptr;
+}
+
 // The case index 0..10 of a case number cell, 1..11 as the window shows it.
 std::optional<std::int16_t> ReadCaseIndex(std::string_view text) {
     double caseNumber = 0;
@@ -244,18 +255,12 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     for (const auto& [field, member] : numbers) {
         // A circular column has a diameter only: its b is its a.
         if (field == ScheduleField::b && row.data.Circular) continue;
-        double value = 0;
-        if (const char* problem = ReadStrictNumber(cell(field), value, decimalComma)) {
+        float value = 0;
+        if (const char* problem = ReadInput(cell(field), value, decimalComma)) {
             fail(field, problem);
             continue;
         }
-        // The inputs are floats: a value beyond the largest is out of range
-        // as its text stands, and no infinity reaches the check.
-        if (std::abs(value) > std::numeric_limits<float>::max()) {
-            fail(field, "is out of range");
-            continue;
-        }
-        row.data.*member = static_cast<float>(value);
+        row.data.*member = value;
     }
     if (row.data.Circular) row.data.b = row.data.a;
 
@@ -265,7 +270,6 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
 }
 
 bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
-    double value = 0;
     switch (field) {
     case ScheduleField::ID: return true;
     case ScheduleField::Circular:
@@ -276,7 +280,8 @@ bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
         break;
     default: break;
     }
-    return ReadStrictNumber(text, value, decimalComma) == nullptr;
+    float input = 0;
+    return ReadInput(text, input, decimalComma) == nullptr;
 }
 
 }  // namespace punchcheck

@@ -253,7 +253,7 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected_data() {
     const QString eleven = "line 2: the row has 11 fields and the header only 10";
     const QString decimalComma = "; a decimal comma may have split a number in two: in a file separated by \",\" "
                                  "write 2.5, not 2,5, or separate the fields by \";\"";
-    const QString summary = "\n1 columns: 0 OK, 0 NOT OK, 1 rejected\n";
+    const QString summary = "\n1 column: 0 OK, 0 NOT OK, 1 rejected\n";
     QTest::newRow("\",\": a decimal comma") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC7,1,30,420,2,5,60,20,7.5,40,40\n")
                                           << 2 << "C7,,,,,,,,,,,,,,rejected,\"" + eleven + QString(decimalComma).replace("\"", "\"\"") + "\""
                                           << eleven + decimalComma + summary;
@@ -261,10 +261,10 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected_data() {
                                         << 2 << "C7,,,,,,,,,,,,,,rejected," + eleven << eleven + summary;
     QTest::newRow("\",\": W written 2.5") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC7,1,30,420,2.5,60,20,7.5,40,40\n")
                                         << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
-                                        << "1 columns: 0 OK, 1 NOT OK, 0 rejected\n";
+                                        << "1 column: 0 OK, 1 NOT OK, 0 rejected\n";
     QTest::newRow("\";\": trailing empty fields") << QByteArray("ID;Case;Fcu;Fy;W;Q;d;As;a;b\nC7;1;30;420;2,5;60;20;7,5;40;40;;\n")
                                                 << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
-                                                << "1 columns: 0 OK, 1 NOT OK, 0 rejected\n";
+                                                << "1 column: 0 OK, 1 NOT OK, 0 rejected\n";
 }
 
 void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
