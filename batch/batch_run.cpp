@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include <QStringConverter>
+#include <QtConcurrentMap>
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,6 @@
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
 #include "batch/extra_fields.h"
-#include "batch/handoff.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/result_fields.h"
@@ -30,7 +30,10 @@ namespace punchcheck {
 namespace {
 
 constexpr std::size_t ProgressEvery = 10000;
-constexpr unsigned DesignCheckers = 4;
+// The rows read and checked before they are written: enough that the pool's
+// threads share each block's checks with little waiting, few enough that
+// a run holds the same memory for any length of schedule.
+constexpr std::size_t BlockRows = 2048;
 
 const char* const EncodingHint =
     "; give --encoding latin1 or --encoding cp1252 for a file saved in a Western code page";
@@ -88,6 +91,7 @@ std::string LimitProblem(const CsvReader& reader, const char* what) {
 struct RowCheck {
     std::optional<CheckOutcome> outcome;  // none for a row that could not be read
     std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
+    std::exception_ptr failure;           // what the check ran into, raised again where the row is written
 };
 
 // One row as read from the schedule, before its check: its inputs, or why
@@ -100,12 +104,17 @@ struct ReadRow {
     RowCheck check;        // made before the row is written
 };
 
-void CheckRow(const DesignCode& code, bool passingSizes, const ReadRow& read, RowCheck& into) {
-    into.outcome.reset();
-    into.sizes.reset();
+// Checks a row read, on whichever thread the pool gives it.
+void CheckRow(const DesignCode& code, bool passingSizes, ReadRow& read) {
+    RowCheck& into = read.check;
+    into = RowCheck();
     if (!read.problem.empty()) return;
-    into.outcome.emplace(code.Check(read.row.data));
-    if (passingSizes && !into.outcome->Stopped()) into.sizes = FindPassingSizes(code, read.row.data);
+    try {
+        into.outcome.emplace(code.Check(read.row.data));
+        if (passingSizes && !into.outcome->Stopped()) into.sizes = FindPassingSizes(code, read.row.data);
+    } catch (...) {
+        into.failure = std::current_exception();
+    }
 }
 
 // Reads each record of the schedule into a ReadRow.
@@ -387,40 +396,48 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     std::vector<std::string_view> fields;
     std::unique_ptr<ResultWriter> writer;
     std::optional<RowWriter> rowWriter;
-    // The rows are written on a second thread, a block behind the one
-    // being read, in their order; that thread alone writes on `out` and
-    // `err` until the end. Pages are drawn on this thread, and a run with
-    // pages reads and writes here alone. The rows are checked a block
-    // ahead of the writing, on a third thread, or with --design, whose
-    // scans take most of a run, on four.
-    const unsigned checkers = options.secondThread && options.passingSizes ? DesignCheckers : 1;
-    Handoff<ReadRow> rows([&](const ReadRow& row) { return rowWriter->Write(row); },
-                          options.secondThread && pages == nullptr,
-                          [&](ReadRow& row) { CheckRow(options.code->code(), options.passingSizes, row, row.check); }, checkers);
+    // The rows are read a block at a time. Each block is checked by
+    // QtConcurrent's blockingMap on Qt's thread pool, and then written here,
+    // row by row in its order, with its page and its message.
+    std::vector<ReadRow> block(BlockRows);
+    std::size_t filled = 0;
+    bool stopped = false;  // once the output has failed
+    const auto checkAndWrite = [&] {
+        const auto rows = block.begin();
+        const auto end = rows + static_cast<std::ptrdiff_t>(std::exchange(filled, 0));
+        const auto check = [&options](ReadRow& row) { CheckRow(options.code->code(), options.passingSizes, row); };
+        if (options.parallel && end - rows > 1) QtConcurrent::blockingMap(rows, end, check);
+        else std::for_each(rows, end, check);
+        for (auto row = rows; row != end && !stopped; ++row) {
+            if (row->check.failure) std::rethrow_exception(row->check.failure);
+            stopped = !rowWriter->Write(*row);
+        }
+    };
     std::string readFailure;
     try {
-        const auto header = ReadHeader(reader, fields, err, options);
-        if (!header) {
-            result.fileRejected = true;
-            return result;
+        try {
+            const auto header = ReadHeader(reader, fields, err, options);
+            if (!header) {
+                result.fileRejected = true;
+                return result;
+            }
+            const std::vector<ResultColumn> columns = ResultColumns(*options.code, options.passingSizes);
+            writer = MakeResultWriter(options.format, columns, out, err);
+            rowWriter.emplace(*writer, columns, out, err, options, pages, result);
+            // In a file separated by ";" or tab, "17,5" is the decimal comma.
+            RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
+            while (!stopped && reader.Next(fields)) {
+                if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
+                rowReader.Read(reader, fields, block[filled++]);
+                if (filled == BlockRows) checkAndWrite();
+            }
+        } catch (const ReadError& e) {
+            readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) +
+                          ": " + e.what() + "\n";
+            result.readFailed = true;
         }
-        const std::vector<ResultColumn> columns = ResultColumns(*options.code, options.passingSizes);
-        writer = MakeResultWriter(options.format, columns, out, err);
-        rowWriter.emplace(*writer, columns, out, err, options, pages, result);
-        // In a file separated by ";" or tab, "17,5" is the decimal comma.
-        RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
-        while (!rows.Stopped() && reader.Next(fields)) {
-            if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
-            rowReader.Read(reader, fields, rows.Next());
-            rows.Push();
-        }
-    } catch (const ReadError& e) {
-        readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) + ": " +
-                      e.what() + "\n";
-        result.readFailed = true;
-    }
-    try {
-        rows.Finish();
+        // The rows read before the end, or before a failed read.
+        if (filled > 0) checkAndWrite();
     } catch (...) {
         // The rejected rows' messages held so far still reach `err`.
         if (rowWriter) rowWriter->FlushMessages();

@@ -514,14 +514,14 @@ void BatchProgramTest::rejectedRowsFollowTheRowsBeforeThem_data() {
 }
 
 // Where standard output and standard error reach one file, pipe or
-// terminal, each rejected row's message comes after every row before it,
-// on the second thread as on one; and the output around the messages is
-// what it is when the two streams go apart.
+// terminal, each rejected row's message comes after every row before it;
+// and the output around the messages is what it is when the two streams go
+// apart.
 void BatchProgramTest::rejectedRowsFollowTheRowsBeforeThem() {
     QFETCH(int, destination);
     QFETCH(QString, format);
     QFETCH(QChar, rowEnd);
-    // Far longer than a block of the second thread (2048 rows) and than
+    // Far longer than a block of rows (2048) and than
     // the pieces the output is handed on in, with a rejected row every 997
     // from the 500th on.
     constexpr int Rows = 12000;

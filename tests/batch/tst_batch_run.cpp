@@ -156,8 +156,8 @@ private slots:
     void jsonRowsAsQJsonDocumentWritesThem_data();
     void jsonRowsAsQJsonDocumentWritesThem();
     void displayWidthPadding();
-    void writtenOnASecondThreadAsOnOne_data();
-    void writtenOnASecondThreadAsOnOne();
+    void checkedInParallelAsOnOneThread_data();
+    void checkedInParallelAsOnOneThread();
     void failedOutputStopsAndIsExit2();
     void failedOutputSaysHowFarItGot_data();
     void failedOutputSaysHowFarItGot();
@@ -795,17 +795,17 @@ void BatchRunTest::displayWidthPadding() {
     QCOMPARE(lines[2], QString("\u67F1 1") + QString(8, ' ') + lines[3].mid(12));
 }
 
-void BatchRunTest::writtenOnASecondThreadAsOnOne_data() {
+void BatchRunTest::checkedInParallelAsOnOneThread_data() {
     QTest::addColumn<int>("format");
     QTest::newRow("table") << int(OutputFormat::Table);
     QTest::newRow("csv") << int(OutputFormat::Csv);
     QTest::newRow("json") << int(OutputFormat::Json);
 }
 
-// A long schedule is checked and written on a second thread while the rows
-// after are read. It gives the same bytes as on one thread: every row, in
-// its order, and every reason, in the same order.
-void BatchRunTest::writtenOnASecondThreadAsOnOne() {
+// A long schedule's blocks of rows are checked on Qt's thread pool. It
+// gives the same bytes as on one thread: every row, in its order, and
+// every reason, in the same order.
+void BatchRunTest::checkedInParallelAsOnOneThread() {
     QFETCH(int, format);
     QByteArray csv = Header;
     for (int i = 0; i < 7000; ++i) {
@@ -819,7 +819,7 @@ void BatchRunTest::writtenOnASecondThreadAsOnOne() {
     std::istringstream threadedIn(csv.toStdString()), oneIn(csv.toStdString());
     std::ostringstream threadedOut, threadedErr, oneOut, oneErr;
     const BatchResult threaded = RunBatch(threadedIn, threadedOut, threadedErr, options, nullptr);
-    options.secondThread = false;
+    options.parallel = false;
     const BatchResult one = RunBatch(oneIn, oneOut, oneErr, options, nullptr);
     QCOMPARE(threaded.summary.columns, std::size_t{7000});
     QCOMPARE(threaded.summary.rejected, one.summary.rejected);
@@ -864,7 +864,7 @@ void BatchRunTest::failedOutputSaysHowFarItGot_data() {
 
 // An output that fails part-way says how many rows went out whole, and no
 // summary follows, in any format: the run did not finish. 3000 rows are
-// written on the second thread.
+// more than a block.
 void BatchRunTest::failedOutputSaysHowFarItGot() {
     QFETCH(int, format);
     QFETCH(int, row);
@@ -979,13 +979,13 @@ void BatchRunTest::aReadErrorIsNoEarlyEnd() {
 }
 
 void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem_data() {
-    QTest::addColumn<bool>("secondThread");
+    QTest::addColumn<bool>("parallel");
     QTest::addColumn<QString>("failure");  // where reading fails
-    for (const bool secondThread : {false, true}) {
-        const char* threads = secondThread ? "second thread" : "one thread";
-        QTest::addRow("%s, read to the end", threads) << secondThread << "none";
-        QTest::addRow("%s, read fails halfway", threads) << secondThread << "halfway";
-        QTest::addRow("%s, read fails in the header", threads) << secondThread << "header";
+    for (const bool parallel : {false, true}) {
+        const char* threads = parallel ? "checked in parallel" : "one thread";
+        QTest::addRow("%s, read to the end", threads) << parallel << "none";
+        QTest::addRow("%s, read fails halfway", threads) << parallel << "halfway";
+        QTest::addRow("%s, read fails in the header", threads) << parallel << "header";
     }
 }
 
@@ -993,9 +993,9 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem_data() {
 // write into), each rejected row's message and a failed read's follow the
 // output of every row before them.
 void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
-    QFETCH(bool, secondThread);
+    QFETCH(bool, parallel);
     QFETCH(QString, failure);
-    // Longer than a block of the second thread, a rejected row every 701.
+    // Longer than a block of rows, a rejected row every 701.
     constexpr int Rows = 6000;
     QByteArray csv = Header;
     for (int i = 0; i < Rows; ++i) {
@@ -1007,7 +1007,7 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
     std::ostream err(&both);
     BatchOptions options;
     options.format = OutputFormat::Csv;
-    options.secondThread = secondThread;
+    options.parallel = parallel;
     options.errorsAmongRows = true;
     BatchResult result;
     if (failure == "none") {
