@@ -14,6 +14,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
+#include "batch/text_encoding.h"
 #include "calc/number_text.h"
 #include "recording_printer.h"
 #include "report/check_texts.h"
@@ -133,6 +134,8 @@ class BatchRunTest : public QObject {
     Q_OBJECT
 private slots:
     void tableOfResults();
+    void tableShowsEachCellApart_data();
+    void tableShowsEachCellApart();
     void exitStatusAndSummary_data();
     void exitStatusAndSummary();
     void eachBadRowIsReportedWithItsLine();
@@ -179,12 +182,43 @@ void BatchRunTest::tableOfResults() {
         "            Asv  Verdict\n"
         "C1              1     3240     0.65  1.00      8.71   0.15   0.55   0.27   0.49   4.38      OK           none"
         "           0.00  OK\n"
-        "Corner column 12    4     1110     0.30  1.25     11.90   0.63   0.55   1.15   1.22   4.38      OK         needed"
+        "Corner colu\u2026    4     1110     0.30  1.25     11.90   0.63   0.55   1.15   1.22   4.38      OK         needed"
         "           1.89  NOT OK\n"
         "\n"
         "2 columns: 1 OK, 1 NOT OK, 0 rejected\n"));
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 1);
+}
+
+void BatchRunTest::tableShowsEachCellApart_data() {
+    QTest::addColumn<QByteArray>("id");      // the CSV's field
+    QTest::addColumn<QByteArray>("inputs");  // the rest of the row
+    QTest::addColumn<QString>("shown");      // the ID as the table shows it
+    const QByteArray inputs = ",1,30,420,2,10,17,5,40,20,no,no";
+    QTest::newRow("an ID as wide as its column") << QByteArray("C12345678901") << inputs << "C12345678901";
+    QTest::newRow("an ID wider than its column, cut") << QByteArray("C123456789012") << inputs << "C1234567890\u2026";
+    QTest::newRow("wide letters cut whole") << QByteArray("\xE6\x9F\xB1").repeated(7) << inputs
+                                            << QString(5, QChar(0x67F1)) + "\u2026";
+    QTest::newRow("an escape sequence and a bell in an ID") << QByteArray("\x1B[2J\x07") << inputs << "\\x1B[2J\\x07";
+    QTest::newRow("a line break in an ID") << QByteArray("\"C1\r\nC2\"") << inputs << "C1\\r\\nC2";
+    QTest::newRow("a C1 control in an ID") << QByteArray("C\xC2\x9B" "1") << inputs << "C\\u009B1";
+    QTest::newRow("a value wider than its column") << QByteArray("C1") << QByteArray(",1,30,420,2,10,17,5,40,1e30,no,no")
+                                                   << "C1";
+}
+
+// Every cell of the table stands apart from its neighbours: an ID is cut
+// to its column, with its control characters shown escaped, and a value
+// wider than its column pushes the rest of its row on, whole. What follows
+// the ID is the CSV's row, field by field.
+void BatchRunTest::tableShowsEachCellApart() {
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, inputs);
+    QFETCH(QString, shown);
+    const QString line = RunOn(Header + id + inputs + "\n", OutputFormat::Table).out.split('\n').value(1);
+    const qsizetype padding = 12 - qsizetype(DisplayWidth(shown.toStdString()));
+    QVERIFY2(line.startsWith(shown + QString(padding, ' ')), qPrintable(line));
+    const QStringList fields = RunOn(Header + "X" + inputs + "\n", OutputFormat::Csv).out.split('\n').value(1).split(',');
+    QCOMPARE(line.mid(shown.size() + padding).split(' ', Qt::SkipEmptyParts), fields.mid(1, fields.size() - 2));
 }
 
 void BatchRunTest::exitStatusAndSummary_data() {
