@@ -31,9 +31,10 @@ namespace {
 
 constexpr std::size_t ProgressEvery = 10000;
 // The rows read and checked before they are written: enough that the pool's
-// threads share each block's checks with little waiting, few enough that
-// a run holds the same memory for any length of schedule.
-constexpr std::size_t BlockRows = 2048;
+// threads share each block's checks with little waiting (a block of 2048
+// took half as long again on 1 M rows), few enough that a run holds the
+// same memory, some 8 MiB of rows, for any length of schedule.
+constexpr std::size_t BlockRows = 16384;
 
 const char* const EncodingHint =
     "; give --encoding latin1 or --encoding cp1252 for a file saved in a Western code page";

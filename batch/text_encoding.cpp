@@ -1,5 +1,6 @@
 #include "batch/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -172,6 +173,10 @@ std::size_t DisplayWidth(std::string_view text) {
 }
 
 std::string TerminalText(std::string_view text, std::size_t columns) {
+    // Most IDs are short printable ASCII, shown as they stand.
+    if (text.size() <= columns && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        return std::string(text);
+    }
     Utf8Characters characters;
     std::string shown;
     std::size_t width = 0;
