@@ -30,11 +30,7 @@ namespace punchcheck {
 namespace {
 
 constexpr std::size_t ProgressEvery = 10000;
-// The rows read and checked before they are written: enough that the pool's
-// threads share each block's checks with little waiting (a block of 2048
-// took half as long again on 1 M rows), few enough that a run holds the
-// same memory, some 8 MiB of rows, for any length of schedule.
-constexpr std::size_t BlockRows = 16384;
+
 
 const char* const EncodingHint =
     "; give --encoding latin1 or --encoding cp1252 for a file saved in a Western code page";
@@ -400,7 +396,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     // The rows are read a block at a time. Each block is checked by
     // QtConcurrent's blockingMap on Qt's thread pool, and then written here,
     // row by row in its order, with its page and its message.
-    std::vector<ReadRow> block(BlockRows);
+    std::vector<ReadRow> block(std::max<std::size_t>(options.blockRows, 1));
     std::size_t filled = 0;
     bool stopped = false;  // once the output has failed
     const auto checkAndWrite = [&] {
@@ -430,7 +426,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             while (!stopped && reader.Next(fields)) {
                 if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
                 rowReader.Read(reader, fields, block[filled++]);
-                if (filled == BlockRows) checkAndWrite();
+                if (filled == block.size()) checkAndWrite();
             }
         } catch (const ReadError& e) {
             readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) +

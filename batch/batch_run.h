@@ -26,6 +26,12 @@ struct BatchOptions {
     // thread. The rows are written on the caller's thread, in their order,
     // either way.
     bool parallel = true;
+    // The rows read and checked before they are written: enough that the
+    // pool's threads share each block's checks with little waiting (a
+    // block of 2048 took half as long again on 1 M rows), few enough that a
+    // run holds the same memory, some 8 MiB of rows, for any length of
+    // schedule. Tests make it small, to cross many blocks.
+    std::size_t blockRows = 16384;
     // The design code every row is checked to.
     const CodeChoice* code = &DefaultCode();
     // Find each checked column's least depth and steel that pass: their

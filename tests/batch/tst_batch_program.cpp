@@ -521,9 +521,8 @@ void BatchProgramTest::rejectedRowsFollowTheRowsBeforeThem() {
     QFETCH(int, destination);
     QFETCH(QString, format);
     QFETCH(QChar, rowEnd);
-    // Far longer than a block of rows (2048) and than
-    // the pieces the output is handed on in, with a rejected row every 997
-    // from the 500th on.
+    // Far longer than the pieces the output is handed on in, with a
+    // rejected row every 997 from the 500th on.
     constexpr int Rows = 12000;
     const auto id = [](int row) { return QString("R%1").arg(row, 5, 10, QChar('0')); };
     const auto rejected = [](int row) { return row % 997 == 500; };

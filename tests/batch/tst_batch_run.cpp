@@ -850,6 +850,7 @@ void BatchRunTest::checkedInParallelAsOnOneThread() {
     }
     BatchOptions options;
     options.format = OutputFormat(format);
+    options.blockRows = 1000;
     std::istringstream threadedIn(csv.toStdString()), oneIn(csv.toStdString());
     std::ostringstream threadedOut, threadedErr, oneOut, oneErr;
     const BatchResult threaded = RunBatch(threadedIn, threadedOut, threadedErr, options, nullptr);
@@ -1029,7 +1030,7 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem_data() {
 void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
     QFETCH(bool, parallel);
     QFETCH(QString, failure);
-    // Longer than a block of rows, a rejected row every 701.
+    // Six blocks of rows, a rejected row every 701.
     constexpr int Rows = 6000;
     QByteArray csv = Header;
     for (int i = 0; i < Rows; ++i) {
@@ -1042,6 +1043,7 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
     BatchOptions options;
     options.format = OutputFormat::Csv;
     options.parallel = parallel;
+    options.blockRows = 1000;
     options.errorsAmongRows = true;
     BatchResult result;
     if (failure == "none") {
