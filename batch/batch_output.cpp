@@ -389,6 +389,12 @@ private:
     bool failed_ = false;
 };
 
+// Whether the column holds a word, which the JSON gives as a string: the
+// code's key, or a field of the code that is no number (the strength class).
+bool IsWord(const ResultColumn& column) {
+    return column.value == ColumnValue::CodeKey || (column.field && column.field->format == FieldFormat::Word);
+}
+
 // One document streamed a row at a time, written as QJsonDocument writes
 // it: the keys of every object in the order QJsonObject keeps them, sorted.
 class JsonWriter : public ResultWriter {
@@ -401,8 +407,7 @@ public:
         for (std::size_t i = 0; i < columns.size(); ++i) {
             switch (columns[i].json) {
             case JsonPlace::Key:
-                keys_.emplace_back(columns[i].key, columns[i].value == ColumnValue::CodeKey ? Entry::Word : Entry::Result,
-                                   i);
+                keys_.emplace_back(columns[i].key, IsWord(columns[i]) ? Entry::Word : Entry::Result, i);
                 break;
             case JsonPlace::InLinks: links.emplace_back(columns[i].key, i); break;
             case JsonPlace::FromResults: break;
@@ -491,7 +496,11 @@ public:
             switch (key.entry) {
             // A passing size that does not exist ("none") is no number: null.
             case Entry::Result: AppendPlainOrJsonNumber(s, c.values[key.column]); break;
-            case Entry::Word: AppendPlainOrJsonString(s, c.values[key.column]); break;
+            // A rejected row has no word of its results: null, as for a number.
+            case Entry::Word:
+                if (c.values[key.column].empty()) s += "null";
+                else AppendPlainOrJsonString(s, c.values[key.column]);
+                break;
             case Entry::Face: WriteFace(nested, c.results->face); break;
             case Entry::Perimeters: WritePerimeters(nested, c.results->perimeters); break;
             case Entry::Links: WriteLinks(nested, c); break;
@@ -626,7 +635,7 @@ private:
         out.Text("}");
     }
 
-    // Word: a result that is a word, the code's key.
+    // Word: a result that is a word: the code's key, or a word of its fields.
     enum class Entry { Result, Word, Case, Id, Face, Perimeters, Links, Reason, Status };
     static constexpr std::size_t NoColumn = std::string_view::npos;
     struct LinkKey {

@@ -17,6 +17,7 @@
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
 #include "batch/extra_fields.h"
+#include "calc/design_data.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/result_fields.h"
@@ -97,16 +98,20 @@ struct RowCheck {
 struct ReadRow {
     std::size_t line = 0;  // where the record begins
     std::string problem;   // why the row cannot be read; empty for a row read
-    ScheduleRow row;       // its ID as the comment, always; the inputs when read
+    ScheduleRow row;       // its ID as the comment, always; the inputs when read, as shown once checked
     RowCheck check;        // made before the row is written
 };
 
-// Checks a row read, on whichever thread the pool gives it.
+// Checks a row read, on whichever thread the pool gives it. The row's
+// inputs become those its page shows, two decimals each, as the window
+// rounds its boxes before it checks them: the check, every output format,
+// the least sizes that pass and the page all take these.
 void CheckRow(const DesignCode& code, bool passingSizes, ReadRow& read) {
     RowCheck& into = read.check;
     into = RowCheck();
     if (!read.problem.empty()) return;
     try {
+        read.row.data = InputsAsShown(std::move(read.row.data));
         into.outcome.emplace(code.Check(read.row.data));
         if (passingSizes && !into.outcome->Stopped()) into.sizes = FindPassingSizes(code, read.row.data);
     } catch (...) {
@@ -216,9 +221,7 @@ public:
         writer_.Row(column_);
         if (outcome && pages_) {
             try {
-                // The page shows the inputs as the window shows them after
-                // the same check, so that both pages are the same.
-                WriteReportPage(*pages_, InputsAsShown(read.row.data), *outcome, sizes, code_);
+                WriteReportPage(*pages_, read.row.data, *outcome, sizes, code_);
             } catch (const PrinterError&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;

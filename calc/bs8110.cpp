@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calc/case_table.h"
+#include "calc/check_stops.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 
@@ -67,14 +68,10 @@ double Hundredths(float x) {
 }
 
 // Why the inputs stop the check before any result, if they do; P is the
-// critical perimeter, mm.
-std::optional<CheckStop> InputStop(const DesignData& data, float P) {
-    const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
-    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) return CheckStop::ZeroValue;
-    const bool inputOutOfRange = std::any_of(inputs.begin(), inputs.end(),
-                                             [](float x) { return x < 0 || !std::isfinite(x); });
-    if (inputOutOfRange || data.CaseIdx < 0 || data.CaseIdx >= CaseCount || !IsFinite(P)) return CheckStop::OutOfRange;
-    return std::nullopt;
+// critical perimeter, mm. Every input enters this code's check.
+std::optional<StopCause> InputStop(const DesignData& data, float P) {
+    if (std::optional<StopCause> stop = StopOfInputs(data, InputSet::All())) return stop;
+    return FirstBeyondRange({{"P", "mm", P}});
 }
 
 float CaseFactor(const CaseRow& row, const DesignData& data) {
@@ -193,7 +190,7 @@ constexpr std::size_t UsualPerimeters = 8;
 // The check, with every perimeter out to the first that needs no links.
 CheckOutcome CheckBs8110(const DesignData& data) {
     const float P = PerimeterOf(data);
-    if (const std::optional<CheckStop> stop = InputStop(data, P)) return {P, *stop};
+    if (const std::optional<StopCause> stop = InputStop(data, P)) return {P, *stop};
 
     const CaseRow& row = CaseTable[data.CaseIdx];
     CheckResults r;
@@ -208,9 +205,10 @@ CheckOutcome CheckBs8110(const DesignData& data) {
     r.Vc = CriticalStress(data);
     r.face = FaceOf(row, data, r.K);
 
-    if (!IsFinite(r.A) || !IsFinite(r.Qnet) || !IsFinite(r.V) || !IsFinite(r.Vc) || !IsFinite(r.face.P0) ||
-        !IsFinite(r.face.v0) || !IsFinite(r.face.vmax)) {
-        return {first.P, CheckStop::OutOfRange};
+    if (const std::optional<StopCause> beyond =
+            FirstBeyondRange({{"A", "m2", r.A}, {"Qnet", "tons", r.Qnet}, {"V", "N/mm2", r.V}, {"Vc", "N/mm2", r.Vc},
+                              {"u0", "mm", r.face.P0}, {"v0", "N/mm2", r.face.v0}, {"vmax", "N/mm2", r.face.vmax}})) {
+        return {first.P, *beyond};
     }
     r.perimeterPasses = r.Vc >= r.V;
     r.passes = r.perimeterPasses && r.face.passes;
@@ -224,8 +222,10 @@ CheckOutcome CheckBs8110(const DesignData& data) {
         further.Asv = LinksRound(further, r.Vc, data);
     }
     for (const PerimeterCheck& p : r.perimeters) {
-        if (!IsFinite(p.x) || !IsFinite(p.P) || !IsFinite(p.A) || !IsFinite(p.V) || !IsFinite(p.Asv.value_or(0))) {
-            return {first.P, CheckStop::OutOfRange};
+        if (const std::optional<StopCause> beyond =
+                FirstBeyondRange({{"x", "cm", p.x}, {"P", "mm", p.P}, {"A", "m2", p.A}, {"Qnet", "tons", p.Qnet},
+                                  {"V", "N/mm2", p.V}, {"Asv", "cm2", p.Asv.value_or(0)}})) {
+            return {first.P, *beyond};
         }
     }
     return {first.P, std::move(r)};
@@ -300,7 +300,7 @@ std::optional<float> FirstLinks(const CheckOutcome& o) {
 // labels are its own: "V = " has one blank where the others have two.
 constexpr ResultField Bs8110Fields[] = {
     {"P", "P =  ", "mm", "Punch perimeter", FieldFormat::WholeNumber, 9,
-     [](const CheckOutcome& o) { return double(o.P); }, true},
+     [](const CheckOutcome& o) { return double(*o.P); }, true, ResultCheck::Perimeter, LacksPerimeter, ""},
     {"A", "A =  ", "m2", "Punch area", FieldFormat::TwoDecimals, 9,
      [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::A); }},
     {"K", "K =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6,

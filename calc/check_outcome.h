@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "calc/input_table.h"
 
 namespace punchcheck {
 
@@ -13,6 +17,26 @@ enum class CheckStop {
     OutOfRange,  // an input is negative or not a number a float holds, or a result overflowed
     CaseNotCovered,       // the code's rules give no perimeter for this case or column shape
     StrengthNotInClasses, // the cube strength lies outside the code's strength classes
+};
+
+// A result as a stop names it: its symbol and unit as the page writes
+// them, and the value it came to.
+struct NamedResult {
+    const char* label;  // "u0"
+    const char* unit;   // "mm"
+    double value;
+
+    bool operator==(const NamedResult&) const = default;
+};
+
+// Why a check stopped, and what is at fault: the inputs that are zero or
+// out of range, or the first result that went beyond what a float holds.
+struct StopCause {
+    CheckStop stop;
+    InputSet inputs;
+    std::optional<NamedResult> result;
+
+    bool operator==(const StopCause&) const = default;
 };
 
 // The shear stress at the column face against its limit.
@@ -57,7 +81,8 @@ struct En1992Links {
 
 // What EN 1992-1-1's check adds to the results.
 struct En1992Detail {
-    float fck = 0;  // N/mm2, from the cube strength through the strength classes
+    std::string_view strengthClass;  // "C32/40": the class the cube strength reaches
+    float fck = 0;  // N/mm2, the class's
     float k = 0;    // the size factor
     float rho = 0;  // the steel ratio, per cent
     std::optional<En1992Links> links;  // none where vEd <= vRd,c
@@ -92,20 +117,27 @@ struct CheckResults {
 // then either why it stopped or its results and verdict.
 class CheckOutcome {
 public:
-    CheckOutcome(float P, CheckStop stop) : P(P), detail_(stop) {}
+    // A check that stops where the code's rules give no perimeter (a case
+    // they do not cover) has none, and neither has one whose perimeter no
+    // float holds: the stop's cause names that perimeter, and no box shows it.
+    CheckOutcome(std::optional<float> P, CheckStop stop) : CheckOutcome(P, StopCause{stop, {}, {}}) {}
+    CheckOutcome(std::optional<float> P, const StopCause& cause)
+        : P(P && std::isfinite(*P) ? P : std::nullopt), detail_(cause) {}
     // The results are moved in: their perimeter list is not copied.
     CheckOutcome(float P, CheckResults results) : P(P), detail_(std::move(results)) {}
 
-    float P;  // punching perimeter, mm
+    // Punching perimeter, mm: always there beside results.
+    std::optional<float> P;
 
-    bool Stopped() const { return std::holds_alternative<CheckStop>(detail_); }
+    bool Stopped() const { return std::holds_alternative<StopCause>(detail_); }
     // Only for a check that stopped.
-    CheckStop Stop() const { return std::get<CheckStop>(detail_); }
+    CheckStop Stop() const { return std::get<StopCause>(detail_).stop; }
+    const StopCause& Cause() const { return std::get<StopCause>(detail_); }
     // Only for a check that reached its verdict.
     const CheckResults& Results() const { return std::get<CheckResults>(detail_); }
 
 private:
-    std::variant<CheckStop, CheckResults> detail_;
+    std::variant<StopCause, CheckResults> detail_;
 };
 
 }  // namespace punchcheck

@@ -20,6 +20,16 @@ private:
 
 }  // namespace
 
+const char* DesignCode::WhyUnused(Input /*input*/) const { return nullptr; }
+
+InputSet DesignCode::UsedInputs() const {
+    InputSet used;
+    for (const InputRow& row : InputTable) {
+        if (WhyUnused(row.input) == nullptr) used.Add(row.input);
+    }
+    return used;
+}
+
 std::unique_ptr<DepthVerdict> DesignCode::VerdictByDepth(const DesignData& inputs) const {
     return std::make_unique<VerdictThroughPasses>(*this, inputs);
 }

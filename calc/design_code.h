@@ -5,6 +5,7 @@
 
 #include "calc/check_outcome.h"
 #include "calc/design_data.h"
+#include "calc/input_table.h"
 #include "calc/result_fields.h"
 
 namespace punchcheck {
@@ -38,6 +39,12 @@ public:
     // slab of effective depth d (cm). The resistance never falls as As grows.
     virtual double SteelAtCap(float d) const = 0;
     virtual std::span<const ResultField> Fields() const = 0;
+    // Why the check leaves `input` out of every formula, in words the
+    // window shows beside its box; nullptr for an input it uses, as a
+    // code uses every one unless it says otherwise.
+    virtual const char* WhyUnused(Input input) const;
+    // The inputs the check uses: its zero and range stops test these alone.
+    InputSet UsedInputs() const;
 };
 
 // The field of `code` with this key; nullptr when it has none.

@@ -6,19 +6,18 @@ namespace punchcheck {
 
 namespace {
 
-float AsShown(float x) { return static_cast<float>(ReadNumber(FormatValue(x))); }
+float AsShown(float x) { return static_cast<float>(ShownValue(x)); }
 
 }  // namespace
 
-DesignData InputsAsShown(const DesignData& data) {
-    DesignData shown = data;
+DesignData InputsAsShown(DesignData data) {
     for (float DesignData::*field : {&DesignData::Fy, &DesignData::Fcu, &DesignData::W, &DesignData::Q,
                                      &DesignData::d, &DesignData::As, &DesignData::a, &DesignData::b}) {
-        shown.*field = AsShown(data.*field);
+        data.*field = AsShown(data.*field);
     }
     // The diameter's box is read back into b as well.
-    if (shown.Circular) shown.b = shown.a;
-    return shown;
+    if (data.Circular) data.b = data.a;
+    return data;
 }
 
 }  // namespace punchcheck

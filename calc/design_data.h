@@ -25,10 +25,11 @@ struct DesignData {
     bool operator==(const DesignData&) const = default;
 };
 
-// The inputs as the window holds them after a check: every input written
-// into its box with two decimals and read back, so that they are exactly
-// what the boxes show (d = 17.456 becomes 17.46). Pages made without a
-// window round their inputs the same way, so that they match the window's.
-DesignData InputsAsShown(const DesignData& data);
+// The inputs as every view shows them: each written with two decimals, as
+// its box and the page write it, and read back (d = 17.456 becomes 17.46).
+// The window, the batch and an opened file check these, never the finer
+// values, so that the verdict belongs to the inputs on screen and on the
+// page, and a second check of them gives the same results.
+DesignData InputsAsShown(DesignData data);
 
 }  // namespace punchcheck

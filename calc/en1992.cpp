@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "calc/case_table.h"
+#include "calc/check_stops.h"
 #include "calc/number_text.h"
 
 namespace punchcheck {
@@ -58,16 +59,12 @@ std::array<PerimeterLine, 2> PerimetersOf(const DesignData& data) {
 
 }  // namespace
 
-std::optional<double> FckFromCube(double cube) {
-    const auto* first = std::begin(StrengthClasses);
-    const auto* last = std::end(StrengthClasses) - 1;
-    if (!(cube >= first->cube && cube <= last->cube)) return std::nullopt;
-    for (const auto* upper = first + 1; upper <= last; ++upper) {
-        if (cube > upper->cube) continue;
-        const auto* lower = upper - 1;
-        return lower->fck + (upper->fck - lower->fck) * (cube - lower->cube) / (upper->cube - lower->cube);
-    }
-    return last->fck;
+const StrengthClass* StrengthClassOf(double cube) {
+    const auto* highest = std::end(StrengthClasses) - 1;
+    if (!(cube >= StrengthClasses[0].cube && cube <= highest->cube)) return nullptr;
+    const auto* reached = std::begin(StrengthClasses);
+    while (reached != highest && cube >= reached[1].cube) ++reached;
+    return reached;
 }
 
 double SizeFactor(double dMillimetres) { return std::min(1 + std::sqrt(SizeReference / dMillimetres), MaxSizeFactor); }
@@ -137,22 +134,20 @@ namespace {
 
 using namespace en1992;
 
-bool IsFinite(double x) { return std::isfinite(x) && std::isfinite(static_cast<float>(x)); }
+// W enters none of this code's formulas: the punching load is the column
+// load alone, with no slab load taken off.
+constexpr const char* SlabLoadUnused =
+    "Not used under EN 1992-1-1: the punching load is the column load alone, with no slab load taken off";
 
-CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices) {
+CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices, InputSet used) {
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
-    const auto P = static_cast<float>(10 * u1);
-    const std::array<float, 8> inputs = {data.Fy, data.Fcu, data.W, data.Q, data.d, data.As, data.a, data.b};
-    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x == 0; })) return {P, CheckStop::ZeroValue};
-    if (std::any_of(inputs.begin(), inputs.end(), [](float x) { return x < 0 || !std::isfinite(x); }) ||
-        data.CaseIdx < 0 || data.CaseIdx >= CaseCount) {
-        return {P, CheckStop::OutOfRange};
-    }
+    const std::optional<float> P = covered ? std::optional(static_cast<float>(10 * u1)) : std::nullopt;
+    if (const std::optional<StopCause> stop = StopOfInputs(data, used)) return {P, *stop};
     if (!covered) return {P, CheckStop::CaseNotCovered};
-    const std::optional<double> fck = FckFromCube(data.Fcu);
-    if (!fck) return {P, CheckStop::StrengthNotInClasses};
-    if (!IsFinite(P)) return {P, CheckStop::OutOfRange};
+    const StrengthClass* concrete = StrengthClassOf(data.Fcu);
+    if (!concrete) return {P, CheckStop::StrengthNotInClasses};
+    const double fck = concrete->fck;
 
     // Forces in N and lengths in mm, as the code's formulas take them.
     const double d = 10.0 * data.d;
@@ -160,11 +155,18 @@ CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices)
     const double load = beta * data.Q * TonToNewtons;  // beta VEd
     const double k = SizeFactor(d);
     const double rho = std::min(static_cast<double>(data.As) / (100.0 * data.d), MaxSteelRatio);
-    const double vRdc = ShearResistance(k, rho, *fck, choices);
+    const double vRdc = ShearResistance(k, rho, fck, choices);
     const double vEd = load / (10 * u1 * d);
     const double u0 = 10 * FaceLength(data);
     const double vEd0 = load / (u0 * d);
-    const double vRdMax = FaceResistance(*fck, choices);
+    const double vRdMax = FaceResistance(fck, choices);
+    // Every result is held as a float and shown: none may lie beyond one.
+    if (const std::optional<StopCause> beyond = FirstBeyondRange(
+            {{"u1", "mm", 10 * u1}, {"\u03b2VEd", "tons", load / TonToNewtons}, {"vEd", "N/mm2", vEd},
+             {"vRd,c", "N/mm2", vRdc}, {"k", "", k}, {"\u03c1l", "%", 100 * rho}, {"u0", "mm", u0},
+             {"vEd,0", "N/mm2", vEd0}, {"vRd,max", "N/mm2", vRdMax}})) {
+        return {P, *beyond};
+    }
 
     CheckResults r;
     r.factorApplied = data.caseFactor;
@@ -172,26 +174,34 @@ CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices)
     r.Qnet = static_cast<float>(load / TonToNewtons);
     r.V = static_cast<float>(vEd);
     r.Vc = static_cast<float>(vRdc);
-    r.face = {static_cast<float>(u0), static_cast<float>(vEd0), static_cast<float>(vRdMax), vEd0 <= vRdMax};
-    r.perimeterPasses = vEd <= vRdc;
-    r.passes = r.face.passes && r.perimeterPasses;
-    En1992Detail detail{static_cast<float>(*fck), static_cast<float>(k), static_cast<float>(100 * rho), {}};
-    if (!r.perimeterPasses) {
+    En1992Detail detail{concrete->name, static_cast<float>(fck), static_cast<float>(k), static_cast<float>(100 * rho),
+                        {}};
+    const bool facePasses = vEd0 <= vRdMax;
+    if (vEd > vRdc) {
         const double uout = load / (vRdc * d);
         const double rOut = DistanceOfPerimeter(data, uout / 10);
+        const double xLast = rOut - OutermostLinkInside * data.d;
+        const double Asw = LinkArea(vEd, vRdc, d, 10 * u1, EffectiveLinkStrength(d, data.Fy)) / 100;
+        const double AswMinLeg = LeastLegArea(fck, d, data.Fy) / 100;
+        if (const std::optional<StopCause> beyond =
+                FirstBeyondRange({{"Asw", "cm2", Asw}, {"uout", "mm", uout}, {"r_out", "cm", rOut},
+                                  {"x_last", "cm", xLast}, {"Asw,min", "cm2", AswMinLeg}})) {
+            return {P, *beyond};
+        }
         En1992Links links;
-        links.permitted = r.face.passes && (!choices.linksWithinTwiceVRdc || vEd <= LinksLimitTimesVRdc * vRdc);
-        links.Asw = static_cast<float>(LinkArea(vEd, vRdc, d, 10 * u1, EffectiveLinkStrength(d, data.Fy)) / 100);
+        links.permitted = facePasses && (!choices.linksWithinTwiceVRdc || vEd <= LinksLimitTimesVRdc * vRdc);
+        links.Asw = static_cast<float>(Asw);
         links.uout = static_cast<float>(uout);
         links.rOut = static_cast<float>(rOut);
-        links.xLast = static_cast<float>(rOut - OutermostLinkInside * data.d);
-        links.AswMinLeg = static_cast<float>(LeastLegArea(*fck, d, data.Fy) / 100);
+        links.xLast = static_cast<float>(xLast);
+        links.AswMinLeg = static_cast<float>(AswMinLeg);
         detail.links = links;
-        if (!IsFinite(uout) || !IsFinite(rOut) || !std::isfinite(links.Asw)) return {P, CheckStop::OutOfRange};
     }
-    if (!IsFinite(r.Qnet) || !IsFinite(vEd) || !IsFinite(vRdc) || !IsFinite(vEd0)) return {P, CheckStop::OutOfRange};
+    r.face = {static_cast<float>(u0), static_cast<float>(vEd0), static_cast<float>(vRdMax), facePasses};
+    r.perimeterPasses = vEd <= vRdc;
+    r.passes = r.face.passes && r.perimeterPasses;
     r.en1992 = detail;
-    return {P, r};
+    return {*P, r};
 }
 
 // The outcome's EN 1992-1-1 results; empty ones for results without them
@@ -212,12 +222,15 @@ std::span<const ResultField> En1992Fields() {
     static const std::string kDescription = "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " +
                                             ConstantText(MaxSizeFactor);
     static const ResultField fields[] = {
-        {"fck", "fck =  ", "N/mm2", "Cylinder strength, from the strength classes", FieldFormat::TwoDecimals, 7,
+        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", FieldFormat::Word, 8,
+         nullptr, false, ResultCheck::Perimeter, nullptr, nullptr,
+         [](const CheckOutcome& o) { return DetailOf(o).strengthClass; }},
+        {"fck", "fck =  ", "N/mm2", "Cylinder strength of the strength class", FieldFormat::TwoDecimals, 7,
          [](const CheckOutcome& o) { return double(DetailOf(o).fck); }},
         {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6,
          [](const CheckOutcome& o) { return double(o.Results().K); }},
         {"u1", "u1 =  ", "mm", "Control perimeter at 2d", FieldFormat::WholeNumber, 9,
-         [](const CheckOutcome& o) { return double(o.P); }, true},
+         [](const CheckOutcome& o) { return double(*o.P); }, true, ResultCheck::Perimeter, LacksPerimeter, ""},
         {"vEd", "vEd =  ", "N/mm2", "Punching shear stress at u1", FieldFormat::TwoDecimals, 7,
          [](const CheckOutcome& o) { return double(o.Results().V); }},
         {"vRdc", "vRd,c =  ", "N/mm2", "Punching resistance without links", FieldFormat::TwoDecimals, 7,
@@ -252,14 +265,15 @@ class En1992Code final : public DesignCode {
 public:
     explicit En1992Code(const NationalChoices& choices) : choices_(choices) {}
     const char* Name() const override { return choices_.name; }
-    CheckOutcome Check(const DesignData& inputs) const override { return CheckEn1992(inputs, choices_); }
+    CheckOutcome Check(const DesignData& inputs) const override { return CheckEn1992(inputs, choices_, UsedInputs()); }
     bool Passes(const DesignData& inputs) const override {
-        const CheckOutcome outcome = CheckEn1992(inputs, choices_);
+        const CheckOutcome outcome = CheckEn1992(inputs, choices_, UsedInputs());
         return !outcome.Stopped() && outcome.Results().passes;
     }
     // rho = As / (100 d) is counted up to 0.02.
     double SteelAtCap(float d) const override { return MaxSteelRatio * 100 * d; }
     std::span<const ResultField> Fields() const override { return En1992Fields(); }
+    const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
 
 private:
     const NationalChoices& choices_;

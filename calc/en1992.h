@@ -27,13 +27,17 @@ struct NationalChoices {
 inline constexpr NationalChoices Recommended = {"EN 1992-1-1", 0.4, 1e300, false};
 inline constexpr NationalChoices UnitedKingdom = {"EN 1992-1-1, UK National Annex", 0.5, 50, true};
 
-// The strength classes: fck and the cube strength, N/mm2.
+// The strength classes: EN 206's, with BS 8500's C28/35 and C32/40, the
+// two common in the UK. Their name, fck and cube strength, N/mm2.
 struct StrengthClass {
+    const char* name;
     double fck, cube;
 };
 inline constexpr StrengthClass StrengthClasses[] = {
-    {12, 15}, {16, 20}, {20, 25}, {25, 30}, {30, 37}, {35, 45}, {40, 50},
-    {45, 55}, {50, 60}, {55, 67}, {60, 75}, {70, 85}, {80, 95}, {90, 105},
+    {"C12/15", 12, 15},  {"C16/20", 16, 20}, {"C20/25", 20, 25}, {"C25/30", 25, 30},  {"C28/35", 28, 35},
+    {"C30/37", 30, 37},  {"C32/40", 32, 40}, {"C35/45", 35, 45}, {"C40/50", 40, 50},  {"C45/55", 45, 55},
+    {"C50/60", 50, 60},  {"C55/67", 55, 67}, {"C60/75", 60, 75}, {"C70/85", 70, 85},  {"C80/95", 80, 95},
+    {"C90/105", 90, 105},
 };
 
 inline constexpr double ShearCoefficient = 0.12;  // CRd,c = 0.18 / 1.5
@@ -63,9 +67,12 @@ inline constexpr double MinLegCoefficient = 0.08;   // Asw,min = 0.08 sqrt(fck) 
 inline constexpr double MinLegFactor = 1.5;
 inline constexpr double LinksLimitTimesVRdc = 2;    // the UK annex's limit with links
 
+// The class a cube strength belongs to: the highest whose cube strength
+// it reaches, with no step between two classes (a cube strength of 39
+// is C30/37's, fck 30). None below the lowest class or above the highest.
+const StrengthClass* StrengthClassOf(double cube);
+
 // The formulas, in N and mm, as the code writes them.
-// fck from the cube strength, linear between classes; none outside them.
-std::optional<double> FckFromCube(double cube);
 double SizeFactor(double dMillimetres);
 // vRd,c, with fck capped as the national choice says, vmin included.
 double ShearResistance(double k, double rho, double fck, const NationalChoices& choices);

@@ -141,11 +141,10 @@ std::string NonFiniteText(double x) {
 // are exact in a double, and fma tells on which side of them x lies.
 constexpr double FastMagnitudeLimit = 1e13;
 
-// The same rounding without writing out the exact value: n = the nearest
-// whole number of hundredths (or units), an exact half going up, written
-// at `out` with its sign; gives the text's end.
-char* WriteRoundedFast(char* out, double x, int decimals) {
-    const double magnitude = std::fabs(x);
+// The same rounding without writing out the exact value: the nearest
+// whole number of hundredths (or units) to a magnitude below
+// FastMagnitudeLimit, an exact half going up.
+std::uint64_t RoundedWhole(double magnitude, int decimals) {
     // Below FastMagnitudeLimit, 100 times the magnitude is a whole number
     // of far fewer than 63 bits: its integer part is its floor.
     std::uint64_t whole = 0;
@@ -165,7 +164,12 @@ char* WriteRoundedFast(char* out, double x, int decimals) {
         const double fraction = scaled - static_cast<double>(whole);
         if (fraction > 0.5 || (fraction == 0.5 && std::fma(magnitude, 100, -scaled) >= 0)) ++whole;
     }
+    return whole;
+}
 
+// RoundedWhole's number written at `out` with its sign; gives the text's end.
+char* WriteRoundedFast(char* out, double x, int decimals) {
+    const std::uint64_t whole = RoundedWhole(std::fabs(x), decimals);
     // No minus sign on a value that rounds to zero.
     if (x < 0 && whole != 0) *out++ = '-';
     // Below 10^15 the whole part has at most 13 digits.
@@ -247,6 +251,21 @@ void AppendValue(std::string& out, double x) { AppendRounded(out, x, 2); }
 void AppendPerimeter(std::string& out, double x) { AppendRounded(out, x, 0); }
 
 char* WriteValue(char* out, double x) { return WriteRounded(out, x, 2); }
+
+double ShownValue(double x) {
+    if (!std::isfinite(x) || !(std::fabs(x) < FastMagnitudeLimit)) {
+        std::array<char, MaxValueTextSize> text;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+        const char* end = WriteValue(text.data(), x);
+        return ReadNumber(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+    }
+    const std::uint64_t hundredths = RoundedWhole(std::fabs(x), 2);
+    // "0.00" reads as 0, whatever the sign.
+    if (hundredths == 0) return 0;
+    // Both exact in a double: their quotient is the double nearest the
+    // text's decimal, as reading it gives.
+    const double value = static_cast<double>(hundredths) / 100;
+    return x < 0 ? -value : value;
+}
 
 char* WritePerimeter(char* out, double x) { return WriteRounded(out, x, 0); }
 

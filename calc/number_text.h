@@ -42,6 +42,11 @@ LeadingNumber ReadLeadingNumber(std::string_view text);
 // away from zero; no minus sign on a value that rounds to zero.
 std::string FormatValue(double x);
 
+// What FormatValue's text of x reads back as: ReadNumber(FormatValue(x)),
+// worked out without the text for any value below 10^13. Every input is
+// checked as it is shown, and the batch rounds eight of them a row.
+double ShownValue(double x);
+
 // "#####0": the perimeter in whole millimetres, rounded as FormatValue rounds.
 std::string FormatPerimeter(double x);
 

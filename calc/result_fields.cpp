@@ -15,7 +15,8 @@ std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
 std::string PageRowText(const ResultField& field, const CheckOutcome& outcome) {
     std::string text = field.label + FieldText(field, outcome);
     const bool absent = field.lacks && field.lacks(outcome);
-    if (!absent && std::strcmp(field.unit, PlainNumber) != 0) text.append("  ").append(field.unit);
+    const bool bare = *field.unit == '\0' || std::strcmp(field.unit, PlainNumber) == 0;
+    if (!absent && !bare) text.append("  ").append(field.unit);
     return text;
 }
 
@@ -24,6 +25,12 @@ char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& ou
         const std::size_t n = std::strlen(field.absentText);
         std::memcpy(out, field.absentText, n);
         return out + n;
+    }
+    if (field.format == FieldFormat::Word) {
+        // A word is one of the code's own short names, far within the room.
+        const std::string_view word = field.word(outcome).substr(0, MaxValueTextSize);
+        std::memcpy(out, word.data(), word.size());
+        return out + word.size();
     }
     const double value = field.read(outcome);
     return field.format == FieldFormat::WholeNumber ? WritePerimeter(out, value) : WriteValue(out, value);

@@ -2,13 +2,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "calc/check_outcome.h"
 
 namespace punchcheck {
 
-// How a result is written: "###0.00", or the perimeter's "#####0".
-enum class FieldFormat { TwoDecimals, WholeNumber };
+// How a result is written: "###0.00", the perimeter's "#####0", or a word
+// ("C32/40") that is no number.
+enum class FieldFormat { TwoDecimals, WholeNumber, Word };
 
 // The unit of a result that is a plain number.
 inline constexpr const char* PlainNumber = "factor";
@@ -22,12 +24,12 @@ enum class ResultCheck { Perimeter, Face, Links };
 struct ResultField {
     const char* key;          // the batch's column and JSON key: "Qnet"
     const char* label;        // as the page writes it ahead of the value: "Qnet =  "
-    const char* unit;         // "tons"; PlainNumber for a factor, which the page writes bare
+    const char* unit;         // "tons"; PlainNumber for a factor and "" for a word, which the page writes bare
     const char* description;  // the page's words for it: "Net load on punching perimeter"
     FieldFormat format;
     std::size_t columnWidth;  // the batch table's column, in characters
     // The value from an outcome; only a field known before any stop (the
-    // perimeter) may be read from an outcome that stopped.
+    // perimeter) may be read from an outcome that stopped. Null for a word.
     double (*read)(const CheckOutcome& outcome);
     bool knownBeforeStop = false;
     ResultCheck check = ResultCheck::Perimeter;
@@ -36,7 +38,12 @@ struct ResultField {
     // Null for a result always there.
     bool (*lacks)(const CheckOutcome& outcome) = nullptr;
     const char* absentText = nullptr;
+    // A word's text from an outcome, for FieldFormat::Word alone.
+    std::string_view (*word)(const CheckOutcome& outcome) = nullptr;
 };
+
+// Whether the outcome has no perimeter: the perimeter's field is then empty.
+inline bool LacksPerimeter(const CheckOutcome& outcome) { return !outcome.P.has_value(); }
 
 // The field's value in its format, or its absent text.
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome);

@@ -1,7 +1,9 @@
 // The punching check under every design code on arbitrary records and case
 // indices: whatever the inputs, a passing verdict means the face holds and
 // the resistance is at least the stress, and a verdict carries no result
-// that is not a number nor an infinite perimeter.
+// that is not a number nor an infinite perimeter, nor comes of an input the
+// code uses that is not a positive finite number. A zero or out-of-range
+// stop names what is at fault, and that is at fault.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "calc/case_table.h"
+#include "calc/check_stops.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
 
@@ -24,6 +28,25 @@ void Fail(const char* what) {
 bool ShowsNonNumber(const std::string& text) {
     return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos ||
            text.find("NaN") != std::string::npos || text.find("INF") != std::string::npos;
+}
+
+// Whether the stop names what stopped it, and nothing else: every input
+// it names is one the code uses, and zero for a zero stop or negative or
+// infinite for a range stop; a range stop that names no input names a
+// result no float holds, or the case lies outside the table.
+bool NamesItsFault(const StopCause& cause, const DesignData& d, InputSet used) {
+    if (cause.stop != CheckStop::ZeroValue && cause.stop != CheckStop::OutOfRange) return true;
+    bool named = false;
+    for (const InputRow& row : InputTable) {
+        if (!cause.inputs.Has(row.input)) continue;
+        const float x = row.ValueIn(d);
+        const bool atFault = cause.stop == CheckStop::ZeroValue ? x == 0 : !(x > 0) || std::isinf(x);
+        if (!used.Has(row.input) || !atFault) return false;
+        named = true;
+    }
+    if (cause.stop == CheckStop::ZeroValue) return named && !cause.result;
+    if (cause.result) return !named && !FloatHolds(cause.result->value);
+    return named || d.CaseIdx < 0 || d.CaseIdx >= CaseCount;
 }
 
 }  // namespace
@@ -43,14 +66,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const CodeChoice& choice : CodeChoices) {
         const CheckOutcome outcome = choice.code().Check(d);
-        if (ShowsNonNumber(FormatPerimeter(outcome.P))) Fail("the perimeter box shows a text that is not a number");
+        // A case the code's rules do not cover has no perimeter: its box is empty.
+        if (outcome.P && ShowsNonNumber(FormatPerimeter(*outcome.P))) {
+            Fail("the perimeter box shows a text that is not a number");
+        }
         if (choice.code().Passes(d) != (!outcome.Stopped() && outcome.Results().passes)) {
             Fail("the verdict alone differs from the whole check's");
         }
-        if (outcome.Stopped()) continue;
+        const InputSet used = choice.code().UsedInputs();
+        if (outcome.Stopped()) {
+            if (!NamesItsFault(outcome.Cause(), d, used)) Fail("a stop that does not name what is at fault");
+            continue;
+        }
+        for (const InputRow& row : InputTable) {
+            const float x = row.ValueIn(d);
+            if (used.Has(row.input) && !(x > 0 && std::isfinite(x))) Fail("a verdict on an input out of range");
+        }
 
         const CheckResults& r = outcome.Results();
-        for (float x : {outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc, r.face.P0, r.face.v0, r.face.vmax}) {
+        for (float x : {*outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc, r.face.P0, r.face.v0, r.face.vmax}) {
             if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
         }
         if (r.passes != (r.face.passes && r.perimeterPasses)) Fail("a verdict that is not the face's and the perimeter's");
@@ -71,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!std::isfinite(x)) Fail("a perimeter with a result that is not a number");
             }
         }
+        if (r.en1992 && (r.en1992->strengthClass.empty() || !(r.en1992->fck > 0))) Fail("a verdict with no strength class");
         if (r.en1992 && r.en1992->links) {
             const En1992Links& l = *r.en1992->links;
             for (float x : {l.Asw, l.uout, l.rOut, l.xLast, l.AswMinLeg}) {

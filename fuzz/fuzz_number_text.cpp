@@ -56,6 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string shown = FormatValue(x);
             if (!HasValueForm(shown)) Fail("FormatValue is not ###0.00", shown);
             const double back = ReadNumber(shown);
+            // To the bit: the check takes ShownValue in place of the text.
+            const double asShown = ShownValue(x);
+            if (std::memcmp(&back, &asShown, sizeof back) != 0) {
+                Fail("ShownValue is not what FormatValue's text reads back as", shown);
+            }
             // Half a hundredth, and the rounding of the decimal back to a double.
             const double allowed = 0.005 + std::fabs(x) * 0x1p-52;
             if (std::fabs(back - x) > allowed) Fail("FormatValue does not read back within half a hundredth", shown);

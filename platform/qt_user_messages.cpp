@@ -17,7 +17,7 @@ QString TitleOrApplication(const std::string& title) {
 void QtUserMessages::Inform(const std::string& text, const std::string& title, const std::string& detail) {
     QMessageBox box(QMessageBox::NoIcon, TitleOrApplication(title), QString::fromStdString(text),
                     QMessageBox::Ok, parent_);
-    if (!detail.empty()) box.setDetailedText(QString::fromStdString(detail));
+    if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
     box.exec();
 }
 

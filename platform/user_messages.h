@@ -14,8 +14,9 @@ public:
 
     virtual ~UserMessages() = default;
     // A box with the text, the title and an OK button only. A non-empty
-    // `detail` is offered as the box's detailed text: what went wrong, in
-    // the words of the service that failed, so that the user learns what to fix.
+    // `detail` is the box's informative text, shown under the text: what
+    // went wrong, in the words of the service that failed, or the inputs
+    // at fault, so that the user learns what to fix.
     virtual void Inform(const std::string& text, const std::string& title, const std::string& detail) = 0;
     // A box with OK (the default) and Cancel; true when the answer is OK.
     virtual bool Confirm(const std::string& text, const std::string& title) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "calc/punching_check.h"
 
 namespace punchcheck {
@@ -21,6 +23,13 @@ inline const char* StopMessage(CheckStop stop) {
     return "Value out of range !!";
 }
 inline constexpr const char* StopTitle = "Attention";
+
+// What a stop finds at fault, a line each, for the message's informative
+// text: each input at fault with its symbol, its value and its unit
+// ("W = 0 ton/m2"), or the result that went beyond what a float holds
+// ("u0 = 3.8E+38 mm"). Empty where the stop names nothing (a case the
+// code does not cover, whose message says it all).
+std::string StopNote(const StopCause& cause, const DesignData& inputs);
 
 // The verdict in each view's own words, which differ on purpose: the
 // window's "OK " keeps its trailing blank, the page's line ends in "Not OK",

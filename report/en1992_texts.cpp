@@ -6,6 +6,11 @@
 
 namespace punchcheck {
 
+std::string En1992ConcreteLine(const En1992Detail& detail) {
+    // Every class's fck is a whole number of N/mm2, and is written as one.
+    return std::string(detail.strengthClass) + ", fck = " + ConstantText(detail.fck) + " N/mm2";
+}
+
 std::string En1992FaceLine(const FaceCheck& face) {
     return "Face: vEd,0 = " + FormatValue(face.v0) + (face.passes ? " <= " : " > ") + "vRd,max = " +
            FormatValue(face.vmax) + " N/mm2  " + Verdict(face.passes).batch;

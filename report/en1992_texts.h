@@ -10,6 +10,9 @@ namespace punchcheck {
 // The words of EN 1992-1-1's further checks, for the window's panel and
 // the page.
 
+// The concrete: its strength class and that class's fck, "C32/40, fck = 32 N/mm2".
+std::string En1992ConcreteLine(const En1992Detail& detail);
+
 // "Face: vEd,0 = 2.97 <= vRd,max = 5.28 N/mm2  OK".
 std::string En1992FaceLine(const FaceCheck& face);
 // The line a failed face adds under the page's verdict, so that no page

@@ -12,6 +12,7 @@
 #include "platform/user_messages.h"
 #include "report/case_sketch.h"
 #include "report/check_texts.h"
+#include "report/en1992_texts.h"
 #include "report/further_checks_block.h"
 #include "report/page_text.h"
 
@@ -76,7 +77,7 @@ std::vector<Row> ReportRows(const DesignData& d, const CheckOutcome& outcome) {
                     ""});
     rows.push_back(ResultRow("Qnet", outcome));
     rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
-    rows.push_back({"V = " + FormatValue(r.Qnet) + "/(" + NumText(outcome.P) + "X" + FormatValue(d.d) + ")", ""});
+    rows.push_back({"V = " + FormatValue(r.Qnet) + "/(" + NumText(*outcome.P) + "X" + FormatValue(d.d) + ")", ""});
     rows.push_back(ResultRow("V", outcome));
     rows.push_back(ResultRow("Vc", outcome));
     return rows;
@@ -105,7 +106,7 @@ std::vector<Row> En1992Rows(const DesignData& d, const CheckOutcome& outcome, co
         rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
     }
     rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Characteristic cube strength"});
-    rows.push_back(result("fck"));
+    rows.push_back({En1992ConcreteLine(en), "Strength class reached by Fcu, and its fck"});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Effective depth of slab"});
     rows.push_back(result("u1"));
@@ -117,7 +118,7 @@ std::vector<Row> En1992Rows(const DesignData& d, const CheckOutcome& outcome, co
     rows.push_back(result("rho"));
     rows.push_back(result("k"));
     rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(r.Qnet * en1992::TonToNewtons) + "/(" +
-                        FormatPerimeter(outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
+                        FormatPerimeter(*outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
                     ""});
     rows.push_back(result("vEd"));
     rows.push_back({"vRd,c = max(" + ConstantText(en1992::ShearCoefficient) + "X" + k + "X(" + FormatValue(en.rho) +

@@ -98,11 +98,12 @@ bool CheckFiles::OpenFile(const QString& path) {
     }
     form_.Load(check);
     SetFile(path);
-    // The boxes show two decimals, and the record holds what they show: a
-    // value the file gives more finely has changed, and says so.
+    // The record holds floats, and the boxes show two decimals of them: a
+    // value the file gives more finely than either has changed (17.456 to
+    // 17.46, 1e-300 to 0, 123456789012 to 123456790528), and says so.
     if (!(form_.CurrentCheck() == check)) {
         MarkModified();
-        emit noteChanged(QString("Values of \"%1\" were rounded to two decimals as the window shows them; "
+        emit noteChanged(QString("Values of \"%1\" were rounded as the window holds and shows them (two decimals); "
                                  "the file keeps its own until it is saved.").arg(Named(path)));
     }
     return true;

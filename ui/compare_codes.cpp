@@ -39,7 +39,7 @@ QStringList Column(const DesignCode& code, const DesignData& inputs) {
         links += QString(", %1 %2 cm2").arg(r.en1992 ? "Asw" : "Asv", QString::fromStdString(FormatValue(area)));
     }
     const std::optional<float> depth = FindPassingSizes(code, inputs).d;
-    return {QString::fromStdString(FormatPerimeter(outcome.P)), QString::fromStdString(FormatValue(r.V)),
+    return {QString::fromStdString(FormatPerimeter(*outcome.P)), QString::fromStdString(FormatValue(r.V)),
             QString::fromStdString(FormatValue(r.Vc)), face, Verdict(r.passes).batch, links,
             depth ? QString::fromStdString(FormatValue(*depth)) : QString("none")};
 }

@@ -6,8 +6,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "calc/case_table.h"
 #include "calc/en1992.h"
+#include "calc/input_table.h"
 #include "calc/passing_sizes.h"
 #include "calc/bs8110.h"
 #include "calc/punching_check.h"
@@ -95,6 +98,28 @@ QString ResultsTable(const DesignCode& code) {
         .arg(rows);
 }
 
+// The stops before any verdict, as the code makes them: its zero stop
+// tests only the inputs it uses.
+QString Stops(const DesignCode& code) {
+    QStringList unused;
+    for (const InputRow& row : InputTable) {
+        if (code.WhyUnused(row.input) != nullptr) unused << row.label;
+    }
+    const QString tested = unused.isEmpty()
+                               ? QString("any input")
+                               : QString("any input but %1, which this code does not use,").arg(unused.join(", "));
+    return QString(
+               "<h3>Stops</h3>\n"
+               "<p>A zero in %1 stops the check with \"%2\". A negative input, or any input or result the "
+               "check uses that is not a number or lies beyond %3 (the largest number a float holds, as the "
+               "program keeps its values), stops it with \"%4\" before any verdict: perimeters, areas, loads, "
+               "stresses and links alike. Earlier versions could give a verdict beside a result no float "
+               "holds. Each message names what is at fault with its value and unit: every input that stopped "
+               "the check (\"W = 0 ton/m2\"), or the result that went out of range.</p>\n")
+        .arg(tested, StopMessage(CheckStop::ZeroValue), QString::number(std::numeric_limits<float>::max(), 'g', 8),
+             StopMessage(CheckStop::OutOfRange));
+}
+
 // The stress at the face, the further perimeters and their links, and
 // the least depth and steel that pass.
 QString FurtherRules() {
@@ -132,22 +157,37 @@ QString FurtherRules() {
              Number(DepthSteps * DepthStep), Number(SteelStep), Number(MaxSteelRatio));
 }
 
+// How every code takes the inputs: as the boxes show them.
+QString InputsRule() {
+    return "<h3>Inputs as shown</h3>\n"
+           "<p>Every input is checked as its box shows it, rounded to two decimals: 17.456 is checked as "
+           "17.46, and 0.004 as 0.00, which stops the check. The window, punchcheck-batch and an opened "
+           "check all do so, so that the verdict belongs to the inputs on screen and on the page, and a "
+           "second Calc gives the same one. Earlier versions checked the values as typed and then showed "
+           "them rounded: a page could show inputs that pass beside Not OK.</p>\n";
+}
+
 // EN 1992-1-1's rules, under the national choices given.
 QString En1992Basis(const en1992::NationalChoices& choices) {
     using namespace en1992;
     QStringList classes;
-    for (const StrengthClass& c : StrengthClasses) classes << QString("C%1/%2").arg(c.fck).arg(c.cube);
+    for (const StrengthClass& c : StrengthClasses) classes << c.name;
     const bool uk = choices.maxFck < 1e9;
     return QString(
                "<h2>Design basis: %1</h2>\n"
                "<p>The check of one column for punching shear to EN 1992-1-1%2, in the window's inputs and "
                "units.</p>\n"
                "<h3>Concrete</h3>\n"
-               "<p>The Fcu box is the cube strength; fck comes from it through the strength classes (%3), "
-               "linearly between two classes. A cube strength below %4 or above %5 N/mm2 stops the check.</p>\n"
+               "<p>The Fcu box is the cube strength. It belongs to the highest strength class whose cube "
+               "strength it reaches, and fck is that class's, with no step between two classes: a cube strength "
+               "of 35 is C28/35, fck 28, where earlier versions took a value between two classes that could lie "
+               "on the unsafe side. The classes are EN 206's with BS 8500's C28/35 and C32/40 (%3). A cube "
+               "strength below %4 or above %5 N/mm2 stops the check. The window's further checks, the page and "
+               "the batch name the class.</p>\n"
                "<h3>Load, depth and steel</h3>\n"
                "<p>VEd = Q &middot; 10 kN. No slab load is taken off, which is conservative and differs from the "
-               "BS 8110 check. d is the effective depth in both directions, and &rho;l = As / (100 d) with As in "
+               "BS 8110 check: W enters no formula, so a zero W does not stop the check, and the window greys "
+               "its box. d is the effective depth in both directions, and &rho;l = As / (100 d) with As in "
                "cm2/m, the same both ways, taken as at most %6. &beta; = 1 unless the case factor is ticked; then "
                "%7 for an interior column (case 1), %8 at an edge (cases 2, 3, 10, 11) and %9 at a corner "
                "(case 4).</p>\n"
@@ -198,8 +238,10 @@ QImage DesignBasisPicture(int caseIdx) {
 }
 
 QString DesignBasisHtml(const CodeChoice& choice) {
-    if (&choice.code() == &En1992()) return En1992Basis(en1992::Recommended) + ResultsTable(En1992());
-    if (&choice.code() == &En1992Uk()) return En1992Basis(en1992::UnitedKingdom) + ResultsTable(En1992Uk());
+    if (&choice.code() == &En1992()) return En1992Basis(en1992::Recommended) + Stops(En1992()) + InputsRule() + ResultsTable(En1992());
+    if (&choice.code() == &En1992Uk()) {
+        return En1992Basis(en1992::UnitedKingdom) + Stops(En1992Uk()) + InputsRule() + ResultsTable(En1992Uk());
+    }
     return QString(
                "<h2>Design basis</h2>\n"
                "<p>The check of one column for punching shear through a slab without shear reinforcement, "
@@ -240,7 +282,8 @@ QString DesignBasisHtml(const CodeChoice& choice) {
         .arg(Number(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor))
         .arg(Number(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor))
         .arg(Number(bs8110::MaxFcu), Number(bs8110::MaxSteelRatio), Number(bs8110::MinSizeTerm), CaseRows())
-        .arg(Verdict(true).batch, Verdict(false).batch, ResultsTable(Bs8110()), FurtherRules(), NearEdgeRules());
+        .arg(Verdict(true).batch, Verdict(false).batch, ResultsTable(Bs8110()), Stops(Bs8110()) + InputsRule() + FurtherRules(),
+             NearEdgeRules());
 }
 
 QDialog* ShowDesignBasis(QWidget* parent, const CodeChoice& choice) {

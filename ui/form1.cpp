@@ -85,19 +85,38 @@ NumberReading ReadBox(const QString& text) {
     return ReadNumberPart(pointed.toStdString());
 }
 
+// Each input's box, the label that names it and the label of its unit.
+struct InputControls {
+    Input input;
+    const char* box;
+    const char* label;
+    const char* unit;
+};
+constexpr InputControls InputBoxes[] = {
+    {Input::Fy, "FyBox", "FyLbl", "FyUnitLbl"}, {Input::Fcu, "FcuBox", "FcuLbl", "FcuUnitLbl"},
+    {Input::W, "ULbox", "WLbl", "WUnitLbl"},    {Input::Q, "UnBox", "QLbl", "QUnitLbl"},
+    {Input::d, "dBox", "dLbl", "dUnitLbl"},     {Input::As, "Asbox", "AsLbl", "AsUnitLbl"},
+    {Input::a, "abox", "Label7", "aUnitLbl"},   {Input::b, "bbox", "Label10", "Label14"},
+};
+
+// The properties of a box: whether its text was not read whole, and why
+// the chosen code does not use its input (its tooltip whenever the box
+// has no reading to tell of).
+const char* const Marked = "notReadWhole";
+const char* const UnusedNote = "unusedNote";
+
 // A box whose text was not read whole says so: a tinted background and
 // the value that was read as its tooltip.
 void MarkReading(QLineEdit* box, const NumberReading& reading) {
     // A box read whole that carries no mark is left alone: a new palette
     // would restyle and repaint it on every refresh.
-    const char* const Marked = "notReadWhole";
     if (reading.whole && !box->property(Marked).toBool()) return;
     box->setProperty(Marked, !reading.whole);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, reading.whole ? QApplication::palette().color(QPalette::Base)
                                                    : QColor(255, 215, 200));
     box->setPalette(palette);
-    box->setToolTip(reading.whole ? QString()
+    box->setToolTip(reading.whole ? box->property(UnusedNote).toString()
                                   : QString("Read as %1").arg(QString::number(reading.value, 'g', 7)));
 }
 
@@ -124,6 +143,7 @@ Form1::Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent)
 
     BuildControls();
     ConnectEvents();
+    ShowUsedInputs();
 
     // Loading: the record has its start values; the first check waits for
     // the window to become active.
@@ -298,18 +318,17 @@ std::optional<CheckResults> Form1::shownResults() const {
     return shown_->Results();
 }
 
-// The code's result in a result box: a field known before any stop from
-// this check, any other from the last check that reached its verdict (none
-// before the first: the box shows zero).
+// The code's result in a result box. A check that stopped empties every
+// box but those of the results known before a stop (the perimeter, where
+// the code gives one): the results of an earlier check beside the new
+// perimeter would read as this one's.
 std::string Form1::ResultText(const char* key, const CheckOutcome& outcome) const {
     const ResultField& field = *FieldOf(Bs8110(), key);
-    if (field.knownBeforeStop) return FieldText(field, outcome);
-    return FieldText(field, shown_.value_or(CheckOutcome(0, CheckResults{})));
+    if (outcome.Stopped() && !field.knownBeforeStop) return {};
+    return FieldText(field, outcome);
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
-    data_ = InputsAsShown(data_);
-    if (!outcome.Stopped()) shown_ = outcome;
     const std::pair<const char*, std::string> texts[] = {
         {"ComentBox", data_.Comment},
         {"QnetBox", ResultText("Qnet", outcome)},
@@ -378,7 +397,25 @@ void Form1::ShowCodeWords() {
 void Form1::SetCode(const CodeChoice& choice) {
     code_ = &choice;
     ShowCodeWords();
+    ShowUsedInputs();
     emit codeChanged(choice);
+}
+
+void Form1::ShowUsedInputs() {
+    // An input the code leaves out keeps its value, greyed, and says why.
+    for (const InputControls& controls : InputBoxes) {
+        const char* why = code_->code().WhyUnused(controls.input);
+        const QString note = why != nullptr ? QString(why) : QString();
+        auto* box = Control<QLineEdit>(controls.box);
+        box->setProperty(UnusedNote, note);
+        if (!box->property(Marked).toBool()) box->setToolTip(note);
+        box->setAccessibleDescription(note);
+        box->setEnabled(why == nullptr);
+        for (const char* label : {controls.label, controls.unit}) {
+            controls_.value(label)->setEnabled(why == nullptr);
+            controls_.value(label)->setToolTip(note);
+        }
+    }
 }
 
 void Form1::ChooseCode(const CodeChoice& choice) {
@@ -390,16 +427,21 @@ void Form1::ChooseCode(const CodeChoice& choice) {
 
 CheckOutcome Form1::Check() {
     data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
+    // The inputs as their boxes will show them, so that a second check of
+    // what the boxes show gives the same verdict.
+    data_ = InputsAsShown(data_);
     CheckOutcome outcome = code_->code().Check(data_);
-    WriteBox(Control<QLineEdit>("Pbox"), ResultText("P", outcome));
+    // The boxes first: a stop's results are gone before its message says why.
+    if (outcome.Stopped()) shown_.reset();
+    else shown_ = outcome;
+    ShowResults(outcome);
     if (outcome.Stopped()) {
         ClearVerdict();
-        messages_.Inform(StopMessage(outcome.Stop()), StopTitle, "");
+        messages_.Inform(StopMessage(outcome.Stop()), StopTitle, StopNote(outcome.Cause(), data_));
     } else {
         sizes_ = FindPassingSizes(code_->code(), data_);
         ShowVerdict(outcome);
     }
-    ShowResults(outcome);
     return outcome;
 }
 

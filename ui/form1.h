@@ -40,8 +40,9 @@ public:
     // The design code the window checks to; choosing one checks again.
     const punchcheck::CodeChoice& code() const { return *code_; }
     void ChooseCode(const punchcheck::CodeChoice& choice);
-    // The results on screen: those of the last check that reached its
-    // verdict (a stop leaves them as they were), none before the first.
+    // The results on screen: those of the last check, where it reached its
+    // verdict; none after a stop, which empties their boxes, or before the
+    // first check.
     std::optional<punchcheck::CheckResults> shownResults() const;
 
     // Writes a page of the inputs, their check's results and the least
@@ -82,12 +83,13 @@ private:
     void ConnectEvents();
     void ConnectInput(const char* name, const Reader& reader);
 
-    // The check and what the user sees of it: the perimeter, then either
-    // the stop's message box or the verdict, then the boxes written back.
+    // The check and what the user sees of it. The inputs are first rounded
+    // as their boxes show them (two decimals) and checked so; then the
+    // boxes, and the verdict, or for a stop the boxes emptied of every
+    // result but the perimeter and the stop's message box.
     punchcheck::CheckOutcome Check();
-    // Outcome and inputs to boxes. Every input is shown with two decimals
-    // and the inputs take the rounded values, so that afterwards they are
-    // exactly what the boxes show; a stop leaves the results as they were.
+    // Outcome and inputs to boxes, every input with two decimals: exactly
+    // the values the record holds.
     void ShowResults(const punchcheck::CheckOutcome& outcome);
     std::string ResultText(const char* key, const punchcheck::CheckOutcome& outcome) const;
     // Case picture and caption.
@@ -95,6 +97,8 @@ private:
     // The result labels and the case factor's caption of the chosen code.
     void ShowCodeWords();
     void SetCode(const punchcheck::CodeChoice& choice);
+    // Greys the inputs the chosen code does not use, each saying why.
+    void ShowUsedInputs();
     void ShowVerdict(const punchcheck::CheckOutcome& outcome);
     void ClearVerdict();
     void FirstCheck();
@@ -111,7 +115,7 @@ private:
     T* Control(const char* name) const;
 
     punchcheck::DesignData data_;
-    // The last check that reached its verdict: the results on screen.
+    // The last check, where it reached its verdict: the results on screen.
     std::optional<punchcheck::CheckOutcome> shown_;
     // The least depth and steel that pass, for the last check's inputs.
     punchcheck::PassingSizes sizes_;

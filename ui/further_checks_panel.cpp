@@ -66,6 +66,7 @@ bool SetShown(QWidget& widget, bool shown) {
 
 FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     : QFrame(parent),
+      concrete_(PanelLabel(this, "ConcreteLbl", "Concrete strength class")),
       face_(PanelLabel(this, "FaceLbl", "Stress at the column face")),
       table_(new QTableWidget(0, 5, this)),
       summary_(PanelLabel(this, "LinksLbl", "Shear links")),
@@ -87,6 +88,8 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
+    concrete_->hide();
+    layout->addWidget(concrete_);
     layout->addWidget(face_);
     layout->addWidget(table_, 1);
     layout->addWidget(summary_);
@@ -99,9 +102,11 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckResults& resu
     const float d = inputs.d;
     // The room the emptied lines kept is given back: each line takes the
     // height of its new text, most often the one it had.
-    for (QLabel* line : {face_, summary_, passing_}) line->setMinimumHeight(0);
+    for (QLabel* line : {concrete_, face_, summary_, passing_}) line->setMinimumHeight(0);
     bool rows = false;
     std::string summary;
+    // Only a code that takes its concrete from strength classes names one.
+    SetShown(*concrete_, results.en1992.has_value());
     if (results.en1992) {
         // EN 1992-1-1 checks one control perimeter: no list of them.
         rows |= SetRowCount(*table_, 0);
@@ -123,6 +128,7 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckResults& resu
         if (LinksOf(results) == LinkNeed::Needed) summary.append("\n").append(LinkLayoutLine(d)).append(".");
     }
     const std::array<bool, LineCount> rewritten{
+        SetLine(*concrete_, results.en1992 ? En1992ConcreteLine(*results.en1992) : std::string()),
         SetLine(*face_, results.en1992 ? En1992FaceLine(results.face) : FaceLine(results.face)),
         SetLine(*summary_, summary),
         SetLine(*passing_, PassingSizesLine(sizes)),
@@ -136,7 +142,7 @@ void FurtherChecksPanel::Clear() {
     // Every text goes, but the lines keep their height and the table its
     // rows, emptied: the panel does not move, and the next check, which
     // most often lists as many perimeters, writes only the texts.
-    for (QLabel* line : {face_, summary_, passing_}) {
+    for (QLabel* line : {concrete_, face_, summary_, passing_}) {
         line->setMinimumHeight(line->height());
         line->clear();
     }
@@ -144,7 +150,7 @@ void FurtherChecksPanel::Clear() {
         for (int column = 0; column < table_->columnCount(); ++column) SetCell(*table_, row, column, {});
     }
     empty_ = true;
-    Settle({true, true, true}, false);
+    Settle({true, true, true, true}, false);
 }
 
 void FurtherChecksPanel::Settle(const std::array<bool, LineCount>& rewritten, bool rows) {
@@ -155,7 +161,7 @@ void FurtherChecksPanel::Settle(const std::array<bool, LineCount>& rewritten, bo
     // or resized, which a selectable label lays out in its paint and then
     // asks to be painted again. What did not change is left alone: each of
     // these repaints what it touches.
-    const std::array<QLabel*, LineCount> lines{face_, summary_, passing_};
+    const std::array<QLabel*, LineCount> lines{concrete_, face_, summary_, passing_};
     std::array<QSize, LineCount> sizes;
     for (std::size_t i = 0; i < LineCount; ++i) sizes[i] = lines[i]->size();
     if (rows) {

@@ -15,9 +15,10 @@ class QTableWidget;
 namespace punchcheck {
 
 // The checks beyond the first perimeter, right of the window's own layout:
-// the face line, the table of perimeters with the links each needs, which
-// of them the perimeter all round governs and what the list means, and the
-// least depth and steel that pass. It follows the
+// the concrete's strength class where the code takes one, the face line,
+// the table of perimeters with the links each needs, which of them the
+// perimeter all round governs and what the list means, and the least depth
+// and steel that pass. It follows the
 // verdict: filled when a check reaches one, empty whenever the verdict is
 // (emptied in place: its lines keep their height and the table its rows).
 class FurtherChecksPanel : public QFrame {
@@ -33,12 +34,13 @@ public:
     static constexpr int PanelWidth = 430;
 
 private:
-    static constexpr std::size_t LineCount = 3;
+    static constexpr std::size_t LineCount = 4;
     // Lays out now what the new contents move: `rewritten` says which of
-    // the face, links and passing lines were written, `rows` whether the
-    // table's rows changed.
+    // the concrete, face, links and passing lines were written, `rows`
+    // whether the table's rows changed.
     void Settle(const std::array<bool, LineCount>& rewritten, bool rows);
 
+    QLabel* concrete_;  // the strength class, where the code takes one
     QLabel* face_;
     QTableWidget* table_;
     QLabel* summary_;

@@ -147,14 +147,15 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
         const QString path = QString("inputs.") + field.name;
         const double value = read.Number(inputs, field.name, path);
         // The window holds floats: a value beyond them would show as inf
-        // and be saved back as something else.
-        const float held = static_cast<float>(value);
-        if (read.problem.isEmpty() && !std::isfinite(held)) {
+        // and be saved back as something else. One a float holds less
+        // finely (1e-300 as 0, 123456789012 as 123456790528) is kept as the
+        // file gives it, so that the window can tell it changed.
+        if (read.problem.isEmpty() && !std::isfinite(static_cast<float>(value))) {
             read.problem = "the value of " + Quoted(path) + " is " + QString::number(value) +
                            ", beyond what the window holds (" + FloatText(std::numeric_limits<float>::max()) + ")";
         }
         if (read.problem.isEmpty() && value < 0) read.problem = "the value of " + Quoted(path) + " is negative";
-        check.*field.value = held;
+        check.*field.value = value;
     }
     const double caseNumber = read.Number(root, "case", "case");
     if (read.problem.isEmpty() && !(caseNumber >= 1 && caseNumber <= punchcheck::CaseCount &&
@@ -188,14 +189,14 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
 SavedCheck SavedCheckOf(const punchcheck::DesignData& data) {
     SavedCheck check;
     check.comment = QString::fromStdString(data.Comment);
-    check.Fy = data.Fy;
-    check.Fcu = data.Fcu;
-    check.W = data.W;
-    check.Q = data.Q;
-    check.d = data.d;
-    check.As = data.As;
-    check.a = data.a;
-    check.b = data.b;
+    check.Fy = AsWritten(data.Fy);
+    check.Fcu = AsWritten(data.Fcu);
+    check.W = AsWritten(data.W);
+    check.Q = AsWritten(data.Q);
+    check.d = AsWritten(data.d);
+    check.As = AsWritten(data.As);
+    check.a = AsWritten(data.a);
+    check.b = AsWritten(data.b);
     check.caseNumber = data.CaseIdx + 1;
     check.circular = data.Circular;
     check.caseFactor = data.caseFactor;

@@ -35,9 +35,10 @@ struct SavedCheck {
     bool operator==(const SavedCheck&) const = default;
 };
 
-// What a saved check keeps of the inputs: the comment, the values, the case,
-// the section and the case factor's tick, with b the rectangular side. The
-// bar counts live in the window's boxes; the caller adds them.
+// What a saved check keeps of the inputs: the comment, the values as the
+// file writes them (each float's shortest text), the case, the section and
+// the case factor's tick, with b the rectangular side. The bar counts live
+// in the window's boxes; the caller adds them.
 SavedCheck SavedCheckOf(const punchcheck::DesignData& data);
 
 inline constexpr int SavedCheckVersion = 1;
@@ -52,9 +53,10 @@ extern const std::array<const char*, 8> SavedBarNames;
 
 QByteArray SavedCheckJson(const SavedCheck& check);
 // The check in `json`; throws Failure with the first thing wrong with it. Each
-// input comes back as the float the window holds; a value no float holds,
-// a text longer than a box holds, or a file of another program is refused,
-// never changed on the way in.
+// input comes back as the file gives it, for the window to round as it
+// holds and shows it and to mark the check changed where that changes it;
+// a value beyond every float, a text longer than a box holds, or a file of
+// another program is refused, never changed on the way in.
 SavedCheck ParseSavedCheck(const QByteArray& json);
 
 // Writes the file whole (a WholeFile), so that a failed save leaves an

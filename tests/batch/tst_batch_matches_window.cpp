@@ -13,8 +13,11 @@
 
 #include "batch/batch_run.h"
 #include "fake_user_messages.h"
+#include "fine_inputs.h"
 #include "recording_printer.h"
+#include "calc/bs8110.h"
 #include "calc/code_choices.h"
+#include "calc/en1992.h"
 #include "calc/number_text.h"
 #include "report/check_texts.h"
 #include "report/further_check_texts.h"
@@ -30,9 +33,17 @@ struct Inputs {
     bool circular, factor;
 };
 
+// A seeded random column with every input finer than its box shows.
+Inputs FineRow(QRandomGenerator& random, const QString& id) {
+    const FineColumn c = RandomFineColumn(random);
+    return {id, c.Fcu, c.Fy, c.W, c.Q, c.d, c.As, c.a, c.b, c.caseNumber, c.circular, c.factor};
+}
+
 // Every case, rectangular and circular, with and without the factor, and
 // inputs that vary from row to row; then small columns with heavy loads on
-// deep, well reinforced slabs, whose faces fail.
+// deep, well reinforced slabs, whose faces fail; then random columns typed
+// with three or four decimals, which the window and the batch both check
+// as shown, with two.
 QList<Inputs> Rows() {
     QList<Inputs> rows;
     for (int caseNumber = 1; caseNumber <= 11; ++caseNumber) {
@@ -48,6 +59,8 @@ QList<Inputs> Rows() {
         rows.append({QString("F%1").arg(caseNumber), "25", "420", "2", "100", "30", "90", "20", "20", caseNumber, false,
                       caseNumber == 4});
     }
+    QRandomGenerator random(29);
+    for (int i = 1; i <= 30; ++i) rows.append(FineRow(random, QString("R%1").arg(i)));
     return rows;
 }
 
@@ -301,7 +314,8 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
 }
 
 // Typed values with more than two decimals: the window's page shows them as
-// its boxes do after the check, and the batch's page must be the same page.
+// its boxes do after the check, beside the results of what it shows, and
+// the batch's page must be the same page.
 void BatchMatchesWindowTest::samePageAsTheWindow_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("row");  // ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor
@@ -315,6 +329,20 @@ void BatchMatchesWindowTest::samePageAsTheWindow_data() {
     }
     // BS 8110 alone covers openings.
     QTest::newRow("bs8110, circular, opening") << "bs8110" << "C3,30,420,2,30.999,18.888,6,50.505,,6,yes,yes";
+    // Checked as typed, this column was NOT OK beside inputs that pass.
+    QTest::newRow("bs8110, Q 32.975 and d 17.456") << "bs8110" << "C5,30,420,2,32.975,17.456,5,40,20,1,no,no";
+    QRandomGenerator random(2026);
+    for (const CodeChoice& choice : CodeChoices) {
+        for (int i = 1; i <= 3; ++i) {
+            const Inputs r = FineRow(random, QString("R%1").arg(i));
+            // Only a column that reaches a verdict has a page.
+            if (&choice.code() != &Bs8110() && !en1992::Covers(r.caseNumber - 1, r.circular)) continue;
+            const QString row = QStringList{r.id, r.Fcu, r.Fy, r.W, r.Q, r.d, r.As, r.a, r.circular ? "" : r.b,
+                                            QString::number(r.caseNumber), r.circular ? "yes" : "no",
+                                            r.factor ? "yes" : "no"}.join(',');
+            QTest::addRow("%s, random %d", choice.key, i) << choice.key << row;
+        }
+    }
 }
 
 void BatchMatchesWindowTest::samePageAsTheWindow() {
@@ -356,6 +384,12 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
 
     QVERIFY(!windowPage.calls.isEmpty());
     QCOMPARE(batchPage.calls, windowPage.calls);
+    // Printed again from the boxes as they now show the inputs: the same
+    // page, since the first was checked on what they show.
+    const QStringList first = windowPage.calls;
+    windowPage.calls.clear();
+    QTest::mouseClick(form.findChild<QPushButton*>("PrintBt"), Qt::LeftButton);
+    QCOMPARE(windowPage.calls, first);
 }
 
 QTEST_MAIN(BatchMatchesWindowTest)

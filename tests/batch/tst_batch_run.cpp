@@ -15,6 +15,7 @@
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
 #include "batch/text_encoding.h"
+#include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "recording_printer.h"
 #include "report/check_texts.h"
@@ -150,6 +151,8 @@ private slots:
     void en1992Columns();
     void en1992Json_data();
     void en1992Json();
+    void rowsAreCheckedAsTheirPagesShowThem_data();
+    void rowsAreCheckedAsTheirPagesShowThem();
     void passingSizesAreTheLeastThatPass_data();
     void passingSizesAreTheLeastThatPass();
     void everyRowAccountedFor_data();
@@ -462,14 +465,14 @@ void BatchRunTest::en1992Columns_data() {
     QTest::addColumn<bool>("design");
     QTest::addColumn<QString>("head");
     QTest::addColumn<QString>("links");  // how the line of "Links" begins
-    const QString head = "ID,Case,code,fck,beta,u1,vEd,vRdc,k,rho,u0,v0,vmax,face,links,Asw,uout,r_out,x_last,"
+    const QString head = "ID,Case,code,class,fck,beta,u1,vEd,vRdc,k,rho,u0,v0,vmax,face,links,Asw,uout,r_out,x_last,"
                          "Asw_min_leg,";
     QTest::newRow("en1992") << "en1992" << false << head + "status,reason"
-                            << "Links,1,en1992,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
+                            << "Links,1,en1992,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
     QTest::newRow("en1992-uk") << "en1992-uk" << false << head + "status,reason"
-                               << "Links,1,en1992-uk,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,4.50,OK,not permitted,";
+                               << "Links,1,en1992-uk,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,4.50,OK,not permitted,";
     QTest::newRow("en1992, --design") << "en1992" << true << head + "d_pass,As_pass,status,reason"
-                                      << "Links,1,en1992,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
+                                      << "Links,1,en1992,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
 }
 
 void BatchRunTest::en1992Columns() {
@@ -489,7 +492,7 @@ void BatchRunTest::en1992Columns() {
     QCOMPARE(lines[0], head);
     QVERIFY2(lines[2].startsWith(links), qPrintable(lines[2]));
     // Every value of the links, permitted or not.
-    QCOMPARE(lines[2].split(',').mid(15, 5).filter(QRegularExpression("^\\d+(\\.\\d\\d)?$")).size(), 5);
+    QCOMPARE(lines[2].split(',').mid(16, 5).filter(QRegularExpression("^\\d+(\\.\\d\\d)?$")).size(), 5);
     const QString rejected = "Opening,7," + code + QString(",").repeated(head.count(',') - 3) + "rejected,\"line 6: "
                              "column \"\"Opening\"\": " + StopMessage(CheckStop::CaseNotCovered) + "\"";
     QCOMPARE(lines[5], rejected);
@@ -501,7 +504,7 @@ void BatchRunTest::en1992Columns() {
     const QStringList table = RunWith(FurtherChecks + opening, options).out.split('\n');
     QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts),
              head.split(',').mid(0, head.count(',') - 1) + QStringList{"Verdict"});
-    QCOMPARE(table[2].split(QRegularExpression("  +")).mid(0, 15).join(','), links.chopped(1));
+    QCOMPARE(table[2].split(QRegularExpression("  +")).mid(0, 16).join(','), links.chopped(1));
 }
 
 // An EN 1992-1-1 row in the JSON holds the code's keys and no others: its
@@ -527,9 +530,15 @@ void BatchRunTest::en1992Json() {
     const QJsonArray columns = doc["columns"].toArray();
     QCOMPARE(columns.size(), 5);
     const QString sizes = design ? "As_pass " : "";
-    const QString checked = sizes + "Case ID beta code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc";
+    const QString checked =
+        sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc";
     for (const int row : {0, 1, 2, 3}) QCOMPARE(Keys(columns[row]), checked);
-    QCOMPARE(Keys(columns[4]), sizes + "Case ID beta code " + (design ? "d_pass " : "") + "fck k reason rho status u1 vEd vRdc");
+    QCOMPARE(Keys(columns[4]),
+             sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "fck k reason rho status u1 vEd vRdc");
+    // The strength class is a word beside its fck; a rejected row has none.
+    QCOMPARE(columns[2]["class"].toString(), QString("C25/30"));
+    QCOMPARE(columns[2]["fck"].toDouble(), 25.0);
+    QVERIFY(columns[4]["class"].isNull());
     for (const QJsonValue& row : columns) QCOMPARE(row["code"].toString(), code);
     QCOMPARE(Keys(columns[0]["face"]), QString("status u0 v0 vmax"));
     QVERIFY(columns[0]["links"].isNull());
@@ -564,6 +573,43 @@ void BatchRunTest::en1992Json() {
         units["As_pass"] = "cm2/m";
     }
     QCOMPARE(doc["units"].toObject(), units);
+}
+
+void BatchRunTest::rowsAreCheckedAsTheirPagesShowThem_data() {
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("shown");  // the row with two decimals, as its page and the window show it
+    // Checked as typed, NOT OK with V 0.55; as shown, OK with V 0.54.
+    QTest::newRow("Q 32.975 and d 17.456") << QByteArray("C5,1,30,420,2,32.975,17.456,5,40,20,no,no")
+                                           << QByteArray("C5,1,30,420,2,32.97,17.46,5,40,20,no,no");
+    // 40.125 is a float's exact half: away from zero, as FormatValue rounds.
+    QTest::newRow("every input finer, an edge column with the factor")
+        << QByteArray("C6,2,30.004,420.005,2.499,40.125,20.001,7.555,45.678,30.333,no,yes")
+        << QByteArray("C6,2,30.00,420.01,2.50,40.13,20.00,7.55,45.68,30.33,no,yes");
+    QTest::newRow("a circular column") << QByteArray("C7,1,35.555,460,1.875,60.555,19.999,8.125,45.505,,yes,yes")
+                                       << QByteArray("C7,1,35.56,460,1.88,60.56,20.00,8.13,45.51,,yes,yes");
+    // Finer than the page shows, it is the 0.00 shown: the zero stop.
+    QTest::newRow("a load of 0.004") << QByteArray("C8,1,30,420,2,0.004,17,5,40,20,no,no")
+                                     << QByteArray("C8,1,30,420,2,0,17,5,40,20,no,no");
+}
+
+// Every output, with the least sizes that pass, is that of the inputs as
+// the row's page prints them, under every code.
+void BatchRunTest::rowsAreCheckedAsTheirPagesShowThem() {
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, shown);
+    for (const CodeChoice& choice : CodeChoices) {
+        for (const OutputFormat format : {OutputFormat::Table, OutputFormat::Csv, OutputFormat::Json}) {
+            BatchOptions options;
+            options.format = format;
+            options.code = &choice;
+            options.passingSizes = true;
+            const Run fine = RunWith(Header + typed + "\n", options);
+            const Run asShown = RunWith(Header + shown + "\n", options);
+            QCOMPARE(fine.out, asShown.out);
+            QCOMPARE(fine.err, asShown.err);
+            QCOMPARE(fine.status, asShown.status);
+        }
+    }
 }
 
 void BatchRunTest::passingSizesAreTheLeastThatPass_data() {

@@ -128,35 +128,46 @@ void En1992Test::perimetersOfEachCase() {
     // The distance at which the perimeter is u1 long is 2d.
     QVERIFY(std::abs(DistanceOfPerimeter(column, u1) - 2 * 17) < 1e-9);
     const CheckOutcome outcome = En1992().Check(column);
-    QCOMPARE(outcome.P, static_cast<float>(10 * u1));
+    QCOMPARE(outcome.P, std::optional(static_cast<float>(10 * u1)));
     QCOMPARE(outcome.Results().face.P0, static_cast<float>(10 * u0));
 }
 
+// A cube strength belongs to the highest class whose cube strength it
+// reaches: no value between two classes, which lay on the unsafe side.
 void En1992Test::strengthClasses_data() {
-    QTest::addColumn<double>("cube");
-    QTest::addColumn<double>("fck");  // -1: outside the classes
-    QTest::newRow("the lowest class") << 15.0 << 12.0;
-    QTest::newRow("the highest class") << 105.0 << 90.0;
-    QTest::newRow("C30/37") << 37.0 << 30.0;
-    QTest::newRow("halfway between C30/37 and C35/45") << 41.0 << 32.5;
-    QTest::newRow("between C55/67 and C60/75") << 70.0 << 55 + 5 * 3.0 / 8;
-    QTest::newRow("below the lowest") << 14.99 << -1.0;
-    QTest::newRow("above the highest") << 105.01 << -1.0;
+    QTest::addColumn<float>("cube");
+    QTest::addColumn<QString>("strengthClass");  // empty: outside the classes, the check stops
+    QTest::addColumn<double>("fck");
+    QTest::newRow("just below the lowest class") << 14.99f << "" << 0.0;
+    QTest::newRow("the lowest class, C12/15") << 15.f << "C12/15" << 12.0;
+    QTest::newRow("just below C28/35: still C25/30") << 34.99f << "C25/30" << 25.0;
+    QTest::newRow("C28/35, BS 8500's, not 28.57") << 35.f << "C28/35" << 28.0;
+    QTest::newRow("C32/40, BS 8500's, not 31.88") << 40.f << "C32/40" << 32.0;
+    QTest::newRow("just below the highest: C80/95") << 104.99f << "C80/95" << 80.0;
+    QTest::newRow("the highest class, C90/105") << 105.f << "C90/105" << 90.0;
+    QTest::newRow("just above the highest class") << 105.01f << "" << 0.0;
 }
 
 void En1992Test::strengthClasses() {
-    QFETCH(double, cube);
+    QFETCH(float, cube);
+    QFETCH(QString, strengthClass);
     QFETCH(double, fck);
-    const std::optional<double> found = FckFromCube(cube);
-    if (fck < 0) {
-        QVERIFY(!found);
-        DesignData column = Column(1, 40, 20, 17);
-        column.Fcu = static_cast<float>(cube);
-        QCOMPARE(En1992().Check(column).Stop(), CheckStop::StrengthNotInClasses);
-        return;
+    const StrengthClass* found = StrengthClassOf(cube);
+    QCOMPARE(found ? QString(found->name) : QString(), strengthClass);
+    DesignData column = Column(1, 40, 20, 17);
+    column.Fcu = cube;
+    for (const DesignCode* code : {&En1992(), &En1992Uk()}) {
+        const CheckOutcome outcome = code->Check(column);
+        if (strengthClass.isEmpty()) {
+            QVERIFY(outcome.Stopped());
+            QCOMPARE(outcome.Stop(), CheckStop::StrengthNotInClasses);
+            continue;
+        }
+        QVERIFY(!outcome.Stopped());
+        const En1992Detail& detail = *outcome.Results().en1992;
+        QCOMPARE(QString::fromUtf8(detail.strengthClass.data(), qsizetype(detail.strengthClass.size())), strengthClass);
+        QCOMPARE(double(detail.fck), fck);
     }
-    QVERIFY(found);
-    QVERIFY(std::abs(*found - fck) < 1e-12);
 }
 
 void En1992Test::resistance_data() {
@@ -207,6 +218,8 @@ void En1992Test::refusals() {
     for (const DesignCode* code : {&En1992(), &En1992Uk()}) {
         const CheckOutcome outcome = code->Check(column);
         QCOMPARE(outcome.Stopped() && outcome.Stop() == CheckStop::CaseNotCovered, refused);
+        // The rules give no perimeter for a case they do not cover: none, not 0.
+        QCOMPARE(outcome.P.has_value(), !refused);
         if (refused) QVERIFY(!code->Passes(column));
     }
 }

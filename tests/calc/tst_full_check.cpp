@@ -279,7 +279,7 @@ void FullCheckTest::nearEdgeTakesTheGoverningPerimeter() {
     QTEST(Texts(r.perimeters, &PerimeterCheck::V), "V");
     QTEST(r.passes, "passes");
     // The check's P and A are its first perimeter's.
-    QCOMPARE(outcome.P, r.perimeters[0].P);
+    QCOMPARE(outcome.P.value(), r.perimeters[0].P);
     QCOMPARE(r.A, r.perimeters[0].A);
     // Where the perimeter all round governs at 1.5 d, the column fares as
     // it would inside the slab, whose factor and faces are the same.
@@ -287,7 +287,7 @@ void FullCheckTest::nearEdgeTakesTheGoverningPerimeter() {
         DesignData inside = data;
         inside.CaseIdx = 0;
         const CheckOutcome interior = CalcCheck(inside);
-        QCOMPARE(outcome.P, interior.P);
+        QCOMPARE(outcome.P.value(), interior.P);
         QCOMPARE(r.A, ResultsOf(interior).A);
         QCOMPARE(r.V, ResultsOf(interior).V);
         QCOMPARE(r.passes, ResultsOf(interior).passes);
@@ -310,7 +310,7 @@ void FullCheckTest::aStopKeepsTheCaseOwnPerimeter() {
     const CheckOutcome outcome = CalcCheck(data);
     QVERIFY(outcome.Stopped());
     QCOMPARE(outcome.Stop(), CheckStop::ZeroValue);
-    QTEST(Text(FormatPerimeter(outcome.P)), "P");
+    QTEST(Text(FormatPerimeter(outcome.P.value())), "P");
 }
 
 // A column in case 10 and the same column turned a quarter in case 11 are

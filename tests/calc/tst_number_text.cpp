@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <array>
+#include <bit>
 #include <clocale>
 #include <cstring>
 #include <QRandomGenerator>
@@ -60,6 +61,7 @@ private slots:
     void formatValue_data();
     void formatValue();
     void formatValueAgreesWithExactDecimalExpansion();
+    void shownValueIsTheTextReadBack();
     void formatPerimeter_data();
     void formatPerimeter();
     void numText_data();
@@ -193,6 +195,35 @@ void NumberTextTest::formatValueAgreesWithExactDecimalExpansion() {
         QCOMPARE(Text(FormatValue(half)), reference(half));
         const double near = random.generateDouble() * 2e13;
         QCOMPARE(Text(FormatValue(near)), reference(near));
+    }
+}
+
+// ShownValue works FormatValue's text out without writing it: it must be
+// what the text reads back as, to the bit, for floats of every bit
+// pattern, exact halves of both signs, values that round to zero, and
+// values past where it writes the text after all.
+void NumberTextTest::shownValueIsTheTextReadBack() {
+    const auto bits = [](double x) { return std::bit_cast<quint64>(x); };
+    const auto readBack = [](double x) { return ReadNumber(FormatValue(x)); };
+    std::vector<double> values = {0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.125, -0.125, 17.456, 32.975, 9.995,
+                                  1e-300, 123456789012.0, 9999999999999.995, 1e13, -1e13, 3.4e38, 1e300,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    QRandomGenerator random(20260105);
+    for (int i = 0; i < 100000; ++i) {
+        float f;
+        const quint32 b = random.generate();
+        std::memcpy(&f, &b, sizeof f);
+        values.push_back(f);
+        values.push_back((static_cast<double>(random.bounded(2000000)) - 1000000 + 0.5) / 100);
+        values.push_back((random.generateDouble() - 0.5) * 2e13);
+    }
+    for (const double x : values) {
+        if (bits(ShownValue(x)) != bits(readBack(x))) {
+            QFAIL(qPrintable(QString("ShownValue(%1) = %2, the text \"%3\" reads back as %4")
+                                 .arg(x, 0, 'g', 17).arg(ShownValue(x), 0, 'g', 17)
+                                 .arg(Text(FormatValue(x))).arg(readBack(x), 0, 'g', 17)));
+        }
     }
 }
 

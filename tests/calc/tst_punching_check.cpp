@@ -17,7 +17,7 @@ namespace {
 
 // What the window would show of an outcome: the perimeter, then the stop or the verdict.
 QString Shown(const CheckOutcome& outcome) {
-    QString shown = "perimeter " + Text(FormatPerimeter(outcome.P)) + " | ";
+    QString shown = "perimeter " + Text(outcome.P ? FormatPerimeter(*outcome.P) : "none") + " | ";
     if (outcome.Stopped()) return shown + (outcome.Stop() == CheckStop::ZeroValue ? "zero value" : "out of range");
     return shown + (outcome.Results().passes ? "passes" : "fails");
 }
@@ -136,9 +136,10 @@ void PunchingCheckTest::stops_data() {
     QTest::newRow("negative As") << "As" << -5.f << "out of range" << "1820";
     QTest::newRow("infinite Fy") << "Fy" << inf << "out of range" << "1820";
     QTest::newRow("infinite W") << "W" << inf << "out of range" << "1820";
-    QTest::newRow("infinite a") << "a" << inf << "out of range" << "1E+39";
-    // Finite sides whose perimeter overflows a float: V would come out 0 and pass.
-    QTest::newRow("perimeter beyond a float") << "a" << 3e38f << "out of range" << "1E+39";
+    QTest::newRow("infinite a") << "a" << inf << "out of range" << "none";
+    // Finite sides whose perimeter overflows a float: V would come out 0 and
+    // pass. A perimeter no float holds is left out of the outcome.
+    QTest::newRow("perimeter beyond a float") << "a" << 3e38f << "out of range" << "none";
 }
 
 void PunchingCheckTest::stops() {

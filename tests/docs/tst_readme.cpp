@@ -2,6 +2,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <limits>
+
 #include "calc/case_table.h"
 #include "calc/en1992.h"
 #include "calc/punching_check.h"
@@ -57,8 +59,8 @@ void ReadmeTest::limitsAreTheCheck() {
     QVERIFY(readme.contains(QString("taken as at most %1 N/mm2: Fy is the links' strength").arg(bs8110::MaxLinkStrength)));
     QVERIFY(readme.contains(QString("below d = %1 cm").arg(bs8110::MinDepthForLinks)));
     // EN 1992-1-1's, from its own file.
-    QVERIFY(readme.contains(QString("C%1/%2 to C%3/%4").arg(en1992::StrengthClasses[0].fck).arg(en1992::StrengthClasses[0].cube)
-                                .arg(std::end(en1992::StrengthClasses)[-1].fck).arg(std::end(en1992::StrengthClasses)[-1].cube)));
+    QVERIFY(readme.contains(QString("%1 to %2").arg(en1992::StrengthClasses[0].name, std::end(en1992::StrengthClasses)[-1].name)));
+    QVERIFY(readme.contains(QString("lies beyond %1 (the largest").arg(std::numeric_limits<float>::max(), 0, 'g', 8)));
     QVERIFY(readme.contains(QString("c = %1 (recommended) or %2 (UK annex)").arg(en1992::Recommended.faceFactor)
                                 .arg(en1992::UnitedKingdom.faceFactor)));
     QVERIFY(readme.contains(QString("counts fck as at most %1").arg(en1992::UnitedKingdom.maxFck)));

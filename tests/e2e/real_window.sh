@@ -7,18 +7,8 @@ set -euo pipefail
 program=$1 grab=$2 shot=$3
 mkdir -p "$(dirname "$shot")"
 
-if [ -z "${PUNCHCHECK_UNDER_XVFB:-}" ]; then
-  export PUNCHCHECK_UNDER_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
-
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Check of punching shear' | head -n 1)
-[ -n "$window" ] || { echo "FAIL: no window captioned 'Check of punching shear'"; exit 1; }
+source "$(dirname "$0")/window_under_xvfb.sh"
+start_window "$program"
 # Let the first check fill the boxes before the picture is taken.
 sleep 1
 # Qt's print support and libcups come with the first print, not with the window.
@@ -72,16 +62,5 @@ echo "dark pixels in the results: $bs under BS 8110, $en under EN 1992-1-1, $bac
 [ "$en" -ne "$bs" ] || { echo "FAIL: the results looked the same under EN 1992-1-1"; exit 1; }
 [ "$back" -eq "$bs" ] || { echo "FAIL: BS 8110 again did not bring the results back"; exit 1; }
 
-xdotool key --window "$window" --clearmodifiers alt+e
-for _ in $(seq 1 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"; status=$?
-    trap - EXIT
-    [ "$status" -eq 0 ] || { echo "FAIL: the program exited with status $status"; exit 1; }
-    echo "PASS: the window came up and Alt+E ended the program"
-    exit 0
-  fi
-  sleep 0.1
-done
-echo "FAIL: the program was still running 10 s after Alt+E"
-exit 1
+end_window
+echo "PASS: the window came up and Alt+E ended the program"

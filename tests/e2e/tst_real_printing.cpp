@@ -231,7 +231,7 @@ void RealPrintingTest::en1992PageNamesItsCodeAndVerdict() {
 
 // The same flow with the real boxes, each running its own event loop and
 // answered from a timer: the confirmation, then the one failure message with
-// the print service's reason as its detailed text, and nothing else.
+// the print service's reason as its informative text, and nothing else.
 void RealPrintingTest::realBoxesWithNoPrinter() {
     QtUserMessages real;
     Form1 form(real, [] { return QtPrinter::OpenDefault(); });
@@ -246,7 +246,7 @@ void RealPrintingTest::realBoxesWithNoPrinter() {
     connect(&answer, &QTimer::timeout, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        boxes << box->text() + " | " + (box->detailedText().isEmpty() ? "no detail" : "detail");
+        boxes << box->text() + " | " + (box->informativeText().isEmpty() ? "no detail" : "detail");
         box->button(QMessageBox::Ok)->click();
     });
     answer.start();

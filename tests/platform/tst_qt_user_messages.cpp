@@ -27,7 +27,7 @@ private slots:
 
 private:
     struct Seen {
-        QString title, text;
+        QString title, text, informative;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         bool modal = false;
@@ -40,7 +40,7 @@ private:
                 QTimer::singleShot(10, this, [this, answer] { answerWith(answer); });
                 return;
             }
-            seen = {box->windowTitle(), box->text(), box->standardButtons(),
+            seen = {box->windowTitle(), box->text(), box->informativeText(), box->standardButtons(),
                     box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
                     box->isModal()};
             box->button(answer)->click();
@@ -54,7 +54,7 @@ private:
                 QTimer::singleShot(10, this, [this, name] { answerByName(name); });
                 return;
             }
-            seen = {box->windowTitle(), box->text(), box->standardButtons(),
+            seen = {box->windowTitle(), box->text(), box->informativeText(), box->standardButtons(),
                     box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
                     box->isModal()};
             auto* button = name == "Cancel" ? box->button(QMessageBox::Cancel) : box->findChild<QPushButton*>(name);
@@ -67,9 +67,11 @@ private:
 
 void QtUserMessagesTest::informHasOkOnly() {
     answerWith(QMessageBox::Ok);
-    messages.Inform("Zero value not accepted !!", "Attention", "");
+    messages.Inform("Zero value not accepted !!", "Attention", "W = 0 ton/m2");
     QCOMPARE(seen.title, QString("Attention"));
     QCOMPARE(seen.text, QString("Zero value not accepted !!"));
+    // The third text stands under the first, seen at once.
+    QCOMPARE(seen.informative, QString("W = 0 ton/m2"));
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(seen.modal);
 }

@@ -700,7 +700,7 @@ void PrintReportTest::en1992InteriorColumn() {
         "1500 3100 16BU Column",
         "1500 3900 12 Size  (b= 20 X a= 40) Cm", "5500 3900 12 Column dimensions",
         "1500 4300 12 Fcu =   30  N/mm2", "5500 4300 12 Characteristic cube strength",
-        "1500 4700 12 fck =  25.00  N/mm2", "5500 4700 12 Cylinder strength, from the strength classes",
+        "1500 4700 12 C25/30, fck = 25 N/mm2", "5500 4700 12 Strength class reached by Fcu, and its fck",
         "1500 5100 12 Fy =   420  N/mm2", "5500 5100 12 Yield stress of steel",
         "1500 5500 12 d =   17  Cm", "5500 5500 12 Effective depth of slab",
         "1500 5900 12 u1 =  3336  mm", "5500 5900 12 Control perimeter at 2d",

@@ -48,7 +48,9 @@ private slots:
     void firstActivationFillsEveryBox();
     void firstCheckRunsOnlyOnce();
     void typingChangesTheRecordButNotTheResults();
-    void typedDepthIsCheckedThenRounded();
+    void typedDepthIsRoundedThenChecked();
+    void typedInputsAreCheckedAsShown_data();
+    void typedInputsAreCheckedAsShown();
     void caseStepWraps_data();
     void caseStepWraps();
     void arrowKeysStepTheCase();
@@ -57,6 +59,11 @@ private slots:
     void factorCheckBoxRechecks();
     void zeroInputShowsMessageAndNewPerimeter();
     void outOfRangeInputShowsMessage();
+    void stopMessageNamesWhatIsAtFault_data();
+    void stopMessageNamesWhatIsAtFault();
+    void stopMessageInARealBoxNamesTheInput();
+    void stopEmptiesEveryResultBox_data();
+    void stopEmptiesEveryResultBox();
     void steelAreaFromBars();
     void accessKeysPressButtons();
     void printButtonChecksThenPrints();
@@ -211,15 +218,17 @@ void Form1Test::typingChangesTheRecordButNotTheResults() {
     verifyRecordEqualsBoxes();
 }
 
-void Form1Test::typedDepthIsCheckedThenRounded() {
+void Form1Test::typedDepthIsRoundedThenChecked() {
     typeInto("dBox", "17.456");
     click("CalcBt");
 
-    // The check ran on 17.456, not on the 17.46 that the box shows afterwards.
-    DesignData expected;
-    expected.d = 17.456f;
-    QCOMPARE(double(form->shownResults()->A), double(CalcCheck(expected).Results().A));
-    QVERIFY(form->shownResults()->A != static_cast<float>((40 + 3 * 17.46) * (20 + 3 * 17.46) / 10000));
+    // The check ran on the 17.46 that the box shows afterwards, not on the
+    // 17.456 typed: a second check of the box gives the same results.
+    DesignData shown, typed;
+    shown.d = 17.46f;
+    typed.d = 17.456f;
+    QCOMPARE(double(form->shownResults()->A), double(CalcCheck(shown).Results().A));
+    QVERIFY(form->shownResults()->A != CalcCheck(typed).Results().A);
     QCOMPARE(text("dBox"), QString("17.46"));
     QCOMPARE(double(form->record().d), double(17.46f));
     verifyRecordEqualsBoxes();
@@ -227,6 +236,47 @@ void Form1Test::typedDepthIsCheckedThenRounded() {
     // The comment names the column and takes no part in the verdict.
     typeInto("ComentBox", "C7");
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
+}
+
+void Form1Test::typedInputsAreCheckedAsShown_data() {
+    QTest::addColumn<QStringList>("typed");  // box, text, box, text ...
+    QTest::addColumn<QStringList>("shown");  // box, text ... after "&Calc"
+    QTest::addColumn<QString>("verdict");
+    // Checked as typed, this column was NOT OK with V 0.55, and OK with
+    // V 0.54 at the next "&Calc" of the same boxes.
+    QTest::newRow("Q 32.975 and d 17.456") << QStringList{"UnBox", "32.975", "dBox", "17.456"}
+                                           << QStringList{"UnBox", "32.97", "dBox", "17.46", "Vbox", "0.54"} << "OK ";
+    // Qnet = 36.71 - 0.6461 x 2 over P d = 3240 x 17.00.
+    QTest::newRow("a load that rounds up") << QStringList{"UnBox", "36.705", "dBox", "17.004"}
+                                           << QStringList{"UnBox", "36.71", "dBox", "17.00", "Vbox", "0.64"}
+                                           << "NOT OK";
+    // Finer than any box shows, it is checked as the 0.00 shown: a stop.
+    QTest::newRow("a load of 0.004") << QStringList{"UnBox", "0.004"} << QStringList{"UnBox", "0.00", "Vbox", ""}
+                                     << "";
+}
+
+void Form1Test::typedInputsAreCheckedAsShown() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, verdict);
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2) typeInto(qPrintable(typed[i]), typed[i + 1]);
+    const auto boxes = [this] {
+        QStringList texts;
+        for (QLineEdit* box : form->findChildren<QLineEdit*>()) texts << box->objectName() + "=" + box->text();
+        return texts;
+    };
+    click("CalcBt");
+    for (qsizetype i = 0; i + 1 < shown.size(); i += 2) QCOMPARE(text(qPrintable(shown[i])), shown[i + 1]);
+    QCOMPARE(control<QLabel>("OkLbl")->text(), verdict);
+    verifyRecordEqualsBoxes();
+
+    // A second "&Calc" changes no box, no result and no verdict.
+    const QStringList first = boxes();
+    const std::optional<CheckResults> results = form->shownResults();
+    click("CalcBt");
+    QCOMPARE(boxes(), first);
+    QVERIFY(form->shownResults() == results);
+    QCOMPARE(control<QLabel>("OkLbl")->text(), verdict);
 }
 
 void Form1Test::caseStepWraps_data() {
@@ -319,9 +369,9 @@ void Form1Test::zeroInputShowsMessageAndNewPerimeter() {
     typeInto("bbox", "0");
     click("CalcBt");
     QCOMPARE(messageTexts(), QStringList{"Zero value not accepted !! / Attention"});
+    // The new perimeter, and none of the last check's results beside it.
     QCOMPARE(text("Pbox"), QString("2840"));
-    QCOMPARE(text("Vbox"), QString("0.15"));
-    QCOMPARE(text("QnetBox"), QString("8.71"));
+    for (const char* box : {"QnetBox", "Vbox", "VcBox"}) QCOMPARE(text(box), QString());
     QCOMPARE(text("bbox"), QString("0.00"));
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
     verifyRecordEqualsBoxes();
@@ -334,8 +384,104 @@ void Form1Test::outOfRangeInputShowsMessage() {
     click("CalcBt");
     QCOMPARE(messageTexts(), (QStringList{"Value out of range !! / Attention", "Value out of range !! / Attention"}));
     QCOMPARE(text("FcuBox"), QString("1E+39"));
-    QCOMPARE(text("VcBox"), QString("0.55"));
+    QCOMPARE(text("Pbox"), QString("3240"));
+    QCOMPARE(text("VcBox"), QString());
     verifyRecordEqualsBoxes();
+}
+
+// The stop's message keeps its text and title; its informative text names
+// each input at fault with its symbol, value and unit, in the window's
+// order, or the result that went beyond what a float holds.
+void Form1Test::stopMessageNamesWhatIsAtFault_data() {
+    QTest::addColumn<QStringList>("typed");  // box, text, box, text ...
+    QTest::addColumn<bool>("circular");
+    QTest::addColumn<QString>("message");  // text / title / informative text
+    const QString zero = "Zero value not accepted !! / Attention / ", range = "Value out of range !! / Attention / ";
+    QTest::newRow("W zero") << QStringList{"ULbox", "0"} << false << zero + "W = 0 ton/m2";
+    QTest::newRow("two zeros, each named") << QStringList{"dBox", "0", "UnBox", "0"} << false
+                                           << zero + "Q = 0 tons\nd = 0 cm";
+    QTest::newRow("circular: the diameter, and b not named") << QStringList{"abox", "0"} << true << zero + "D = 0 cm";
+    QTest::newRow("negative Fcu") << QStringList{"FcuBox", "-30"} << false << range + "Fcu = -30 N/mm2";
+    QTest::newRow("As beyond a float") << QStringList{"Asbox", "1e39"} << false << range + "As = 1E+39 cm2/m";
+    QTest::newRow("the perimeter beyond a float") << QStringList{"abox", "3e38"} << false << range + "P = 1E+39 mm";
+}
+
+void Form1Test::stopMessageNamesWhatIsAtFault() {
+    QFETCH(QStringList, typed);
+    QFETCH(bool, circular);
+    QFETCH(QString, message);
+    if (circular) click("Check2");
+    for (int i = 0; i + 1 < typed.size(); i += 2) typeInto(qPrintable(typed[i]), typed[i + 1]);
+    messages.shown.clear();
+    click("CalcBt");
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    const FakeUserMessages::Shown& shown = messages.shown[0];
+    QCOMPARE(Text(shown.kind), QString("inform"));
+    QCOMPARE(Text(shown.text + " / " + shown.title + " / " + shown.detail), message);
+}
+
+// The same message in a real box, answered from a timer: the input at
+// fault stands under the text, as its informative text.
+void Form1Test::stopMessageInARealBoxNamesTheInput() {
+    QtUserMessages real;
+    Form1 window(real, [] { return std::unique_ptr<Printer>(); });
+    real.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.findChild<QLineEdit*>("Pbox")->text(), QString("3240"));
+    window.findChild<QLineEdit*>("UnBox")->setText("0");
+
+    QString seen;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = box->text() + " / " + box->windowTitle() + " / " + box->informativeText() + " / " +
+               QString::number(int(box->standardButtons()));
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    QTest::mouseClick(window.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
+    answer.stop();
+    QCOMPARE(seen, QString("Zero value not accepted !! / Attention / Q = 0 tons / %1").arg(int(QMessageBox::Ok)));
+}
+
+void Form1Test::stopEmptiesEveryResultBox_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("perimeter");  // the P box afterwards (u1 under EN 1992-1-1)
+    QTest::newRow("BS 8110, zero steel") << "bs8110" << 1 << "Asbox" << "0" << "3240";
+    QTest::newRow("BS 8110, a negative side at an edge") << "bs8110" << 2 << "abox" << "-40" << "1020";
+    // A perimeter no float holds is named by the message, never shown as a number.
+    QTest::newRow("BS 8110, a perimeter beyond a float") << "bs8110" << 1 << "abox" << "3e38" << "";
+    QTest::newRow("EN 1992-1-1, a perimeter beyond a float") << "en1992" << 1 << "abox" << "3e38" << "";
+    QTest::newRow("EN 1992-1-1, zero load") << "en1992" << 1 << "UnBox" << "0" << "3336";
+    QTest::newRow("EN 1992-1-1 UK, Fcu past the classes") << "en1992-uk" << 1 << "FcuBox" << "110" << "3336";
+    // Its rules give no control perimeter there: the P box stays empty, never 0.
+    QTest::newRow("EN 1992-1-1, an opening (case 5)") << "en1992" << 5 << "" << "" << "";
+    QTest::newRow("EN 1992-1-1 UK, a re-entrant corner (case 7)") << "en1992-uk" << 7 << "" << "" << "";
+}
+
+void Form1Test::stopEmptiesEveryResultBox() {
+    QFETCH(QString, code);
+    QFETCH(int, caseNumber);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, perimeter);
+    form->ChooseCode(*CodeWithKey(code.toStdString()));
+    const char* const results[] = {"QnetBox", "Vbox", "VcBox"};
+    for (const char* result : results) QVERIFY(!text(result).isEmpty());
+    if (!box.isEmpty()) typeInto(qPrintable(box), typed);
+    control<QScrollBar>("IncDec")->setValue(caseNumber - 1);
+    click("CalcBt");
+    QVERIFY(!messages.shown.empty());
+    QCOMPARE(text("Pbox"), perimeter);
+    for (const char* result : results) QCOMPARE(text(result), QString());
+    QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
+    QVERIFY(!form->shownResults());
 }
 
 void Form1Test::steelAreaFromBars() {
@@ -408,9 +554,10 @@ void Form1Test::untickingTheFactorAfterAStopLeavesNoContradiction() {
     typeInto("ULbox", "0");
     click("Check1");
     QCOMPARE(messageTexts(), QStringList{"Zero value not accepted !! / Attention"});
-    // The results on screen are still one set: the factored check's.
-    QCOMPARE(double(form->shownResults()->K), double(1.15f));
-    QCOMPARE(text("QnetBox"), QString("10.21"));
+    // No results stay on screen: the factored check's would stand beside
+    // the cleared tick.
+    QVERIFY(!form->shownResults());
+    QCOMPARE(text("QnetBox"), QString());
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
 
     typeInto("ULbox", "2");
@@ -424,22 +571,26 @@ void Form1Test::editsAndStopsTakeTheVerdictAway_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("calc");
-    QTest::newRow("typing into Fy") << "FyBox" << "400" << false;
-    QTest::newRow("typing into b") << "bbox" << "25" << false;
-    QTest::newRow("typing the same value again") << "UnBox" << "10.00" << false;
-    QTest::newRow("zero stops the check") << "dBox" << "0" << true;
-    QTest::newRow("negative stops the check") << "Asbox" << "-5" << true;
+    QTest::addColumn<QString>("V");  // the V box afterwards
+    // An edit leaves the results without a verdict beside them; a stop
+    // takes them too.
+    QTest::newRow("typing into Fy") << "FyBox" << "400" << false << "0.15";
+    QTest::newRow("typing into b") << "bbox" << "25" << false << "0.15";
+    QTest::newRow("typing the same value again") << "UnBox" << "10.00" << false << "0.15";
+    QTest::newRow("zero stops the check") << "dBox" << "0" << true << "";
+    QTest::newRow("negative stops the check") << "Asbox" << "-5" << true << "";
 }
 
 void Form1Test::editsAndStopsTakeTheVerdictAway() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(bool, calc);
+    QFETCH(QString, V);
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString("OK "));
     typeInto(qPrintable(box), typed);
     if (calc) click("CalcBt");
     QCOMPARE(control<QLabel>("OkLbl")->text(), QString());
-    QCOMPARE(text("Vbox"), QString("0.15"));  // the results stay, without a verdict beside them
+    QCOMPARE(text("Vbox"), V);
 }
 
 void Form1Test::commaIsADecimalPoint_data() {

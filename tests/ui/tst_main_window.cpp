@@ -124,6 +124,7 @@ private slots:
     void pipesAndDevicesLeaveTheWindowAsItWas_data();
     void pipesAndDevicesLeaveTheWindowAsItWas();
     void valueNoFloatHoldsIsNeverSavedAsAnother();
+    void valuesRoundedOnOpeningMarkTheCheckChanged_data();
     void valuesRoundedOnOpeningMarkTheCheckChanged();
     void fileChangedOnDiskAsksBeforeSaving_data();
     void fileChangedOnDiskAsksBeforeSaving();
@@ -137,6 +138,7 @@ private slots:
     void codeMenuChecksUnderTheChosenCode_data();
     void codeMenuChecksUnderTheChosenCode();
     void caseACodeDoesNotCoverStops();
+    void anInputTheCodeDoesNotUseIsGreyed();
     void savedCheckReopensUnderItsCode();
     void compareCodesFollowsTheVerdict();
     void printedPageIsOfTheChosenCode();
@@ -677,16 +679,45 @@ void MainWindowTest::valueNoFloatHoldsIsNeverSavedAsAnother() {
     QCOMPARE(Bytes(path), json);
 }
 
+void MainWindowTest::valuesRoundedOnOpeningMarkTheCheckChanged_data() {
+    QTest::addColumn<QString>("saved");  // the start values' line in the file that is changed
+    QTest::addColumn<QString>("instead");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("V");  // the V box once opened: empty where the check stopped
+    QTest::newRow("a depth finer than two decimals") << "\"d\": 17" << "\"d\": 17.456" << "dBox" << "17.46" << true
+                                                     << "0.15";
+    // Both were opened unmarked, as if the window held what the file gives.
+    QTest::newRow("a load below what a float holds") << "\"Q\": 10" << "\"Q\": 1e-300" << "UnBox" << "0.00" << true
+                                                     << "";
+    QTest::newRow("a side past a float's digits") << "\"a\": 40" << "\"a\": 123456789012" << "abox"
+                                                  << "123456790528.00" << true << "0.00";
+    // Shown as 0.00, it is checked as 0.00: the zero stop.
+    QTest::newRow("a load of 0.004") << "\"Q\": 10" << "\"Q\": 0.004" << "UnBox" << "0.00" << true << "";
+    // 0.1 is no float; the float the window holds of it is saved as 0.1.
+    QTest::newRow("a slab load the window holds as written") << "\"W\": 2" << "\"W\": 0.1" << "ULbox" << "0.10"
+                                                             << false << "0.18";
+}
+
 void MainWindowTest::valuesRoundedOnOpeningMarkTheCheckChanged() {
+    QFETCH(QString, saved);
+    QFETCH(QString, instead);
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(bool, changed);
+    QFETCH(QString, V);
     const QString path = folder.filePath("fine.punchcheck");
     QByteArray json = SavedCheckJson(SavedCheckOf(DesignData{}));
-    json.replace("\"d\": 17", "\"d\": 17.456");
+    QVERIFY(json.contains(saved.toUtf8()));
+    json.replace(saved.toUtf8(), instead.toUtf8());
     WriteBytes(path, json);
     Window w;
     QVERIFY(w.main->files().OpenFile(path));
-    QCOMPARE(w.box("dBox")->text(), QString("17.46"));
-    QVERIFY(w.main->isWindowModified());
-    QVERIFY(w.main->statusBar()->currentMessage().contains("rounded to two decimals"));
+    QCOMPARE(w.box(qPrintable(box))->text(), shown);
+    QCOMPARE(w.box("Vbox")->text(), V);
+    QCOMPARE(w.main->isWindowModified(), changed);
+    QCOMPARE(w.main->statusBar()->currentMessage().contains("rounded as the window holds and shows them"), changed);
     QCOMPARE(Bytes(path), json);  // the file keeps its own until saved
 }
 
@@ -895,7 +926,7 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     QCOMPARE(w.main->files().modified(), &choice != &DefaultCode());
     const CheckOutcome expected = choice.code().Check(w.main->form().record());
     const CheckResults& r = expected.Results();
-    QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(expected.P)));
+    QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(*expected.P)));
     QCOMPARE(w.box("QnetBox")->text(), QString::fromStdString(FormatValue(r.Qnet)));
     QCOMPARE(w.box("Vbox")->text(), QString::fromStdString(FormatValue(r.V)));
     QCOMPARE(w.box("VcBox")->text(), QString::fromStdString(FormatValue(r.Vc)));
@@ -909,13 +940,47 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
              w.box<QLabel>("Label23")->text());
     QCOMPARE(w.box<QLabel>("FaceLbl")->text().startsWith("Face: vEd,0 = "), !bs);
     QCOMPARE(w.box<QTableWidget>("PerimeterTable")->isVisible(), bs);
+    // The concrete's class where the code takes fck from one: Fcu 30 reaches C25/30.
+    QCOMPARE(w.box<QLabel>("ConcreteLbl")->isVisible(), !bs);
+    QCOMPARE(w.box<QLabel>("ConcreteLbl")->text(), QString(bs ? "" : "C25/30, fck = 25 N/mm2"));
     // Help, "Design basis" describes the chosen code.
     w.trigger("DesignBasisAction");
     const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
     QVERIFY(basis.startsWith(bs ? "Design basis" : QString("Design basis: ") + choice.code().Name()));
+    // Under every code the inputs are checked as their boxes show them.
+    QVERIFY(basis.contains("Every input is checked as its box shows it, rounded to two decimals"));
     // with a row for each result the code gives.
     QVERIFY(!choice.code().Fields().empty());
     for (const ResultField& field : choice.code().Fields()) QVERIFY2(basis.contains(field.description), field.key);
+}
+
+// Under EN 1992-1-1 W enters no formula: its box keeps its value, greyed
+// with its label and unit, and says why; a zero W stops nothing. Back
+// under BS 8110 it is an input again, and its zero stops the check.
+void MainWindowTest::anInputTheCodeDoesNotUseIsGreyed() {
+    Window w;
+    w.type("ULbox", "0");
+    w.trigger(qPrintable(CodeActionName(CodeChoices[1])));
+    QVERIFY(w.messages.shown.empty());
+    QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("OK "));
+    QCOMPARE(w.box("ULbox")->text(), QString("0.00"));
+    const QString why = "Not used under EN 1992-1-1: the punching load is the column load alone, with no slab load "
+                        "taken off";
+    for (const char* name : {"ULbox", "WLbl", "WUnitLbl"}) {
+        QVERIFY2(!w.box<QWidget>(name)->isEnabled(), name);
+        QCOMPARE(w.box<QWidget>(name)->toolTip(), why);
+    }
+    for (const char* name : {"FyBox", "FcuBox", "UnBox", "dBox", "Asbox", "abox", "bbox"}) {
+        QVERIFY2(w.box(name)->isEnabled(), name);
+        QCOMPARE(w.box(name)->toolTip(), QString());
+    }
+
+    w.trigger(qPrintable(CodeActionName(CodeChoices[0])));
+    QVERIFY(w.box("ULbox")->isEnabled());
+    QCOMPARE(w.box("ULbox")->toolTip(), QString());
+    QCOMPARE(w.messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(w.messages.shown[0].text + " / " + w.messages.shown[0].detail),
+             QString("Zero value not accepted !! / W = 0 ton/m2"));
 }
 
 void MainWindowTest::caseACodeDoesNotCoverStops() {
@@ -965,7 +1030,7 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
         const DesignCode& code = CodeChoices[std::size_t(c)].code();
         const CheckOutcome outcome = code.Check(inputs);
         QCOMPARE(table->horizontalHeaderItem(c)->text(), QString(code.Name()));
-        QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(outcome.P)));
+        QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
         QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
         // The links in the words of the page and the batch.
         QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(LinksOf(outcome.Results()))),

@@ -10,9 +10,11 @@
 #include <memory>
 
 #include "calc/case_table.h"
+#include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "fake_user_messages.h"
 #include "fake_window_dialogs.h"
+#include "fine_inputs.h"
 #include "recording_printer.h"
 #include "ui/case_pictures.h"
 #include "ui/form1.h"
@@ -29,6 +31,8 @@ class RandomUseTest : public QObject {
 private slots:
     void randomActionsKeepTheInvariants_data();
     void randomActionsKeepTheInvariants();
+    void secondCalcChangesNothing_data();
+    void secondCalcChangesNothing();
 
 private:
     QString Act(Form1& form, QRandomGenerator& random);
@@ -51,6 +55,41 @@ QString RandomText(QRandomGenerator& random) {
     const QString alphabet = "0123456789.,-+eE xyz";
     for (int i = random.bounded(12); i > 0; --i) garbage += alphabet[random.bounded(alphabet.size())];
     return garbage;
+}
+
+// Everything the window shows as text: each box, label and cell of the
+// table of perimeters by its name, and the results behind them.
+QStringList Shown(const MainWindow& window) {
+    QStringList shown;
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) shown << box->objectName() + " " + box->text();
+    for (const QLabel* label : window.findChildren<QLabel*>()) shown << label->objectName() + " " + label->text();
+    for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* cell = table->item(row, column);
+                shown << QString("%1 %2,%3 %4").arg(table->objectName()).arg(row).arg(column)
+                                               .arg(cell ? cell->text() : QString());
+            }
+        }
+    }
+    return shown;
+}
+
+// What a second "&Calc" changed of what the first showed; empty when nothing.
+QString ChangedBySecondCalc(MainWindow& window) {
+    Form1& form = window.form();
+    const QStringList before = Shown(window);
+    const DesignData inputs = form.record();
+    const std::optional<CheckResults> results = form.shownResults();
+    QTest::mouseClick(form.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
+    const QStringList after = Shown(window);
+    for (qsizetype i = 0; i < before.size() && i < after.size(); ++i) {
+        if (before[i] != after[i]) return QString("a second Calc changed \"%1\" to \"%2\"").arg(before[i], after[i]);
+    }
+    if (before.size() != after.size()) return "a second Calc changed what the window shows";
+    if (!(form.record() == inputs)) return "a second Calc changed the inputs";
+    if (form.shownResults() != results) return "a second Calc changed the results";
+    return {};
 }
 
 }  // namespace
@@ -132,7 +171,8 @@ QString RandomUseTest::BrokenPanel(const Form1& form, const FurtherChecksPanel& 
     const QString face = panel.findChild<QLabel*>("FaceLbl")->text();
     if (verdict.isEmpty()) {
         bool shown = !face.isEmpty() || !panel.findChild<QLabel*>("LinksLbl")->text().isEmpty() ||
-                     !panel.findChild<QLabel*>("PassingLbl")->text().isEmpty();
+                     !panel.findChild<QLabel*>("PassingLbl")->text().isEmpty() ||
+                     !panel.findChild<QLabel*>("ConcreteLbl")->text().isEmpty();
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column) {
                 shown = shown || !table->item(row, column)->text().isEmpty();
@@ -187,11 +227,71 @@ void RandomUseTest::randomActionsKeepTheInvariants() {
         const bool refreshed = !action.startsWith("type") && !action.startsWith("nothing") && action != "As or X";
         QString broken = Broken(form, refreshed);
         if (broken.isEmpty()) broken = BrokenPanel(form, window.furtherChecks());
+        if (broken.isEmpty() && action == "Calc") broken = ChangedBySecondCalc(window);
         if (!broken.isEmpty()) {
             QFAIL(qPrintable(QString("seed %1, step %2: %3\nactions:\n  %4")
                                  .arg(seed).arg(step).arg(broken, done.mid(qMax(0, done.size() - 40)).join("\n  "))));
         }
     }
+}
+
+void RandomUseTest::secondCalcChangesNothing_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<quint32>("seed");
+    for (const CodeChoice& choice : CodeChoices) {
+        for (const quint32 seed : {7u, 20260105u}) QTest::addRow("%s, seed %u", choice.key, seed) << choice.key << seed;
+    }
+}
+
+// Columns typed with three or four decimals in every input: the first
+// "&Calc" checks them as their boxes then show them, and a second one,
+// with nothing changed, changes nothing.
+void RandomUseTest::secondCalcChangesNothing() {
+    QFETCH(QString, code);
+    QFETCH(quint32, seed);
+    FakeUserMessages messages;
+    FakeWindowDialogs dialogs;
+    RecordingPrinter unused;
+    MainWindow window(messages, [&] { return std::make_unique<ForwardingPrinter>(unused); }, dialogs);
+    Form1& form = window.form();
+    form.ChooseCode(*CodeWithKey(code.toStdString()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!form.findChild<QLineEdit*>("Pbox")->text().isEmpty());
+
+    QRandomGenerator random(seed);
+    int verdicts = 0;
+    const int columns = 40;
+    for (int i = 0; i < columns; ++i) {
+        const FineColumn c = RandomFineColumn(random);
+        form.findChild<QScrollBar*>("IncDec")->setValue(c.caseNumber - 1);
+        for (const auto& [name, tick] : {std::pair{"Check1", c.factor}, std::pair{"Check2", c.circular}}) {
+            auto* box = form.findChild<QCheckBox*>(name);
+            if (box->isChecked() != tick) QTest::mouseClick(box, Qt::LeftButton);
+        }
+        const QList<QPair<const char*, QString>> typed = {{"FyBox", c.Fy}, {"FcuBox", c.Fcu}, {"ULbox", c.W},
+                                                          {"UnBox", c.Q},  {"dBox", c.d},     {"Asbox", c.As},
+                                                          {"abox", c.a},   {"bbox", c.b}};
+        QStringList done;
+        for (const auto& [name, text] : typed) {
+            auto* box = form.findChild<QLineEdit*>(name);
+            if (box->isHidden()) continue;
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, text);
+            done << QString("%1 %2").arg(name, text);
+        }
+        QTest::mouseClick(form.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
+        verdicts += !form.findChild<QLabel*>("OkLbl")->text().isEmpty();
+        const QString changed = ChangedBySecondCalc(window);
+        if (!changed.isEmpty()) {
+            QFAIL(qPrintable(QString("seed %1, column %2 (case %3%4%5: %6): %7")
+                                 .arg(seed).arg(i).arg(c.caseNumber).arg(c.circular ? ", circular" : "")
+                                 .arg(c.factor ? ", factor" : "").arg(done.join(", "), changed)));
+        }
+    }
+    // Most columns reach a verdict: the second Calc is tried on results.
+    QVERIFY2(verdicts > columns / 3, qPrintable(QString("%1 of %2 reached a verdict").arg(verdicts).arg(columns)));
 }
 
 QTEST_MAIN(RandomUseTest)

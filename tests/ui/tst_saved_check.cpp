@@ -69,7 +69,7 @@ private slots:
     void numbersReadAsTyped();
     void invalidFilesNameTheFirstProblem_data();
     void invalidFilesNameTheFirstProblem();
-    void valuesComeBackAsTheWindowHoldsThem();
+    void valuesComeBackAsTheFileGivesThem();
     void fileMessagesNameTheFile();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
@@ -163,19 +163,42 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem() {
     QVERIFY2(!refusal.isEmpty() && refusal.contains(problem), qPrintable(refusal));
 }
 
-void SavedCheckTest::valuesComeBackAsTheWindowHoldsThem() {
+void SavedCheckTest::valuesComeBackAsTheFileGivesThem() {
     // The largest float and a comment at the box's limit open, and are
     // written back as they were read.
     QByteArray json = Edited([](QJsonObject& r) {
         SetInput("Q", 3.4e38)(r);
         SetInput("d", 17.456)(r);
+        SetInput("W", 0.1)(r);
         r["comment"] = QString(SavedTextLimit, 'c');
     });
     const SavedCheck check = ParseSavedCheck(json);
-    QCOMPARE(check.Q, double(3.4e38f));
-    QCOMPARE(check.d, double(17.456f));
+    QCOMPARE(check.Q, 3.4e38);
+    QCOMPARE(check.d, 17.456);
     QCOMPARE(check.comment.size(), SavedTextLimit);
     QVERIFY(ParseSavedCheck(SavedCheckJson(check)) == check);
+    // What the window holds of them is saved as the file gave it.
+    DesignData held;
+    held.Q = 3.4e38f;
+    held.d = 17.456f;
+    held.W = 0.1f;
+    QCOMPARE(SavedCheckOf(held).Q, check.Q);
+    QCOMPARE(SavedCheckOf(held).d, check.d);
+    QCOMPARE(SavedCheckOf(held).W, check.W);
+
+    // Values a float holds less finely come back as the file gives them,
+    // for the window to tell that it changed them.
+    const SavedCheck fine = ParseSavedCheck(Edited([](QJsonObject& r) {
+        SetInput("Q", 1e-300)(r);
+        SetInput("a", 123456789012.0)(r);
+    }));
+    QCOMPARE(fine.Q, 1e-300);
+    QCOMPARE(fine.a, 123456789012.0);
+    DesignData window;
+    window.Q = static_cast<float>(fine.Q);
+    window.a = static_cast<float>(fine.a);
+    QCOMPARE(SavedCheckOf(window).Q, 0.0);
+    QCOMPARE(SavedCheckOf(window).a, 123456790528.0);
 }
 
 void SavedCheckTest::fileMessagesNameTheFile() {

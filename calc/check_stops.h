@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
+#include "calc/check_outcome.h"
+#include "calc/design_data.h"
+#include "calc/input_table.h"
+
+namespace punchcheck {
+
+// The stops every design code makes alike, before any verdict.
+
+// Whether the program's floats hold x: finite, and no further from zero
+// than 3.4028235e38, the largest float. A value kept as a float past it
+// would be infinite, and a verdict made of it no verdict at all.
+inline bool FloatHolds(double x) { return std::isfinite(x) && std::fabs(x) <= std::numeric_limits<float>::max(); }
+
+// Why the inputs stop the check, if they do, among those the code uses:
+// any that is zero (each zero one named), else any that is negative or
+// infinite (each named), else a case outside the table.
+std::optional<StopCause> StopOfInputs(const DesignData& data, InputSet used);
+
+// The out-of-range stop that names the first of `results` no float holds;
+// none where the floats hold them all.
+std::optional<StopCause> FirstBeyondRange(std::initializer_list<NamedResult> results);
+
+}  // namespace punchcheck
