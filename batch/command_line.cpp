@@ -143,6 +143,7 @@ template <typename T>
 CLI::Option* AddChoice(CLI::App& app, const char* name, const char* valueName, const std::string& text,
                        std::vector<std::pair<std::string, T>> names, bool anyCase, const std::string& takes, T& into) {
     std::vector<std::string> keys;
+    keys.reserve(names.size());
     for (const auto& entry : names) keys.push_back(entry.first);
     // A name in another case becomes the name itself, for the callback.
     CLI::Validator member = anyCase ? CLI::IsMember(keys, CLI::ignore_case) : CLI::IsMember(keys);
@@ -197,6 +198,7 @@ void Describe(CLI::App& app, BatchArguments& into) {
          "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
          "no such value exists, and on the report pages.");
     std::vector<std::pair<std::string, const CodeChoice*>> codes;
+    codes.reserve(CodeChoices.size());
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
     AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false, "takes " + CodeKeysText(), into.code);
     // An empty name, as "$OUT" with OUT unset gives it, names no file.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <iconv.h>
@@ -33,7 +34,10 @@ class Conversion {
 public:
     explicit Conversion(InputEncoding encoding)
         : from_(encoding), descriptor_(::iconv_open(encoding == InputEncoding::Utf8 ? "UTF-32LE" : "UTF-8", Name(encoding))) {
-        if (descriptor_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no conversion from ") + Name(encoding));
+        // iconv_open gives (iconv_t) -1 when it has no such conversion.
+        if (reinterpret_cast<std::intptr_t>(descriptor_) == -1) {
+            throw std::runtime_error(std::string("no conversion from ") + Name(encoding));
+        }
     }
     ~Conversion() { ::iconv_close(descriptor_); }
     Conversion(const Conversion&) = delete;
