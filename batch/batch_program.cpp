@@ -29,6 +29,20 @@ int Usage(const std::string& problem) {
     return UsageError;
 }
 
+// A standard stream the run was started without keeps its number taken,
+// by /dev/null opened the other way round, so that no file the run opens
+// later (the schedule, the PDF, the toolkit's own) takes its place and is
+// written as the results. Reading or writing it fails as on a closed
+// stream: "Bad file descriptor".
+void HoldClosedStandardStreams() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // open takes the lowest free number, which is this one.
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) ::close(held);
+    }
+}
+
 // The name after the last slash, as the PDF's title.
 std::string FileName(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -41,6 +55,7 @@ int BatchMain(int argc, char* argv[]) {
     // A closed pipe on standard output is a failed write, told and exit 2,
     // not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
+    HoldClosedStandardStreams();
 
     const std::vector<std::string> args(argv, argv + argc);
     std::optional<BatchArguments> line;

@@ -177,6 +177,7 @@ private slots:
     void helpSaysItAll();
     void guiOnlyForPagesAndOnlyOffscreen_data();
     void guiOnlyForPagesAndOnlyOffscreen();
+    void pagesWithStandardOutputClosedEnd();
     void designAddsThePassingSizes();
     void readmeExamplesAreTheBatchsOutput();
     void pagesAreTheChosenCodes_data();
@@ -279,6 +280,28 @@ void BatchProgramTest::guiOnlyForPagesAndOnlyOffscreen() {
     QCOMPARE(plugins, pages.isEmpty() ? QStringList{} : QStringList{"libqoffscreen"});
     if (pages.contains("--pdf")) QCOMPARE(PageCount(pdf), 1);
     if (scheduler) QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
+}
+
+// With standard output closed and xcb named, a run with pages used to
+// hang on the display; it ends, the results' failure told and no PDF
+// written.
+void BatchProgramTest::pagesWithStandardOutputClosedEnd() {
+    QTemporaryDir here;
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", ":97");
+    p.setProcessEnvironment(environment);
+    p.start("bash", {"-c", "exec \"$0\" --quiet --pdf \"$1\" - >&-", PUNCHCHECK_BATCH, here.filePath("floor.pdf")});
+    p.write(Header + PassingRow);
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "error: the results could not be written: no rows were written before the output failed: Bad file "
+             "descriptor\nerror: the PDF " + here.filePath("floor.pdf") + " could not be written\n");
+    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 // --design adds d_pass and As_pass, also in a run with pages.
