@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,6 @@ namespace punchcheck {
 namespace {
 
 constexpr std::size_t ProgressEvery = 10000;
-
 
 const char* const EncodingHint =
     "; give --encoding latin1 or --encoding cp1252 for a file saved in a Western code page";

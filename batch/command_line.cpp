@@ -140,22 +140,21 @@ CLI::Validator Takes(CLI::Validator check, std::string takes) {
 // its own; CLI11 checks it, case aside where `anyCase`, and the option
 // takes the value the name stands for.
 template <typename T>
-CLI::Option* AddChoice(CLI::App& app, const char* name, const char* valueName, const std::string& text,
-                       std::vector<std::pair<std::string, T>> names, bool anyCase, const std::string& takes, T& into) {
+void AddChoice(CLI::App& app, const char* name, const char* valueName, const std::string& text,
+               std::vector<std::pair<std::string, T>> names, bool anyCase, const std::string& takes, T& into) {
     std::vector<std::string> keys;
     keys.reserve(names.size());
     for (const auto& entry : names) keys.push_back(entry.first);
     // A name in another case becomes the name itself, for the callback.
     CLI::Validator member = anyCase ? CLI::IsMember(keys, CLI::ignore_case) : CLI::IsMember(keys);
-    return app
-        .add_option_function<std::string>(
-            name,
-            [names = std::move(names), &into](const std::string& given) {
-                for (const auto& [key, value] : names) {
-                    if (key == given) into = value;
-                }
-            },
-            text)
+    app.add_option_function<std::string>(
+           name,
+           [names = std::move(names), &into](const std::string& given) {
+               for (const auto& [key, value] : names) {
+                   if (key == given) into = value;
+               }
+           },
+           text)
         ->type_name(valueName)
         ->transform(Takes(std::move(member), takes));
 }
