@@ -282,44 +282,44 @@ void AppendPlainOrJsonNumber(std::string& s, std::string_view text) {
 // or whole millimetres for u0 and P), the links null where they are not
 // permitted. `Out` takes fixed JSON text (Text) and numbers (Number).
 template <class Out>
-void WriteFace(Out& out, const FaceCheck& face) {
+void WriteFace(Out& out, const CheckLine& face) {
     out.Text("{\"status\":\"");
     out.Text(Verdict(face.passes).batch);
     out.Text("\",\"u0\":");
-    out.Number(face.P0, FieldFormat::WholeNumber);
+    out.Number(face.length, FieldFormat::WholeNumber);
     out.Text(",\"v0\":");
-    out.Number(face.v0, FieldFormat::TwoDecimals);
+    out.Number(face.stress, FieldFormat::TwoDecimals);
     out.Text(",\"vmax\":");
-    out.Number(face.vmax, FieldFormat::TwoDecimals);
+    out.Number(face.limit, FieldFormat::TwoDecimals);
     out.Text("}");
 }
 
+// The table's rows, each an object of its columns in `order` (their keys
+// sorted, each key quoted with its colon, and a comma before all but the
+// first), a value the row lacks null.
+struct TableKey {
+    std::string quoted;  // ,"key":
+    std::size_t column;
+};
+
 template <class Out>
-void WritePerimeters(Out& out, const std::vector<PerimeterCheck>& list) {
+void WriteTable(Out& out, const ResultTable& table, const std::vector<TableKey>& order) {
     out.Text("[");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const PerimeterCheck& p = list[i];
-        out.Text(i == 0 ? "{\"A\":" : ",{\"A\":");
-        out.Number(p.A, FieldFormat::TwoDecimals);
-        out.Text(",\"Asv\":");
-        if (p.Asv) out.Number(*p.Asv, FieldFormat::TwoDecimals);
-        else out.Text("null");
-        out.Text(",\"P\":");
-        out.Number(p.P, FieldFormat::WholeNumber);
-        out.Text(",\"Qnet\":");
-        out.Number(p.Qnet, FieldFormat::TwoDecimals);
-        out.Text(",\"V\":");
-        out.Number(p.V, FieldFormat::TwoDecimals);
-        out.Text(",\"x\":");
-        out.Number(p.x, FieldFormat::TwoDecimals);
+    for (std::size_t row = 0; row < table.Rows(); ++row) {
+        out.Text(row == 0 ? "{" : ",{");
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            out.Text(std::string_view(order[k].quoted).substr(k == 0 ? 1 : 0));
+            const TableCell& cell = table.At(row, order[k].column);
+            if (cell.absent) out.Text("null");
+            else out.Number(cell.value, table.columns[order[k].column].format);
+        }
         out.Text("}");
     }
     out.Text("]");
 }
 
-// The units of the face's and the perimeters' keys, as "units" names them.
+// The units of the face's keys, as "units" names them.
 constexpr const char* FaceUnits = R"({"u0":"mm","v0":"N/mm2","vmax":"N/mm2"})";
-constexpr const char* PerimeterUnits = R"({"A":"m2","Asv":"cm2","P":"mm","Qnet":"tons","V":"N/mm2","x":"cm"})";
 
 char* WriteNumberText(char* out, double value, FieldFormat format) {
     return format == FieldFormat::WholeNumber ? WritePerimeter(out, value) : WriteValue(out, value);
@@ -399,7 +399,8 @@ bool IsWord(const ResultColumn& column) {
 // it: the keys of every object in the order QJsonObject keeps them, sorted.
 class JsonWriter : public ResultWriter {
 public:
-    JsonWriter(const std::vector<ResultColumn>& columns, std::ostream& out) : out_(out) {
+    JsonWriter(const std::vector<ResultColumn>& columns, std::span<const TableColumn> tableColumns, std::ostream& out)
+        : out_(out) {
         // A row's keys: the results (the code's key among them, as a
         // word), the case, the ID, the face, the perimeters or the links,
         // the reason and the status.
@@ -416,7 +417,8 @@ public:
         keys_.emplace_back("Case", Entry::Case);
         keys_.emplace_back("ID", Entry::Id);
         keys_.emplace_back("face", Entry::Face);
-        keys_.emplace_back(links.empty() ? "perimeters" : "links", links.empty() ? Entry::Perimeters : Entry::Links);
+        keys_.emplace_back(tableColumns.empty() ? "links" : "perimeters",
+                           tableColumns.empty() ? Entry::Links : Entry::Perimeters);
         keys_.emplace_back("reason", Entry::Reason);
         keys_.emplace_back("status", Entry::Status);
         std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.name < b.name; });
@@ -429,9 +431,10 @@ public:
             std::copy_n(key.quoted.begin(), std::min(key.quoted.size(), KeyRoom), key.room.begin());
         }
         // The links' keys in order, whether they are permitted among them,
-        // and the units of those that are numbers.
-        std::string linkUnits;
-        if (!links.empty()) {
+        // and the units of those that are numbers: for a code with no
+        // table, whatever links it gives.
+        std::string linkUnits = "{";
+        if (tableColumns.empty()) {
             links.emplace_back("permitted", NoColumn);
             std::sort(links.begin(), links.end());
             for (const auto& [name, column] : links) {
@@ -439,13 +442,13 @@ public:
                 AppendJsonString(quoted, name);
                 linkKeys_.push_back({quoted + ':', column});
                 if (column == NoColumn) continue;
-                linkUnits += linkUnits.empty() ? "{" : ",";
+                if (linkUnits.size() > 1) linkUnits += ',';
                 AppendJsonString(linkUnits, name);
                 linkUnits += ':';
                 AppendJsonString(linkUnits, columns[column].unit);
             }
-            linkUnits += '}';
         }
+        linkUnits += '}';
         lineBase_ = keys_.size() * (KeyRoom + ShortText) + ShortId + 64;
         line_.resize(lineBase_ + 4 * NestedRoom + MaxValueTextSize);
 
@@ -459,8 +462,27 @@ public:
         };
         units.emplace_back("Case", quoted("1.." + std::to_string(CaseCount)));
         units.emplace_back("face", FaceUnits);
-        if (links.empty()) units.emplace_back("perimeters", PerimeterUnits);
-        else units.emplace_back("links", linkUnits);
+        if (!tableColumns.empty()) {
+            // The table's columns in the order of their keys, and their units.
+            std::vector<std::pair<std::string, std::size_t>> sorted;
+            for (std::size_t c = 0; c < tableColumns.size(); ++c) {
+                if (tableColumns[c].listed) sorted.emplace_back(tableColumns[c].key, c);
+            }
+            std::sort(sorted.begin(), sorted.end());
+            std::string tableUnits = "{";
+            for (const auto& [name, column] : sorted) {
+                tableKeys_.push_back({",", column});
+                AppendJsonString(tableKeys_.back().quoted, name);
+                tableKeys_.back().quoted += ':';
+                if (tableUnits.size() > 1) tableUnits += ',';
+                AppendJsonString(tableUnits, name);
+                tableUnits += ':';
+                AppendJsonString(tableUnits, tableColumns[column].unit);
+            }
+            units.emplace_back("perimeters", tableUnits + "}");
+        } else {
+            units.emplace_back("links", linkUnits);
+        }
         for (const Key& key : keys_) {
             if (key.entry == Entry::Result) units.emplace_back(key.name, quoted(columns[key.column].unit));
         }
@@ -502,7 +524,7 @@ public:
                 else AppendPlainOrJsonString(s, c.values[key.column]);
                 break;
             case Entry::Face: WriteFace(nested, c.results->face); break;
-            case Entry::Perimeters: WritePerimeters(nested, c.results->perimeters); break;
+            case Entry::Perimeters: WriteTable(nested, c.results->table, tableKeys_); break;
             case Entry::Links: WriteLinks(nested, c); break;
             case Entry::Case: {
                 std::array<char, 12> caseDigits{};
@@ -554,7 +576,7 @@ private:
             c.id.size() > ShortId || !IsPlainJsonText(c.id)) {
             return false;
         }
-        const std::size_t nested = c.results->perimeters.size() + (linkKeys_.empty() ? 1 : 2);
+        const std::size_t nested = c.results->table.Rows() + (linkKeys_.empty() ? 1 : 2);
         const std::size_t room = lineBase_ + nested * NestedRoom + MaxValueTextSize;
         if (line_.size() < room) line_.resize(room);
         // Keys and number texts are moved in fixed copies of their whole
@@ -592,7 +614,7 @@ private:
             case Entry::Links: {
                 LineOut nested(p, line_.data() + line_.size());
                 if (key.entry == Entry::Face) WriteFace(nested, c.results->face);
-                else if (key.entry == Entry::Perimeters) WritePerimeters(nested, c.results->perimeters);
+                else if (key.entry == Entry::Perimeters) WriteTable(nested, c.results->table, tableKeys_);
                 else WriteLinks(nested, c);
                 if (nested.Failed()) return false;
                 p = nested.End();
@@ -618,18 +640,19 @@ private:
         return true;
     }
 
-    // EN 1992-1-1's links: null where vEd <= vRd,c, else every value with
-    // whether they are permitted, each number as its column shows it.
+    // The links of a code that lists no table: null where none are
+    // needed, else every value with whether they are permitted, each number
+    // as its column shows it.
     template <class Out>
     void WriteLinks(Out& out, const CheckedColumn& c) const {
-        const std::optional<En1992Detail>& detail = c.results->en1992;
-        if (!detail || !detail->links) {
+        const LinkNeed need = c.results->links;
+        if (need == LinkNeed::None) {
             out.Text("null");
             return;
         }
         for (const LinkKey& key : linkKeys_) {
             out.Text(key.quoted);
-            if (key.column == NoColumn) out.Text(detail->links->permitted ? "true" : "false");
+            if (key.column == NoColumn) out.Text(need == LinkNeed::Needed ? "true" : "false");
             else out.NumberText(c.values[key.column]);
         }
         out.Text("}");
@@ -657,6 +680,7 @@ private:
     BufferedOut out_;
     std::vector<Key> keys_;
     std::vector<LinkKey> linkKeys_;  // empty where the row lists perimeters
+    std::vector<TableKey> tableKeys_;  // the table's columns in the JSON's order; empty where there is none
     std::vector<char> line_;  // a short row's room
     std::size_t lineBase_ = 0;  // of it, all but the face's, the perimeters' and the links'
     bool shortKeys_ = true;   // every key fits its fixed copy
@@ -666,23 +690,28 @@ private:
 }  // namespace
 
 std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSizes) {
-    const bool ownCode = &choice == &DefaultCode();
+    const DesignCode& code = choice.code();
+    const BatchLayout layout = code.Batch();
+    // A code with a table shows its links there; one without, in an
+    // object of their own.
+    const bool table = !code.TableColumns().empty();
     std::vector<ResultColumn> columns;
     const auto fieldsOf = [&](ResultCheck check, JsonPlace json) {
-        for (const ResultField& field : choice.code().Fields()) {
-            if (field.check != check) continue;
+        for (const ResultField& field : code.Fields()) {
+            if (field.check != check || !field.listed) continue;
             columns.push_back({field.key, field.unit, field.columnWidth, ColumnValue::Field, &field, json});
         }
     };
-    if (!ownCode) columns.push_back({"code", "", 11, ColumnValue::CodeKey});
-    // The ratio stays beside the V and Vc it is made of; the face's verdict
-    // follows its stresses, and whether links are needed leads their area.
+    if (layout.namesCode) columns.push_back({"code", "", 11, ColumnValue::CodeKey});
+    // The ratio stays beside the stress and the limit it is made of; the
+    // face's verdict follows its stresses, and whether links are needed
+    // leads their area.
     fieldsOf(ResultCheck::Perimeter, JsonPlace::Key);
-    if (ownCode) columns.push_back({"ratio", "V/Vc", 7, ColumnValue::Ratio});
+    if (layout.ratio) columns.push_back({"ratio", "V/Vc", 7, ColumnValue::Ratio});
     fieldsOf(ResultCheck::Face, JsonPlace::FromResults);
     columns.push_back({"face", "", 8, ColumnValue::FaceVerdict, nullptr, JsonPlace::FromResults});
     columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, JsonPlace::FromResults});
-    fieldsOf(ResultCheck::Links, ownCode ? JsonPlace::FromResults : JsonPlace::InLinks);
+    fieldsOf(ResultCheck::Links, table ? JsonPlace::FromResults : JsonPlace::InLinks);
     if (passingSizes) {
         columns.push_back({"d_pass", "cm", 8, ColumnValue::PassingDepth});
         columns.push_back({"As_pass", "cm2/m", 9, ColumnValue::PassingSteel});
@@ -691,10 +720,11 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
 }
 
 std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::vector<ResultColumn> columns,
-                                               std::ostream& out, std::ostream& err) {
+                                               std::span<const TableColumn> table, std::ostream& out,
+                                               std::ostream& err) {
     switch (format) {
     case OutputFormat::Csv: return std::make_unique<CsvWriter>(columns, out, err);
-    case OutputFormat::Json: return std::make_unique<JsonWriter>(columns, out);
+    case OutputFormat::Json: return std::make_unique<JsonWriter>(columns, table, out);
     case OutputFormat::Table: break;
     }
     return std::make_unique<TableWriter>(std::move(columns), out);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -62,10 +63,9 @@ struct ResultColumn {
 // The batch's result columns under a design code: the perimeter's fields,
 // the ratio, the face's fields and its verdict, whether links are needed
 // and the links' fields; then, with `passingSizes`, the least d and As.
-// BS 8110's are as they always were. Under any other code the row leads
-// with the code's key and has no ratio (its engineers read vEd against
-// vRd,c), and the JSON tells its one control perimeter's links in an
-// object of their own in place of a list of perimeters.
+// Each code says whether its rows lead with its key and carry the ratio;
+// the JSON lists the code's table for each row, or, for a code without
+// one, tells the links in an object of their own.
 std::vector<ResultColumn> ResultColumns(const CodeChoice& code, bool passingSizes = false);
 
 // The word of a passing size that does not exist, in the table and the CSV.
@@ -113,8 +113,10 @@ public:
     virtual std::size_t RowsWritten() const = 0;
 };
 
+// `table`: the columns of the code's table, which the JSON lists for each row.
 std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::vector<ResultColumn> columns,
-                                               std::ostream& out, std::ostream& err);
+                                               std::span<const TableColumn> table, std::ostream& out,
+                                               std::ostream& err);
 
 // "12 columns: 9 OK, 2 NOT OK, 1 rejected"
 std::string SummaryLine(const BatchSummary& summary);

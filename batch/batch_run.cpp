@@ -205,7 +205,7 @@ public:
                     .append("column \"")
                     .append(read.row.data.Comment)
                     .append("\": ")
-                    .append(StopMessage(outcome->Stop()));
+                    .append(StopMessage(*outcome));
                 outcome = nullptr;
             }
         }
@@ -221,7 +221,7 @@ public:
         writer_.Row(column_);
         if (outcome && pages_) {
             try {
-                WriteReportPage(*pages_, read.row.data, *outcome, sizes, code_);
+                WriteReportPage(*pages_, read.row.data, *outcome, sizes);
             } catch (const PrinterError&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;
@@ -275,10 +275,10 @@ private:
             switch (columns_[i].value) {
             case ColumnValue::Field: text.End(WriteFieldText(text.Begin(), *columns_[i].field, outcome)); break;
             case ColumnValue::Ratio:
-                if (r.Vc > 0) text.End(WriteValue(text.Begin(), static_cast<double>(r.V) / r.Vc));
+                if (r.perimeter.limit > 0) text.End(WriteValue(text.Begin(), r.perimeter.stress / r.perimeter.limit));
                 break;
             case ColumnValue::FaceVerdict: text.Assign(faceWords_[r.face.passes ? 1 : 0]); break;
-            case ColumnValue::Links: text.Assign(linkWords_[static_cast<std::size_t>(LinksOf(r))]); break;
+            case ColumnValue::Links: text.Assign(linkWords_[static_cast<std::size_t>(r.links)]); break;
             case ColumnValue::PassingDepth: writeSize(text, sizes ? sizes->d : std::nullopt); break;
             case ColumnValue::PassingSteel: writeSize(text, sizes ? sizes->As : std::nullopt); break;
             case ColumnValue::CodeKey: break;
@@ -422,7 +422,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
                 return result;
             }
             const std::vector<ResultColumn> columns = ResultColumns(*options.code, options.passingSizes);
-            writer = MakeResultWriter(options.format, columns, out, err);
+            writer = MakeResultWriter(options.format, columns, options.code->code().TableColumns(), out, err);
             rowWriter.emplace(*writer, columns, out, err, options, pages, result);
             // In a file separated by ";" or tab, "17,5" is the decimal comma.
             RowReader rowReader(*header, reader.Separator() != ',', options.encoding);

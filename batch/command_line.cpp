@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 #include "calc/code_choices.h"
@@ -14,7 +17,9 @@ namespace {
 
 constexpr const char* ProgramName = "punchcheck-batch";
 
-const char* const Description =
+// The description, the paragraph of each code that words its rows its own
+// way taking the place of the mark.
+const char* const DescriptionText =
     "Checks a floor's columns for punching shear, one row of a column schedule each.\n"
     "\n"
     "The header row names the columns, in any order and any case: ID, Fcu, Fy, W, Q, d, As,\n"
@@ -33,15 +38,38 @@ const char* const Description =
     "to the first that needs no links. Every rejected row is also told on standard error\n"
     "with its line and column.\n"
     "\n"
-    "Under --code en1992 or en1992-uk a row holds EN 1992-1-1's results instead: its code,\n"
-    "the concrete's strength class and its fck, beta, u1 (mm), vEd and vRdc, k, rho (%),\n"
-    "the face's u0, v0 and vmax, the links' need and their Asw, uout, r_out, x_last and\n"
-    "Asw_min_leg; the JSON gives the links as an object, null where none are needed. A\n"
-    "case the code does not cover is rejected.\n"
-    "\n"
+    "@codes"
     "Exit status: 0 every column passes; 1 some column is NOT OK and no row was rejected;\n"
     "2 a row or the file was rejected, the file could not be read, or the results or the\n"
     "report pages could not be written; 64 the command line is wrong.";
+
+constexpr std::string_view CodesMark = "@codes";
+
+// The description with each code's own paragraph on its rows: "Under
+// --code a or b a row holds ...", the codes that share their words named
+// together, in the registry's order.
+const std::string& Description() {
+    static const std::string text = [] {
+        std::string paragraphs;
+        std::vector<const char*> told;
+        for (const CodeChoice& choice : CodeChoices) {
+            const char* words = choice.code().BatchRows();
+            if (!words || std::find(told.begin(), told.end(), words) != told.end()) continue;
+            told.push_back(words);
+            std::vector<const char*> keys;
+            for (const CodeChoice& other : CodeChoices) {
+                if (other.code().BatchRows() == words) keys.push_back(other.key);
+            }
+            std::string names;
+            for (std::size_t i = 0; i < keys.size(); ++i) names += (i == 0 ? "" : i + 1 == keys.size() ? " or " : ", ") + std::string(keys[i]);
+            paragraphs += "Under --code " + names + " a row holds " + words + "\n\n";
+        }
+        std::string description = DescriptionText;
+        description.replace(description.find(CodesMark), CodesMark.size(), paragraphs);
+        return description;
+    }();
+    return text;
+}
 
 // The help's columns: names from two blanks in, texts from column 28,
 // every line ending before column 80.
@@ -215,7 +243,7 @@ void Describe(CLI::App& app, BatchArguments& into) {
 
 BatchArguments ReadBatchArguments(const std::vector<std::string>& args) {
     BatchArguments arguments;
-    CLI::App app(Description, ProgramName);
+    CLI::App app(Description(), ProgramName);
     Describe(app, arguments);
     // CLI11 takes the arguments last first, without the program.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -239,7 +267,7 @@ BatchArguments ReadBatchArguments(const std::vector<std::string>& args) {
 
 std::string BatchHelp(const std::string& program) {
     BatchArguments unused;
-    CLI::App app(Description, program);
+    CLI::App app(Description(), program);
     Describe(app, unused);
     return app.help();
 }
@@ -250,7 +278,7 @@ std::string CodeKeysText() {
 
 std::string BatchUsageLine() {
     BatchArguments unused;
-    CLI::App app(Description, ProgramName);
+    CLI::App app(Description(), ProgramName);
     Describe(app, unused);
     std::string line = HelpLayout().make_usage(&app, ProgramName);
     while (!line.empty() && line.back() == '\n') line.pop_back();

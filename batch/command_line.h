@@ -37,7 +37,7 @@ BatchArguments ReadBatchArguments(const std::vector<std::string>& args);
 // What --help shows, for the program as it was called.
 std::string BatchHelp(const std::string& program);
 
-// "bs8110, en1992 or en1992-uk": the keys --code takes, as a usage error
+// "a, b or c": the keys of the registry of codes, which --code takes, as a usage error
 // lists them.
 std::string CodeKeysText();
 

@@ -14,7 +14,7 @@ void CalcCheckStartValues(benchmark::State& state) {
     data.caseFactor = true;
     for (auto _ : state) {
         const CheckOutcome outcome = CalcCheck(data);
-        benchmark::DoNotOptimize(outcome.Results().Vc);
+        benchmark::DoNotOptimize(outcome.Results().perimeter.limit);
     }
 }
 BENCHMARK(CalcCheckStartValues);
@@ -27,7 +27,7 @@ void FullCheckWithScans(benchmark::State& state) {
     data.Q = 60;
     for (auto _ : state) {
         const CheckOutcome outcome = CalcCheck(data);
-        benchmark::DoNotOptimize(outcome.Results().perimeters.size());
+        benchmark::DoNotOptimize(outcome.Results().table.Rows());
         benchmark::DoNotOptimize(FindPassingSizes(Bs8110(), data));
     }
 }

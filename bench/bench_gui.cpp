@@ -10,6 +10,7 @@
 
 #include "offscreen_benchmark_main.h"
 #include "quiet_window.h"
+#include "calc/punching_check.h"
 #include "platform/qt_printer.h"
 #include "report/print_report.h"
 #include "ui/form1.h"

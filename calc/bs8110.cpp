@@ -104,6 +104,29 @@ float PunchingStressUncut(float Qnet, float P, float d) {
     return static_cast<float>(static_cast<double>(Qnet) * 1000 / (static_cast<double>(P) * d));
 }
 
+// One perimeter of the list, at x from the column faces.
+struct PerimeterCheck {
+    float x = 0;     // cm
+    float P = 0;     // mm
+    float A = 0;     // area inside it, m2
+    float Qnet = 0;  // tons
+    float V = 0;     // N/mm2, cut to hundredths
+    // P and A are those of the closed perimeter all round the column, which
+    // governs here in place of the case's own: its stress is the larger.
+    bool allRoundGoverns = false;
+    // The links it needs, cm2 of vertical legs round it: 0 where V <= Vc;
+    // none where links are not permitted there (the slab must be deeper).
+    std::optional<float> Asv;
+};
+
+// The stress at the column face against its limit.
+struct FaceCheck {
+    float P0 = 0;    // length of the faces that carry load, mm
+    float v0 = 0;    // N/mm2, cut to hundredths
+    float vmax = 0;  // N/mm2, cut to hundredths
+    bool passes = false;  // v0 <= vmax
+};
+
 // One perimeter at x from the faces, as floats: its length, the area
 // inside it, the net load and the stress before it is cut to hundredths.
 struct PerimeterStress {
@@ -184,51 +207,126 @@ std::optional<float> LinksRound(const PerimeterCheck& p, float Vc, const DesignD
     return static_cast<float>(*need * p.P * 10 * data.d / (LinkSteelFactor * fyv) / 100);
 }
 
+// The words of links that are not permitted, in the list and the batch.
+constexpr const char* NotPermittedText = "not permitted";
+// The chains' name of the distance from the faces to the perimeter.
+constexpr const char* CriticalDistanceName = "1.5d";
+
 // Room for the perimeter lists most columns have, taken at once.
 constexpr std::size_t UsualPerimeters = 8;
 
+// The results in the order the page and the batch list them, their values
+// in the outcome in this order. The page's labels are its own: "V = " has
+// one blank where the others have two.
+enum FieldIndex : std::size_t { FieldP, FieldA, FieldK, FieldQnet, FieldV, FieldVc, FieldV0, FieldVmax, FieldAsv };
+constexpr ResultField Bs8110Fields[] = {
+    {"P", "P =  ", "mm", "Punch perimeter", FieldFormat::WholeNumber, 9, Quantity::Length, true},
+    {"A", "A =  ", "m2", "Punch area", FieldFormat::TwoDecimals, 9, Quantity::Area},
+    {"K", "K =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6, Quantity::Plain},
+    {"Qnet", "Qnet =  ", "tons", "Net load on punching perimeter", FieldFormat::TwoDecimals, 10, Quantity::Force},
+    {"V", "V = ", "N/mm2", "Punching stress", FieldFormat::TwoDecimals, 7, Quantity::Stress},
+    {"Vc", "Vc =  ", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals, 7, Quantity::Stress},
+    {"v0", "v0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7, Quantity::Stress,
+     false, ResultCheck::Face},
+    {"vmax", "vmax =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals, 7,
+     Quantity::Stress, false, ResultCheck::Face},
+    {"Asv", "Asv =  ", "cm2", "Area of links round the first perimeter", FieldFormat::TwoDecimals, 15, Quantity::Area,
+     false, ResultCheck::Links, NotPermittedText},
+};
+
+// The table of perimeters, a column at a time; the area inside each is the
+// JSON's alone.
+// The last, 1 where the perimeter all round governs, is the code's own note.
+enum ColumnIndex : std::size_t { ColumnX, ColumnP, ColumnA, ColumnQnet, ColumnV, ColumnAsv, ColumnAllRound };
+constexpr TableColumn PerimeterColumns[] = {
+    {"x", "x", "cm", FieldFormat::TwoDecimals, Quantity::Length},
+    {"P", "P", "mm", FieldFormat::WholeNumber, Quantity::Length},
+    {"A", "A", "m2", FieldFormat::TwoDecimals, Quantity::Area, "", false},
+    {"Qnet", "Qnet", "tons", FieldFormat::TwoDecimals, Quantity::Force},
+    {"V", "V", "N/mm2", FieldFormat::TwoDecimals, Quantity::Stress},
+    {"Asv", "\u03a3 Asv", "cm2", FieldFormat::TwoDecimals, Quantity::Area, NotPermittedText},
+    {"allRound", "", PlainNumber, FieldFormat::WholeNumber, Quantity::Plain, "", false, false},
+};
+
+constexpr CheckWords FaceWords = {"Face", "v0", "vmax", "N/mm2", " <= ", "at the column face"};
+constexpr CheckWords PerimeterWords = {"Perimeter", "V", "Vc", "N/mm2", "   <   ", "at the first perimeter"};
+
+// The outcome's results of the check's first perimeter, face and list.
+CheckResults ResultsOf(const DesignCode& code, bool factorApplied, float K, float Vc, const FaceCheck& face,
+                       const std::vector<PerimeterCheck>& list) {
+    const PerimeterCheck& first = list.front();
+    CheckResults r;
+    r.code = &code;
+    r.factorApplied = factorApplied;
+    r.values[FieldP] = first.P;
+    r.values[FieldA] = first.A;
+    r.values[FieldK] = K;
+    r.values[FieldQnet] = first.Qnet;
+    r.values[FieldV] = first.V;
+    r.values[FieldVc] = Vc;
+    r.values[FieldV0] = face.v0;
+    r.values[FieldVmax] = face.vmax;
+    r.values[FieldAsv] = first.Asv.value_or(0);
+    r.absent[FieldAsv] = !first.Asv;
+    r.face = {&FaceWords, face.P0, face.v0, face.vmax, face.passes};
+    r.perimeter = {&PerimeterWords, first.P, first.V, Vc, Vc >= first.V};
+    r.passes = r.perimeter.passes && r.face.passes;
+    r.table.columns = PerimeterColumns;
+    r.table.cells.reserve(list.size() * std::size(PerimeterColumns));
+    bool permitted = true;
+    for (const PerimeterCheck& p : list) {
+        const std::size_t row = r.table.AddRow();
+        r.table.At(row, ColumnX).value = p.x;
+        r.table.At(row, ColumnP).value = p.P;
+        r.table.At(row, ColumnA).value = p.A;
+        r.table.At(row, ColumnQnet).value = p.Qnet;
+        r.table.At(row, ColumnV).value = p.V;
+        r.table.At(row, ColumnAsv) = {p.Asv.value_or(0), !p.Asv};
+        r.table.At(row, ColumnAllRound).value = p.allRoundGoverns ? 1 : 0;
+        permitted = permitted && p.Asv.has_value();
+    }
+    r.links = !permitted ? LinkNeed::NotPermitted : r.perimeter.passes ? LinkNeed::None : LinkNeed::Needed;
+    r.sketch = {SketchShape::Square, CriticalDistanceName, true, false};
+    return r;
+}
+
 // The check, with every perimeter out to the first that needs no links.
-CheckOutcome CheckBs8110(const DesignData& data) {
+CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
     const float P = PerimeterOf(data);
     if (const std::optional<StopCause> stop = InputStop(data, P)) return {P, *stop};
 
     const CaseRow& row = CaseTable[data.CaseIdx];
-    CheckResults r;
-    r.factorApplied = data.caseFactor;
-    r.K = CaseFactor(row, data);
+    const float K = CaseFactor(row, data);
     // The first perimeter lies at 1.5 d; from here on, P is the one that
     // governs there.
-    const PerimeterCheck first = PerimeterAt(row, data, r.K, PerimeterDistance(data.d, 1));
-    r.A = first.A;
-    r.Qnet = first.Qnet;
-    r.V = first.V;
-    r.Vc = CriticalStress(data);
-    r.face = FaceOf(row, data, r.K);
+    const PerimeterCheck first = PerimeterAt(row, data, K, PerimeterDistance(data.d, 1));
+    const float Vc = CriticalStress(data);
+    const FaceCheck face = FaceOf(row, data, K);
 
     if (const std::optional<StopCause> beyond =
-            FirstBeyondRange({{"A", "m2", r.A}, {"Qnet", "tons", r.Qnet}, {"V", "N/mm2", r.V}, {"Vc", "N/mm2", r.Vc},
-                              {"u0", "mm", r.face.P0}, {"v0", "N/mm2", r.face.v0}, {"vmax", "N/mm2", r.face.vmax}})) {
+            FirstBeyondRange({{"A", "m2", first.A}, {"Qnet", "tons", first.Qnet}, {"V", "N/mm2", first.V},
+                              {"Vc", "N/mm2", Vc}, {"u0", "mm", face.P0}, {"v0", "N/mm2", face.v0},
+                              {"vmax", "N/mm2", face.vmax}})) {
         return {first.P, *beyond};
     }
-    r.perimeterPasses = r.Vc >= r.V;
-    r.passes = r.perimeterPasses && r.face.passes;
 
-    r.perimeters.reserve(UsualPerimeters);
-    r.perimeters.push_back(first);
-    r.perimeters.back().Asv = LinksRound(first, r.Vc, data);
-    for (int i = 2; i <= MaxPerimeters && r.perimeters.back().V > r.Vc; ++i) {
+    std::vector<PerimeterCheck> list;
+    list.reserve(UsualPerimeters);
+    list.push_back(first);
+    list.back().Asv = LinksRound(first, Vc, data);
+    for (int i = 2; i <= MaxPerimeters && list.back().V > Vc; ++i) {
         const double x = PerimeterDistance(data.d, i);
-        PerimeterCheck& further = r.perimeters.emplace_back(PerimeterAt(row, data, r.K, x));
-        further.Asv = LinksRound(further, r.Vc, data);
+        PerimeterCheck& further = list.emplace_back(PerimeterAt(row, data, K, x));
+        further.Asv = LinksRound(further, Vc, data);
     }
-    for (const PerimeterCheck& p : r.perimeters) {
+    for (const PerimeterCheck& p : list) {
         if (const std::optional<StopCause> beyond =
                 FirstBeyondRange({{"x", "cm", p.x}, {"P", "mm", p.P}, {"A", "m2", p.A}, {"Qnet", "tons", p.Qnet},
                                   {"V", "N/mm2", p.V}, {"Asv", "cm2", p.Asv.value_or(0)}})) {
             return {first.P, *beyond};
         }
     }
-    return {first.P, std::move(r)};
+    return {first.P, ResultsOf(code, data.caseFactor, K, Vc, face, list)};
 }
 
 // The verdict alone, the face and the first perimeter, at any depth: the
@@ -289,43 +387,112 @@ private:
     const std::array<double, DepthSteps + 1>& stepSizeTerms_ = StepSizeTerms();
 };
 
-double ResultsOf(const CheckOutcome& o, float CheckResults::*field) { return o.Results().*field; }
-
-std::optional<float> FirstLinks(const CheckOutcome& o) {
-    const auto& list = o.Results().perimeters;
-    return list.empty() ? std::optional<float>(0) : list.front().Asv;
+// The page's row of a result, as the field table writes it.
+PageRow ResultRow(std::size_t field, const CheckOutcome& outcome) {
+    return {PageRowText(Bs8110Fields[field], outcome), Bs8110Fields[field].description};
 }
 
-// The results in the order the page and the batch list them. The page's
-// labels are its own: "V = " has one blank where the others have two.
-constexpr ResultField Bs8110Fields[] = {
-    {"P", "P =  ", "mm", "Punch perimeter", FieldFormat::WholeNumber, 9,
-     [](const CheckOutcome& o) { return double(*o.P); }, true, ResultCheck::Perimeter, LacksPerimeter, ""},
-    {"A", "A =  ", "m2", "Punch area", FieldFormat::TwoDecimals, 9,
-     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::A); }},
-    {"K", "K =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6,
-     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::K); }},
-    {"Qnet", "Qnet =  ", "tons", "Net load on punching perimeter", FieldFormat::TwoDecimals, 10,
-     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::Qnet); }},
-    {"V", "V = ", "N/mm2", "Punching stress", FieldFormat::TwoDecimals, 7,
-     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::V); }},
-    {"Vc", "Vc =  ", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals, 7,
-     [](const CheckOutcome& o) { return ResultsOf(o, &CheckResults::Vc); }},
-    {"v0", "v0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7,
-     [](const CheckOutcome& o) { return double(o.Results().face.v0); }, false, ResultCheck::Face},
-    {"vmax", "vmax =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals, 7,
-     [](const CheckOutcome& o) { return double(o.Results().face.vmax); }, false, ResultCheck::Face},
-    // Results with no perimeter list (a verdict-only check, or none yet)
-    // read as needing no links.
-    {"Asv", "Asv =  ", "cm2", "Area of links round the first perimeter", FieldFormat::TwoDecimals, 15,
-     [](const CheckOutcome& o) { return double(FirstLinks(o).value_or(0)); }, false, ResultCheck::Links,
-     [](const CheckOutcome& o) { return !FirstLinks(o).has_value(); }, "not permitted"},
-};
+// The inputs and results in the page's order, with the two formulas
+// worked out in numbers. The case factor has a row only where it was applied.
+std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome) {
+    const CheckResults& r = outcome.Results();
+    const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
+    std::vector<PageRow> rows;
+    // Only the size row can grow so wide, its sides being typed numbers.
+    if (!d.Circular) {
+        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimentions",
+                        RowFit::PushesDescription});
+    } else {
+        rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter", RowFit::PushesDescription});
+    }
+    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Caracteristic concret streingth"});
+    rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
+    rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Active depth of slab"});
+    rows.push_back(ResultRow(FieldP, outcome));
+    rows.push_back(ResultRow(FieldA, outcome));
+    if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome));
+    rows.push_back({"W =  " + FormatValue(d.W) + "  ton/m2", "Uniform ultimate load on slab"});
+    rows.push_back({"Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on Column"});
+    rows.push_back({"Qnet = " + (r.factorApplied ? value(FieldK) + "X" : std::string()) + FormatValue(d.Q) + " - " +
+                        value(FieldA) + "X" + FormatValue(d.W),
+                    ""});
+    rows.push_back(ResultRow(FieldQnet, outcome));
+    rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
+    rows.push_back({"V = " + value(FieldQnet) + "/(" + NumText(*outcome.P) + "X" + FormatValue(d.d) + ")", ""});
+    rows.push_back(ResultRow(FieldV, outcome));
+    rows.push_back(ResultRow(FieldVc, outcome));
+    return rows;
+}
+
+}  // namespace
+
+std::string bs8110::AllRoundLine(const ResultTable& list) {
+    const auto governs = [&](std::size_t i) { return list.At(i, ColumnAllRound).value != 0; };
+    // Runs of perimeters it governs, numbered from 1: "1-2, 5".
+    std::string runs;
+    std::size_t governed = 0;
+    for (std::size_t i = 0; i < list.Rows(); ++i) {
+        if (!governs(i)) continue;
+        std::size_t last = i;
+        while (last + 1 < list.Rows() && governs(last + 1)) ++last;
+        if (!runs.empty()) runs += ", ";
+        runs += std::to_string(i + 1);
+        if (last > i) runs += "-" + std::to_string(last + 1);
+        governed += last - i + 1;
+        i = last;
+    }
+    if (governed == 0) return {};
+    // The words that say it come first, so that a line that wraps beside
+    // the sketch keeps them whole.
+    return std::string(AllRoundGoverns) + " at " + (governed == 1 ? "perimeter " : "perimeters ") + runs + ".";
+}
+
+namespace {
+
+// What the list of perimeters means: no links needed; links on perimeters
+// 1-n (with a warning where d is under 17.5 cm, and a note where even the
+// longest list ends failing); or links not permitted at the first such x.
+// Where links are needed, where they stand.
+std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome) {
+    const CheckResults& r = outcome.Results();
+    const ResultTable& list = r.table;
+    const std::size_t rows = list.Rows();
+    if (rows == 0) return {};
+    std::vector<std::string> lines;
+    if (std::string allRound = AllRoundLine(list); !allRound.empty()) lines.push_back(std::move(allRound));
+    switch (r.links) {
+    case LinkNeed::None: lines.emplace_back("No links needed: perimeter 1 passes."); return lines;
+    case LinkNeed::NotPermitted: {
+        std::size_t first = 0;
+        while (first + 1 < rows && !list.At(first, ColumnAsv).absent) ++first;
+        lines.push_back("Links not permitted at x = " + FormatValue(list.At(first, ColumnX).value) +
+                        " cm (thicken the slab or enlarge the column).");
+        return lines;
+    }
+    case LinkNeed::Needed: break;
+    }
+    const bool ended = list.At(rows - 1, ColumnV).value <= r.perimeter.limit;
+    const std::size_t withLinks = ended ? rows - 1 : rows;
+    std::string summary = withLinks == 1 ? "Links on perimeter 1." : "Links on perimeters 1-" + std::to_string(withLinks) + ".";
+    if (!ended) summary += " Perimeter " + std::to_string(rows) + ", the last checked, still fails.";
+    if (data.d < MinDepthForLinks) {
+        summary += " d is under " + FormatValue(MinDepthForLinks) + " cm: the slab is probably too thin for links.";
+    }
+    const double depth = data.d;
+    lines.push_back(summary);
+    lines.push_back("Link layout: first row within " + FormatValue(FirstLinkRow * depth) +
+                    " cm of the face, rows at most " + FormatValue(LinkRowSpacing * depth) + " cm apart, legs at most " +
+                    FormatValue(LinkLegSpacing * depth) + " cm apart round each row.");
+    return lines;
+}
+
+// The window's boxes keep the words it draws.
+constexpr WindowBox Bs8110Boxes[] = {{"Qnet"}, {"P"}, {"V"}, {"Vc"}};
 
 class Bs8110Code final : public DesignCode {
 public:
     const char* Name() const override { return "BS 8110"; }
-    CheckOutcome Check(const DesignData& inputs) const override { return CheckBs8110(inputs); }
+    CheckOutcome Check(const DesignData& inputs) const override { return CheckBs8110(*this, inputs); }
     // 100 As / (b d) is As / d with As in cm2/m and d in cm.
     double SteelAtCap(float d) const override { return MaxSteelRatio * d; }
     bool Passes(const DesignData& inputs) const override { return Bs8110DepthVerdict(inputs).PassesAt(inputs.d); }
@@ -333,6 +500,18 @@ public:
         return std::make_unique<Bs8110DepthVerdict>(inputs);
     }
     std::span<const ResultField> Fields() const override { return Bs8110Fields; }
+    std::span<const TableColumn> TableColumns() const override { return PerimeterColumns; }
+    std::span<const WindowBox> WindowBoxes() const override { return Bs8110Boxes; }
+    std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const override {
+        return PageRowsOf(inputs, outcome);
+    }
+    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const override {
+        return LinkLinesOf(inputs, outcome);
+    }
+    // The program's first code: its rows were listed before there was a
+    // choice, and stay as they were.
+    BatchLayout Batch() const override { return {false, true}; }
+    std::string Basis() const override { return BasisText(); }
 };
 
 }  // namespace
@@ -351,13 +530,6 @@ std::optional<double> bs8110::LinkStress(float V, float Vc) {
     if (10 * v <= std::round(10 * InnerBandTop) * vc) return std::max(stress - Vc, MinLinkStress);
     if (v <= OuterBandTop * vc) return std::max(OuterBandFactor * (OuterBandShare * stress - Vc), MinLinkStress);
     return std::nullopt;
-}
-
-const ResultField* FieldOf(const DesignCode& code, const char* key) {
-    for (const ResultField& field : code.Fields()) {
-        if (std::strcmp(field.key, key) == 0) return &field;
-    }
-    return nullptr;
 }
 
 }  // namespace punchcheck

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "calc/design_code.h"
 
@@ -57,6 +58,19 @@ inline constexpr double LinkLegSpacing = 1.5;
 // Links work only in a slab at least 200 mm deep overall: below an
 // effective depth of 17.5 cm the slab is probably too thin for them.
 inline constexpr double MinDepthForLinks = 17.5;
+
+// The words that begin the further checks' line where the closed perimeter
+// all round a column near an edge governs.
+inline constexpr const char* AllRoundGoverns = "the perimeter all round governs";
+
+// Where the closed perimeter all round the column governs some of the
+// list's perimeters (the code's table), the one line that says which: "the
+// perimeter all round governs at perimeters 1-2, 4."; empty where none.
+std::string AllRoundLine(const ResultTable& list);
+
+// The design basis of the code's rules, as HTML, with the marks of
+// calc/basis_text.h where the views put the common tables.
+std::string BasisText();
 
 }  // namespace bs8110
 

@@ -1,15 +1,23 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cmath>
 #include <optional>
+#include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "calc/input_table.h"
+#include "calc/result_fields.h"
 
 namespace punchcheck {
+
+class DesignCode;
 
 // Why a check stopped before its verdict.
 enum class CheckStop {
@@ -30,85 +38,118 @@ struct NamedResult {
 };
 
 // Why a check stopped, and what is at fault: the inputs that are zero or
-// out of range, or the first result that went beyond what a float holds.
+// out of range, or the first result that went beyond what a float holds;
+// and the code's own words for why, where the kind of stop alone does not
+// say it (a case its rules do not cover).
 struct StopCause {
     CheckStop stop;
     InputSet inputs;
     std::optional<NamedResult> result;
+    const char* reason = nullptr;
 
     bool operator==(const StopCause&) const = default;
 };
 
-// The shear stress at the column face against its limit.
-struct FaceCheck {
-    float P0 = 0;    // length of the faces that carry load, mm
-    float v0 = 0;    // N/mm2, cut to hundredths
-    float vmax = 0;  // N/mm2, cut to hundredths
-    bool passes = false;  // v0 <= vmax
+// Whether a column needs shear links: none, links that are permitted, or
+// links the code does not permit there (the slab must be deeper).
+enum class LinkNeed { None, Needed, NotPermitted };
 
-    bool operator==(const FaceCheck&) const = default;
+// How a check line names its stress and its limit.
+struct CheckWords {
+    const char* name;      // "Face"
+    const char* stress;    // "v0"
+    const char* limit;     // "vmax"
+    const char* unit;      // of both: "N/mm2"
+    const char* holds;     // between them on the page's verdict line where the stress passes: " <= "
+    const char* where;     // "at the column face"
+};
+inline constexpr CheckWords NoCheckWords = {"", "", "", "", " <= ", ""};
+
+// One check of a stress against its limit: the face, the perimeter, or a
+// further check.
+struct CheckLine {
+    const CheckWords* words = &NoCheckWords;
+    double length = 0;  // of the faces or the perimeter the stress is on, mm
+    double stress = 0;  // as the code holds it (BS 8110 cuts it to hundredths)
+    double limit = 0;
+    bool passes = false;  // stress <= limit, as the code compares them
+
+    bool operator==(const CheckLine&) const = default;
 };
 
-// One perimeter of the list, at x from the column faces.
-struct PerimeterCheck {
-    float x = 0;     // cm
-    float P = 0;     // mm
-    float A = 0;     // area inside it, m2
-    float Qnet = 0;  // tons
-    float V = 0;     // N/mm2, cut to hundredths
-    // P and A are those of the closed perimeter all round the column, which
-    // governs here in place of the case's own: its stress is the larger.
-    bool allRoundGoverns = false;
-    // The links it needs, cm2 of vertical legs round it: 0 where V <= Vc;
-    // none where links are not permitted there (the slab must be deeper).
-    std::optional<float> Asv;
+// What the page's sketch draws round the column: BS 8110's critical
+// perimeter, square at 1.5 d from the faces, or EN 1992-1-1's control
+// perimeter with a quarter circle round each column corner it passes.
+enum class SketchShape { Square, Rounded };
+struct SketchPlan {
+    SketchShape shape = SketchShape::Square;
+    const char* distance = "1.5d";  // the chains' name of the distance from the faces
+    bool perimeter = true;          // a perimeter is drawn at all
+    // Of a column near an edge (cases 10 and 11), drawn rounded: the
+    // perimeter all round it counts, not the one out to the edge.
+    bool allRound = false;
 
-    bool operator==(const PerimeterCheck&) const = default;
+    bool operator==(const SketchPlan&) const = default;
 };
 
-// The links EN 1992-1-1 asks for where vEd > vRd,c: every value is worked
-// out even where links are not permitted, to show how far off the slab is.
-struct En1992Links {
-    bool permitted = false;  // the face holds (and, under the UK annex, vEd <= 2 vRd,c)
-    float Asw = 0;           // cm2 of vertical legs on each link perimeter
-    float uout = 0;          // mm: the perimeter at which no links are needed
-    float rOut = 0;          // cm from the faces to uout
-    float xLast = 0;         // cm from the faces: the outermost link perimeter stands within it
-    float AswMinLeg = 0;     // cm2: the least area of one leg
+// A cell of an outcome's table; a row may lack a value (the links where
+// none are permitted).
+struct TableCell {
+    double value = 0;
+    bool absent = false;
 
-    bool operator==(const En1992Links&) const = default;
+    bool operator==(const TableCell&) const = default;
 };
 
-// What EN 1992-1-1's check adds to the results.
-struct En1992Detail {
-    std::string_view strengthClass;  // "C32/40": the class the cube strength reaches
-    float fck = 0;  // N/mm2, the class's
-    float k = 0;    // the size factor
-    float rho = 0;  // the steel ratio, per cent
-    std::optional<En1992Links> links;  // none where vEd <= vRd,c
+// A table of results a row each (the perimeters), its columns described
+// by the code.
+struct ResultTable {
+    std::span<const TableColumn> columns;
+    std::vector<TableCell> cells;  // row by row
 
-    bool operator==(const En1992Detail&) const = default;
+    std::size_t Rows() const { return columns.empty() ? 0 : cells.size() / columns.size(); }
+    const TableCell& At(std::size_t row, std::size_t column) const { return cells[row * columns.size() + column]; }
+    TableCell& At(std::size_t row, std::size_t column) { return cells[row * columns.size() + column]; }
+    // The same columns, by the code's own table, and the same cells.
+    bool operator==(const ResultTable& other) const {
+        return columns.data() == other.columns.data() && columns.size() == other.columns.size() &&
+               cells == other.cells;
+    }
+    // Appends a row of empty cells and gives its number.
+    std::size_t AddRow() {
+        cells.resize(cells.size() + columns.size());
+        return Rows() - 1;
+    }
 };
 
-// The results of a check that reached its verdict. A, Qnet and V are
-// those of the first perimeter, the critical one.
+// The most result fields a code may give.
+inline constexpr std::size_t MaxResultFields = 24;
+
+// The results of a check that reached its verdict, the same for every
+// code: the values of its code's result fields, the check lines, the
+// table, the links, the warnings and the sketch. The code that made them
+// words their texts (the page's rows, the further lines).
 struct CheckResults {
-    float A = 0;      // area inside the perimeter, m2
-    float K = 1;      // the case factor the check used: 1 when none was applied
-    float Qnet = 0;   // net punching load, tons
-    float V = 0;      // punching stress, N/mm2, cut to hundredths
-    float Vc = 0;     // critical punching stress, N/mm2, cut to hundredths
-    bool factorApplied = false;
-    bool perimeterPasses = false;  // Vc >= V: equal stresses pass
-    FaceCheck face;
-    // From the first perimeter out to the first one that needs no links,
-    // which is listed too; at most a code's longest list.
-    std::vector<PerimeterCheck> perimeters;
-    bool passes = false;  // the face and the first perimeter both pass
-    // Under EN 1992-1-1: P is u1, K is beta, Qnet is beta VEd in tons, V is
-    // vEd and Vc is vRd,c, none of them cut; A and the perimeter list stay
-    // empty, and this holds the rest.
-    std::optional<En1992Detail> en1992;
+    const DesignCode* code = nullptr;
+    bool passes = false;         // every check line passes
+    bool factorApplied = false;  // the case factor was asked for and applied
+    // Each field of the code's Fields(), in their order.
+    std::array<double, MaxResultFields> values{};
+    std::bitset<MaxResultFields> absent;  // the field's value is lacking: its absent text stands
+    // The text of each field that is a word (FieldFormat::Word): "C32/40".
+    std::array<std::string_view, MaxResultFields> words{};
+    CheckLine face;       // the stress at the column face
+    CheckLine perimeter;  // the first, critical, perimeter
+    ResultTable table;    // no columns where the code lists none
+    LinkNeed links = LinkNeed::None;
+    std::vector<std::string> warnings;  // none of them changes the verdict
+    SketchPlan sketch;
+
+    // The value of the code's field with this key; 0 where there is none.
+    double Value(std::string_view key) const;
+    bool Lacks(std::string_view key) const;
+    // Where the code's field with this key stands; MaxResultFields where none.
+    std::size_t FieldIndex(std::string_view key) const;
 
     bool operator==(const CheckResults&) const = default;
 };
@@ -117,13 +158,17 @@ struct CheckResults {
 // then either why it stopped or its results and verdict.
 class CheckOutcome {
 public:
-    // A check that stops where the code's rules give no perimeter (a case
-    // they do not cover) has none, and neither has one whose perimeter no
-    // float holds: the stop's cause names that perimeter, and no box shows it.
-    CheckOutcome(std::optional<float> P, CheckStop stop) : CheckOutcome(P, StopCause{stop, {}, {}}) {}
+    // `reason`: the code's own words for why it stopped, where the kind of
+    // stop alone does not say it; none where the program's words for the
+    // kind say it all. A check that stops where the code's rules give no
+    // perimeter (a case they do not cover) has none, and neither has one
+    // whose perimeter no float holds: the stop's cause names that
+    // perimeter, and no box shows it.
+    CheckOutcome(std::optional<float> P, CheckStop stop, const char* reason = nullptr)
+        : CheckOutcome(P, StopCause{stop, {}, {}, reason}) {}
     CheckOutcome(std::optional<float> P, const StopCause& cause)
         : P(P && std::isfinite(*P) ? P : std::nullopt), detail_(cause) {}
-    // The results are moved in: their perimeter list is not copied.
+    // The results are moved in: their table is not copied.
     CheckOutcome(float P, CheckResults results) : P(P), detail_(std::move(results)) {}
 
     // Punching perimeter, mm: always there beside results.
@@ -133,6 +178,7 @@ public:
     // Only for a check that stopped.
     CheckStop Stop() const { return std::get<StopCause>(detail_).stop; }
     const StopCause& Cause() const { return std::get<StopCause>(detail_); }
+    const char* StopReason() const { return std::get<StopCause>(detail_).reason; }
     // Only for a check that reached its verdict.
     const CheckResults& Results() const { return std::get<CheckResults>(detail_); }
 

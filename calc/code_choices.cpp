@@ -5,11 +5,11 @@
 
 namespace punchcheck {
 
-const std::array<CodeChoice, 3> CodeChoices = {{
+CodeRegistry CodeChoices{
     {"bs8110", Bs8110},
     {"en1992", En1992},
     {"en1992-uk", En1992Uk},
-}};
+};
 
 const CodeChoice* CodeWithKey(std::string_view key) {
     for (const CodeChoice& choice : CodeChoices) {
@@ -17,5 +17,13 @@ const CodeChoice* CodeWithKey(std::string_view key) {
     }
     return nullptr;
 }
+
+CodeRegistry::TestCode::TestCode(CodeRegistry& registry, const CodeChoice& choice) : registry_(registry) {
+    registry_.choices_.push_back(choice);
+}
+
+CodeRegistry::TestCode::~TestCode() { registry_.choices_.pop_back(); }
+
+const CodeChoice& CodeRegistry::TestCode::choice() const { return registry_.choices_.back(); }
 
 }  // namespace punchcheck

@@ -1,5 +1,7 @@
 #include "calc/design_code.h"
 
+#include <cstring>
+
 namespace punchcheck {
 
 namespace {
@@ -32,6 +34,13 @@ InputSet DesignCode::UsedInputs() const {
 
 std::unique_ptr<DepthVerdict> DesignCode::VerdictByDepth(const DesignData& inputs) const {
     return std::make_unique<VerdictThroughPasses>(*this, inputs);
+}
+
+const ResultField* FieldOf(const DesignCode& code, const char* key) {
+    for (const ResultField& field : code.Fields()) {
+        if (std::strcmp(field.key, key) == 0) return &field;
+    }
+    return nullptr;
 }
 
 }  // namespace punchcheck

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "calc/check_outcome.h"
 #include "calc/design_data.h"
@@ -21,9 +23,47 @@ public:
     virtual bool PassesAt(float d) = 0;
 };
 
+// One of the window's four result boxes under a code: the field it shows
+// and its label; a null label keeps the one the window draws.
+struct WindowBox {
+    const char* key;
+    const char* label = nullptr;
+};
+
+// One row of the page, under the title and the comment: an input, a
+// result or a formula worked out in numbers, with its description (none
+// where empty).
+enum class RowFit {
+    AsItStands,     // printed whole, its description in the description column
+    PushesDescription,  // printed whole, its description right of it where it reaches that far
+    CutAtEdge,      // cut at the page's edge, and pushing its description right of it
+};
+struct PageRow {
+    std::string text;
+    std::string description;
+    RowFit fit = RowFit::AsItStands;
+};
+
+// Where the page's verdict line stands: `verdictGap` lines under the last
+// row; `verdictCut` keeps it out of the sketch beside it.
+struct PageLayout {
+    int verdictGap = 4;
+    bool verdictCut = false;
+};
+
+// How the batch lists the code's results: whether each row names the code
+// it was checked to, and whether the perimeter's stress over its limit
+// stands as a ratio beside them.
+struct BatchLayout {
+    bool namesCode = true;
+    bool ratio = false;
+};
+
 // A design code's punching check: its name, the check of one column's
-// inputs, and the results it gives, in the order the views list them. Any
-// cache belongs inside a code, keyed by everything its results depend on.
+// inputs, and the results it gives, in the order the views list them, with
+// the words of its texts. Every view reads what it shows from here and from
+// the outcome, never asking which code it is. Any cache belongs inside a
+// code, keyed by everything its results depend on.
 class DesignCode {
 public:
     virtual ~DesignCode() = default;
@@ -45,6 +85,32 @@ public:
     virtual const char* WhyUnused(Input input) const;
     // The inputs the check uses: its zero and range stops test these alone.
     InputSet UsedInputs() const;
+    // The columns of the outcome's table; none where it lists none.
+    virtual std::span<const TableColumn> TableColumns() const { return {}; }
+    // The window's result boxes, in their order, and the case factor's
+    // caption (null: the window's own).
+    virtual std::span<const WindowBox> WindowBoxes() const = 0;
+    virtual const char* FactorCaption() const { return nullptr; }
+    // The page's rows of a check that reached its verdict, and where its
+    // verdict line stands.
+    virtual std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const = 0;
+    virtual PageLayout Page() const { return {}; }
+    // What the further checks say under the face and the table: the links
+    // and how they stand, a line each.
+    virtual std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const = 0;
+    // The line above the face that names the concrete the check took,
+    // where the code takes it from strength classes ("C32/40, fck = 32
+    // N/mm2"); empty where it takes the strength as typed.
+    virtual std::string ConcreteLine(const CheckOutcome& /*outcome*/) const { return {}; }
+    virtual BatchLayout Batch() const { return {}; }
+    // The batch's --help on what a row of the code holds, where it words
+    // its rows its own way ("EN 1992-1-1's results instead: ..."); codes
+    // that share the words are named together. None for the program's own,
+    // whose rows the help's main text describes.
+    virtual const char* BatchRows() const { return nullptr; }
+    // Help's design basis of the code, as HTML, with the marks of
+    // calc/basis_text.h where the views put the common tables.
+    virtual std::string Basis() const = 0;
 };
 
 // The field of `code` with this key; nullptr when it has none.

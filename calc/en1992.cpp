@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
@@ -139,14 +142,71 @@ using namespace en1992;
 constexpr const char* SlabLoadUnused =
     "Not used under EN 1992-1-1: the punching load is the column load alone, with no slab load taken off";
 
-CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices, InputSet used) {
+// The results in the order the batch lists them, and with the page's
+// labels; where vEd <= vRd,c the links' values are left empty. The two
+// descriptions that name the code's limits are made from its constants.
+// The punching load is the window's and the page's alone.
+enum FieldIndex : std::size_t {
+    FieldClass, FieldFck, FieldBeta, FieldU1, FieldVEd, FieldVRdc, FieldK, FieldRho, FieldU0, FieldV0, FieldVmax,
+    FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg, FieldLoad, FieldCount
+};
+std::span<const ResultField> En1992Fields() {
+    static const std::string rhoDescription = "Steel ratio, counted up to " + ConstantText(100 * MaxSteelRatio) + " %";
+    static const std::string kDescription = "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " +
+                                            ConstantText(MaxSizeFactor);
+    using enum Quantity;
+    static const ResultField fields[] = {
+        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", FieldFormat::Word, 8,
+         Plain},
+        {"fck", "fck =  ", "N/mm2", "Cylinder strength of the strength class", FieldFormat::TwoDecimals, 7, Stress},
+        {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6, Plain},
+        {"u1", "u1 =  ", "mm", "Control perimeter at 2d", FieldFormat::WholeNumber, 9, Length, true},
+        {"vEd", "vEd =  ", "N/mm2", "Punching shear stress at u1", FieldFormat::TwoDecimals, 7, Stress},
+        {"vRdc", "vRd,c =  ", "N/mm2", "Punching resistance without links", FieldFormat::TwoDecimals, 7, Stress},
+        {"k", "k =  ", PlainNumber, kDescription.c_str(), FieldFormat::TwoDecimals, 6, Plain},
+        {"rho", "\u03c1l =  ", "%", rhoDescription.c_str(), FieldFormat::TwoDecimals, 6, Plain},
+        {"u0", "u0 =  ", "mm", "Length of the column's loaded faces", FieldFormat::WholeNumber, 7, Length, false,
+         ResultCheck::Face},
+        {"v0", "vEd,0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7, Stress, false,
+         ResultCheck::Face},
+        {"vmax", "vRd,max =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals,
+         8, Stress, false, ResultCheck::Face},
+        {"Asw", "Asw =  ", "cm2", "Area of links on each link perimeter", FieldFormat::TwoDecimals, 8, Area, false,
+         ResultCheck::Links},
+        {"uout", "uout =  ", "mm", "Perimeter at which no links are needed", FieldFormat::WholeNumber, 8, Length, false,
+         ResultCheck::Links},
+        {"r_out", "r_out =  ", "cm", "Distance of uout from the faces", FieldFormat::TwoDecimals, 8, Length, false,
+         ResultCheck::Links},
+        {"x_last", "x_last =  ", "cm", "Distance from the faces within which the outermost links stand",
+         FieldFormat::TwoDecimals, 8, Length, false, ResultCheck::Links},
+        {"Asw_min_leg", "Asw,min =  ", "cm2", "Least area of one leg", FieldFormat::TwoDecimals, 12, Area, false,
+         ResultCheck::Links},
+        {"betaVEd", "\u03b2VEd =  ", "tons", "Punching load: no slab load is taken off", FieldFormat::TwoDecimals, 10,
+         Force, false, ResultCheck::Perimeter, "", false},
+    };
+    static_assert(std::size(fields) == FieldCount);
+    return fields;
+}
+
+constexpr CheckWords FaceWords = {"Face", "vEd,0", "vRd,max", "N/mm2", " <= ", "at the column face"};
+constexpr CheckWords PerimeterWords = {"Control perimeter", "vEd", "vRd,c", "N/mm2", " <= ", "at the control perimeter"};
+
+// Whether, of a case 10 or 11 column, the perimeter all round it is the
+// shorter, and so the one that counts, rather than the one out to the edge.
+bool AllRoundCounts(const DesignData& data) {
+    const auto lines = PerimetersOf(data);
+    const double r = ControlDistance * data.d;
+    return !(lines[0].At(r) > lines[1].At(r));
+}
+
+CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const NationalChoices& choices) {
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
     const std::optional<float> P = covered ? std::optional(static_cast<float>(10 * u1)) : std::nullopt;
-    if (const std::optional<StopCause> stop = StopOfInputs(data, used)) return {P, *stop};
-    if (!covered) return {P, CheckStop::CaseNotCovered};
+    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return {P, *stop};
+    if (!covered) return {P, CheckStop::CaseNotCovered, NotCoveredReason};
     const StrengthClass* concrete = StrengthClassOf(data.Fcu);
-    if (!concrete) return {P, CheckStop::StrengthNotInClasses};
+    if (!concrete) return {P, CheckStop::StrengthNotInClasses, OutsideClassesReason};
     const double fck = concrete->fck;
 
     // Forces in N and lengths in mm, as the code's formulas take them.
@@ -168,16 +228,29 @@ CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices,
         return {P, *beyond};
     }
 
+    // Every value is held as a float, as the window keeps its values.
+    const auto held = [](double x) { return static_cast<double>(static_cast<float>(x)); };
     CheckResults r;
+    r.code = &code;
     r.factorApplied = data.caseFactor;
-    r.K = static_cast<float>(beta);
-    r.Qnet = static_cast<float>(load / TonToNewtons);
-    r.V = static_cast<float>(vEd);
-    r.Vc = static_cast<float>(vRdc);
-    En1992Detail detail{concrete->name, static_cast<float>(fck), static_cast<float>(k), static_cast<float>(100 * rho),
-                        {}};
-    const bool facePasses = vEd0 <= vRdMax;
-    if (vEd > vRdc) {
+    r.words[FieldClass] = concrete->name;
+    r.values[FieldFck] = held(fck);
+    r.values[FieldBeta] = held(beta);
+    r.values[FieldU1] = *P;
+    r.values[FieldVEd] = held(vEd);
+    r.values[FieldVRdc] = held(vRdc);
+    r.values[FieldK] = held(k);
+    r.values[FieldRho] = held(100 * rho);
+    r.values[FieldU0] = held(u0);
+    r.values[FieldV0] = held(vEd0);
+    r.values[FieldVmax] = held(vRdMax);
+    r.values[FieldLoad] = held(load / TonToNewtons);
+    r.face = {&FaceWords, held(u0), held(vEd0), held(vRdMax), vEd0 <= vRdMax};
+    r.perimeter = {&PerimeterWords, *P, held(vEd), held(vRdc), vEd <= vRdc};
+    r.passes = r.face.passes && r.perimeter.passes;
+    r.sketch = {SketchShape::Rounded, "2d", true, AllRoundCounts(data)};
+    for (const std::size_t link : {FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg}) r.absent[link] = true;
+    if (!r.perimeter.passes) {
         const double uout = load / (vRdc * d);
         const double rOut = DistanceOfPerimeter(data, uout / 10);
         const double xLast = rOut - OutermostLinkInside * data.d;
@@ -188,95 +261,141 @@ CheckOutcome CheckEn1992(const DesignData& data, const NationalChoices& choices,
                                   {"x_last", "cm", xLast}, {"Asw,min", "cm2", AswMinLeg}})) {
             return {P, *beyond};
         }
-        En1992Links links;
-        links.permitted = facePasses && (!choices.linksWithinTwiceVRdc || vEd <= LinksLimitTimesVRdc * vRdc);
-        links.Asw = static_cast<float>(Asw);
-        links.uout = static_cast<float>(uout);
-        links.rOut = static_cast<float>(rOut);
-        links.xLast = static_cast<float>(xLast);
-        links.AswMinLeg = static_cast<float>(AswMinLeg);
-        detail.links = links;
+        const bool permitted = r.face.passes && (!choices.linksWithinTwiceVRdc || vEd <= LinksLimitTimesVRdc * vRdc);
+        r.links = permitted ? LinkNeed::Needed : LinkNeed::NotPermitted;
+        r.values[FieldAsw] = held(Asw);
+        r.values[FieldUout] = held(uout);
+        r.values[FieldROut] = held(rOut);
+        r.values[FieldXLast] = held(xLast);
+        r.values[FieldAswMinLeg] = held(AswMinLeg);
+        for (const std::size_t link : {FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg}) r.absent[link] = false;
     }
-    r.face = {static_cast<float>(u0), static_cast<float>(vEd0), static_cast<float>(vRdMax), facePasses};
-    r.perimeterPasses = vEd <= vRdc;
-    r.passes = r.face.passes && r.perimeterPasses;
-    r.en1992 = detail;
-    return {*P, r};
+    return {*P, std::move(r)};
 }
 
-// The outcome's EN 1992-1-1 results; empty ones for results without them
-// (none yet), which read as zero and as needing no links.
-const En1992Detail& DetailOf(const CheckOutcome& o) {
-    static const En1992Detail none;
-    return o.Results().en1992 ? *o.Results().en1992 : none;
+// The concrete: its strength class and that class's fck, "C32/40, fck = 32
+// N/mm2". Every class's fck is a whole number of N/mm2, and is written as one.
+std::string ConcreteLineOf(const CheckResults& r) {
+    return std::string(r.words[FieldClass]) + ", fck = " + ConstantText(r.values[FieldFck]) + " N/mm2";
 }
 
-const En1992Links& LinksIn(const CheckOutcome& o) { return *DetailOf(o).links; }
-bool LacksLinks(const CheckOutcome& o) { return !DetailOf(o).links.has_value(); }
-
-// The results in the order the batch lists them, and with the page's
-// labels; where vEd <= vRd,c the links' values are left empty. The two
-// descriptions that name the code's limits are made from its constants.
-std::span<const ResultField> En1992Fields() {
-    static const std::string rhoDescription = "Steel ratio, counted up to " + ConstantText(100 * MaxSteelRatio) + " %";
-    static const std::string kDescription = "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " +
-                                            ConstantText(MaxSizeFactor);
-    static const ResultField fields[] = {
-        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", FieldFormat::Word, 8,
-         nullptr, false, ResultCheck::Perimeter, nullptr, nullptr,
-         [](const CheckOutcome& o) { return DetailOf(o).strengthClass; }},
-        {"fck", "fck =  ", "N/mm2", "Cylinder strength of the strength class", FieldFormat::TwoDecimals, 7,
-         [](const CheckOutcome& o) { return double(DetailOf(o).fck); }},
-        {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6,
-         [](const CheckOutcome& o) { return double(o.Results().K); }},
-        {"u1", "u1 =  ", "mm", "Control perimeter at 2d", FieldFormat::WholeNumber, 9,
-         [](const CheckOutcome& o) { return double(*o.P); }, true, ResultCheck::Perimeter, LacksPerimeter, ""},
-        {"vEd", "vEd =  ", "N/mm2", "Punching shear stress at u1", FieldFormat::TwoDecimals, 7,
-         [](const CheckOutcome& o) { return double(o.Results().V); }},
-        {"vRdc", "vRd,c =  ", "N/mm2", "Punching resistance without links", FieldFormat::TwoDecimals, 7,
-         [](const CheckOutcome& o) { return double(o.Results().Vc); }},
-        {"k", "k =  ", PlainNumber, kDescription.c_str(), FieldFormat::TwoDecimals, 6,
-         [](const CheckOutcome& o) { return double(DetailOf(o).k); }},
-        {"rho", "\u03c1l =  ", "%", rhoDescription.c_str(), FieldFormat::TwoDecimals, 6,
-         [](const CheckOutcome& o) { return double(DetailOf(o).rho); }},
-        {"u0", "u0 =  ", "mm", "Length of the column's loaded faces", FieldFormat::WholeNumber, 7,
-         [](const CheckOutcome& o) { return double(o.Results().face.P0); }, false, ResultCheck::Face},
-        {"v0", "vEd,0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7,
-         [](const CheckOutcome& o) { return double(o.Results().face.v0); }, false, ResultCheck::Face},
-        {"vmax", "vRd,max =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals,
-         8, [](const CheckOutcome& o) { return double(o.Results().face.vmax); }, false, ResultCheck::Face},
-        {"Asw", "Asw =  ", "cm2", "Area of links on each link perimeter", FieldFormat::TwoDecimals, 8,
-         [](const CheckOutcome& o) { return double(LinksIn(o).Asw); }, false, ResultCheck::Links, LacksLinks, ""},
-        {"uout", "uout =  ", "mm", "Perimeter at which no links are needed", FieldFormat::WholeNumber, 8,
-         [](const CheckOutcome& o) { return double(LinksIn(o).uout); }, false, ResultCheck::Links, LacksLinks, ""},
-        {"r_out", "r_out =  ", "cm", "Distance of uout from the faces", FieldFormat::TwoDecimals, 8,
-         [](const CheckOutcome& o) { return double(LinksIn(o).rOut); }, false, ResultCheck::Links, LacksLinks, ""},
-        {"x_last", "x_last =  ", "cm", "Distance from the faces within which the outermost links stand",
-         FieldFormat::TwoDecimals, 8, [](const CheckOutcome& o) { return double(LinksIn(o).xLast); }, false,
-         ResultCheck::Links, LacksLinks, ""},
-        {"Asw_min_leg", "Asw,min =  ", "cm2", "Least area of one leg", FieldFormat::TwoDecimals, 12,
-         [](const CheckOutcome& o) { return double(LinksIn(o).AswMinLeg); }, false, ResultCheck::Links, LacksLinks,
-         ""},
+// EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
+// the two formulas worked out in numbers. vEd takes beta VEd in N, u1 and
+// d in mm; vRd,c takes 100 rho_l, which is rho_l in per cent, and fck as
+// the national choice caps it. The load row and the formulas carry typed
+// numbers: each row is cut at the page's edge and pushes its description
+// right of it.
+std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome, const NationalChoices& choices) {
+    const std::span<const ResultField> fields = En1992Fields();
+    const CheckResults& r = outcome.Results();
+    const auto result = [&](std::size_t field) {
+        return PageRow{PageRowText(fields[field], outcome), fields[field].description};
     };
-    return fields;
+    const std::string k = FormatValue(r.values[FieldK]);
+    const std::string fck = FormatValue(std::min(r.values[FieldFck], choices.maxFck));
+    std::vector<PageRow> rows;
+    if (!d.Circular) {
+        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimensions"});
+    } else {
+        rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
+    }
+    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Characteristic cube strength"});
+    rows.push_back({ConcreteLineOf(r), "Strength class reached by Fcu, and its fck"});
+    rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
+    rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Effective depth of slab"});
+    rows.push_back(result(FieldU1));
+    rows.push_back(result(FieldBeta));
+    if (!r.factorApplied) rows.back().description = "No case factor asked for";
+    rows.push_back({"VEd = Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on column"});
+    rows.push_back(result(FieldLoad));
+    rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
+    rows.push_back(result(FieldRho));
+    rows.push_back(result(FieldK));
+    rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(r.values[FieldLoad] * TonToNewtons) + "/(" +
+                        FormatPerimeter(*outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
+                    ""});
+    rows.push_back(result(FieldVEd));
+    rows.push_back({"vRd,c = max(" + ConstantText(ShearCoefficient) + "X" + k + "X(" + FormatValue(r.values[FieldRho]) +
+                        "X" + fck + ")^(1/3), " + ConstantText(MinStressCoefficient) + "X" + k + "^1.5X" + fck +
+                        "^0.5)",
+                    ""});
+    rows.push_back(result(FieldVRdc));
+    for (PageRow& row : rows) row.fit = RowFit::CutAtEdge;
+    return rows;
 }
+
+// What the links come to: none needed; or Asw on each perimeter, uout and
+// its distance r_out, how far out the links reach and the least leg, with
+// whether they are permitted and why not.
+std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
+    const CheckResults& r = outcome.Results();
+    if (r.links == LinkNeed::None) return {"No links needed: vEd <= vRd,c."};
+    std::vector<std::string> lines;
+    const std::string Asw = FormatValue(r.values[FieldAsw]);
+    if (r.links == LinkNeed::Needed) {
+        lines.push_back("Links: Asw = " + Asw + " cm2 on each perimeter, " + FormatValue(RadialSpacing) + "d apart");
+    } else {
+        const char* why = r.face.passes ? "vEd is above 2 vRd,c" : "the face fails";
+        lines.push_back(std::string("Links not permitted (") + why +
+                        "): thicken the slab or enlarge the column. They would need Asw = " + Asw +
+                        " cm2 on each perimeter");
+    }
+    lines.push_back("uout = " + FormatPerimeter(r.values[FieldUout]) + " mm at r_out = " +
+                    FormatValue(r.values[FieldROut]) + " cm; the outermost links within " +
+                    FormatValue(r.values[FieldXLast]) + " cm of the faces");
+    lines.push_back("Least area of one leg: " + FormatValue(r.values[FieldAswMinLeg]) + " cm2");
+    return lines;
+}
+
+// What a row of the batch holds under either national choice.
+constexpr const char* BatchRowsText =
+    "EN 1992-1-1's results instead: its code,\n"
+    "the concrete's strength class and its fck, beta, u1 (mm), vEd and vRdc, k, rho (%),\n"
+    "the face's u0, v0 and vmax, the links' need and their Asw, uout, r_out, x_last and\n"
+    "Asw_min_leg; the JSON gives the links as an object, null where none are needed. A\n"
+    "case the code does not cover is rejected.";
+
+// The boxes show u1, beta VEd, vEd and vRd,c; beta is the case factor.
+constexpr WindowBox En1992Boxes[] = {
+    {"betaVEd", "\u03b2VEd ="}, {"u1", "u1 ="}, {"vEd", "&vEd ="}, {"vRdc", "vRd,c ="}};
 
 class En1992Code final : public DesignCode {
 public:
-    explicit En1992Code(const NationalChoices& choices) : choices_(choices) {}
+    explicit En1992Code(const NationalChoices& choices)
+        : choices_(choices),
+          factorCaption_("Case factor \u03b2 :(" + ConstantText(Beta(Interior - 1, true)) + " middle/" +
+                         ConstantText(Beta(EdgeLeft - 1, true)) + " edge/" + ConstantText(Beta(Corner - 1, true)) +
+                         " corner)") {}
     const char* Name() const override { return choices_.name; }
-    CheckOutcome Check(const DesignData& inputs) const override { return CheckEn1992(inputs, choices_, UsedInputs()); }
+    CheckOutcome Check(const DesignData& inputs) const override { return CheckEn1992(*this, inputs, choices_); }
     bool Passes(const DesignData& inputs) const override {
-        const CheckOutcome outcome = CheckEn1992(inputs, choices_, UsedInputs());
+        const CheckOutcome outcome = CheckEn1992(*this, inputs, choices_);
         return !outcome.Stopped() && outcome.Results().passes;
     }
     // rho = As / (100 d) is counted up to 0.02.
     double SteelAtCap(float d) const override { return MaxSteelRatio * 100 * d; }
     std::span<const ResultField> Fields() const override { return En1992Fields(); }
+    std::span<const WindowBox> WindowBoxes() const override { return En1992Boxes; }
+    const char* FactorCaption() const override { return factorCaption_.c_str(); }
+    std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const override {
+        return PageRowsOf(inputs, outcome, choices_);
+    }
+    // Its two rows more than BS 8110's are taken from the gap, so that its
+    // verdict line and sketch stand where BS 8110's do and leave its
+    // further checks as much room; the verdict line, in its longer symbols,
+    // keeps out of the sketch beside it.
+    PageLayout Page() const override { return {2, true}; }
+    const char* BatchRows() const override { return BatchRowsText; }
+    std::string Basis() const override { return BasisText(choices_); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
+    std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }
+    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome) const override {
+        return LinkLinesOf(outcome);
+    }
 
 private:
     const NationalChoices& choices_;
+    std::string factorCaption_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "calc/design_code.h"
 #include "calc/design_data.h"
@@ -67,6 +68,14 @@ inline constexpr double MinLegCoefficient = 0.08;   // Asw,min = 0.08 sqrt(fck) 
 inline constexpr double MinLegFactor = 1.5;
 inline constexpr double LinksLimitTimesVRdc = 2;    // the UK annex's limit with links
 
+// Why the check stops where the rules give no perimeter, or the cube
+// strength lies outside the strength classes.
+inline constexpr const char* NotCoveredReason =
+    "EN 1992-1-1 gives no control perimeter for this column here (an opening, a re-entrant corner, or a circular "
+    "column anywhere but case 1): check it to BS 8110.";
+inline constexpr const char* OutsideClassesReason =
+    "Under EN 1992-1-1 Fcu must lie within the strength classes, from 15 to 105 N/mm2 (C12/15 to C90/105).";
+
 // The class a cube strength belongs to: the highest whose cube strength
 // it reaches, with no step between two classes (a cube strength of 39
 // is C30/37's, fck 30). None below the lowest class or above the highest.
@@ -82,6 +91,10 @@ double EffectiveLinkStrength(double dMillimetres, double Fy);
 // Asw on one perimeter, mm2, for vEd, vRd,c, the depth and u1 in mm.
 double LinkArea(double vEd, double vRdc, double dMillimetres, double u1, double fywdEf);
 double LeastLegArea(double fck, double dMillimetres, double Fy);
+
+// The design basis under the national choices, as HTML, with the mark of
+// calc/basis_text.h where the views put the table of results.
+std::string BasisText(const NationalChoices& choices);
 
 // beta, with the case factor asked for or not.
 double Beta(int caseIdx, bool factor);

@@ -2,9 +2,33 @@
 
 #include <cstring>
 
+#include "calc/check_outcome.h"
+#include "calc/design_code.h"
 #include "calc/number_text.h"
 
 namespace punchcheck {
+
+namespace {
+
+// Where the field stands among the fields of the code that gave the
+// results; MaxResultFields where it is none of them.
+std::size_t IndexIn(const ResultField& field, const CheckResults& results) {
+    if (!results.code) return MaxResultFields;
+    const std::span<const ResultField> fields = results.code->Fields();
+    if (&field < fields.data() || &field >= fields.data() + fields.size()) return results.FieldIndex(field.key);
+    return static_cast<std::size_t>(&field - fields.data());
+}
+
+// Whether the outcome lacks the field's value: its absent text stands.
+bool Lacking(const ResultField& field, const CheckOutcome& outcome) {
+    // The perimeter is none where the code's rules give none.
+    if (field.knownBeforeStop) return !outcome.P;
+    if (outcome.Stopped()) return false;
+    const std::size_t i = IndexIn(field, outcome.Results());
+    return i < MaxResultFields && outcome.Results().absent[i];
+}
+
+}  // namespace
 
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
     std::string text(MaxValueTextSize, '\0');
@@ -14,25 +38,34 @@ std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
 
 std::string PageRowText(const ResultField& field, const CheckOutcome& outcome) {
     std::string text = field.label + FieldText(field, outcome);
-    const bool absent = field.lacks && field.lacks(outcome);
     const bool bare = *field.unit == '\0' || std::strcmp(field.unit, PlainNumber) == 0;
-    if (!absent && !bare) text.append("  ").append(field.unit);
+    if (!Lacking(field, outcome) && !bare) text.append("  ").append(field.unit);
     return text;
 }
 
 char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& outcome) {
-    if (field.lacks && field.lacks(outcome)) {
+    // Results of another code, or none yet, read as zero.
+    if (Lacking(field, outcome)) {
         const std::size_t n = std::strlen(field.absentText);
         std::memcpy(out, field.absentText, n);
         return out + n;
     }
     if (field.format == FieldFormat::Word) {
+        if (outcome.Stopped()) return out;
+        const std::size_t i = IndexIn(field, outcome.Results());
+        if (i >= MaxResultFields) return out;
         // A word is one of the code's own short names, far within the room.
-        const std::string_view word = field.word(outcome).substr(0, MaxValueTextSize);
+        const std::string_view word = outcome.Results().words[i].substr(0, MaxValueTextSize);
         std::memcpy(out, word.data(), word.size());
         return out + word.size();
     }
-    const double value = field.read(outcome);
+    double value = 0;
+    if (field.knownBeforeStop) {
+        value = *outcome.P;
+    } else if (!outcome.Stopped()) {
+        const std::size_t i = IndexIn(field, outcome.Results());
+        if (i < MaxResultFields) value = outcome.Results().values[i];
+    }
     return field.format == FieldFormat::WholeNumber ? WritePerimeter(out, value) : WriteValue(out, value);
 }
 

@@ -2,15 +2,17 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
-
-#include "calc/check_outcome.h"
 
 namespace punchcheck {
+
+class CheckOutcome;
 
 // How a result is written: "###0.00", the perimeter's "#####0", or a word
 // ("C32/40") that is no number.
 enum class FieldFormat { TwoDecimals, WholeNumber, Word };
+
+// What a result measures; its unit is the one it is shown in.
+enum class Quantity { Force, Length, Stress, Pressure, Area, AreaPerWidth, Plain };
 
 // The unit of a result that is a plain number.
 inline constexpr const char* PlainNumber = "factor";
@@ -21,6 +23,7 @@ enum class ResultCheck { Perimeter, Face, Links };
 
 // One result a design code gives, as every view names and writes it: the
 // window's box, the page's row, the batch's column and the design basis.
+// An outcome holds a value for each of its code's fields, in their order.
 struct ResultField {
     const char* key;          // the batch's column and JSON key: "Qnet"
     const char* label;        // as the page writes it ahead of the value: "Qnet =  "
@@ -28,22 +31,30 @@ struct ResultField {
     const char* description;  // the page's words for it: "Net load on punching perimeter"
     FieldFormat format;
     std::size_t columnWidth;  // the batch table's column, in characters
-    // The value from an outcome; only a field known before any stop (the
-    // perimeter) may be read from an outcome that stopped. Null for a word.
-    double (*read)(const CheckOutcome& outcome);
+    Quantity kind = Quantity::Plain;
+    // The perimeter, the one result known before any stop: read from the
+    // outcome itself, which a stopped check gives too.
     bool knownBeforeStop = false;
     ResultCheck check = ResultCheck::Perimeter;
-    // For a result the outcome may lack (the links, where none are
-    // permitted): whether it lacks it, and the words written in its place.
-    // Null for a result always there.
-    bool (*lacks)(const CheckOutcome& outcome) = nullptr;
-    const char* absentText = nullptr;
-    // A word's text from an outcome, for FieldFormat::Word alone.
-    std::string_view (*word)(const CheckOutcome& outcome) = nullptr;
+    // The words written in place of a result the outcome may lack (the
+    // links, where none are permitted).
+    const char* absentText = "";
+    // Whether the batch lists it and the design basis's table names it;
+    // a result only the window or the page shows is not listed.
+    bool listed = true;
 };
 
-// Whether the outcome has no perimeter: the perimeter's field is then empty.
-inline bool LacksPerimeter(const CheckOutcome& outcome) { return !outcome.P.has_value(); }
+// One column of an outcome's table (the perimeters), described as a result is.
+struct TableColumn {
+    const char* key;   // the JSON's key: "Qnet"
+    const char* head;  // the page's and the panel's: "\u03a3 Asv"
+    const char* unit;  // "tons"
+    FieldFormat format;
+    Quantity kind = Quantity::Plain;
+    const char* absentText = "";  // in place of a value the row lacks
+    bool shown = true;            // on the page and in the panel
+    bool listed = true;           // in the JSON; a column neither lists is the code's own note
+};
 
 // The field's value in its format, or its absent text.
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome);

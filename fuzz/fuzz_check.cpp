@@ -13,6 +13,7 @@
 
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
+#include "tests/support/results_view.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
 
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (used.Has(row.input) && !(x > 0 && std::isfinite(x))) Fail("a verdict on an input out of range");
         }
 
-        const CheckResults& r = outcome.Results();
+        const ResultsView r = ViewOf(outcome);
         for (float x : {*outcome.P, r.A, r.K, r.Qnet, r.V, r.Vc, r.face.P0, r.face.v0, r.face.vmax}) {
             if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
         }
@@ -100,14 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& box : {FormatValue(r.Qnet), FormatValue(r.V), FormatValue(r.Vc)}) {
             if (ShowsNonNumber(box)) Fail("a box shows a text that is not a number");
         }
-        for (const PerimeterCheck& p : r.perimeters) {
+        for (const PerimeterView& p : r.perimeters) {
             for (float x : {p.x, p.P, p.A, p.Qnet, p.V, p.Asv.value_or(0)}) {
                 if (!std::isfinite(x)) Fail("a perimeter with a result that is not a number");
             }
         }
         if (r.en1992 && (r.en1992->strengthClass.empty() || !(r.en1992->fck > 0))) Fail("a verdict with no strength class");
         if (r.en1992 && r.en1992->links) {
-            const En1992Links& l = *r.en1992->links;
+            const LinksView& l = *r.en1992->links;
             for (float x : {l.Asw, l.uout, l.rOut, l.xLast, l.AswMinLeg}) {
                 if (!std::isfinite(x)) Fail("links with a value that is not a number");
             }

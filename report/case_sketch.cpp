@@ -7,7 +7,6 @@
 #include <string>
 
 #include "calc/case_table.h"
-#include "calc/en1992.h"
 #include "platform/printer.h"
 #include "report/dimension_primitives.h"
 
@@ -23,9 +22,9 @@ constexpr double e = 150;
 constexpr double Bw = 500;             // column side b, along x
 constexpr double DescriptionX = 5500;  // where the report's descriptions begin
 constexpr int ThickDots = 8;
-// The chains' names of the distance from the faces to the perimeter.
-constexpr const char* BsDistance = "1.5d";
-constexpr const char* EnDistance = "2d";
+// The case table's figures name the distance from the faces to the
+// perimeter so; a plan that names it otherwise renames it.
+constexpr const char* CaseTableDistance = "1.5d";
 // A pen dot of SetDrawWidth is one of a 600 dpi printer.
 constexpr double TwipsPerDot = 1440.0 / 600;
 
@@ -121,9 +120,9 @@ void DrawPerimeter(Printer& printer, const SketchPerimeter& p) {
     }
 }
 
-// Case numbers as the window counts them, of the cases EN 1992-1-1 gives a
-// control perimeter for.
-constexpr int Interior = 1, EdgeLeftAtDistance = 10, EdgeTopAtDistance = 11;
+// Case numbers as the window counts them, of the cases whose free edge
+// stands off the column.
+constexpr int EdgeLeftAtDistance = 10, EdgeTopAtDistance = 11;
 
 // The column's faces in the order the rounded perimeter goes round them,
 // clockwise on the page: top, right, bottom, left. The corner after face i
@@ -131,7 +130,7 @@ constexpr int Interior = 1, EdgeLeftAtDistance = 10, EdgeTopAtDistance = 11;
 constexpr int Top = 0, Right = 1, Bottom = 2, Left = 3;
 constexpr int FaceCount = 4;
 
-// What EN 1992-1-1's control perimeter of a case goes round: the faces it
+// What a rounded perimeter of a case goes round: the faces it
 // runs along, 2d out; where it does not go all round, its open ends run on
 // past the column's corners by `toEdge` twips, to the free edge.
 struct RoundedRun {
@@ -192,33 +191,19 @@ void DrawRounded(Printer& printer, const SketchGeometry& g, const RoundedRun& ru
     }
 }
 
-// Whether, of a case 10 or 11 column, the perimeter all round it is the
-// shorter, and so the one that counts, rather than the one out to the edge.
-bool AllRoundCounts(const DesignData& data) {
-    DesignData interior = data;
-    interior.CaseIdx = Interior - 1;
-    return !(en1992::ControlPerimeter(interior) > en1992::ControlPerimeter(data));
-}
-
-// Draws EN 1992-1-1's rounded perimeter and gives the figure that goes with
-// it: the case's edge lines, and its chains with the distance from the
-// faces named 2d. The free edge of cases 10 and 11 stands where BS 8110's
-// figure has it, but where the perimeter all round the column counts, it is
-// drawn e beyond that perimeter.
-SketchFigure DrawRoundedPerimeter(Printer& printer, const DesignData& data, const SketchGeometry& g) {
+// Draws the rounded perimeter and gives the figure that goes with it: the
+// case's edge lines and its chains. The free edge of cases 10 and 11 stands
+// where the case table's figure has it, but where the perimeter all round
+// the column counts, it is drawn e beyond that perimeter.
+SketchFigure DrawRoundedPerimeter(Printer& printer, const DesignData& data, const SketchGeometry& g,
+                                  bool allRound) {
     const int number = data.CaseIdx + 1;
     SketchFigure f = CaseTable[data.CaseIdx].Sketch(g);
-    const auto named = [](SketchChain chain) {
-        if (std::string(chain.Text1) == BsDistance) chain.Text1 = EnDistance;
-        return chain;
-    };
-    f.Horizontal = named(f.Horizontal);
-    f.Vertical = named(f.Vertical);
     if (data.Circular) {
         printer.Circle(g.X0 + g.Bw / 2, g.Y0 + g.Bw / 2, g.Bw / 2 + g.m);
     } else if (number == EdgeLeftAtDistance || number == EdgeTopAtDistance) {
         const bool left = number == EdgeLeftAtDistance;
-        if (AllRoundCounts(data)) {
+        if (allRound) {
             DrawRounded(printer, g, {{true, true, true, true}, 0});
             const double edge = (left ? g.X0 : g.Y0) - g.m - g.e;
             const double farFrom = (left ? g.Y0 : g.X0) - g.m - g.e;
@@ -226,7 +211,7 @@ SketchFigure DrawRoundedPerimeter(Printer& printer, const DesignData& data, cons
             f.Thick = {left ? SketchLine{{edge, farFrom}, {edge, farTo}} : SketchLine{{farFrom, edge}, {farTo, edge}}};
             (left ? f.Horizontal : f.Vertical) = {edge, g.m + g.e, "40"};
         } else {
-            // Out to the edge, where BS 8110's figure begins its chain.
+            // Out to the edge, where the case table's figure begins its chain.
             const double toEdge = left ? g.X0 - f.Horizontal.Start : g.Y0 - f.Vertical.Start;
             DrawRounded(printer, g, {{left, true, true, !left}, toEdge});
         }
@@ -238,7 +223,7 @@ SketchFigure DrawRoundedPerimeter(Printer& printer, const DesignData& data, cons
 }
 
 // The sketch drawn on `printer`.
-void DrawFigure(Printer& printer, const DesignData& data, double verdictY, PerimeterShape shape) {
+void DrawFigure(Printer& printer, const DesignData& data, double verdictY, const SketchPlan& plan) {
     // Only equal sides change the drawn shape: a square column is drawn
     // half as high.
     const double Ah = data.a == data.b ? 500 : 1000;
@@ -258,11 +243,11 @@ void DrawFigure(Printer& printer, const DesignData& data, double verdictY, Perim
     printer.SetDrawWidth(1);
     if (data.CaseIdx < 0 || data.CaseIdx >= CaseCount) return;
 
-    const bool rounded = shape == PerimeterShape::RoundedAt2d;
-    if (rounded && !en1992::Covers(data.CaseIdx, data.Circular)) return;
+    if (!plan.perimeter) return;
+    const bool rounded = plan.shape == SketchShape::Rounded;
     SketchFigure f;
     if (rounded) {
-        f = DrawRoundedPerimeter(printer, data, g);
+        f = DrawRoundedPerimeter(printer, data, g, plan.allRound);
     } else {
         f = CaseTable[data.CaseIdx].Sketch(g);
         DrawPerimeter(printer, f.Perimeter);
@@ -271,7 +256,10 @@ void DrawFigure(Printer& printer, const DesignData& data, double verdictY, Perim
         printer.SetDrawWidth(ThickDots);
         for (const auto& [from, to] : f.Thick) printer.Line(from.X, from.Y, to.X, to.Y);
     }
-    const char* const distance = rounded ? EnDistance : BsDistance;
+    const char* const distance = plan.distance;
+    for (SketchChain* chain : {&f.Horizontal, &f.Vertical}) {
+        if (std::string(chain->Text1) == CaseTableDistance) chain->Text1 = distance;
+    }
     DimHoriz(printer, f.Horizontal.Start, g.Y0 + Ah + m + 500, f.Horizontal.Len1, Bw, m,
              f.Horizontal.Text1, Lb, distance);
     DimVert(printer, g.X0 + Bw + m + 500, f.Vertical.Start, f.Vertical.Len1, Ah, m,
@@ -280,15 +268,15 @@ void DrawFigure(Printer& printer, const DesignData& data, double verdictY, Perim
 
 }  // namespace
 
-SketchArea DrawSketch(Printer& printer, const DesignData& data, double verdictY, PerimeterShape shape) {
+SketchArea DrawSketch(Printer& printer, const DesignData& data, double verdictY, const SketchPlan& plan) {
     AreaTracer tracer(printer, true);
-    DrawFigure(tracer, data, verdictY, shape);
+    DrawFigure(tracer, data, verdictY, plan);
     return tracer.Area();
 }
 
-SketchArea SketchAreaOf(Printer& printer, const DesignData& data, double verdictY, PerimeterShape shape) {
+SketchArea SketchAreaOf(Printer& printer, const DesignData& data, double verdictY, const SketchPlan& plan) {
     AreaTracer tracer(printer, false);
-    DrawFigure(tracer, data, verdictY, shape);
+    DrawFigure(tracer, data, verdictY, plan);
     return tracer.Area();
 }
 

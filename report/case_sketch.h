@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/check_outcome.h"
 #include "calc/design_data.h"
 
 namespace punchcheck {
@@ -12,26 +13,20 @@ struct SketchArea {
     double left, top, bottom;
 };
 
-// The perimeter a sketch shows: BS 8110's critical perimeter, square at
-// 1.5 d from the faces, or EN 1992-1-1's control perimeter at 2d, with a
-// quarter circle of radius 2d round each column corner it passes.
-enum class PerimeterShape { SquareAt1_5d, RoundedAt2d };
-
 // The dimensioned plan sketch of the record's column case, below the
-// verdict line at verdictY: the column drawn thick, the perimeter of
-// `shape` thin, free edges and opening edges thick, and two dimension
-// chains. The sketch is symbolic: every size is a fixed number of twips
-// (1.5 d and 2d alike are drawn 1000 twips), and the chains name the
-// distances instead of giving them. Gives the area it drew on, so that the
-// page's other texts can keep out of it. The rounded perimeter is drawn for
-// the cases EN 1992-1-1 gives one for (1 to 4, 10 and 11, and case 1 of a
-// circular column); for any other only the column is drawn.
-SketchArea DrawSketch(Printer& printer, const DesignData& data, double verdictY,
-                      PerimeterShape shape = PerimeterShape::SquareAt1_5d);
+// verdict line at verdictY: the column drawn thick, the perimeter the
+// plan describes thin (square at its distance from the faces, or with a
+// quarter circle round each column corner it passes), free edges and
+// opening edges thick, and two dimension chains. The sketch is symbolic:
+// every size is a fixed number of twips (the distance to the perimeter is
+// drawn 1000 twips), and the chains name the distances, as the plan names
+// them, instead of giving them. Gives the area it drew on, so that the
+// page's other texts can keep out of it. Where the plan draws no
+// perimeter, only the column is drawn.
+SketchArea DrawSketch(Printer& printer, const DesignData& data, double verdictY, const SketchPlan& plan = {});
 
 // The area DrawSketch would draw on, its labels measured in the printer's
 // current font, without drawing or setting anything.
-SketchArea SketchAreaOf(Printer& printer, const DesignData& data, double verdictY,
-                        PerimeterShape shape = PerimeterShape::SquareAt1_5d);
+SketchArea SketchAreaOf(Printer& printer, const DesignData& data, double verdictY, const SketchPlan& plan = {});
 
 }  // namespace punchcheck

@@ -2,25 +2,26 @@
 
 #include <string>
 
-#include "calc/punching_check.h"
+#include "calc/check_outcome.h"
+#include "calc/design_data.h"
 
 namespace punchcheck {
 
 // What the user is told of a check, in the window and in the batch's messages.
 
-// The message of a stopped check, shown under the title StopTitle.
+// The message of a kind of stop, shown under the title StopTitle.
 inline const char* StopMessage(CheckStop stop) {
     switch (stop) {
     case CheckStop::ZeroValue: return "Zero value not accepted !!";
     case CheckStop::OutOfRange: break;
-    case CheckStop::CaseNotCovered:
-        return "EN 1992-1-1 gives no control perimeter for this column here (an opening, a re-entrant corner, or a "
-               "circular column anywhere but case 1): check it to BS 8110.";
-    case CheckStop::StrengthNotInClasses:
-        return "Under EN 1992-1-1 Fcu must lie within the strength classes, from 15 to 105 N/mm2 (C12/15 to "
-               "C90/105).";
+    case CheckStop::CaseNotCovered: return "The design code gives no perimeter for this column.";
+    case CheckStop::StrengthNotInClasses: return "Fcu lies outside the design code's strength classes.";
     }
     return "Value out of range !!";
+}
+// The message of a stopped check: the code's own reason where it gives one.
+inline const char* StopMessage(const CheckOutcome& outcome) {
+    return outcome.StopReason() ? outcome.StopReason() : StopMessage(outcome.Stop());
 }
 inline constexpr const char* StopTitle = "Attention";
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/printer.h"
-#include "report/en1992_texts.h"
+#include "calc/design_code.h"
 #include "report/further_check_texts.h"
 #include "report/page_text.h"
 
@@ -35,8 +35,7 @@ constexpr double LeastColumnGap = 100;
 // rather than cut; "not permitted" is its widest word.
 constexpr double SmallestTableSize = 8;
 
-constexpr std::size_t ColumnCount = std::tuple_size_v<decltype(PerimeterColumns)>;
-using ColumnEdges = std::array<double, ColumnCount>;
+using ColumnEdges = std::vector<double>;
 
 struct Font {
     double size;
@@ -97,26 +96,36 @@ private:
 // their columns, where even the smallest size is too wide for the room.
 struct TableShape {
     double size = FontSize;
-    ColumnEdges left{}, right{};
+    ColumnEdges left, right;
     bool cut = false;
 };
 
-// The texts of a column, for every perimeter of the list.
-std::vector<std::string> ColumnTexts(const PerimeterColumn& column, const std::vector<PerimeterCheck>& list) {
-    std::vector<std::string> texts{column.head, column.unit};
-    for (const PerimeterCheck& p : list) texts.push_back(column.text(p));
-    return texts;
-}
+// The table's shown columns, a column's texts at a time: its head, its
+// unit, then its cell of every row.
+struct ShownTable {
+    explicit ShownTable(const ResultTable& table) : table(table), columns(ShownColumns(table)) {}
+    std::size_t Columns() const { return columns.size(); }
+    const TableColumn& Column(std::size_t c) const { return table.columns[columns[c]]; }
+    std::string Cell(std::size_t row, std::size_t c) const { return CellText(Column(c), table.At(row, columns[c])); }
+    std::vector<std::string> Texts(std::size_t c) const {
+        std::vector<std::string> texts{Column(c).head, Column(c).unit};
+        for (std::size_t row = 0; row < table.Rows(); ++row) texts.push_back(Cell(row, c));
+        return texts;
+    }
+    const ResultTable& table;
+    std::vector<std::size_t> columns;
+};
 
 // Columns as wide as their widest text, all rows counted so that a cut
 // table keeps its shape, between x and right.
-TableShape ShapeTable(Measure& measure, const std::vector<PerimeterCheck>& list, double x, double right) {
+TableShape ShapeTable(Measure& measure, const ShownTable& list, double x, double right) {
+    const std::size_t columnCount = list.Columns();
     const double room = right - x;
-    const double leastGaps = LeastColumnGap * (ColumnCount - 1);
+    const double leastGaps = LeastColumnGap * static_cast<double>(columnCount - 1);
     const auto widthsAt = [&](double size) {
-        ColumnEdges widths{};
-        for (std::size_t c = 0; c < ColumnCount; ++c) {
-            for (const std::string& text : ColumnTexts(PerimeterColumns[c], list)) {
+        ColumnEdges widths(columnCount, 0.0);
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            for (const std::string& text : list.Texts(c)) {
                 widths[c] = std::max(widths[c], measure.Width({size, false}, text));
             }
         }
@@ -133,12 +142,14 @@ TableShape ShapeTable(Measure& measure, const std::vector<PerimeterCheck>& list,
     }
     if (total + leastGaps > room) {
         shape.cut = true;
-        widths.fill((room - leastGaps) / ColumnCount);
+        std::fill(widths.begin(), widths.end(), (room - leastGaps) / static_cast<double>(columnCount));
         total = room - leastGaps;
     }
-    const double gap = std::min(IdealColumnGap, (room - total) / (ColumnCount - 1));
+    const double gap = std::min(IdealColumnGap, (room - total) / static_cast<double>(columnCount - 1));
+    shape.left.resize(columnCount);
+    shape.right.resize(columnCount);
     double left = x;
-    for (std::size_t c = 0; c < ColumnCount; ++c) {
+    for (std::size_t c = 0; c < columnCount; ++c) {
         shape.left[c] = left;
         shape.right[c] = left + widths[c];
         left = shape.right[c] + gap;
@@ -203,9 +214,11 @@ public:
 
     // The header row (heads over units) and the perimeters: all of them,
     // or the first `firstRows`, a row "…" and the last.
-    void Table(const std::vector<PerimeterCheck>& list, std::size_t firstRows) {
+    void Table(const ShownTable& list, std::size_t firstRows) {
+        const std::size_t rows = list.table.Rows();
+        const std::size_t columnCount = list.Columns();
         // The columns fit the narrowest room of all the lines the table takes.
-        const std::size_t lineCount = 2 + (firstRows < list.size() ? firstRows + 2 : list.size());
+        const std::size_t lineCount = 2 + (firstRows < rows ? firstRows + 2 : rows);
         double right = pageWidth_;
         for (std::size_t i = 0; i < lineCount; ++i) {
             right = std::min(right, RightAt(y_ + step_ * static_cast<double>(i)));
@@ -215,30 +228,31 @@ public:
         const TableShape shape = ShapeTable(measure_, list, frame_.x, right);
         const Font font{shape.size, false};
         const auto row = [&](double y, auto textOf) {
-            for (std::size_t c = 0; c < ColumnCount; ++c) {
-                std::string text = textOf(PerimeterColumns[c]);
+            for (std::size_t c = 0; c < columnCount; ++c) {
+                std::string text = textOf(c);
                 if (shape.cut) text = measure_.Fitted(font, shape.left[c], shape.right[c], text);
                 placed_.push_back({shape.right[c] - measure_.Width(font, text), y, std::move(text), font});
             }
         };
-        row(*headY, [](const PerimeterColumn& column) { return std::string(column.head); });
+        row(*headY, [&](std::size_t c) { return std::string(list.Column(c).head); });
         const std::optional<double> unitY = NextLine();
         if (!unitY) return;
-        row(*unitY, [](const PerimeterColumn& column) { return std::string(column.unit); });
-        // The rows shown, none standing for the row "…".
-        std::vector<const PerimeterCheck*> shown;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (i < firstRows || i + 1 == list.size()) shown.push_back(&list[i]);
-            if (i == firstRows && i + 1 < list.size()) shown.push_back(nullptr);
+        row(*unitY, [&](std::size_t c) { return std::string(list.Column(c).unit); });
+        // The rows shown, None standing for the row "…".
+        constexpr std::size_t None = static_cast<std::size_t>(-1);
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (i < firstRows || i + 1 == rows) shown.push_back(i);
+            if (i == firstRows && i + 1 < rows) shown.push_back(None);
         }
-        for (const PerimeterCheck* p : shown) {
+        for (const std::size_t p : shown) {
             const std::optional<double> y = NextLine();
             if (!y) return;
-            if (!p) {
+            if (p == None) {
                 placed_.push_back({frame_.x, *y, Ellipsis, font});
                 continue;
             }
-            row(*y, [p](const PerimeterColumn& column) { return column.text(*p); });
+            row(*y, [&](std::size_t c) { return list.Cell(p, c); });
         }
     }
 
@@ -284,16 +298,16 @@ private:
 
 }  // namespace
 
-void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const CheckResults& results, float d,
-                        const std::optional<PassingSizes>& sizes) {
+void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignData& inputs,
+                        const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes) {
     Measure measure(printer);
     const Font plain{FontSize, false};
-    // EN 1992-1-1 checks one control perimeter: its links take the place
-    // of the table, whose list it leaves empty.
-    const bool en1992 = results.en1992.has_value();
-    const std::string faceLine = en1992 ? En1992FaceLine(results.face) : FaceLine(results.face);
+    const CheckResults& results = outcome.Results();
+    const std::string faceLine = CheckLineText(results.face);
     const double lineHeight = measure.Height(plain, faceLine);
-    const std::vector<PerimeterCheck>& list = results.perimeters;
+    const ShownTable list(results.table);
+    const std::size_t rows = results.table.Rows();
+    const std::vector<std::string> further = FurtherLines(inputs, outcome);
     struct LaidOut {
         std::vector<Placed> texts;
         bool overflowed;
@@ -301,16 +315,10 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const CheckRe
     const auto layOut = [&](std::size_t firstRows) {
         Flow flow(measure, frame, printer.PageWidth(), printer.PageHeight(), lineHeight);
         flow.Text(faceLine, false);
-        if (!results.face.passes) flow.Text(en1992 ? En1992FaceFailedLine : FaceFailedLine, true);
-        if (en1992) {
-            for (const std::string& line : En1992LinkLines(results)) flow.Text(line, false);
-        } else if (!list.empty()) {
-            // A check that lists no perimeters has no table and no links to speak of.
-            flow.Table(list, firstRows);
-            if (const std::string allRound = AllRoundLine(results); !allRound.empty()) flow.Text(allRound, false);
-            flow.Text(LinksSummary(results, d), false);
-            if (LinksOf(results) == LinkNeed::Needed) flow.Text(LinkLayoutLine(d) + ".", false);
-        }
+        if (!results.face.passes) flow.Text(FailedLineText(results.face), true);
+        // A check that lists no perimeters has no table.
+        if (rows > 0) flow.Table(list, firstRows);
+        for (const std::string& line : further) flow.Text(line, false);
         if (sizes) flow.Text(PassingSizesLine(*sizes), false);
         return LaidOut{flow.Texts(), flow.Overflowed()};
     };
@@ -318,10 +326,10 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const CheckRe
     // The whole table where it fits; else one row fewer at a time before
     // the row "…", down to the first row alone. Cutting a list of three or
     // fewer gains no line.
-    std::size_t firstRows = list.size();
+    std::size_t firstRows = rows;
     LaidOut block = layOut(firstRows);
-    while (block.overflowed && list.size() > 3 && firstRows > 1) {
-        firstRows = firstRows == list.size() ? list.size() - 3 : firstRows - 1;
+    while (block.overflowed && rows > 3 && firstRows > 1) {
+        firstRows = firstRows == rows ? rows - 3 : firstRows - 1;
         block = layOut(firstRows);
     }
     for (const Placed& text : block.texts) {

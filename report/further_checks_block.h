@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calc/check_outcome.h"
+#include "calc/design_data.h"
 #include "calc/passing_sizes.h"
 #include "report/case_sketch.h"
 
@@ -20,16 +21,13 @@ struct BlockFrame {
 
 // The checks beyond the first perimeter, under the verdict line, in the
 // page's normal font: the face line; where the face fails, the bold line
-// that says so; the table of perimeters with a header row; the line that
-// names those the perimeter all round governs, where it governs any; the
-// links summary and, where links are needed, their layout; the least d and As
-// where they were worked out (`sizes`). Under EN 1992-1-1 (results that
-// carry its detail) the face line and the bold line are in its symbols and
-// its link lines take the place of the table and the summary. A text wraps at its blanks where it
-// is wider than the room at its height. The block stays on the page: where
-// the table is too long for the room left, it shows its first rows, a row
-// "…" and its last row. Throws what the printer throws.
-void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const CheckResults& results, float d,
-                        const std::optional<PassingSizes>& sizes);
+// that says so; the outcome's table with a header row; the code's further
+// lines and the warnings; the least d and As where they were worked out
+// (`sizes`). A text wraps at its blanks where it is wider than the room at
+// its height. The block stays on the page: where the table is too long for
+// the room left, it shows its first rows, a row "…" and its last row.
+// Throws what the printer throws.
+void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignData& inputs,
+                        const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes);
 
 }  // namespace punchcheck

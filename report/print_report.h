@@ -5,11 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "calc/bs8110.h"
 #include "calc/design_code.h"
 #include "calc/design_data.h"
 #include "calc/passing_sizes.h"
-#include "calc/punching_check.h"
+#include "calc/check_outcome.h"
 
 namespace punchcheck {
 
@@ -23,11 +22,9 @@ using PrinterOpener = std::function<std::unique_ptr<Printer>()>;
 // asks for confirmation, then writes the one-page report of `inputs` beside
 // the results of their check, and ends the page. A PrinterError from the
 // first output to the end of the page stops the report with one message
-// box, whose detailed text says what failed. `code` is the code the outcome was
-// checked to.
+// box, whose detailed text says what failed.
 void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
-                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes = std::nullopt,
-                 const DesignCode& code = Bs8110());
+                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes = std::nullopt);
 
 // Writes the report page to the printer that `openPrinter` opens. A
 // PrinterError from opening to the end of the page gives the one message
@@ -36,25 +33,23 @@ void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMess
 // the caller, never told as a problem printing.
 void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
                    const PrinterOpener& openPrinter, const std::string& failure,
-                   const std::optional<PassingSizes>& sizes = std::nullopt, const DesignCode& code = Bs8110());
+                   const std::optional<PassingSizes>& sizes = std::nullopt);
 inline constexpr const char* PrintFailure = "There was a problem printing to your printer.";
 // The one message of every print, preview and export while the print
 // library cannot be loaded; the detailed text says why.
 inline constexpr const char* PrintSupportMissingText =
     "Printing, the print preview and PDF export are not available: the print library could not be loaded.";
 
-// The page itself: title, the name of `code` under it, comment, the rows of
-// inputs and results, the two formula lines, the verdict line of the first
-// perimeter and the case sketch, then left of the sketch and under it the
-// further checks (the face, the table of perimeters or EN 1992-1-1's
-// links), then EndDoc: always one page. The results, the factor and the
-// verdicts come from `outcome`, which must have reached its verdict under
-// `code`; of `inputs` only the inputs are read. An outcome that carries
-// EN 1992-1-1's detail gets that code's rows, formulas and verdict and the
-// control perimeter at 2d in the sketch. The least depth and steel that pass
-// are written where they were worked out (`sizes`). Throws what the printer
-// throws.
+// The page itself: title, the name of the outcome's code under it,
+// comment, the code's rows of inputs, results and formulas worked out in
+// numbers, the verdict line of the first perimeter and the case sketch the
+// outcome plans, then left of the sketch and under it the further checks
+// (the face, the outcome's table and the code's further lines), then
+// EndDoc: always one page. Everything but the inputs comes from `outcome`,
+// which must have reached its verdict; of `inputs` only the inputs are
+// read. The least depth and steel that pass are written where they were
+// worked out (`sizes`). Throws what the printer throws.
 void WriteReportPage(Printer& printer, const DesignData& inputs, const CheckOutcome& outcome,
-                     const std::optional<PassingSizes>& sizes = std::nullopt, const DesignCode& code = Bs8110());
+                     const std::optional<PassingSizes>& sizes = std::nullopt);
 
 }  // namespace punchcheck

@@ -1,22 +1,19 @@
 #include "ui/code_words.h"
 
-#include "calc/bs8110.h"
-#include "calc/en1992.h"
+#include <cstddef>
+#include <iterator>
 
 namespace punchcheck {
 
 QList<CodeWord> CodeWords(const CodeChoice& choice) {
-    if (&choice.code() == &Bs8110()) return {};
-    // The boxes show u1, beta VEd, vEd and vRd,c; beta is the case factor.
-    const auto beta = [](int caseNumber) { return QString::number(en1992::Beta(caseNumber - 1, true)); };
-    return {
-        {"Label15", QString("\u03b2VEd =")},
-        {"Label19", QString("u1 =")},
-        {"Label21", QString("&vEd =")},
-        {"Label23", QString("vRd,c =")},
-        {"Check1", QString("Case factor \u03b2 :(%1 middle/%2 edge/%3 corner)")
-                       .arg(beta(1), beta(2), beta(4))},
-    };
+    const DesignCode& code = choice.code();
+    QList<CodeWord> words;
+    const std::span<const WindowBox> boxes = code.WindowBoxes();
+    for (std::size_t i = 0; i < boxes.size() && i < std::size(ResultBoxes); ++i) {
+        if (boxes[i].label) words.push_back({ResultBoxes[i].label, QString::fromUtf8(boxes[i].label)});
+    }
+    if (const char* caption = code.FactorCaption()) words.push_back({"Check1", QString::fromUtf8(caption)});
+    return words;
 }
 
 }  // namespace punchcheck

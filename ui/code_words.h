@@ -13,12 +13,21 @@ struct CodeWord {
     QString text;
 };
 
+// The window's result boxes with their labels, in the order a code lists
+// the results they show (its WindowBoxes()).
+struct ResultBoxControls {
+    const char* box;
+    const char* label;
+};
+inline constexpr ResultBoxControls ResultBoxes[] = {
+    {"QnetBox", "Label15"}, {"Pbox", "Label19"}, {"Vbox", "Label21"}, {"VcBox", "Label23"}};
+
 // The controls whose words follow the code: the four result labels and
 // the case factor's box.
 inline constexpr const char* WordedControls[] = {"Label15", "Label19", "Label21", "Label23", "Check1"};
 
-// Their words under `choice`; none under BS 8110, whose words are the
-// window's as drawn.
+// Their words under `choice`, as its code gives them; none where it keeps
+// the window's words as drawn.
 QList<CodeWord> CodeWords(const CodeChoice& choice);
 
 }  // namespace punchcheck

@@ -6,9 +6,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
+#include "calc/result_fields.h"
 #include "report/check_texts.h"
 #include "report/further_check_texts.h"
 
@@ -24,23 +27,26 @@ QStringList Column(const DesignCode& code, const DesignData& inputs) {
     const CheckOutcome outcome = code.Check(inputs);
     if (outcome.Stopped()) {
         QStringList rows(std::size(Rows), QString("\u2014"));
-        rows[4] = QString::fromUtf8(StopMessage(outcome.Stop()));
+        rows[4] = QString::fromUtf8(StopMessage(outcome));
         return rows;
     }
     const CheckResults& r = outcome.Results();
     const QString face = QString("%1 %2 %3  %4")
-                             .arg(QString::fromStdString(FormatValue(r.face.v0)), r.face.passes ? "<=" : ">",
-                                  QString::fromStdString(FormatValue(r.face.vmax)), Verdict(r.face.passes).batch);
-    // The word every view uses, then the area the first row of links needs.
-    const LinkNeed need = LinksOf(r);
-    QString links = LinkNeedWord(need);
-    if (need == LinkNeed::Needed) {
-        const float area = r.en1992 ? r.en1992->links->Asw : *r.perimeters.front().Asv;
-        links += QString(", %1 %2 cm2").arg(r.en1992 ? "Asw" : "Asv", QString::fromStdString(FormatValue(area)));
+                             .arg(QString::fromStdString(FormatValue(r.face.stress)), r.face.passes ? "<=" : ">",
+                                  QString::fromStdString(FormatValue(r.face.limit)), Verdict(r.face.passes).batch);
+    // The word every view uses, then the area the first row of links
+    // needs: the code's first result of its links.
+    QString links = LinkNeedWord(r.links);
+    const auto fields = code.Fields();
+    const auto area = std::find_if(fields.begin(), fields.end(),
+                                   [](const ResultField& field) { return field.check == ResultCheck::Links; });
+    if (r.links == LinkNeed::Needed && area != fields.end()) {
+        links += QString(", %1 %2 %3")
+                     .arg(area->key, QString::fromStdString(FieldText(*area, outcome)), QString::fromUtf8(area->unit));
     }
     const std::optional<float> depth = FindPassingSizes(code, inputs).d;
-    return {QString::fromStdString(FormatPerimeter(*outcome.P)), QString::fromStdString(FormatValue(r.V)),
-            QString::fromStdString(FormatValue(r.Vc)), face, Verdict(r.passes).batch, links,
+    return {QString::fromStdString(FormatPerimeter(*outcome.P)), QString::fromStdString(FormatValue(r.perimeter.stress)),
+            QString::fromStdString(FormatValue(r.perimeter.limit)), face, Verdict(r.passes).batch, links,
             depth ? QString::fromStdString(FormatValue(*depth)) : QString("none")};
 }
 

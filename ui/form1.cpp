@@ -17,6 +17,7 @@
 
 #include "calc/case_table.h"
 #include "calc/number_text.h"
+#include "calc/result_fields.h"
 #include "calc/steel_area.h"
 #include "report/check_texts.h"
 #include "ui/code_words.h"
@@ -318,23 +319,24 @@ std::optional<CheckResults> Form1::shownResults() const {
     return shown_->Results();
 }
 
-// The code's result in a result box. A check that stopped empties every
-// box but those of the results known before a stop (the perimeter, where
-// the code gives one): the results of an earlier check beside the new
-// perimeter would read as this one's.
-std::string Form1::ResultText(const char* key, const CheckOutcome& outcome) const {
-    const ResultField& field = *FieldOf(Bs8110(), key);
-    if (outcome.Stopped() && !field.knownBeforeStop) return {};
-    return FieldText(field, outcome);
+// The code's result in result box `box`. A check that stopped empties
+// every box but those of the results known before a stop (the perimeter,
+// where the code gives one): the results of an earlier check beside the
+// new perimeter would read as this one's.
+std::string Form1::ResultText(std::size_t box, const CheckOutcome& outcome) const {
+    const std::span<const WindowBox> boxes = code_->code().WindowBoxes();
+    const ResultField* field = box < boxes.size() ? FieldOf(code_->code(), boxes[box].key) : nullptr;
+    if (!field || (outcome.Stopped() && !field->knownBeforeStop)) return {};
+    return FieldText(*field, outcome);
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
     const std::pair<const char*, std::string> texts[] = {
         {"ComentBox", data_.Comment},
-        {"QnetBox", ResultText("Qnet", outcome)},
-        {"Pbox", ResultText("P", outcome)},
-        {"Vbox", ResultText("V", outcome)},
-        {"VcBox", ResultText("Vc", outcome)},
+        {ResultBoxes[0].box, ResultText(0, outcome)},
+        {ResultBoxes[1].box, ResultText(1, outcome)},
+        {ResultBoxes[2].box, ResultText(2, outcome)},
+        {ResultBoxes[3].box, ResultText(3, outcome)},
         {"FyBox", FormatValue(data_.Fy)},
         {"FcuBox", FormatValue(data_.Fcu)},
         {"ULbox", FormatValue(data_.W)},
@@ -363,7 +365,7 @@ void Form1::ShowCase() {
 void Form1::ShowVerdict(const CheckOutcome& outcome) {
     Control<QLabel>("OkLbl")->setText(Verdict(outcome.Results().passes).window);
     checked_ = data_;
-    emit verdictShown(data_, outcome.Results(), sizes_);
+    emit verdictShown(data_, outcome, sizes_);
 }
 
 void Form1::ClearVerdict() {
@@ -437,7 +439,7 @@ CheckOutcome Form1::Check() {
     ShowResults(outcome);
     if (outcome.Stopped()) {
         ClearVerdict();
-        messages_.Inform(StopMessage(outcome.Stop()), StopTitle, StopNote(outcome.Cause(), data_));
+        messages_.Inform(StopMessage(outcome), StopTitle, StopNote(outcome.Cause(), data_));
     } else {
         sizes_ = FindPassingSizes(code_->code(), data_);
         ShowVerdict(outcome);
@@ -515,7 +517,7 @@ bool Form1::ProducePage(const PageWriter& write) {
 
 void Form1::PrintClicked() {
     ProducePage([this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
-        PrintReport(inputs, outcome, messages_, openPrinter_, sizes, code_->code());
+        PrintReport(inputs, outcome, messages_, openPrinter_, sizes);
     });
 }
 

@@ -4,13 +4,14 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
 #include "calc/code_choices.h"
 #include "calc/design_data.h"
 #include "calc/passing_sizes.h"
-#include "calc/punching_check.h"
+#include "calc/check_outcome.h"
 #include "platform/user_messages.h"
 #include "report/print_report.h"
 #include "ui/case_pictures.h"
@@ -64,7 +65,7 @@ signals:
     void edited();
     // A check of `inputs` reached its verdict: what the further checks
     // show until the verdict goes.
-    void verdictShown(const punchcheck::DesignData& inputs, const punchcheck::CheckResults& results,
+    void verdictShown(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome,
                       const punchcheck::PassingSizes& sizes);
     // The design code changed, by the user or by an opened check.
     void codeChanged(const punchcheck::CodeChoice& choice);
@@ -91,7 +92,7 @@ private:
     // Outcome and inputs to boxes, every input with two decimals: exactly
     // the values the record holds.
     void ShowResults(const punchcheck::CheckOutcome& outcome);
-    std::string ResultText(const char* key, const punchcheck::CheckOutcome& outcome) const;
+    std::string ResultText(std::size_t box, const punchcheck::CheckOutcome& outcome) const;
     // Case picture and caption.
     void ShowCase();
     // The result labels and the case factor's caption of the chosen code.

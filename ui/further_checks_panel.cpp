@@ -8,8 +8,7 @@
 
 #include <array>
 
-#include "calc/number_text.h"
-#include "report/en1992_texts.h"
+#include "calc/code_choices.h"
 #include "report/further_check_texts.h"
 #include "ui/own_background.h"
 
@@ -56,6 +55,13 @@ bool SetRowCount(QTableWidget& table, int rows) {
     return true;
 }
 
+// A unit as the window writes it, its squares raised: "N/mm\u00b2".
+QString ShownUnit(const char* unit) {
+    QString shown = QString::fromUtf8(unit);
+    shown.replace("m2", "m\u00b2");
+    return shown;
+}
+
 bool SetShown(QWidget& widget, bool shown) {
     if (widget.isVisibleTo(widget.parentWidget()) == shown) return false;
     widget.setVisible(shown);
@@ -68,7 +74,7 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     : QFrame(parent),
       concrete_(PanelLabel(this, "ConcreteLbl", "Concrete strength class")),
       face_(PanelLabel(this, "FaceLbl", "Stress at the column face")),
-      table_(new QTableWidget(0, 5, this)),
+      table_(new QTableWidget(this)),
       summary_(PanelLabel(this, "LinksLbl", "Shear links")),
       passing_(PanelLabel(this, "PassingLbl", "Least depth and steel that pass")) {
     setObjectName("FurtherChecks");
@@ -80,7 +86,8 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     table_->setObjectName("PerimeterTable");
     table_->setAccessibleName("Perimeters");
     table_->setAccessibleDescription("Each perimeter's distance from the faces, length, net load, stress and links");
-    table_->setHorizontalHeaderLabels({"x (cm)", "P (mm)", "Qnet (tons)", "V (N/mm\u00b2)", "\u03a3 Asv (cm\u00b2)"});
+    // Its columns are those of the program's first code until a check shows another's.
+    SetColumns(DefaultCode().code().TableColumns());
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->verticalHeader()->setDefaultSectionSize(20);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -98,38 +105,49 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     layout->addStretch();
 }
 
-void FurtherChecksPanel::Show(const DesignData& inputs, const CheckResults& results, const PassingSizes& sizes) {
-    const float d = inputs.d;
+bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns) {
+    QStringList heads;
+    for (const TableColumn& column : columns) {
+        if (column.shown) heads << QString("%1 (%2)").arg(QString::fromUtf8(column.head), ShownUnit(column.unit));
+    }
+    if (heads == heads_) return false;
+    heads_ = heads;
+    table_->setColumnCount(static_cast<int>(heads.size()));
+    table_->setHorizontalHeaderLabels(heads);
+    return true;
+}
+
+void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
+    const CheckResults& results = outcome.Results();
+    const ResultTable& table = results.table;
     // The room the emptied lines kept is given back: each line takes the
     // height of its new text, most often the one it had.
     for (QLabel* line : {concrete_, face_, summary_, passing_}) line->setMinimumHeight(0);
     bool rows = false;
-    std::string summary;
     // Only a code that takes its concrete from strength classes names one.
-    SetShown(*concrete_, results.en1992.has_value());
-    if (results.en1992) {
-        // EN 1992-1-1 checks one control perimeter: no list of them.
+    const std::string concrete = results.code->ConcreteLine(outcome);
+    SetShown(*concrete_, !concrete.empty());
+    if (table.Rows() > 0) {
+        rows |= SetShown(*table_, true);
+        rows |= SetColumns(table.columns);
+        rows |= SetRowCount(*table_, static_cast<int>(table.Rows()));
+    } else {
+        // A code that lists no perimeters has no table.
         rows |= SetRowCount(*table_, 0);
         rows |= SetShown(*table_, false);
-        for (const std::string& line : En1992LinkLines(results)) summary += (summary.empty() ? "" : "\n") + line;
-    } else {
-        rows |= SetShown(*table_, true);
-        rows |= SetRowCount(*table_, static_cast<int>(results.perimeters.size()));
-        for (int row = 0; row < table_->rowCount(); ++row) {
-            const PerimeterCheck& p = results.perimeters[static_cast<std::size_t>(row)];
-            SetCell(*table_, row, 0, FormatValue(p.x));
-            SetCell(*table_, row, 1, FormatPerimeter(p.P));
-            SetCell(*table_, row, 2, FormatValue(p.Qnet));
-            SetCell(*table_, row, 3, FormatValue(p.V));
-            SetCell(*table_, row, 4, LinksText(p));
-        }
-        summary = AllRoundLine(results);
-        summary.append(summary.empty() ? "" : "\n").append(LinksSummary(results, d));
-        if (LinksOf(results) == LinkNeed::Needed) summary.append("\n").append(LinkLayoutLine(d)).append(".");
     }
+    const std::vector<std::size_t> shown = ShownColumns(table);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            SetCell(*table_, row, static_cast<int>(c),
+                    CellText(table.columns[shown[c]], table.At(static_cast<std::size_t>(row), shown[c])));
+        }
+    }
+    std::string summary;
+    for (const std::string& line : FurtherLines(inputs, outcome)) summary += (summary.empty() ? "" : "\n") + line;
     const std::array<bool, LineCount> rewritten{
-        SetLine(*concrete_, results.en1992 ? En1992ConcreteLine(*results.en1992) : std::string()),
-        SetLine(*face_, results.en1992 ? En1992FaceLine(results.face) : FaceLine(results.face)),
+        SetLine(*concrete_, concrete),
+        SetLine(*face_, CheckLineText(results.face)),
         SetLine(*summary_, summary),
         SetLine(*passing_, PassingSizesLine(sizes)),
     };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "calc/check_outcome.h"
 #include "calc/design_data.h"
@@ -26,8 +28,8 @@ class FurtherChecksPanel : public QFrame {
 public:
     explicit FurtherChecksPanel(QWidget* parent = nullptr);
 
-    // The further checks of `inputs`, whose check gave `results`.
-    void Show(const DesignData& inputs, const CheckResults& results, const PassingSizes& sizes);
+    // The further checks of `inputs`, whose check reached its verdict in `outcome`.
+    void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes);
     void Clear();
     bool IsEmpty() const { return empty_; }
 
@@ -39,12 +41,15 @@ private:
     // the concrete, face, links and passing lines were written, `rows`
     // whether the table's rows changed.
     void Settle(const std::array<bool, LineCount>& rewritten, bool rows);
+    // The table's heads for these columns; true where they changed.
+    bool SetColumns(std::span<const TableColumn> columns);
 
     QLabel* concrete_;  // the strength class, where the code takes one
     QLabel* face_;
     QTableWidget* table_;
     QLabel* summary_;
     QLabel* passing_;
+    QStringList heads_;
     bool empty_ = true;
 };
 

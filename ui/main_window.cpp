@@ -131,7 +131,7 @@ void MainWindow::PrintChosen() {
 
 void MainWindow::PrintPage(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
     const PrinterOpener chosen = dialogs_.ChoosePrinter(this, Title());
-    if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure, sizes, form_->code().code());
+    if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure, sizes);
 }
 
 void MainWindow::PreviewPage() {
@@ -140,7 +140,7 @@ void MainWindow::PreviewPage() {
         // The preview is modal: the inputs cannot change while it is up, so
         // its Print button prints the page it showed, by the one print route.
         switch (dialogs_.Preview(this, [&](Printer& printer) {
-            WriteReportPage(printer, inputs, outcome, sizes, form_->code().code());
+            WriteReportPage(printer, inputs, outcome, sizes);
         })) {
         case WindowDialogs::PreviewEnd::Closed: break;
         case WindowDialogs::PreviewEnd::Print: PrintPage(inputs, outcome, sizes); break;
@@ -163,7 +163,7 @@ void MainWindow::ExportPdf() {
         DeliverReport(inputs, outcome, messages_, [&] { return dialogs_.OpenPdfExport(path, title); },
                       QString("The PDF could not be written to \"%1\".").arg(QDir::toNativeSeparators(path))
                           .toStdString(),
-                      sizes, form_->code().code());
+                      sizes);
     });
 }
 
@@ -172,7 +172,7 @@ void MainWindow::CompareCodes() {
     if (!compare_) {
         compare_ = new CompareCodesDialog(this);
         connect(form_, &Form1::verdictShown, compare_,
-                [this](const DesignData& inputs, const CheckResults&, const PassingSizes&) { compare_->Show(inputs); });
+                [this](const DesignData& inputs, const CheckOutcome&, const PassingSizes&) { compare_->Show(inputs); });
         connect(form_, &Form1::verdictCleared, compare_, &CompareCodesDialog::Clear);
     }
     if (form_->verdictInputs()) {

@@ -16,13 +16,13 @@ namespace punchcheck {
 // The file is JSON:
 //   { "format": "PunchCheck check", "version": 1, "comment": "C7 floor 3",
 //     "inputs": { "Fy": 420, "Fcu": 30, "W": 2, "Q": 10, "d": 17, "As": 5, "a": 40, "b": 20 },
-//     "case": 1, "caseFactor": false, "circular": false, "code": "bs8110",
+//     "case": 1, "caseFactor": false, "circular": false, "code": <a key of the registry of codes>,
 //     "bars": { "T10": "", "T12": "4", ... } }
 // The inputs are numbers in the window's units; "b" is the rectangular
 // side b even while the section is circular. The bar counts are kept as
 // the texts of their boxes, so that an empty box comes back empty. The
 // code is the key of a design code the program knows; a file without one
-// was saved before there was a choice, to BS 8110.
+// was saved before there was a choice, to the program's first code.
 struct SavedCheck {
     QString comment = "Column ";
     double Fy = 0, Fcu = 0, W = 0, Q = 0, d = 0, As = 0, a = 0, b = 0;

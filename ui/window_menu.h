@@ -20,7 +20,7 @@ struct MenuActions {
     std::function<void()> compareCodes;
 };
 
-// The Code menu's item for a choice: "Code_en1992-uk".
+// The Code menu's item for a choice: "Code_" and its key.
 QString CodeActionName(const CodeChoice& choice);
 
 // File, Code and Help, on the desktop's standard keys. No entry and no menu

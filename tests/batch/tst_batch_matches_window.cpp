@@ -15,6 +15,7 @@
 #include "fake_user_messages.h"
 #include "fine_inputs.h"
 #include "recording_printer.h"
+#include "results_view.h"
 #include "calc/bs8110.h"
 #include "calc/code_choices.h"
 #include "calc/en1992.h"
@@ -71,16 +72,16 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 // A row's "face" and "perimeters" as the JSON should give them for the
 // results the window shows, every number as its text shows it.
-QJsonObject FaceAsShown(const CheckResults& r) {
+QJsonObject FaceAsShown(const ResultsView& r) {
     return {{"status", Verdict(r.face.passes).batch},
             {"u0", Number(FormatPerimeter(r.face.P0))},
             {"v0", Number(FormatValue(r.face.v0))},
             {"vmax", Number(FormatValue(r.face.vmax))}};
 }
 
-QJsonArray PerimetersAsShown(const CheckResults& r) {
+QJsonArray PerimetersAsShown(const ResultsView& r) {
     QJsonArray list;
-    for (const PerimeterCheck& p : r.perimeters) {
+    for (const PerimeterView& p : r.perimeters) {
         list.append(QJsonObject{{"x", Number(FormatValue(p.x))},
                                 {"P", Number(FormatPerimeter(p.P))},
                                 {"A", Number(FormatValue(p.A))},
@@ -93,9 +94,9 @@ QJsonArray PerimetersAsShown(const CheckResults& r) {
 
 // EN 1992-1-1's "links" as the JSON should give them: null where none are
 // needed, else every value, permitted or not.
-QJsonValue LinksAsShown(const CheckResults& r) {
+QJsonValue LinksAsShown(const ResultsView& r) {
     if (!r.en1992->links) return QJsonValue::Null;
-    const En1992Links& l = *r.en1992->links;
+    const LinksView& l = *r.en1992->links;
     return QJsonObject{{"permitted", l.permitted},
                        {"Asw", Number(FormatValue(l.Asw))},
                        {"uout", Number(FormatPerimeter(l.uout))},
@@ -109,7 +110,7 @@ QJsonValue LinksAsShown(const CheckResults& r) {
 struct WindowShows {
     std::function<QString(const char*)> box;
     QString verdict;
-    CheckResults results;
+    ResultsView results;
 };
 
 // A code's batch columns and the window's text of each, and the JSON
@@ -117,7 +118,7 @@ struct WindowShows {
 using CellTexts = QList<QPair<QString, QString>>;
 
 CellTexts Bs8110Cells(const WindowShows& w) {
-    const CheckResults& r = w.results;
+    const ResultsView& r = w.results;
     // The batch adds the ratio V/Vc, which the window does not show,
     // and the further checks in the words of the window's and the page's.
     return {{"P", w.box("Pbox")},
@@ -129,14 +130,14 @@ CellTexts Bs8110Cells(const WindowShows& w) {
             {"ratio", Text(FormatValue(double(r.V) / r.Vc))},
             {"v0", Text(FormatValue(r.face.v0))},
             {"vmax", Text(FormatValue(r.face.vmax))},
-            {"links", LinkNeedWord(LinksOf(r))},
-            {"Asv", Text(LinksText(r.perimeters.front()))}};
+            {"links", LinkNeedWord(r.links)},
+            {"Asv", r.perimeters.front().Asv ? Text(FormatValue(*r.perimeters.front().Asv)) : QString("not permitted")}};
 }
 
 CellTexts En1992Cells(const WindowShows& w) {
-    const CheckResults& r = w.results;
-    const En1992Detail& en = *r.en1992;
-    const auto link = [&](float En1992Links::*value, bool whole = false) {
+    const ResultsView& r = w.results;
+    const En1992Values& en = *r.en1992;
+    const auto link = [&](float LinksView::*value, bool whole = false) {
         if (!en.links) return QString();
         return Text(whole ? FormatPerimeter((*en.links).*value) : FormatValue((*en.links).*value));
     };
@@ -151,22 +152,22 @@ CellTexts En1992Cells(const WindowShows& w) {
             {"u0", Text(FormatPerimeter(r.face.P0))},
             {"v0", Text(FormatValue(r.face.v0))},
             {"vmax", Text(FormatValue(r.face.vmax))},
-            {"links", LinkNeedWord(LinksOf(r))},
-            {"Asw", link(&En1992Links::Asw)},
-            {"uout", link(&En1992Links::uout, true)},
-            {"r_out", link(&En1992Links::rOut)},
-            {"x_last", link(&En1992Links::xLast)},
-            {"Asw_min_leg", link(&En1992Links::AswMinLeg)}};
+            {"links", LinkNeedWord(r.links)},
+            {"Asw", link(&LinksView::Asw)},
+            {"uout", link(&LinksView::uout, true)},
+            {"r_out", link(&LinksView::rOut)},
+            {"x_last", link(&LinksView::xLast)},
+            {"Asw_min_leg", link(&LinksView::AswMinLeg)}};
 }
 
 // The JSON keys of a checked row beyond ID, Case and status, with the
 // values the window's results give them.
-QJsonObject Bs8110Json(const CheckResults& r) {
+QJsonObject Bs8110Json(const ResultsView& r) {
     return {{"face", FaceAsShown(r)}, {"perimeters", PerimetersAsShown(r)}};
 }
 
-QJsonObject En1992Json(const CheckResults& r) {
-    const En1992Detail& en = *r.en1992;
+QJsonObject En1992Json(const ResultsView& r) {
+    const En1992Values& en = *r.en1992;
     return {{"face", FaceAsShown(r)},          {"links", LinksAsShown(r)},
             {"fck", Number(FormatValue(en.fck))}, {"beta", Number(FormatValue(r.K))},
             {"k", Number(FormatValue(en.k))},     {"rho", Number(FormatValue(en.rho))},
@@ -175,7 +176,7 @@ QJsonObject En1992Json(const CheckResults& r) {
 
 struct CodeView {
     CellTexts (*cells)(const WindowShows& w);
-    QJsonObject (*json)(const CheckResults& r);
+    QJsonObject (*json)(const ResultsView& r);
 };
 
 }  // namespace
@@ -302,7 +303,7 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         if (&choice != &DefaultCode()) QCOMPARE(cell("code"), code);
         QVERIFY(messages.shown.empty());
         const WindowShows shown{[&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); },
-                                form.findChild<QLabel*>("OkLbl")->text().trimmed(), *form.shownResults()};
+                                form.findChild<QLabel*>("OkLbl")->text().trimmed(), ViewOf(*form.shownResults())};
         QCOMPARE(cell("status"), shown.verdict);
         QCOMPARE(json["status"].toString(), shown.verdict);
         QCOMPARE(cell("face"), QString(Verdict(shown.results.face.passes).batch));

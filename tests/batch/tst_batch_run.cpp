@@ -15,6 +15,7 @@
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
 #include "batch/text_encoding.h"
+#include "calc/en1992.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "recording_printer.h"
@@ -494,9 +495,9 @@ void BatchRunTest::en1992Columns() {
     // Every value of the links, permitted or not.
     QCOMPARE(lines[2].split(',').mid(16, 5).filter(QRegularExpression("^\\d+(\\.\\d\\d)?$")).size(), 5);
     const QString rejected = "Opening,7," + code + QString(",").repeated(head.count(',') - 3) + "rejected,\"line 6: "
-                             "column \"\"Opening\"\": " + StopMessage(CheckStop::CaseNotCovered) + "\"";
+                             "column \"\"Opening\"\": " + en1992::NotCoveredReason + "\"";
     QCOMPARE(lines[5], rejected);
-    QVERIFY2(csv.err.contains(QString("line 6: column \"Opening\": ") + StopMessage(CheckStop::CaseNotCovered)),
+    QVERIFY2(csv.err.contains(QString("line 6: column \"Opening\": ") + en1992::NotCoveredReason),
              qPrintable(csv.err));
 
     // The table has the same columns, its verdict for the status.

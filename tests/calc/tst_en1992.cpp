@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "results_view.h"
 #include "calc/en1992.h"
 #include "calc/passing_sizes.h"
 
@@ -129,7 +130,7 @@ void En1992Test::perimetersOfEachCase() {
     QVERIFY(std::abs(DistanceOfPerimeter(column, u1) - 2 * 17) < 1e-9);
     const CheckOutcome outcome = En1992().Check(column);
     QCOMPARE(outcome.P, std::optional(static_cast<float>(10 * u1)));
-    QCOMPARE(outcome.Results().face.P0, static_cast<float>(10 * u0));
+    QCOMPARE(ViewOf(outcome).face.P0, static_cast<float>(10 * u0));
 }
 
 // A cube strength belongs to the highest class whose cube strength it
@@ -164,7 +165,7 @@ void En1992Test::strengthClasses() {
             continue;
         }
         QVERIFY(!outcome.Stopped());
-        const En1992Detail& detail = *outcome.Results().en1992;
+        const En1992Values detail = *ViewOf(outcome).en1992;
         QCOMPARE(QString::fromUtf8(detail.strengthClass.data(), qsizetype(detail.strengthClass.size())), strengthClass);
         QCOMPARE(double(detail.fck), fck);
     }
@@ -232,14 +233,14 @@ void En1992Test::linksUnderEachAnnex() {
     column.Fcu = 37;
     column.Fy = 500;
     column.Q = 150;
-    const CheckResults recommended = En1992().Check(column).Results();
-    const CheckResults uk = En1992Uk().Check(column).Results();
+    const ResultsView recommended = ViewOf(En1992().Check(column));
+    const ResultsView uk = ViewOf(En1992Uk().Check(column));
     QVERIFY(recommended.face.passes && uk.face.passes);
     QVERIFY(uk.V > 2 * uk.Vc);
     QVERIFY(recommended.en1992->links->permitted);
     QVERIFY(!uk.en1992->links->permitted);
     // Every value is there where links are not permitted.
-    const En1992Links& links = *uk.en1992->links;
+    const LinksView& links = *uk.en1992->links;
     const double d = 200, u1 = 10 * ControlPerimeter(column);
     const double fywdEf = std::min(250 + 0.25 * d, 500 / 1.15);
     QVERIFY(std::abs(links.Asw - (uk.V - 0.75 * uk.Vc) * 0.75 * d * u1 / (1.5 * fywdEf) / 100) < 1e-3);
@@ -250,7 +251,7 @@ void En1992Test::linksUnderEachAnnex() {
     QVERIFY(std::abs(links.AswMinLeg - 0.08 * std::sqrt(30.0) * 0.75 * d * 1.5 * d / (1.5 * 500) / 100) < 1e-5);
     // A column that passes needs none.
     column.Q = 10;
-    QVERIFY(!En1992().Check(column).Results().en1992->links);
+    QVERIFY(!ViewOf(En1992().Check(column)).en1992->links);
 }
 
 // vEd against vRd,c unrounded: a hair over fails even where both show alike.
@@ -262,9 +263,9 @@ void En1992Test::verdictComparesUnroundedValues() {
     const double u1 = 10 * ControlPerimeter(column);
     const double atLimit = resistance * u1 * 200 / 1e4;  // Q, tons, at which vEd = vRd,c
     column.Q = static_cast<float>(atLimit * 0.9999);
-    QVERIFY(En1992().Check(column).Results().perimeterPasses);
+    QVERIFY(ViewOf(En1992().Check(column)).perimeterPasses);
     column.Q = static_cast<float>(atLimit * 1.0001);
-    const CheckResults over = En1992().Check(column).Results();
+    const ResultsView over = ViewOf(En1992().Check(column));
     QVERIFY(!over.perimeterPasses);
     QVERIFY(!over.passes);
 }
@@ -281,7 +282,7 @@ void En1992Test::passingSizesUnderThisCode() {
     // A face that fails leaves no steel that passes.
     column = Column(2, 40, 40, 20);
     column.Q = 1000;
-    QVERIFY(!En1992Uk().Check(column).Results().face.passes);
+    QVERIFY(!ViewOf(En1992Uk().Check(column)).face.passes);
     QVERIFY(!FindPassingSizes(En1992Uk(), column).As);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "results_view.h"
 #include "calc/bs8110.h"
 #include "calc/case_table.h"
 #include "calc/number_text.h"
@@ -35,21 +36,21 @@ DesignData Column(int caseNumber, float a, float b, float d, float Q) {
     return data;
 }
 
-const CheckResults& ResultsOf(const CheckOutcome& outcome) {
+ResultsView ResultsOf(const CheckOutcome& outcome) {
     if (outcome.Stopped()) throw std::logic_error("the check stopped");
-    return outcome.Results();
+    return ViewOf(outcome);
 }
 
-QString Texts(const std::vector<PerimeterCheck>& list, float PerimeterCheck::*field) {
+QString Texts(const std::vector<PerimeterView>& list, float PerimeterView::*field) {
     QStringList texts;
-    for (const PerimeterCheck& p : list) texts << Text(FormatValue(p.*field));
+    for (const PerimeterView& p : list) texts << Text(FormatValue(p.*field));
     return texts.join(' ');
 }
 
 // Which perimeter governs each of the list's: "all round" or "own".
-QString Governing(const std::vector<PerimeterCheck>& list) {
+QString Governing(const std::vector<PerimeterView>& list) {
     QStringList words;
-    for (const PerimeterCheck& p : list) words << (p.allRoundGoverns ? "all round" : "own");
+    for (const PerimeterView& p : list) words << (p.allRoundGoverns ? "all round" : "own");
     return words.join(", ");
 }
 
@@ -138,12 +139,12 @@ private slots:
 // Vc 0.55) is past 1.6 Vc, so 5 (0.7 V - Vc) = 0.96; perimeters 2 and 3
 // take the 0.4 minimum; perimeter 4 needs none and ends the list.
 void FullCheckTest::perimetersOutToTheFirstWithoutLinks() {
-    const CheckResults r = ResultsOf(CalcCheck(Column(1, 40, 20, 17, 60)));
-    QCOMPARE(Texts(r.perimeters, &PerimeterCheck::x), QString("25.50 38.25 51.00 63.75"));
-    QCOMPARE(Texts(r.perimeters, &PerimeterCheck::P), QString("3240.00 4260.00 5280.00 6300.00"));
-    QCOMPARE(Texts(r.perimeters, &PerimeterCheck::V), QString("1.06 0.79 0.62 0.51"));
+    const ResultsView r = ResultsOf(CalcCheck(Column(1, 40, 20, 17, 60)));
+    QCOMPARE(Texts(r.perimeters, &PerimeterView::x), QString("25.50 38.25 51.00 63.75"));
+    QCOMPARE(Texts(r.perimeters, &PerimeterView::P), QString("3240.00 4260.00 5280.00 6300.00"));
+    QCOMPARE(Texts(r.perimeters, &PerimeterView::V), QString("1.06 0.79 0.62 0.51"));
     QStringList links;
-    for (const PerimeterCheck& p : r.perimeters) links << Text(FormatValue(p.Asv.value()));
+    for (const PerimeterView& p : r.perimeters) links << Text(FormatValue(p.Asv.value()));
     // need P 10 d / (0.95 fyv) / 100, fyv = Fy = 420.
     QCOMPARE(links.join(' '), QString("13.25 7.26 9.00 0.00"));
     QCOMPARE(Text(FormatValue(r.Vc)), QString("0.55"));
@@ -176,7 +177,7 @@ void FullCheckTest::faceLimit() {
     DesignData data = Column(1, 20, 20, 30, Q);
     data.Fcu = Fcu;
     data.As = 90;
-    const CheckResults r = ResultsOf(CalcCheck(data));
+    const ResultsView r = ResultsOf(CalcCheck(data));
     QCOMPARE(Text(FormatPerimeter(r.face.P0)), QString("800"));
     QTEST(Text(FormatValue(r.face.v0)), "v0");
     QTEST(Text(FormatValue(r.face.vmax)), "vmax");
@@ -214,7 +215,7 @@ void FullCheckTest::faceLengthOfEachCase() {
     QFETCH(double, u0);
     DesignData data = Column(caseNumber, 40, circular ? 40 : 20, 17, 10);
     data.Circular = circular;
-    const CheckResults r = ResultsOf(CalcCheck(data));
+    const ResultsView r = ResultsOf(CalcCheck(data));
     QCOMPARE(r.face.P0, static_cast<float>(10 * u0));
     // No slab load is taken off at the face.
     const float expected = Trunc2(static_cast<float>(10.0 * 1000 / (static_cast<double>(r.face.P0) * 17)));
@@ -272,11 +273,11 @@ void FullCheckTest::nearEdgeTakesTheGoverningPerimeter_data() {
 void FullCheckTest::nearEdgeTakesTheGoverningPerimeter() {
     QFETCH(DesignData, data);
     const CheckOutcome outcome = CalcCheck(data);
-    const CheckResults& r = ResultsOf(outcome);
+    const ResultsView r = ResultsOf(outcome);
     QTEST(Governing(r.perimeters), "governs");
-    QTEST(Texts(r.perimeters, &PerimeterCheck::P), "P");
-    QTEST(Texts(r.perimeters, &PerimeterCheck::A), "A");
-    QTEST(Texts(r.perimeters, &PerimeterCheck::V), "V");
+    QTEST(Texts(r.perimeters, &PerimeterView::P), "P");
+    QTEST(Texts(r.perimeters, &PerimeterView::A), "A");
+    QTEST(Texts(r.perimeters, &PerimeterView::V), "V");
     QTEST(r.passes, "passes");
     // The check's P and A are its first perimeter's.
     QCOMPARE(outcome.P.value(), r.perimeters[0].P);
@@ -335,7 +336,7 @@ void FullCheckTest::caseElevenIsCaseTenTurned() {
     QFETCH(DesignData, data);
     const CheckOutcome eleven = CalcCheck(data), ten = CalcCheck(Turned(data));
     QCOMPARE(eleven.P, ten.P);
-    const CheckResults &r11 = ResultsOf(eleven), &r10 = ResultsOf(ten);
+    const ResultsView r11 = ResultsOf(eleven), r10 = ResultsOf(ten);
     QTEST(Text(FormatValue(r11.A)), "A");
     QTEST(r11.passes, "passes");
     QCOMPARE(r11.A, r10.A);
@@ -392,12 +393,12 @@ void FullCheckTest::linkStrengthIsAtMost460() {
 void FullCheckTest::listEndsAtFifty() {
     DesignData data = Column(1, 20, 20, 5, 1000);
     data.W = 0.001f;
-    const CheckResults r = ResultsOf(CalcCheck(data));
+    const ResultsView r = ResultsOf(CalcCheck(data));
     QCOMPARE(int(r.perimeters.size()), bs8110::MaxPerimeters);
     QVERIFY(r.perimeters.back().V > r.Vc);
     QCOMPARE(r.perimeters.back().x, static_cast<float>(1.5 * 5 + 0.75 * 5 * 49));
     // Far past 2 Vc all the way: no links anywhere.
-    for (const PerimeterCheck& p : r.perimeters) QVERIFY(!p.Asv);
+    for (const PerimeterView& p : r.perimeters) QVERIFY(!p.Asv);
 }
 
 // The field of the links round the first perimeter, as the batch's column
@@ -425,7 +426,7 @@ void FullCheckTest::verdictOnlyAgreesWithTheWholeCheck() {
     std::vector<DesignData> columns = RandomColumns(2000);
     for (const DesignData& data : NearEdgeColumns(1000)) columns.push_back(data);
     for (const DesignData& data : columns) {
-        const CheckResults r = ResultsOf(CalcCheck(data));
+        const ResultsView r = ResultsOf(CalcCheck(data));
         allRoundFirst += r.perimeters.front().allRoundGoverns;
         allRoundFurther += r.perimeters.size() > 1 && r.perimeters[1].allRoundGoverns;
         QCOMPARE(Bs8110().Passes(data), r.passes);
@@ -494,7 +495,7 @@ void FullCheckTest::verdictByDepthAgreesWithTheWholeCheck() {
         const bool passes = !outcome.Stopped() && outcome.Results().passes;
         QVERIFY2(verdict->PassesAt(d) == passes, qPrintable(QString("d = %1").arg(double(d), 0, 'g', 9)));
         passed += passes;
-        const bool governs = !outcome.Stopped() && outcome.Results().perimeters.front().allRoundGoverns;
+        const bool governs = !outcome.Stopped() && ViewOf(outcome).perimeters.front().allRoundGoverns;
         allRound += governs;
         allRoundPassed += governs && passes;
     }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "results_view.h"
 #include "calc/number_text.h"
 #include "calc/punching_check.h"
 #include "std_string_compare.h"
@@ -106,7 +107,7 @@ void PunchingCheckTest::fullChecks() {
     const CheckOutcome outcome = CheckOf(data, factor);
 
     QCOMPARE(Shown(outcome), "perimeter " + P + " | " + (passes ? "passes" : "fails"));
-    const CheckResults& r = outcome.Results();
+    const ResultsView r = ViewOf(outcome);
     QCOMPARE(double(r.A), double(A));
     QCOMPARE(double(r.K), double(K));
     QCOMPARE(r.factorApplied, factor);
@@ -179,7 +180,7 @@ void PunchingCheckTest::equalStressesPass() {
     // Q chosen so that V comes out at exactly the 0.55 of Vc.
     DesignData data;
     data.Q = 31.6;   // Qnet 30.3078, V = 30307.8 / 55080 = 0.5502...
-    const CheckResults r = CheckOf(data, false).Results();
+    const ResultsView r = ViewOf(CheckOf(data, false));
     QCOMPARE(Text(FormatValue(r.V)), QString("0.55"));
     QCOMPARE(double(r.V), double(r.Vc));
     QVERIFY(r.passes);
@@ -209,7 +210,7 @@ void PunchingCheckTest::steelRatioCountsAtMostThreePerCent() {
     data.As = As;
     data.d = d;
     data.Q = Q;
-    const CheckResults r = CheckOf(data, false).Results();
+    const ResultsView r = ViewOf(CheckOf(data, false));
     QCOMPARE(Text(FormatValue(r.Vc)), Vc);
     QCOMPARE(r.passes, passes);
 }
@@ -217,10 +218,10 @@ void PunchingCheckTest::steelRatioCountsAtMostThreePerCent() {
 void PunchingCheckTest::theFactorUsedTravelsWithTheResults() {
     // A check asked for no factor has K = 1 and says so.
     DesignData data;
-    const CheckResults plain = CheckOf(data, false).Results();
+    const ResultsView plain = ViewOf(CheckOf(data, false));
     QCOMPARE(plain.factorApplied, false);
     QCOMPARE(double(plain.K), 1.0);
-    const CheckResults factored = CheckOf(data, true).Results();
+    const ResultsView factored = ViewOf(CheckOf(data, true));
     QCOMPARE(factored.factorApplied, true);
     QCOMPARE(double(factored.K), double(1.15f));
 }
@@ -242,7 +243,7 @@ void PunchingCheckTest::vcIsTheSameHoweverOftenAndInWhateverOrder() {
     }
     auto vcOf = [](const DesignData& data) {
         const CheckOutcome outcome = CheckOf(data, false);
-        return outcome.Stopped() ? -1.0f : outcome.Results().Vc;
+        return outcome.Stopped() ? -1.0f : ViewOf(outcome).Vc;
     };
     // A thread of its own starts with nothing kept: every vc there is worked out.
     std::vector<float> firstTime;

@@ -146,7 +146,7 @@ void RealPrintingTest::printGivesOneJobOfOnePage() {
     // one another.
     const DesignData data;
     const CheckOutcome outcome = CalcCheck(data);
-    const QString faceLine = Text(FaceLine(outcome.Results().face));
+    const QString faceLine = Text(CheckLineText(outcome.Results().face));
     QVERIFY(faceLine.startsWith("Face: v0 = "));
     QVERIFY2(page.simplified().contains(faceLine.simplified()), qPrintable(page));
 
@@ -209,8 +209,7 @@ void RealPrintingTest::en1992PageNamesItsCodeAndVerdict() {
     const CheckOutcome outcome = En1992Uk().Check(data);
     QVERIFY(!outcome.Stopped());
     FakeUserMessages messages;
-    DeliverReport(data, outcome, messages, [] { return QtPrinter::OpenDefault(); }, PrintFailure, std::nullopt,
-                  En1992Uk());
+    DeliverReport(data, outcome, messages, [] { return QtPrinter::OpenDefault(); }, PrintFailure);
     QCOMPARE(messages.shown.size(), std::size_t(0));
     QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
     const QStringList jobs = scheduler->Jobs();

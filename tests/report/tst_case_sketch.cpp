@@ -5,6 +5,7 @@
 
 #include "calc/design_data.h"
 #include "recording_printer.h"
+#include "calc/en1992.h"
 #include "report/case_sketch.h"
 #include "report/dimension_primitives.h"
 
@@ -125,12 +126,16 @@ DesignData Record(int caseIdx, float a = 40, float b = 20, int circular = 0) {
     return data;
 }
 
-QStringList Sketch(const DesignData& data, double verdictY, PerimeterShape shape = PerimeterShape::SquareAt1_5d) {
+QStringList Sketch(const DesignData& data, double verdictY, const SketchPlan& plan = {}) {
     RecordingPrinter printer;
     printer.fontSize = 12;
-    DrawSketch(printer, data, verdictY, shape);
+    DrawSketch(printer, data, verdictY, plan);
     return printer.calls;
 }
+
+// The sketch EN 1992-1-1's check of the column plans: its control
+// perimeter, rounded at 2d.
+SketchPlan RoundedPlan(const DesignData& data) { return En1992().Check(data).Results().sketch; }
 
 }  // namespace
 
@@ -355,7 +360,7 @@ void CaseSketchTest::roundedPerimeterAt2d() {
     QFETCH(QString, verticalBase);
     QFETCH(QStringList, verticalLabels);
 
-    const SketchParts parts = Split(Sketch(data, 0, PerimeterShape::RoundedAt2d));
+    const SketchParts parts = Split(Sketch(data, 0, RoundedPlan(data)));
     // The column as BS 8110's sketch draws it.
     QCOMPARE(parts.column, Split(Sketch(data, 0)).column);
     QCOMPARE(PathOf(parts.thin), path);
@@ -368,8 +373,8 @@ void CaseSketchTest::roundedPerimeterAt2d() {
     QCOMPARE(Prints(parts.vertical), verticalLabels);
 }
 
-// Cases whose perimeter EN 1992-1-1 does not give: the column alone, as for
-// a case outside the table.
+// A plan that draws no perimeter (a case whose perimeter a code does not
+// give): the column alone, as for a case outside the table.
 void CaseSketchTest::roundedPerimeterOnlyWhereEn1992GivesOne_data() {
     QTest::addColumn<DesignData>("data");
     QTest::addColumn<int>("calls");
@@ -381,7 +386,7 @@ void CaseSketchTest::roundedPerimeterOnlyWhereEn1992GivesOne_data() {
 void CaseSketchTest::roundedPerimeterOnlyWhereEn1992GivesOne() {
     QFETCH(DesignData, data);
     QFETCH(int, calls);
-    const QStringList drawn = Sketch(data, 0, PerimeterShape::RoundedAt2d);
+    const QStringList drawn = Sketch(data, 0, SketchPlan{SketchShape::Rounded, "2d", false, false});
     QCOMPARE(drawn, Sketch(data, 0).mid(0, calls));
     QCOMPARE(drawn.last(), QString("DrawWidth 1"));
 }

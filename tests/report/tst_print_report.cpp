@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "results_view.h"
 #include "calc/bs8110.h"
 #include "calc/case_table.h"
 #include "calc/code_choices.h"
@@ -14,7 +15,6 @@
 #include "fake_user_messages.h"
 #include "recording_printer.h"
 #include "report/case_sketch.h"
-#include "report/en1992_texts.h"
 #include "report/further_check_texts.h"
 #include "report/print_report.h"
 #include "std_string_compare.h"
@@ -72,11 +72,10 @@ struct PageParts {
     QStringList upToSketch, sketch, further;
 };
 
-PageParts PartsOf(const QStringList& calls, const DesignData& data,
-                  PerimeterShape shape = PerimeterShape::SquareAt1_5d) {
+PageParts PartsOf(const QStringList& calls, const DesignData& data, const SketchPlan& plan = {}) {
     RecordingPrinter alone;
     alone.fontSize = 12;
-    DrawSketch(alone, data, 0, shape);
+    DrawSketch(alone, data, 0, plan);
     const int sketch = calls.indexOf("DrawStyle 0");
     const int further = sketch + int(alone.calls.size());
     return {calls.mid(0, sketch), calls.mid(sketch, further - sketch), calls.mid(further, calls.size() - further - 1)};
@@ -420,7 +419,7 @@ void PrintReportTest::perimeterAllRoundOnThePage() {
     QCOMPARE(placed.value(24), QString("1500 8300 12 V = 11.31/( 1760X8.00)"));
     RecordingPrinter caseSketch;
     caseSketch.fontSize = 12;
-    DrawSketch(caseSketch, data, 10700, PerimeterShape::SquareAt1_5d);
+    DrawSketch(caseSketch, data, 10700, outcome.Results().sketch);
     QCOMPARE(PartsOf(printer.calls, data).sketch, caseSketch.calls);
 }
 
@@ -438,9 +437,13 @@ void PrintReportTest::allRoundLineNamesItsPerimeters_data() {
 
 void PrintReportTest::allRoundLineNamesItsPerimeters() {
     QFETCH(QString, governs);
-    CheckResults results;
-    for (const QChar c : governs) results.perimeters.emplace_back().allRoundGoverns = c == 'A';
-    QTEST(Text(AllRoundLine(results)), "line");
+    ResultTable list{Bs8110().TableColumns(), {}};
+    const auto columns = list.columns;
+    const auto allRound = std::find_if(columns.begin(), columns.end(),
+                                       [](const TableColumn& c) { return std::string_view(c.key) == "allRound"; });
+    QVERIFY(allRound != columns.end());
+    for (const QChar c : governs) list.At(list.AddRow(), std::size_t(allRound - columns.begin())).value = c == 'A';
+    QTEST(Text(bs8110::AllRoundLine(list)), "line");
 }
 
 // d 5 and Q 200 (the face fails, links are not permitted at first): the
@@ -459,7 +462,7 @@ void PrintReportTest::longListIsCutToTheRoomLeft() {
     QFETCH(double, pageHeight);
     const DesignData data{.Q = 200, .d = 5};
     const CheckOutcome outcome = CalcCheck(data);
-    const std::vector<PerimeterCheck>& list = outcome.Results().perimeters;
+    const std::vector<PerimeterView>& list = ViewOf(outcome).perimeters;
     QCOMPARE(list.size(), std::size_t(50));
     RecordingPrinter printer;
     printer.pageHeight = pageHeight;
@@ -496,7 +499,7 @@ void PrintReportTest::longListIsCutToTheRoomLeft() {
     if (!cutShort) {
         QVERIFY2(lastY + step + 240 > pageHeight, qPrintable(last));
         QCOMPARE(last.section(' ', 3), withSizes ? QString("Least d that passes: 40.50 cm   Least As: none")
-                                                 : Text(LinksSummary(outcome.Results(), data.d)));
+                                                 : Text(FurtherLines(data, outcome).front()));
     } else {
         QCOMPARE(shown, 1);
     }
@@ -533,8 +536,8 @@ void PrintReportTest::wideTableIsSetSmaller() {
     const QStringList heads = lines.filter(QRegularExpression(" (x|P|Qnet|V|\u03a3 Asv)$"));
     QCOMPARE(heads.size(), 5);
     for (const QString& head : heads) QCOMPARE(head.section(' ', 2, 2), size);
-    const auto& list = outcome.Results().perimeters;
-    const auto unpermitted = std::count_if(list.begin(), list.end(), [](const PerimeterCheck& p) { return !p.Asv; });
+    const auto& list = ViewOf(outcome).perimeters;
+    const auto unpermitted = std::count_if(list.begin(), list.end(), [](const PerimeterView& p) { return !p.Asv; });
     QCOMPARE(unpermitted, notPermitted.isEmpty() ? 0 : 3);
     QCOMPARE(lines.filter(QRegularExpression(" " + QRegularExpression::escape(notPermitted) + "$")).size(),
              int(unpermitted));
@@ -692,7 +695,7 @@ void PrintReportTest::onlyAPrinterErrorIsToldAsAProblemPrinting() {
 void PrintReportTest::en1992InteriorColumn() {
     const DesignData data{.caseFactor = true};
     RecordingPrinter printer;
-    WriteReportPage(printer, data, En1992().Check(data), std::nullopt, En1992());
+    WriteReportPage(printer, data, En1992().Check(data));
     const QStringList placed = Placed(printer.calls);
     QCOMPARE(placed.mid(0, 35), (QStringList{
         "1500 1500 ? ",
@@ -773,10 +776,10 @@ void PrintReportTest::en1992VerdictAndFurtherChecks() {
     const CheckOutcome outcome = code.Check(data);
     QVERIFY(!outcome.Stopped());
     RecordingPrinter printer;
-    WriteReportPage(printer, data, outcome, std::nullopt, code);
+    WriteReportPage(printer, data, outcome);
     QCOMPARE(printer.calls.count("EndDoc"), 1);
 
-    const PageParts parts = PartsOf(printer.calls, data, PerimeterShape::RoundedAt2d);
+    const PageParts parts = PartsOf(printer.calls, data, outcome.Results().sketch);
     const QStringList heading = Placed(parts.upToSketch);
     QVERIFY(heading.contains("4000 2300 12 " + name));
     QCOMPARE(heading.last(), "1500 10700 12B " + verdict);
@@ -790,11 +793,12 @@ void PrintReportTest::en1992VerdictAndFurtherChecks() {
         block += ' ' + text;
         if (line.section(' ', 2, 2).endsWith('B')) bold += ' ' + text;
     }
-    QStringList whole{Text(En1992FaceLine(outcome.Results().face))};
-    if (faceFails) whole << En1992FaceFailedLine;
-    for (const std::string& line : En1992LinkLines(outcome.Results())) whole << Text(line);
+    const QString faceFailed = "NOT OK at the column face: vEd,0 is above vRd,max";
+    QStringList whole{Text(CheckLineText(outcome.Results().face))};
+    if (faceFails) whole << faceFailed;
+    for (const std::string& line : FurtherLines(data, outcome)) whole << Text(line);
     QCOMPARE(block.simplified(), whole.join(' ').simplified());
-    QCOMPARE(bold.simplified(), faceFails ? QString(En1992FaceFailedLine) : QString());
+    QCOMPARE(bold.simplified(), faceFails ? faceFailed : QString());
     qsizetype from = 0;
     for (const QString& words : said) {
         from = block.simplified().indexOf(words, from);
@@ -835,9 +839,9 @@ void PrintReportTest::en1992PageKeepsOutOfTheSketch() {
     QVERIFY(!outcome.Stopped());
     RecordingPrinter printer;
     printer.widthExtra = widthExtra;
-    WriteReportPage(printer, data, outcome, PassingSizes{40.5f, 3.25f}, En1992());
+    WriteReportPage(printer, data, outcome, PassingSizes{40.5f, 3.25f});
     QCOMPARE(printer.calls.count("EndDoc"), 1);
-    const PageParts parts = PartsOf(printer.calls, data, PerimeterShape::RoundedAt2d);
+    const PageParts parts = PartsOf(printer.calls, data, outcome.Results().sketch);
     const Box sketch = SketchBox(parts.sketch, printer);
     const QList<Box> texts = TextBoxes(parts.upToSketch + parts.further, printer);
     for (qsizetype i = 1; i < texts.size(); ++i) {

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "results_view.h"
+#include "calc/punching_check.h"
 #include "calc/case_table.h"
 #include "calc/number_text.h"
 #include "fake_user_messages.h"
@@ -227,8 +229,8 @@ void Form1Test::typedDepthIsRoundedThenChecked() {
     DesignData shown, typed;
     shown.d = 17.46f;
     typed.d = 17.456f;
-    QCOMPARE(double(form->shownResults()->A), double(CalcCheck(shown).Results().A));
-    QVERIFY(form->shownResults()->A != CalcCheck(typed).Results().A);
+    QCOMPARE(double(form->shownResults()->Value("A")), double(CalcCheck(shown).Results().Value("A")));
+    QVERIFY(form->shownResults()->Value("A") != CalcCheck(typed).Results().Value("A"));
     QCOMPARE(text("dBox"), QString("17.46"));
     QCOMPARE(double(form->record().d), double(17.46f));
     verifyRecordEqualsBoxes();
@@ -356,11 +358,11 @@ void Form1Test::circularToggleKeepsSideB() {
 
 void Form1Test::factorCheckBoxRechecks() {
     click("Check1");
-    QCOMPARE(double(form->shownResults()->K), double(1.15f));
+    QCOMPARE(double(form->shownResults()->Value("K")), double(1.15f));
     QCOMPARE(text("QnetBox"), QString("10.21"));
     QCOMPARE(text("Vbox"), QString("0.18"));
     click("Check1");
-    QCOMPARE(double(form->shownResults()->K), 1.0);
+    QCOMPARE(double(form->shownResults()->Value("K")), 1.0);
     QCOMPARE(text("QnetBox"), QString("8.71"));
     QCOMPARE(text("Vbox"), QString("0.15"));
 }

@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include "results_view.h"
 #include "calc/case_table.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
@@ -422,7 +423,7 @@ void MainWindowTest::designBasisFollowsTheTables() {
     QVERIFY(plain.contains("1.15 for an interior column and a column near an edge (cases 1, 10, 11), and 1.25"));
     // Near an edge, what governs and what changed, with the table's areas.
     QVERIFY(plain.contains("A column near an edge (cases 10, 11) is never better off than inside the slab."));
-    QVERIFY(plain.contains(QString("say \"%1 at perimeter 1\"").arg(AllRoundGoverns)));
+    QVERIFY(plain.contains(QString("say \"%1 at perimeter 1\"").arg(bs8110::AllRoundGoverns)));
     QVERIFY(plain.contains(QString("its area, %1, holds the strip").arg(QString::fromUtf8(CaseTable[10].AreaFormula))));
     QVERIFY(plain.contains("An earlier version used (a + 1.5d)(b + 3d + 40), the 40 cm on the wrong side"));
     // The further rules, each constant from the code's own file.
@@ -925,7 +926,7 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     // A new code is a change to the check, unless it is the one it had.
     QCOMPARE(w.main->files().modified(), &choice != &DefaultCode());
     const CheckOutcome expected = choice.code().Check(w.main->form().record());
-    const CheckResults& r = expected.Results();
+    const ResultsView r = ViewOf(expected);
     QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(*expected.P)));
     QCOMPARE(w.box("QnetBox")->text(), QString::fromStdString(FormatValue(r.Qnet)));
     QCOMPARE(w.box("Vbox")->text(), QString::fromStdString(FormatValue(r.V)));
@@ -949,9 +950,12 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     QVERIFY(basis.startsWith(bs ? "Design basis" : QString("Design basis: ") + choice.code().Name()));
     // Under every code the inputs are checked as their boxes show them.
     QVERIFY(basis.contains("Every input is checked as its box shows it, rounded to two decimals"));
-    // with a row for each result the code gives.
+    // with a row for each result the code lists (those the window or the
+    // page alone show are not listed).
     QVERIFY(!choice.code().Fields().empty());
-    for (const ResultField& field : choice.code().Fields()) QVERIFY2(basis.contains(field.description), field.key);
+    for (const ResultField& field : choice.code().Fields()) {
+        if (field.listed) QVERIFY2(basis.contains(field.description), field.key);
+    }
 }
 
 // Under EN 1992-1-1 W enters no formula: its box keeps its value, greyed
@@ -1033,7 +1037,7 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
         QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
         QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
         // The links in the words of the page and the batch.
-        QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(LinksOf(outcome.Results()))),
+        QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(outcome.Results().links)),
                  qPrintable(table->item(5, c)->text()));
     }
     // An edit takes it away with the verdict; Calc brings it back.
