@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "approved_output.h"
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
+#include "batch/text_encoding.h"
 #include "calc/en1992.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
@@ -42,6 +44,44 @@ const QByteArray FurtherChecks = Header +
                                  "No links,1,30,420,2,80,17,5,40,20,no,no\n"
                                  "Bad,1,30,420,2,abc,17,5,40,20,no,no\n";
 
+// The start values, worked by hand in tests/calc.
+const QByteArray StartValuesRow = "C1,1,30,420,2,10,17,5,40,20,no,no\n";
+
+// A corner and an opening with the case factor, one ID wider than the
+// table's column and one with the separator in it.
+const QByteArray FactorRows = "Corner column 12,4,30,420,2,10,17,5,40,20,no,yes\n"
+                              "\"C7, stair\",7,30,420,2,24,20,7.5,40,30,no,yes\n";
+
+// The records of a CSV text, its quoted fields read: "" is a quote, and a
+// separator or a line end in quotes belongs to the field.
+QList<QStringList> CsvRecords(const QString& text) {
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
+            else if (c == '"') quoted = false;
+            else field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record << std::exchange(field, {});
+        } else if (c == '\n') {
+            records << (record << std::exchange(field, {}));
+            record.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !record.isEmpty()) records << (record << field);
+    return records;
+}
+
+QStringList CsvCells(const QString& line) { return CsvRecords(line).value(0); }
+
 // An object's keys, sorted, between blanks.
 QString Keys(const QJsonValue& object) {
     QStringList names = object.toObject().keys();
@@ -66,6 +106,13 @@ Run RunOn(const QByteArray& csv, OutputFormat format = OutputFormat::Table, Prin
     BatchOptions options;
     options.format = format;
     return RunWith(csv, options, pages);
+}
+
+// All a run says, for its approved copy: what it wrote, its messages and
+// its exit status, each under a line that names it.
+QByteArray Transcript(const Run& run) {
+    return "== standard output ==\n" + run.out.toUtf8() + "== standard error ==\n" + run.err.toUtf8() +
+           "== exit status " + QByteArray::number(run.status) + " ==\n";
 }
 
 // The schedule's bytes up to `failAt`, then an I/O error.
@@ -117,28 +164,37 @@ private:
     QByteArray taken_;
 };
 
-// `ascii` as UTF-16, with or without its byte-order mark.
-QByteArray Utf16(const QByteArray& ascii, bool bigEndian, bool mark) {
-    QByteArray text = !mark ? QByteArray() : bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-    for (const char c : ascii) text += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+// `ascii` as UTF-16 or UTF-32 (`width` 2 or 4 bytes a character), with or
+// without its byte-order mark.
+QByteArray Wide(const QByteArray& ascii, int width, bool bigEndian, bool mark) {
+    QByteArray text;
+    const auto add = [&](char32_t c) {
+        for (int i = 0; i < width; ++i) text += char((c >> (8 * (bigEndian ? width - 1 - i : i))) & 0xFF);
+    };
+    if (mark) add(0xFEFF);
+    for (const char c : ascii) add(static_cast<unsigned char>(c));
     return text;
 }
 
 }  // namespace
 
+Q_DECLARE_METATYPE(const punchcheck::CodeChoice*)
+
 class BatchRunTest : public QObject {
     Q_OBJECT
 private slots:
-    void tableOfResults();
+    void outputsAsApproved_data();
+    void outputsAsApproved();
+    void tableShowsEachCellApart_data();
+    void tableShowsEachCellApart();
     void exitStatusAndSummary_data();
     void exitStatusAndSummary();
     void eachBadRowIsReportedWithItsLine();
     void rowsWiderThanTheHeaderAreRejected_data();
     void rowsWiderThanTheHeaderAreRejected();
-    void csvOutput();
     void jsonOutput();
-    void furtherChecksInTableAndCsv_data();
-    void furtherChecksInTableAndCsv();
+    void handWorkedRowsInTableAndCsv_data();
+    void handWorkedRowsInTableAndCsv();
     void furtherChecksInJson();
     void en1992Columns_data();
     void en1992Columns();
@@ -152,17 +208,17 @@ private slots:
     void everyRowAccountedFor();
     void hostileIdsMakeValidJson_data();
     void hostileIdsMakeValidJson();
-    void jsonRowsAsQJsonDocumentWritesThem_data();
-    void jsonRowsAsQJsonDocumentWritesThem();
+    void oddRowsInJsonAsInCsv_data();
+    void oddRowsInJsonAsInCsv();
     void displayWidthPadding();
-    void writtenOnASecondThreadAsOnOne_data();
-    void writtenOnASecondThreadAsOnOne();
+    void checkedInParallelAsOnOneThread_data();
+    void checkedInParallelAsOnOneThread();
     void failedOutputStopsAndIsExit2();
     void failedOutputSaysHowFarItGot_data();
     void failedOutputSaysHowFarItGot();
     void failedOutputEndsTheProgressLine();
-    void utf16IsNamed_data();
-    void utf16IsNamed();
+    void wideTextIsNamed_data();
+    void wideTextIsNamed();
     void aReadErrorIsNoEarlyEnd();
     void messagesAmongRowsFollowTheRowsBeforeThem_data();
     void messagesAmongRowsFollowTheRowsBeforeThem();
@@ -170,20 +226,35 @@ private slots:
     void failingPagesDoNotStopTheChecking();
 };
 
-void BatchRunTest::tableOfResults() {
-    const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n"
-                                   "Corner column 12,4,30,420,2,10,17,5,40,20,no,yes\n");
-    QCOMPARE(run.out, QString(
-        "ID           Case        P        A     K      Qnet      V     Vc  ratio     v0   vmax    face          links"
-        "            Asv  Verdict\n"
-        "C1              1     3240     0.65  1.00      8.71   0.15   0.55   0.27   0.49   4.38      OK           none"
-        "           0.00  OK\n"
-        "Corner column 12    4     1110     0.30  1.25     11.90   0.63   0.55   1.15   1.22   4.38      OK         needed"
-        "           1.89  NOT OK\n"
-        "\n"
-        "2 columns: 1 OK, 1 NOT OK, 0 rejected\n"));
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.status, 1);
+void BatchRunTest::tableShowsEachCellApart_data() {
+    QTest::addColumn<QByteArray>("id");      // the CSV's field
+    QTest::addColumn<QByteArray>("inputs");  // the rest of the row
+    QTest::addColumn<QString>("shown");      // the ID as the table shows it
+    const QByteArray inputs = ",1,30,420,2,10,17,5,40,20,no,no";
+    QTest::newRow("an ID as wide as its column") << QByteArray("C12345678901") << inputs << "C12345678901";
+    QTest::newRow("an ID wider than its column, cut") << QByteArray("C123456789012") << inputs << "C1234567890\u2026";
+    QTest::newRow("wide letters cut whole") << QByteArray("\xE6\x9F\xB1").repeated(7) << inputs
+                                            << QString(5, QChar(0x67F1)) + "\u2026";
+    QTest::newRow("an escape sequence and a bell in an ID") << QByteArray("\x1B[2J\x07") << inputs << "\\x1B[2J\\x07";
+    QTest::newRow("a line break in an ID") << QByteArray("\"C1\r\nC2\"") << inputs << "C1\\r\\nC2";
+    QTest::newRow("a C1 control in an ID") << QByteArray("C\xC2\x9B" "1") << inputs << "C\\u009B1";
+    QTest::newRow("a value wider than its column") << QByteArray("C1") << QByteArray(",1,30,420,2,10,17,5,40,1e30,no,no")
+                                                   << "C1";
+}
+
+// Every cell of the table stands apart from its neighbours: an ID is cut
+// to its column, with its control characters shown escaped, and a value
+// wider than its column pushes the rest of its row on, whole. What follows
+// the ID is the CSV's row, field by field.
+void BatchRunTest::tableShowsEachCellApart() {
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, inputs);
+    QFETCH(QString, shown);
+    const QString line = RunOn(Header + id + inputs + "\n", OutputFormat::Table).out.split('\n').value(1);
+    const qsizetype padding = 12 - qsizetype(DisplayWidth(shown.toStdString()));
+    QVERIFY2(line.startsWith(shown + QString(padding, ' ')), qPrintable(line));
+    const QStringList fields = RunOn(Header + "X" + inputs + "\n", OutputFormat::Csv).out.split('\n').value(1).split(',');
+    QCOMPARE(line.mid(shown.size() + padding).split(' ', Qt::SkipEmptyParts), fields.mid(1, fields.size() - 2));
 }
 
 void BatchRunTest::exitStatusAndSummary_data() {
@@ -203,7 +274,7 @@ void BatchRunTest::exitStatusAndSummary_data() {
     QTest::newRow("CR line ends") << QByteArray(Header + ok + notOk).replace('\n', '\r') << 1
                                   << "2 columns: 1 OK, 1 NOT OK, 0 rejected";
     QTest::newRow("blank lines are no columns") << Header + "\n" + ok + "\r\n" << 0
-                                                << "1 columns: 1 OK, 0 NOT OK, 0 rejected";
+                                                << "1 column: 1 OK, 0 NOT OK, 0 rejected";
 }
 
 void BatchRunTest::exitStatusAndSummary() {
@@ -252,7 +323,7 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected_data() {
     const QString eleven = "line 2: the row has 11 fields and the header only 10";
     const QString decimalComma = "; a decimal comma may have split a number in two: in a file separated by \",\" "
                                  "write 2.5, not 2,5, or separate the fields by \";\"";
-    const QString summary = "\n1 columns: 0 OK, 0 NOT OK, 1 rejected\n";
+    const QString summary = "\n1 column: 0 OK, 0 NOT OK, 1 rejected\n";
     QTest::newRow("\",\": a decimal comma") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC7,1,30,420,2,5,60,20,7.5,40,40\n")
                                           << 2 << "C7,,,,,,,,,,,,,,rejected,\"" + eleven + QString(decimalComma).replace("\"", "\"\"") + "\""
                                           << eleven + decimalComma + summary;
@@ -260,10 +331,10 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected_data() {
                                         << 2 << "C7,,,,,,,,,,,,,,rejected," + eleven << eleven + summary;
     QTest::newRow("\",\": W written 2.5") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC7,1,30,420,2.5,60,20,7.5,40,40\n")
                                         << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
-                                        << "1 columns: 0 OK, 1 NOT OK, 0 rejected\n";
+                                        << "1 column: 0 OK, 1 NOT OK, 0 rejected\n";
     QTest::newRow("\";\": trailing empty fields") << QByteArray("ID;Case;Fcu;Fy;W;Q;d;As;a;b\nC7;1;30;420;2,5;60;20;7,5;40;40;;\n")
                                                 << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
-                                                << "1 columns: 0 OK, 1 NOT OK, 0 rejected\n";
+                                                << "1 column: 0 OK, 1 NOT OK, 0 rejected\n";
 }
 
 void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
@@ -275,13 +346,6 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
     QCOMPARE(run.out, "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n" + out + "\n");
     QCOMPARE(run.err, err);
     QCOMPARE(run.status, status);
-}
-
-void BatchRunTest::csvOutput() {
-    const Run run = RunOn(Header + "\"C7, stair\",7,30,420,2,24,20,7.5,40,30,no,yes\n", OutputFormat::Csv);
-    QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"
-                              "\"C7, stair\",7,3200,0.81,1.25,28.38,0.44,0.57,0.77,1.07,4.38,OK,none,0.00,OK,\n"));
-    QCOMPARE(run.err, QString("1 columns: 1 OK, 0 NOT OK, 0 rejected\n"));
 }
 
 void BatchRunTest::jsonOutput() {
@@ -305,64 +369,98 @@ void BatchRunTest::jsonOutput() {
     QVERIFY(QJsonDocument::fromJson(RunOn(Header, OutputFormat::Json).out.toUtf8())["columns"].isArray());
 }
 
-void BatchRunTest::furtherChecksInTableAndCsv_data() {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<bool>("design");
-    QTest::addColumn<QString>("out");
-    QTest::newRow("table") << int(OutputFormat::Table) << false << QString(
-        "ID           Case        P        A     K      Qnet      V     Vc  ratio     v0   vmax    face          links"
-        "            Asv  Verdict\n"
-        "Face            1     4400     1.21  1.00     97.58   0.73   0.97   0.75   4.16   4.00  NOT OK           none"
-        "           0.00  NOT OK\n"
-        "Links           1     3240     0.65  1.00     58.71   1.06   0.55   1.93   2.94   4.38      OK         needed"
-        "          13.25  NOT OK\n"
-        "No links        1     3240     0.65  1.00     78.71   1.42   0.55   2.58   3.92   4.38      OK  not permitted"
-        "  not permitted  NOT OK\n") +
-        QString("Bad").leftJustified(126) + "rejected\n"
-        "\n"
-        "4 columns: 0 OK, 3 NOT OK, 1 rejected\n";
-    QTest::newRow("table, --design") << int(OutputFormat::Table) << true << QString(
-        "ID           Case        P        A     K      Qnet      V     Vc  ratio     v0   vmax    face          links"
-        "            Asv  d_pass  As_pass  Verdict\n"
-        "Face            1     4400     1.21  1.00     97.58   0.73   0.97   0.75   4.16   4.00  NOT OK           none"
-        "           0.00   31.20     none  NOT OK\n"
-        "Links           1     3240     0.65  1.00     58.71   1.06   0.55   1.93   2.94   4.38      OK         needed"
-        "          13.25   29.90    35.19  NOT OK\n"
-        "No links        1     3240     0.65  1.00     78.71   1.42   0.55   2.58   3.92   4.38      OK  not permitted"
-        "  not permitted   37.90     none  NOT OK\n") +
-        QString("Bad").leftJustified(143) + "rejected\n"
-        "\n"
-        "4 columns: 0 OK, 3 NOT OK, 1 rejected\n";
-    QTest::newRow("csv") << int(OutputFormat::Csv) << false << QString(
-        "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"
-        "Face,1,4400,1.21,1.00,97.58,0.73,0.97,0.75,4.16,4.00,NOT OK,none,0.00,NOT OK,\n"
-        "Links,1,3240,0.65,1.00,58.71,1.06,0.55,1.93,2.94,4.38,OK,needed,13.25,NOT OK,\n"
-        "No links,1,3240,0.65,1.00,78.71,1.42,0.55,2.58,3.92,4.38,OK,not permitted,not permitted,NOT OK,\n"
-        "Bad,,,,,,,,,,,,,,rejected,\"line 5: column Q: \"\"abc\"\" is not a number\"\n");
-    QTest::newRow("csv, --design") << int(OutputFormat::Csv) << true << QString(
-        "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,d_pass,As_pass,status,reason\n"
-        "Face,1,4400,1.21,1.00,97.58,0.73,0.97,0.75,4.16,4.00,NOT OK,none,0.00,31.20,none,NOT OK,\n"
-        "Links,1,3240,0.65,1.00,58.71,1.06,0.55,1.93,2.94,4.38,OK,needed,13.25,29.90,35.19,NOT OK,\n"
-        "No links,1,3240,0.65,1.00,78.71,1.42,0.55,2.58,3.92,4.38,OK,not permitted,not permitted,37.90,none,NOT OK,\n"
-        "Bad,,,,,,,,,,,,,,,,rejected,\"line 5: column Q: \"\"abc\"\" is not a number\"\n");
+// The further checks' hand-worked rows under BS 8110, by column: the
+// face fails at v0 = 100 t / (800 mm x 300 mm) = 4.16 against
+// 0.8 sqrt(25) = 4.00, and with --design first passes at d = 31.2 cm, and
+// no steel helps it; the links round the first perimeter are the
+// hand-worked 13.25 cm2; past 2 Vc they are not permitted. The start
+// values give P = 10 (2 40 + 2 20 + 12 17) = 3240 mm, and at the corner
+// 10 (40 + 20 + 3 17) = 1110 mm. The table carries the CSV's cells, its
+// verdict for the status.
+void BatchRunTest::handWorkedRowsInTableAndCsv_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("start values: P") << "C1" << "P" << "3240";
+    QTest::newRow("start values: Qnet = 10 - 0.65 2") << "C1" << "Qnet" << "8.71";
+    QTest::newRow("start values: the verdict") << "C1" << "status" << "OK";
+    QTest::newRow("a corner: P") << "Corner column 12" << "P" << "1110";
+    QTest::newRow("a corner: its case factor") << "Corner column 12" << "K" << "1.25";
+    QTest::newRow("an ID with a comma") << "C7, stair" << "Case" << "7";
+    QTest::newRow("the face fails: v0") << "Face" << "v0" << "4.16";
+    QTest::newRow("the face fails: vmax") << "Face" << "vmax" << "4.00";
+    QTest::newRow("the face fails: its verdict") << "Face" << "face" << "NOT OK";
+    QTest::newRow("the face fails: the column's verdict") << "Face" << "status" << "NOT OK";
+    QTest::newRow("the face fails: the least d") << "Face" << "d_pass" << "31.20";
+    QTest::newRow("the face fails: no steel") << "Face" << "As_pass" << "none";
+    QTest::newRow("links: needed") << "Links" << "links" << "needed";
+    QTest::newRow("links: round the first perimeter") << "Links" << "Asv" << "13.25";
+    QTest::newRow("past 2 Vc: links") << "No links" << "links" << "not permitted";
+    QTest::newRow("past 2 Vc: their area") << "No links" << "Asv" << "not permitted";
+    QTest::newRow("a rejected row") << "Bad" << "reason" << "line 5: column Q: \"abc\" is not a number";
 }
 
-// The face's stresses and its own verdict, whether links are needed and
-// their area at the first perimeter, then with --design the least d and
-// As: a number, or "none"; a rejected row leaves them all empty. The face
-// fails at v0 = 100 t / (800 mm x 300 mm) = 4.16 against 0.8 sqrt(25) = 4.00,
-// and at d = 31.2 cm first passes; the links round the first perimeter are
-// the hand-worked 13.25 cm2.
-void BatchRunTest::furtherChecksInTableAndCsv() {
+void BatchRunTest::handWorkedRowsInTableAndCsv() {
+    QFETCH(QString, id);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    BatchOptions options;
+    options.passingSizes = true;
+    options.format = OutputFormat::Csv;
+    const QByteArray schedule = FurtherChecks + StartValuesRow + FactorRows;
+    const QStringList csv = RunWith(schedule, options).out.split('\n', Qt::SkipEmptyParts);
+    options.format = OutputFormat::Table;
+    const QStringList table = RunWith(schedule, options).out.split('\n');
+    const QStringList head = CsvCells(csv[0]);
+    QVERIFY2(head.contains(column), qPrintable(csv[0]));
+    qsizetype at = 1;
+    while (at < csv.size() && CsvCells(csv[at])[0] != id) ++at;
+    QVERIFY2(at < csv.size(), qPrintable(id + " is not in the CSV"));
+    const QStringList cells = CsvCells(csv[at]);
+    QCOMPARE(cells[head.indexOf(column)], value);
+
+    QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts), head.mid(0, head.size() - 2) + QStringList{"Verdict"});
+    if (cells[head.indexOf("status")] != "rejected") {
+        // The ID may be cut to its column (tableShowsEachCellApart); every
+        // other cell is the CSV's.
+        const QStringList shown = table[at].split(QRegularExpression("  +"));
+        QCOMPARE(shown.mid(1), cells.mid(1, cells.size() - 2));
+    }
+}
+
+// Every format, to every code, with and without the least sizes that pass:
+// what the batch writes, its messages and its exit status, on the further
+// checks' hand-worked rows and a generated schedule of every case, stops,
+// rejected cells and odd but valid ones.
+void BatchRunTest::outputsAsApproved_data() {
+    QTest::addColumn<const CodeChoice*>("code");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("design");
+    for (const CodeChoice& code : CodeChoices) {
+        for (const auto& [format, name] : {std::pair{OutputFormat::Table, "table"}, {OutputFormat::Csv, "csv"},
+                                           {OutputFormat::Json, "json"}}) {
+            for (const bool design : {false, true}) {
+                const QString tag = QString("%1%2-%3").arg(code.key, design ? "-design" : "", name);
+                QTest::newRow(qPrintable(tag)) << &code << int(format) << design;
+            }
+        }
+    }
+}
+
+void BatchRunTest::outputsAsApproved() {
+    QFETCH(const CodeChoice*, code);
     QFETCH(int, format);
     QFETCH(bool, design);
-    QFETCH(QString, out);
+    QFile mixed(PUNCHCHECK_MIXED_SCHEDULE);
+    QVERIFY2(mixed.open(QIODevice::ReadOnly), PUNCHCHECK_MIXED_SCHEDULE);
+    const QByteArray generated = mixed.readAll();
+    QVERIFY(generated.startsWith(Header));
     BatchOptions options;
+    options.code = code;
     options.format = OutputFormat(format);
     options.passingSizes = design;
-    const Run run = RunWith(FurtherChecks, options);
-    QCOMPARE(run.out, out);
-    QCOMPARE(run.status, 2);
+    const Run run = RunWith(FurtherChecks + StartValuesRow + FactorRows + generated.mid(Header.size()), options);
+    COMPARE_APPROVED(QString("batch/%1.txt").arg(QTest::currentDataTag()), Transcript(run));
 }
 
 // Each checked row gains its face check and its perimeters, with --design
@@ -713,9 +811,18 @@ void BatchRunTest::everyRowAccountedFor_data() {
     QTest::newRow("no rows") << Header << '\0' << utf8 << false << 2 << QStringList{} << "error: no columns to check";
     QTest::newRow("a record over 1 MiB") << Header + "C1," + QByteArray(2 << 20, '1') + "\nC2,1,30,420,2,10,17,5,40,20\n"
                                          << '\0' << utf8 << false << 2
-                                         << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record is longer than 1 MiB or has more than 65536 fields",
+                                         << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record is longer than 1 MiB",
                                                         "C2" + okRow.mid(2)}
-                                         << "line 2: the record is longer than 1 MiB";
+                                         << "line 2: the record is longer than 1 MiB\n";
+    QTest::newRow("a record of more than 65536 fields")
+        << Header + "C1" + QByteArray(70000, ',') + "\nC2,1,30,420,2,10,17,5,40,20\n" << '\0' << utf8 << false << 2
+        << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record has more than 65536 fields", "C2" + okRow.mid(2)}
+        << "line 2: the record has more than 65536 fields\n";
+    QTest::newRow("a header of 70,000 fields, under 1 MiB") << Header.chopped(1) + QByteArray(",Factors").repeated(69990) + "\n"
+                                                         << '\0' << utf8 << false << 2 << QStringList{}
+                                                         << "error: line 1: the header has more than 65536 fields\n";
+    QTest::newRow("a header over 1 MiB") << "ID" + QByteArray(1 << 20, ' ') + ",Case\nC1,1\n" << '\0' << utf8 << false << 2
+                                         << QStringList{} << "error: line 1: the header is longer than 1 MiB\n";
 }
 
 void BatchRunTest::everyRowAccountedFor() {
@@ -771,51 +878,84 @@ void BatchRunTest::hostileIdsMakeValidJson() {
     QCOMPARE(doc["summary"]["columns"].toInt(), 2);
 }
 
-void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem_data() {
-    QTest::addColumn<QByteArray>("row");
-    QTest::newRow("typical values") << QByteArray("C1,1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("factor applied, circular") << QByteArray("C2,4,35,420,2.5,60,25,10,50,,yes,yes");
-    QTest::newRow("values of 13 and more digits") << QByteArray("C3,1,30,420,2,1e14,17,5,45,40,no,no");
-    QTest::newRow("a perimeter of 11 digits") << QByteArray("C4,1,30,420,2,10,17,5,1e9,1e9,no,no");
-    QTest::newRow("a stop") << QByteArray("C5,1,30,420,0,10,17,5,40,20,no,no");
-    QTest::newRow("a rejected row") << QByteArray("C6,12,abc,420,2,10,17,5,40,20,maybe,no");
-    QTest::newRow("quotes and backslashes") << QByteArray("\"say \"\"x\"\" \\n\",1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("control characters") << QByteArray("\"a\tb\x01\x1f\x7f\nc\",1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("non-ASCII") << QByteArray("St\xC3\xBCtze \xE2\x80\xA8,1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("every escape in one ID")
-        << QByteArray("\"\x01\x02\x08\x0c\x0b\x1b\t\r\n\\\"\"/\xC3\x97\xF0\x9F\x8F\x97\",1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("a perimeter of 20 digits") << QByteArray("C7,1,30,420,1e20,10,1e-3,5,1e18,40,no,no");
-    QTest::newRow("a ratio of 9 digits, an area of 0") << QByteArray("C8,1,30,420,2,10,0.0001,5,0.0001,0.0001,no,no");
-    QTest::newRow("a rejected row with a quote in its reason") << QByteArray("C9,1,30,420,2,\"1\"\"2\",17,5,40,20,no,no");
-    QTest::newRow("links on four perimeters") << QByteArray("C10,1,30,420,2,60,17,5,40,20,no,no");
-    QTest::newRow("links not permitted, none passing") << QByteArray("C11,1,25,420,2,100,30,90,20,20,no,no");
-    QTest::newRow("fifty perimeters") << QByteArray("C12,1,30,420,0.001,1000,5,5,20,20,no,no");
-    QTest::newRow("an ID of 70 bytes, links on four perimeters")
-        << QByteArray(70, 'C') + ",1,30,420,2,60,17,5,40,20,no,no";
-    QTest::newRow("an opening") << QByteArray("C13,7,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("Fcu past the strength classes") << QByteArray("C14,1,120,420,2,10,17,5,40,20,no,no");
+// Rows that try the JSON's text and numbers, each to every code, with and
+// without the least sizes that pass.
+void BatchRunTest::oddRowsInJsonAsInCsv_data() {
+    QTest::addColumn<const CodeChoice*>("code");
+    QTest::addColumn<bool>("design");
+    for (const CodeChoice& code : CodeChoices) {
+        for (const bool design : {false, true}) {
+            QTest::newRow(qPrintable(QString("%1%2").arg(code.key, design ? "-design" : ""))) << &code << design;
+        }
+    }
 }
 
-// Each row is written by hand for speed: byte for byte as QJsonDocument
-// writes the same object.
-void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem() {
-    QFETCH(QByteArray, row);
-    for (const auto& [choice, design] : {std::pair{&CodeChoices[0], false}, std::pair{&CodeChoices[0], true},
-                                         std::pair{&CodeChoices[1], false}, std::pair{&CodeChoices[2], true}}) {
-        BatchOptions options;
-        options.format = OutputFormat::Json;
-        options.passingSizes = design;
-        options.code = choice;
-        const Run run = RunWith(Header + row + "\n", options);
-        const QStringList lines = run.out.split('\n');
-        QCOMPARE(lines.size(), 8);
-        const QString line = lines[3].trimmed();
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
-        QCOMPARE(error.errorString(), QJsonParseError().errorString());
-        QCOMPARE(line, QString::fromUtf8(doc.toJson(QJsonDocument::Compact)));
-        QCOMPARE(doc.object().contains("d_pass"), design);
+// The JSON is one document, written by hand for speed: it reads, and where
+// a row holds a plain value under a name the CSV has a column of, both say
+// the same: the same number, the same text, or null where the CSV has
+// nothing or "none". What it writes is approved.
+void BatchRunTest::oddRowsInJsonAsInCsv() {
+    QFETCH(const CodeChoice*, code);
+    QFETCH(bool, design);
+    const std::vector<std::pair<const char*, QByteArray>> rows = {
+        {"typical values", "C1,1,30,420,2,10,17,5,40,20,no,no"},
+        {"factor applied, circular", "C2,4,35,420,2.5,60,25,10,50,,yes,yes"},
+        {"values of 13 and more digits", "C3,1,30,420,2,1e14,17,5,45,40,no,no"},
+        {"a perimeter of 11 digits", "C4,1,30,420,2,10,17,5,1e9,1e9,no,no"},
+        {"a stop", "C5,1,30,420,0,10,17,5,40,20,no,no"},
+        {"a rejected row", "C6,12,abc,420,2,10,17,5,40,20,maybe,no"},
+        {"quotes and backslashes", "\"say \"\"x\"\" \\n\",1,30,420,2,10,17,5,40,20,no,no"},
+        {"control characters", "\"a\tb\x01\x1f\x7f\nc\",1,30,420,2,10,17,5,40,20,no,no"},
+        {"non-ASCII", "St\xC3\xBCtze \xE2\x80\xA8,1,30,420,2,10,17,5,40,20,no,no"},
+        {"every escape in one ID",
+         "\"\x01\x02\x08\x0c\x0b\x1b\t\r\n\\\"\"/\xC3\x97\xF0\x9F\x8F\x97\",1,30,420,2,10,17,5,40,20,no,no"},
+        {"a perimeter of 20 digits", "C7,1,30,420,1e20,10,1e-3,5,1e18,40,no,no"},
+        {"a ratio of 9 digits, an area of 0", "C8,1,30,420,2,10,0.0001,5,0.0001,0.0001,no,no"},
+        {"a rejected row with a quote in its reason", "C9,1,30,420,2,\"1\"\"2\",17,5,40,20,no,no"},
+        {"links on four perimeters", "C10,1,30,420,2,60,17,5,40,20,no,no"},
+        {"links not permitted, none passing", "C11,1,25,420,2,100,30,90,20,20,no,no"},
+        {"fifty perimeters", "C12,1,30,420,0.001,1000,5,5,20,20,no,no"},
+        {"an ID of 70 bytes, links on four perimeters", QByteArray(70, 'C') + ",1,30,420,2,60,17,5,40,20,no,no"},
+        {"an opening", "C13,7,30,420,2,10,17,5,40,20,no,no"},
+        {"Fcu past the strength classes", "C14,1,120,420,2,10,17,5,40,20,no,no"},
+    };
+    QByteArray schedule = Header;
+    for (const auto& [tag, row] : rows) schedule += row + "\n";
+    BatchOptions options;
+    options.code = code;
+    options.passingSizes = design;
+    options.format = OutputFormat::Json;
+    const Run json = RunWith(schedule, options);
+    options.format = OutputFormat::Csv;
+    const Run csv = RunWith(schedule, options);
+
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.out.toUtf8(), &error);
+    QCOMPARE(error.errorString(), QJsonParseError().errorString());
+    const QJsonArray columns = doc["columns"].toArray();
+    QCOMPARE(columns.size(), qsizetype(rows.size()));
+    const QList<QStringList> table = CsvRecords(csv.out);
+    QCOMPARE(table.size(), qsizetype(rows.size()) + 1);
+    const QStringList& head = table[0];
+    int compared = 0;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QJsonObject row = columns[i].toObject();
+        for (qsizetype c = 0; c < head.size(); ++c) {
+            const QJsonValue value = row.value(head[c]);
+            const QString cell = table[i + 1][c];
+            const bool same = value.isDouble()   ? cell.toDouble() == value.toDouble() && !cell.isEmpty()
+                              : value.isString() ? cell == value.toString()
+                              : value.isNull()   ? cell.isEmpty() || cell == "none"
+                                                 : true;  // absent, or an object the CSV spreads over its columns
+            QVERIFY2(same, qPrintable(QString("%1, %2: the JSON's %3 against the CSV's \"%4\"")
+                                          .arg(rows[std::size_t(i)].first, head[c],
+                                               QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)),
+                                               cell)));
+            compared += value.isDouble() || value.isString() || value.isNull();
+        }
     }
+    QVERIFY2(compared >= 5 * columns.size(), qPrintable(QString::number(compared)));
+    COMPARE_APPROVED(QString("batch/odd-rows/%1.txt").arg(QTest::currentDataTag()), Transcript(json));
 }
 
 void BatchRunTest::displayWidthPadding() {
@@ -828,17 +968,17 @@ void BatchRunTest::displayWidthPadding() {
     QCOMPARE(lines[2], QString("\u67F1 1") + QString(8, ' ') + lines[3].mid(12));
 }
 
-void BatchRunTest::writtenOnASecondThreadAsOnOne_data() {
+void BatchRunTest::checkedInParallelAsOnOneThread_data() {
     QTest::addColumn<int>("format");
     QTest::newRow("table") << int(OutputFormat::Table);
     QTest::newRow("csv") << int(OutputFormat::Csv);
     QTest::newRow("json") << int(OutputFormat::Json);
 }
 
-// A long schedule is checked and written on a second thread while the rows
-// after are read. It gives the same bytes as on one thread: every row, in
-// its order, and every reason, in the same order.
-void BatchRunTest::writtenOnASecondThreadAsOnOne() {
+// A long schedule's blocks of rows are checked on Qt's thread pool. It
+// gives the same bytes as on one thread: every row, in its order, and
+// every reason, in the same order.
+void BatchRunTest::checkedInParallelAsOnOneThread() {
     QFETCH(int, format);
     QByteArray csv = Header;
     for (int i = 0; i < 7000; ++i) {
@@ -849,10 +989,11 @@ void BatchRunTest::writtenOnASecondThreadAsOnOne() {
     }
     BatchOptions options;
     options.format = OutputFormat(format);
+    options.blockRows = 1000;
     std::istringstream threadedIn(csv.toStdString()), oneIn(csv.toStdString());
     std::ostringstream threadedOut, threadedErr, oneOut, oneErr;
     const BatchResult threaded = RunBatch(threadedIn, threadedOut, threadedErr, options, nullptr);
-    options.secondThread = false;
+    options.parallel = false;
     const BatchResult one = RunBatch(oneIn, oneOut, oneErr, options, nullptr);
     QCOMPARE(threaded.summary.columns, std::size_t{7000});
     QCOMPARE(threaded.summary.rejected, one.summary.rejected);
@@ -897,7 +1038,7 @@ void BatchRunTest::failedOutputSaysHowFarItGot_data() {
 
 // An output that fails part-way says how many rows went out whole, and no
 // summary follows, in any format: the run did not finish. 3000 rows are
-// written on the second thread.
+// more than a block.
 void BatchRunTest::failedOutputSaysHowFarItGot() {
     QFETCH(int, format);
     QFETCH(int, row);
@@ -949,28 +1090,39 @@ void BatchRunTest::failedOutputEndsTheProgressLine() {
     QCOMPARE(QString::fromStdString(err.str()), QString("\rchecked 10000 rows\rchecked 20000 rows\n"));
 }
 
-void BatchRunTest::utf16IsNamed_data() {
+void BatchRunTest::wideTextIsNamed_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QString>("err");
     const QByteArray csv = Header + "C1,1,30,420,2,10,17,5,40,20,no,no\r\n";
     const QString readable = "; punchcheck-batch reads UTF-8, latin1 or cp1252: save the schedule as UTF-8\n";
-    const QString little = "error: line 1: the file is UTF-16 text (little-endian)" + readable;
-    const QString big = "error: line 1: the file is UTF-16 text (big-endian)" + readable;
-    const QString zeros = "error: line 1: the header holds zero bytes, as UTF-16 text does" + readable;
+    const auto marked = [&](const char* name) { return "error: line 1: the file is " + QString(name) + readable; };
+    const auto zeros = [&](const char* name) {
+        return "error: line 1: the header holds zero bytes, as " + QString(name) + " text does" + readable;
+    };
     const auto utf8 = int(InputEncoding::Utf8), latin1 = int(InputEncoding::Latin1), cp1252 = int(InputEncoding::Cp1252);
-    QTest::newRow("little-endian with its mark") << Utf16(csv, false, true) << utf8 << little;
-    QTest::newRow("big-endian with its mark") << Utf16(csv, true, true) << utf8 << big;
-    QTest::newRow("little-endian with its mark, read as cp1252") << Utf16(csv, false, true) << cp1252 << little;
-    QTest::newRow("big-endian with its mark, read as latin1") << Utf16(csv, true, true) << latin1 << big;
-    QTest::newRow("little-endian, no mark") << Utf16(csv, false, false) << utf8 << zeros;
-    QTest::newRow("big-endian, no mark") << Utf16(csv, true, false) << utf8 << zeros;
-    QTest::newRow("little-endian, no mark, read as cp1252") << Utf16(csv, false, false) << cp1252 << zeros;
+    QTest::newRow("UTF-16 little-endian with its mark") << Wide(csv, 2, false, true) << utf8 << marked("UTF-16 text (little-endian)");
+    QTest::newRow("UTF-16 big-endian with its mark") << Wide(csv, 2, true, true) << utf8 << marked("UTF-16 text (big-endian)");
+    QTest::newRow("UTF-16 little-endian with its mark, read as cp1252")
+        << Wide(csv, 2, false, true) << cp1252 << marked("UTF-16 text (little-endian)");
+    QTest::newRow("UTF-16 big-endian with its mark, read as latin1")
+        << Wide(csv, 2, true, true) << latin1 << marked("UTF-16 text (big-endian)");
+    QTest::newRow("UTF-16 little-endian, no mark") << Wide(csv, 2, false, false) << utf8 << zeros("UTF-16");
+    QTest::newRow("UTF-16 big-endian, no mark") << Wide(csv, 2, true, false) << utf8 << zeros("UTF-16");
+    QTest::newRow("UTF-16 little-endian, no mark, read as cp1252") << Wide(csv, 2, false, false) << cp1252 << zeros("UTF-16");
+    // UTF-32's little-endian mark begins as UTF-16's does.
+    QTest::newRow("UTF-32 little-endian with its mark") << Wide(csv, 4, false, true) << utf8 << marked("UTF-32 text (little-endian)");
+    QTest::newRow("UTF-32 big-endian with its mark") << Wide(csv, 4, true, true) << utf8 << marked("UTF-32 text (big-endian)");
+    QTest::newRow("UTF-32 little-endian with its mark, read as cp1252")
+        << Wide(csv, 4, false, true) << cp1252 << marked("UTF-32 text (little-endian)");
+    QTest::newRow("UTF-32 little-endian, no mark") << Wide(csv, 4, false, false) << utf8 << zeros("UTF-32");
+    QTest::newRow("UTF-32 big-endian, no mark") << Wide(csv, 4, true, false) << latin1 << zeros("UTF-32");
+    QTest::newRow("a header of one letter in UTF-32, no mark") << Wide("I\nC1\n", 4, false, false) << utf8 << zeros("UTF-32");
 }
 
-// A UTF-16 schedule is named as such, with the encodings that are read: no
-// --encoding can read it, so none is offered.
-void BatchRunTest::utf16IsNamed() {
+// A UTF-16 or UTF-32 schedule is named as such, with the encodings that
+// are read: no --encoding can read it, so none is offered.
+void BatchRunTest::wideTextIsNamed() {
     QFETCH(QByteArray, csv);
     QFETCH(int, encoding);
     QFETCH(QString, err);
@@ -1001,13 +1153,13 @@ void BatchRunTest::aReadErrorIsNoEarlyEnd() {
 }
 
 void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem_data() {
-    QTest::addColumn<bool>("secondThread");
+    QTest::addColumn<bool>("parallel");
     QTest::addColumn<QString>("failure");  // where reading fails
-    for (const bool secondThread : {false, true}) {
-        const char* threads = secondThread ? "second thread" : "one thread";
-        QTest::addRow("%s, read to the end", threads) << secondThread << "none";
-        QTest::addRow("%s, read fails halfway", threads) << secondThread << "halfway";
-        QTest::addRow("%s, read fails in the header", threads) << secondThread << "header";
+    for (const bool parallel : {false, true}) {
+        const char* threads = parallel ? "checked in parallel" : "one thread";
+        QTest::addRow("%s, read to the end", threads) << parallel << "none";
+        QTest::addRow("%s, read fails halfway", threads) << parallel << "halfway";
+        QTest::addRow("%s, read fails in the header", threads) << parallel << "header";
     }
 }
 
@@ -1015,9 +1167,9 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem_data() {
 // write into), each rejected row's message and a failed read's follow the
 // output of every row before them.
 void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
-    QFETCH(bool, secondThread);
+    QFETCH(bool, parallel);
     QFETCH(QString, failure);
-    // Longer than a block of the second thread, a rejected row every 701.
+    // Six blocks of rows, a rejected row every 701.
     constexpr int Rows = 6000;
     QByteArray csv = Header;
     for (int i = 0; i < Rows; ++i) {
@@ -1029,7 +1181,8 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
     std::ostream err(&both);
     BatchOptions options;
     options.format = OutputFormat::Csv;
-    options.secondThread = secondThread;
+    options.parallel = parallel;
+    options.blockRows = 1000;
     options.errorsAmongRows = true;
     BatchResult result;
     if (failure == "none") {

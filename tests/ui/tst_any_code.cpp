@@ -232,7 +232,7 @@ void AnyCodeTest::showsInTheBatch() {
     BatchOptions options;
     options.code = &choice();
     options.format = static_cast<OutputFormat>(format);
-    options.secondThread = false;
+    options.parallel = false;
     std::istringstream in("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC1,1,30,420,2,10,17,5,40,20\nC2,1,30,420,2,0,17,5,40,20\n");
     std::ostringstream out, err;
     const BatchResult result = RunBatch(in, out, err, options, nullptr);
