@@ -43,14 +43,18 @@ void NearEdgeRules(BasisBlocks& basis) {
         "case. A check that stops at a zero input shows the case's own P. An earlier version used the "
         "perimeter out to the edge alone; this was unsafe because where a + 6d < 80 cm (case 10) or "
         "b + 6d < 80 cm (case 11) the perimeter all round is the shorter, so that the column came out "
-        "with a lower stress than the same column inside the slab and could pass where it fails.",
+        "with a lower stress than the same column inside the slab and could pass where it fails: a 20 x 20 "
+        "column, d = 8, Q = 11.5, W = 1, As = 4 gave P = 1880 and OK in case 10, P = 1760 and NOT OK in "
+        "case 1; it now gives 1760 and NOT OK in both.",
         {cases, AllRoundGoverns})));
     basis.push_back(BasisParagraph(FilledIn(
         "Case 11 is case 10 turned a quarter: its area, %1, holds the strip out to the edge beyond the "
         "top face, as case 10's, %2, holds it beyond the left face, and the same column in either, a and b "
         "swapped, gives the same P and A at every x. An earlier version used (a + 1.5d)(b + 3d + 40), the "
         "40 cm on the wrong side; this was unsafe because where a > b + 1.5d it overstated the area, and "
-        "so the slab load taken off the column load, and could pass a column that fails.",
+        "so the slab load taken off the column load, and could pass a column that fails: a 150 x 30 column, "
+        "d = 40, Q = 258, W = 30, As = 20 gave A = 3.99 m2 and OK in case 11, where the same column turned "
+        "into case 10 gives A = 3.75 and NOT OK, as it now does in both.",
         {eleven.AreaFormula, ten.AreaFormula})));
 }
 
@@ -125,7 +129,8 @@ BasisBlocks bs8110::BasisText() {
         BasisItems({"fcu is taken as at most " + BasisNumber(MaxFcu) + " N/mm2;",
                     "100 As/(b d) is taken as at most " + BasisNumber(MaxSteelRatio) + " (per cent);",
                     "(400/d)^(1/4) is taken as not below " + BasisNumber(MinSizeTerm) + "."}),
-        BasisParagraph("With As in cm2 per metre width and d in cm, 100 As/(b d) is As/d."),
+        BasisParagraph("1.25 is the partial safety factor. With As in cm2 per metre width and d in cm, "
+                       "100 As/(b d) is As/d."),
         BasisHeading("Verdict"),
         BasisParagraph(
             "@pass@ when the column face holds (below) and V <= Vc, both cut to two decimals as the window "

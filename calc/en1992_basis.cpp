@@ -22,15 +22,15 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
             "The Fcu box is the cube strength. It belongs to the highest strength class whose cube "
             "strength it reaches, and fck is that class's, with no step between two classes: a cube strength "
             "of 35 is C28/35, fck 28, where earlier versions took a value between two classes that could lie "
-            "on the unsafe side. The classes are EN 206's with BS 8500's C28/35 and C32/40 (%1). A cube "
+            "on the unsafe side (28.57 for 35). The classes are EN 206's with BS 8500's C28/35 and C32/40 (%1). A cube "
             "strength below %2 or above %3 N/mm2 stops the check. The window's further checks, the page and "
-            "the batch name the class.",
+            "the batch name the class (\"C32/40, fck = 32 N/mm2\").",
             {classes, BasisNumber(StrengthClasses[0].cube), BasisNumber(std::end(StrengthClasses)[-1].cube)})),
         BasisHeading("Load, depth and steel"),
         BasisParagraph(FilledIn(
             "VEd = Q · 10 kN. No slab load is taken off, which is conservative and differs from the "
             "BS 8110 check: W enters no formula, so a zero W does not stop the check, and the window greys "
-            "its box. d is the effective depth in both directions, and ρl = As / (100 d) with As in "
+            "its box, keeping its value, with a tooltip that says why. d is the effective depth in both directions, and ρl = As / (100 d) with As in "
             "cm2/m, the same both ways, taken as at most %1. β = 1 unless the case factor is ticked; then "
             "%2 for an interior column (case 1), %3 at an edge (cases 2, 3, 10, 11) and %4 at a corner "
             "(case 4).",

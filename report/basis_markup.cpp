@@ -73,8 +73,13 @@ std::string HtmlTable(const BasisBlock& table, const BasisPictures& pictures) {
                 html += "<th>Picture</th>";
             } else {
                 const std::string size = std::to_string(pictures.size);
-                html += "<td><img src=\"" + pictures.name(static_cast<int>(r) - 1) + "\" width=\"" + size +
-                        "\" height=\"" + size + "\"></td>";
+                html += "<td><img src=\"";
+                html += pictures.name(static_cast<int>(r) - 1);
+                html += "\" width=\"";
+                html += size;
+                html += "\" height=\"";
+                html += size;
+                html += "\"></td>";
             }
         }
         html += "</tr>\n";

@@ -41,9 +41,11 @@ void Stops(const DesignCode& code, BasisBlocks& basis) {
         "A zero in %1 stops the check with \"%2\". A negative input, or any input or result the "
         "check uses that is not a number or lies beyond %3 (the largest number a float holds, as the "
         "program keeps its values), stops it with \"%4\" before any verdict: perimeters, areas, loads, "
-        "stresses and links alike. Earlier versions could give a verdict beside a result no float "
-        "holds. Each message names what is at fault with its value and unit: every input that stopped "
-        "the check (\"W = 0 ton/m2\"), or the result that went out of range.",
+        "stresses and links alike, under every code. Earlier versions could give a verdict beside a result "
+        "no float holds (under EN 1992-1-1 a column whose u0 came to 3.8e38 mm was OK, with u0 written as "
+        "1e+39). Each message names what is at fault with its value and unit: every input that stopped "
+        "the check (\"W = 0 ton/m2\"), or the result that went out of range, so that the engineer need not "
+        "hunt for it.",
         {tested, StopMessage(CheckStop::ZeroValue), FloatLimit(), StopMessage(CheckStop::OutOfRange)})));
 }
 
@@ -55,7 +57,9 @@ void Inputs(BasisPart heading, BasisBlocks& basis) {
         "17.46, and 0.004 as 0.00, which stops the check. The window, punchcheck-batch and an opened "
         "check all do so, so that the verdict belongs to the inputs on screen and on the page, and a "
         "second Calc gives the same one. Earlier versions checked the values as typed and then showed "
-        "them rounded: a page could show inputs that pass beside Not OK."));
+        "them rounded: Q = 32.975 and d = 17.456 gave NOT OK (V 0.55) beside boxes showing 32.97 and "
+        "17.46, and the next Calc of those boxes gave OK (V 0.54); a page could show inputs that pass "
+        "beside Not OK."));
 }
 
 // The table of the results the code gives, a row each, as the window, the
@@ -78,7 +82,13 @@ void Cases(BasisPart heading, BasisBlocks& basis) {
                               std::string("A = ") + row.AreaFormula, BasisNumber(row.Factor)});
     }
     basis.push_back({heading, "The eleven cases", {}, {}});
-    basis.push_back(BasisParagraph("Lengths in cm: side a runs up and down the picture, side b across it."));
+    basis.push_back(BasisParagraph(
+        "Lengths in cm: side a runs up and down the case picture, side b across it; the window's picture "
+        "and the page's sketch show each case. u is in cm and A, the area inside the perimeter, in cm2: "
+        "P = 10 u in mm, and the page's A is that area / 10 000 in m2. The areas of cases 8 and 9 leave "
+        "out the column's own a b; the 40 cm of cases 10 and 11 is part of the case, not an input. Under "
+        "BS 8110, cases 10 and 11 take the perimeter all round the column in place of the one in the "
+        "table wherever its stress is the larger."));
     basis.push_back(std::move(table));
 }
 
