@@ -15,8 +15,23 @@ namespace punchcheck {
 
 namespace {
 
-const std::array<const char*, ScheduleFieldCount> FieldNames = {"ID", "Fcu", "Fy", "W", "Q", "d",
-                                                                  "As", "a", "b", "Case", "Circular", "Factor"};
+// Each field's name: an input's key from the table of inputs.
+constexpr std::array<const char*, ScheduleFieldCount> FieldNames = [] {
+    std::array<const char*, ScheduleFieldCount> names{};
+    names[static_cast<std::size_t>(ScheduleField::ID)] = "ID";
+    for (const auto& [field, input] : InputFields) names[static_cast<std::size_t>(field)] = RowOf(input).key;
+    names[static_cast<std::size_t>(ScheduleField::Case)] = "Case";
+    names[static_cast<std::size_t>(ScheduleField::Circular)] = "Circular";
+    names[static_cast<std::size_t>(ScheduleField::Factor)] = "Factor";
+    return names;
+}();
+
+// The longest name's letters.
+constexpr std::size_t LongestName = [] {
+    std::size_t longest = 0;
+    for (const char* name : FieldNames) longest = std::max(longest, std::string_view(name).size());
+    return longest;
+}();
 
 const std::string NotACaseNumber = "is not a case number from 1 to " + std::to_string(CaseCount);
 
@@ -160,7 +175,7 @@ namespace {
 std::size_t DistanceToField(std::string_view text, std::size_t f) {
     const std::string_view field = FieldNames[f];
     // A row of the table: one more than the longest name's letters.
-    std::array<std::size_t, 9> row{};
+    std::array<std::size_t, LongestName + 1> row{};
     for (std::size_t k = 0; k <= field.size(); ++k) row[k] = k;
     for (const char c : text) {
         std::size_t diagonal = row[0]++;
@@ -246,23 +261,18 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     row.data.caseFactor = factor.value_or(false);
     row.data.Circular = circular.value_or(false);
 
-    static constexpr std::array<std::pair<ScheduleField, float DesignData::*>, 8> numbers = {{
-        {ScheduleField::Fcu, &DesignData::Fcu}, {ScheduleField::Fy, &DesignData::Fy},
-        {ScheduleField::W, &DesignData::W},     {ScheduleField::Q, &DesignData::Q},
-        {ScheduleField::d, &DesignData::d},     {ScheduleField::As, &DesignData::As},
-        {ScheduleField::a, &DesignData::a},     {ScheduleField::b, &DesignData::b},
-    }};
-    for (const auto& [field, member] : numbers) {
+    for (const auto& [field, input] : InputFields) {
         // A circular column has a diameter only: its b is its a.
-        if (field == ScheduleField::b && row.data.Circular) continue;
+        const InputRow& inputRow = RowOf(input);
+        if (!inputRow.IsInputFor(row.data)) continue;
         float value = 0;
         if (const char* problem = ReadInput(cell(field), value, decimalComma)) {
             fail(field, problem);
             continue;
         }
-        row.data.*member = value;
+        row.data.*inputRow.value = value;
     }
-    if (row.data.Circular) row.data.b = row.data.a;
+    FollowShape(row.data);
 
     if (const auto caseIndex = ReadCaseIndex(cell(ScheduleField::Case))) row.data.CaseIdx = *caseIndex;
     else fail(ScheduleField::Case, NotACaseNumber.c_str());
@@ -275,10 +285,14 @@ bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
     case ScheduleField::Circular:
     case ScheduleField::Factor: return ReadYesNo(text).has_value();
     case ScheduleField::Case: return ReadCaseIndex(text).has_value();
-    case ScheduleField::b:
-        if (Trimmed(text).empty()) return true;
+    default:
+        // An input that follows another for a circular column, as b
+        // follows the diameter, may be empty.
+        if (const InputRow* inputRow = InputOf(field);
+            inputRow != nullptr && inputRow->follows != nullptr && Trimmed(text).empty()) {
+            return true;
+        }
         break;
-    default: break;
     }
     float input = 0;
     return ReadInput(text, input, decimalComma) == nullptr;

@@ -9,6 +9,7 @@
 #include "batch/column_schedule.h"
 #include "batch/extra_fields.h"
 #include "calc/failure.h"
+#include "calc/input_table.h"
 #include "std_string_compare.h"
 
 using namespace punchcheck;
@@ -42,6 +43,8 @@ private slots:
     void badCells();
     void rowsWiderThanTheHeader_data();
     void rowsWiderThanTheHeader();
+    void everyInputIsAColumn_data();
+    void everyInputIsAColumn();
 };
 
 void ColumnScheduleTest::headers_data() {
@@ -319,6 +322,41 @@ void ColumnScheduleTest::rowsWiderThanTheHeader() {
     const std::vector<std::string> cells = Split(row, separator);
     const std::vector<std::string_view> views(cells.begin(), cells.end());
     QCOMPARE(Text(ExtraFieldsProblem(read, views, separator != ',')), problem);
+}
+
+// The schedule's columns of inputs are the table of inputs' keys, each
+// read into its own value: an input added to the table is a column, and
+// a column that names none is refused.
+void ColumnScheduleTest::everyInputIsAColumn_data() {
+    QTest::addColumn<int>("input");
+    for (const InputRow& row : InputTable) QTest::newRow(row.key) << static_cast<int>(row.input);
+}
+
+void ColumnScheduleTest::everyInputIsAColumn() {
+    QFETCH(int, input);
+    const InputRow& tested = RowOf(static_cast<Input>(input));
+    // The table's own order, the ID and the case last, and a value of its
+    // own for each input: 1.25, 2.5, ...
+    std::vector<std::string> names, cells;
+    for (const InputRow& row : InputTable) {
+        names.push_back(row.key);
+        cells.push_back(std::to_string(1.25 * (static_cast<int>(row.input) + 1)));
+    }
+    names.insert(names.end(), {"ID", "Case"});
+    cells.insert(cells.end(), {"C1", "1"});
+    std::vector<CellError> errors;
+    const auto read = ReadScheduleRow(ReadScheduleHeader(names, false), cells, false, errors);
+    QVERIFY(read);
+    QCOMPARE(double(tested.ValueIn(read->data)), 1.25 * (input + 1));
+
+    std::erase(names, std::string(tested.key));
+    std::string message;
+    try {
+        ReadScheduleHeader(names, false);
+    } catch (const Failure& e) {
+        message = e.what();
+    }
+    QCOMPARE(Text(message), QString("the header has no column %1").arg(tested.key));
 }
 
 QTEST_APPLESS_MAIN(ColumnScheduleTest)

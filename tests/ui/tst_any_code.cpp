@@ -99,8 +99,9 @@ public:
     std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome&) const override {
         return {FurtherLine};
     }
-    std::string Basis() const override {
-        return "<h2>Design basis: Test code 1</h2>\n<p>The test code's rules.</p>\n" + std::string(ResultsMark);
+    BasisBlocks Basis() const override {
+        return {BasisTitle("Design basis: Test code 1"), BasisParagraph("The test code's rules."),
+                BasisMark(BasisPart::Results)};
     }
 };
 
