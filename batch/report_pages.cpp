@@ -61,7 +61,7 @@ bool ReportPages::Open(const PageRequest& request, const struct stat* input, Pri
     } else {
         try {
             printer_ = QtPrinter::OpenCupsJob(LinkedCups, "", 1, title);
-        } catch (const std::exception& e) {
+        } catch (const PrinterError& e) {
             printProblem_ = e.what();
             return true;
         }
@@ -96,7 +96,7 @@ void ReportPages::Finish(const PageRequest& request, BatchResult& result) {
         try {
             // Delivers nothing when a page failed.
             printer_->FinishDocument();
-        } catch (const std::exception& e) {
+        } catch (const PrinterError& e) {
             printProblem_ = e.what();
         }
         if (printProblem_.empty() && result.pagesFailed) printProblem_ = "a report page could not be drawn";

@@ -42,7 +42,7 @@ void Stops(const DesignCode& code, BasisBlocks& basis) {
         "check uses that is not a number or lies beyond %3 (the largest number a float holds, as the "
         "program keeps its values), stops it with \"%4\" before any verdict: perimeters, areas, loads, "
         "stresses and links alike, under every code. Earlier versions could give a verdict beside a result "
-        "no float holds (under EN 1992-1-1 a column whose u0 came to 3.8e38 mm was OK, with u0 written as "
+        "no float holds (a column whose face length u0 came to 3.8e38 mm could pass, with u0 written as "
         "1e+39). Each message names what is at fault with its value and unit: every input that stopped "
         "the check (\"W = 0 ton/m2\"), or the result that went out of range, so that the engineer need not "
         "hunt for it.",
@@ -86,9 +86,9 @@ void Cases(BasisPart heading, BasisBlocks& basis) {
         "Lengths in cm: side a runs up and down the case picture, side b across it; the window's picture "
         "and the page's sketch show each case. u is in cm and A, the area inside the perimeter, in cm2: "
         "P = 10 u in mm, and the page's A is that area / 10 000 in m2. The areas of cases 8 and 9 leave "
-        "out the column's own a b; the 40 cm of cases 10 and 11 is part of the case, not an input. Under "
-        "BS 8110, cases 10 and 11 take the perimeter all round the column in place of the one in the "
-        "table wherever its stress is the larger."));
+        "out the column's own a b; the 40 cm of cases 10 and 11 is part of the case, not an input. A code "
+        "may take another perimeter than the table's where its rules say so, as its own section "
+        "says."));
     basis.push_back(std::move(table));
 }
 
