@@ -186,7 +186,7 @@ std::string Stats(std::vector<double> values, const char* format) {
     return text;
 }
 
-void Measure(const char* what, ShownWindow& shown, const Press& press, int pairs, int presses) {
+void TimePresses(const char* what, ShownWindow& shown, const Press& press, int pairs, int presses) {
     const Changed changed = ChangedBoxes(shown.window, press);
     BareBoxes bare(std::max(changed.total(), 1));
     PaintCounter counter, bareCounter;
@@ -256,8 +256,8 @@ int main(int argc, char** argv) {
     const Press caseStep{[] {}, [&] { cases->triggerAction(QAbstractSlider::SliderSingleStepAdd); }};
     // A third argument runs one of them alone, for a profile: calc, unchanged or case.
     const std::string only = argc > 3 ? argv[3] : "";
-    if (only.empty() || only == "calc") Measure("\"&Calc\" after a new column load was typed", shown, typed, pairs, presses);
-    if (only.empty() || only == "unchanged") Measure("\"&Calc\" on unchanged boxes", shown, unchanged, pairs, presses);
-    if (only.empty() || only == "case") Measure("a case step (the scroll bar's lower arrow)", shown, caseStep, pairs, presses);
+    if (only.empty() || only == "calc") TimePresses("\"&Calc\" after a new column load was typed", shown, typed, pairs, presses);
+    if (only.empty() || only == "unchanged") TimePresses("\"&Calc\" on unchanged boxes", shown, unchanged, pairs, presses);
+    if (only.empty() || only == "case") TimePresses("a case step (the scroll bar's lower arrow)", shown, caseStep, pairs, presses);
     return 0;
 }

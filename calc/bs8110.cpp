@@ -11,12 +11,26 @@
 #include "calc/check_stops.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
 namespace {
 
 using namespace bs8110;
+
+// The formulas take the program's own units: loads in tons, the column's
+// sides and d in cm, the perimeters in mm, the area inside them in m2 and
+// stresses in N/mm2. Their units meet through these factors, each exact.
+constexpr double MillimetresPerCentimetre = Factor(Unit::Centimetre, Unit::Millimetre);  // 10
+constexpr double SquareCentimetresPerSquareMetre = Factor(Unit::SquareMetre, Unit::SquareCentimetre);
+constexpr double SquareMillimetresPerSquareCentimetre = Factor(Unit::SquareCentimetre, Unit::SquareMillimetre);
+// A load in tons over a perimeter in mm and a depth in cm gives N/mm2
+// times this: tons to N over cm to mm, exactly 1000. Taken as one factor,
+// as the stresses have always been worked out.
+constexpr double StressPerLoadOnPerimeter =
+    Factor(Unit::Ton, Unit::Newton) / Factor(Unit::Centimetre, Unit::Millimetre);
+static_assert(StressPerLoadOnPerimeter == 1000);
 
 // Design shear stress of concrete over the partial safety factor 1.25,
 // held as a float as the stored results are.
@@ -83,12 +97,12 @@ double PerimeterDistance(float d, int i) { return CriticalDistance(d) + Perimete
 
 // The length of the perimeter at x from the faces, mm.
 float PerimeterLength(const CaseRow& row, const DesignData& data, double x) {
-    return static_cast<float>(10 * row.PerimeterAt(data.a, data.b, x));
+    return static_cast<float>(MillimetresPerCentimetre * row.PerimeterAt(data.a, data.b, x));
 }
 
 // The area inside the perimeter at x from the faces, m2.
 float AreaInside(const CaseRow& row, const DesignData& data, double x) {
-    return static_cast<float>(row.AreaAt(data.a, data.b, x) / 10000);  // cm2 to m2
+    return static_cast<float>(row.AreaAt(data.a, data.b, x) / SquareCentimetresPerSquareMetre);
 }
 
 // Qnet = K Q - A W, tons; the slab load inside the perimeter can outweigh
@@ -101,7 +115,7 @@ float NetLoad(float K, const DesignData& data, float A) {
 // V = Qnet 1000 / (P d) as a float, before it is cut to hundredths: tons to
 // N through 10^4, d in cm to mm through 10.
 float PunchingStressUncut(float Qnet, float P, float d) {
-    return static_cast<float>(static_cast<double>(Qnet) * 1000 / (static_cast<double>(P) * d));
+    return static_cast<float>(static_cast<double>(Qnet) * StressPerLoadOnPerimeter / (static_cast<double>(P) * d));
 }
 
 // One perimeter of the list, at x from the column faces.
@@ -174,12 +188,12 @@ PerimeterCheck PerimeterAt(const CaseRow& row, const DesignData& data, float K, 
 float LoadedFaceLength(const CaseRow& row, const DesignData& data) {
     const double u0 = data.Circular ? CircularFaceShare * row.LoadedFaceLength(data.a, data.a)
                                     : row.LoadedFaceLength(data.a, data.b);
-    return static_cast<float>(10 * u0);
+    return static_cast<float>(MillimetresPerCentimetre * u0);
 }
 float FaceLoad(float K, float Q) { return static_cast<float>(static_cast<double>(K) * Q); }
 // v0 and vmax as floats, before they are cut to hundredths.
 float FaceStressUncut(float load, float P0, float d) {
-    return static_cast<float>(static_cast<double>(load) * 1000 / (static_cast<double>(P0) * d));
+    return static_cast<float>(static_cast<double>(load) * StressPerLoadOnPerimeter / (static_cast<double>(P0) * d));
 }
 float FaceStressLimitUncut(float Fcu) {
     return static_cast<float>(std::min(FaceStressFactor * std::sqrt(static_cast<double>(Fcu)), FaceStressCap));
@@ -203,8 +217,9 @@ std::optional<float> LinksRound(const PerimeterCheck& p, float Vc, const DesignD
     const std::optional<double> need = bs8110::LinkStress(p.V, Vc);
     if (!need) return std::nullopt;
     const double fyv = std::min(static_cast<double>(data.Fy), MaxLinkStrength);
-    // need (N/mm2) on P 10 d (mm2) over 0.95 fyv gives mm2; 100 mm2 to the cm2.
-    return static_cast<float>(*need * p.P * 10 * data.d / (LinkSteelFactor * fyv) / 100);
+    // need (N/mm2) on P 10 d (mm2) over 0.95 fyv gives mm2, then cm2.
+    return static_cast<float>(*need * p.P * MillimetresPerCentimetre * data.d / (LinkSteelFactor * fyv) /
+                              SquareMillimetresPerSquareCentimetre);
 }
 
 // The words of links that are not permitted, in the list and the batch.

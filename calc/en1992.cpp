@@ -11,6 +11,7 @@
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
 #include "calc/number_text.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
@@ -74,7 +75,7 @@ double SizeFactor(double dMillimetres) { return std::min(1 + std::sqrt(SizeRefer
 
 double ShearResistance(double k, double rho, double fck, const NationalChoices& choices) {
     const double f = std::min(fck, choices.maxFck);
-    const double fromSteel = ShearCoefficient * k * std::cbrt(100 * std::min(rho, MaxSteelRatio) * f);
+    const double fromSteel = ShearCoefficient * k * std::cbrt(PerCent * std::min(rho, MaxSteelRatio) * f);
     const double least = MinStressCoefficient * std::pow(k, 1.5) * std::sqrt(f);
     return std::max(fromSteel, least);
 }
@@ -137,6 +138,16 @@ namespace {
 
 using namespace en1992;
 
+// The inputs' lengths, cm, in the formulas' mm.
+double ToMillimetres(double centimetres) { return Convert(centimetres, Unit::Centimetre, Unit::Millimetre); }
+
+// The steel ratio, As over the slab's section a metre wide: As in cm2/m
+// over a metre in cm times d in cm. It is counted up to MaxSteelRatio.
+constexpr double CentimetresPerMetre = Factor(Unit::Metre, Unit::Centimetre);
+double SteelRatio(const DesignData& data) {
+    return std::min(static_cast<double>(data.As) / (CentimetresPerMetre * data.d), MaxSteelRatio);
+}
+
 // W enters none of this code's formulas: the punching load is the column
 // load alone, with no slab load taken off.
 constexpr const char* SlabLoadUnused =
@@ -151,7 +162,7 @@ enum FieldIndex : std::size_t {
     FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg, FieldLoad, FieldCount
 };
 std::span<const ResultField> En1992Fields() {
-    static const std::string rhoDescription = "Steel ratio, counted up to " + ConstantText(100 * MaxSteelRatio) + " %";
+    static const std::string rhoDescription = "Steel ratio, counted up to " + ConstantText(PerCent * MaxSteelRatio) + " %";
     static const std::string kDescription = "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " +
                                             ConstantText(MaxSizeFactor);
     using enum Quantity;
@@ -202,28 +213,31 @@ bool AllRoundCounts(const DesignData& data) {
 CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const NationalChoices& choices) {
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
-    const std::optional<float> P = covered ? std::optional(static_cast<float>(10 * u1)) : std::nullopt;
+    const std::optional<float> P = covered ? std::optional(static_cast<float>(ToMillimetres(u1))) : std::nullopt;
     if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return {P, *stop};
     if (!covered) return {P, CheckStop::CaseNotCovered, NotCoveredReason};
     const StrengthClass* concrete = StrengthClassOf(data.Fcu);
     if (!concrete) return {P, CheckStop::StrengthNotInClasses, OutsideClassesReason};
     const double fck = concrete->fck;
 
-    // Forces in N and lengths in mm, as the code's formulas take them.
-    const double d = 10.0 * data.d;
+    // Forces in N and lengths in mm, as the code's formulas take them; the
+    // perimeters are the cases' geometry, in the inputs' cm, until they enter
+    // a formula. The load is beta Q in tons before it is in N.
+    const double d = ToMillimetres(data.d);
     const double beta = Beta(data.CaseIdx, data.caseFactor);
-    const double load = beta * data.Q * TonToNewtons;  // beta VEd
+    const double load = Convert(beta * data.Q, Unit::Ton, Unit::Newton);  // beta VEd
     const double k = SizeFactor(d);
-    const double rho = std::min(static_cast<double>(data.As) / (100.0 * data.d), MaxSteelRatio);
+    const double rho = SteelRatio(data);
     const double vRdc = ShearResistance(k, rho, fck, choices);
-    const double vEd = load / (10 * u1 * d);
-    const double u0 = 10 * FaceLength(data);
+    const double u1Millimetres = ToMillimetres(u1);
+    const double vEd = load / (u1Millimetres * d);
+    const double u0 = ToMillimetres(FaceLength(data));
     const double vEd0 = load / (u0 * d);
     const double vRdMax = FaceResistance(fck, choices);
     // Every result is held as a float and shown: none may lie beyond one.
     if (const std::optional<StopCause> beyond = FirstBeyondRange(
-            {{"u1", "mm", 10 * u1}, {"\u03b2VEd", "tons", load / TonToNewtons}, {"vEd", "N/mm2", vEd},
-             {"vRd,c", "N/mm2", vRdc}, {"k", "", k}, {"\u03c1l", "%", 100 * rho}, {"u0", "mm", u0},
+            {{"u1", "mm", u1Millimetres}, {"\u03b2VEd", "tons", Convert(load, Unit::Newton, Unit::Ton)}, {"vEd", "N/mm2", vEd},
+             {"vRd,c", "N/mm2", vRdc}, {"k", "", k}, {"\u03c1l", "%", PerCent * rho}, {"u0", "mm", u0},
              {"vEd,0", "N/mm2", vEd0}, {"vRd,max", "N/mm2", vRdMax}})) {
         return {P, *beyond};
     }
@@ -240,11 +254,11 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     r.values[FieldVEd] = held(vEd);
     r.values[FieldVRdc] = held(vRdc);
     r.values[FieldK] = held(k);
-    r.values[FieldRho] = held(100 * rho);
+    r.values[FieldRho] = held(PerCent * rho);
     r.values[FieldU0] = held(u0);
     r.values[FieldV0] = held(vEd0);
     r.values[FieldVmax] = held(vRdMax);
-    r.values[FieldLoad] = held(load / TonToNewtons);
+    r.values[FieldLoad] = held(Convert(load, Unit::Newton, Unit::Ton));
     r.face = {&FaceWords, held(u0), held(vEd0), held(vRdMax), vEd0 <= vRdMax};
     r.perimeter = {&PerimeterWords, *P, held(vEd), held(vRdc), vEd <= vRdc};
     r.passes = r.face.passes && r.perimeter.passes;
@@ -252,10 +266,12 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     for (const std::size_t link : {FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg}) r.absent[link] = true;
     if (!r.perimeter.passes) {
         const double uout = load / (vRdc * d);
-        const double rOut = DistanceOfPerimeter(data, uout / 10);
+        // r_out and x_last in cm, as the inputs are; the links' areas in cm2.
+        const double rOut = DistanceOfPerimeter(data, Convert(uout, Unit::Millimetre, Unit::Centimetre));
         const double xLast = rOut - OutermostLinkInside * data.d;
-        const double Asw = LinkArea(vEd, vRdc, d, 10 * u1, EffectiveLinkStrength(d, data.Fy)) / 100;
-        const double AswMinLeg = LeastLegArea(fck, d, data.Fy) / 100;
+        const double Asw = Convert(LinkArea(vEd, vRdc, d, u1Millimetres, EffectiveLinkStrength(d, data.Fy)),
+                                   Unit::SquareMillimetre, Unit::SquareCentimetre);
+        const double AswMinLeg = Convert(LeastLegArea(fck, d, data.Fy), Unit::SquareMillimetre, Unit::SquareCentimetre);
         if (const std::optional<StopCause> beyond =
                 FirstBeyondRange({{"Asw", "cm2", Asw}, {"uout", "mm", uout}, {"r_out", "cm", rOut},
                                   {"x_last", "cm", xLast}, {"Asw,min", "cm2", AswMinLeg}})) {
@@ -311,8 +327,8 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
     rows.push_back(result(FieldRho));
     rows.push_back(result(FieldK));
-    rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(r.values[FieldLoad] * TonToNewtons) + "/(" +
-                        FormatPerimeter(*outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
+    rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(Convert(r.values[FieldLoad], Unit::Ton, Unit::Newton)) +
+                        "/(" + FormatPerimeter(*outcome.P) + "X" + FormatValue(ToMillimetres(d.d)) + ")",
                     ""});
     rows.push_back(result(FieldVEd));
     rows.push_back({"vRd,c = max(" + ConstantText(ShearCoefficient) + "X" + k + "X(" + FormatValue(r.values[FieldRho]) +
@@ -373,7 +389,7 @@ public:
         return !outcome.Stopped() && outcome.Results().passes;
     }
     // rho = As / (100 d) is counted up to 0.02.
-    double SteelAtCap(float d) const override { return MaxSteelRatio * 100 * d; }
+    double SteelAtCap(float d) const override { return MaxSteelRatio * CentimetresPerMetre * d; }
     std::span<const ResultField> Fields() const override { return En1992Fields(); }
     std::span<const WindowBox> WindowBoxes() const override { return En1992Boxes; }
     const char* FactorCaption() const override { return factorCaption_.c_str(); }

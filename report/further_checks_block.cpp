@@ -52,9 +52,9 @@ struct Placed {
 // The printer's widths, each text measured once in each font: the block is
 // laid out again for each cut of its table. Sets the printer's font only
 // where it changes.
-class Measure {
+class TextMeasure {
 public:
-    explicit Measure(Printer& printer) : printer_(printer) {}
+    explicit TextMeasure(Printer& printer) : printer_(printer) {}
 
     double Width(const Font& font, const std::string& text) {
         auto key = std::make_tuple(font.size, font.bold, text);
@@ -118,7 +118,7 @@ struct ShownTable {
 
 // Columns as wide as their widest text, all rows counted so that a cut
 // table keeps its shape, between x and right.
-TableShape ShapeTable(Measure& measure, const ShownTable& list, double x, double right) {
+TableShape ShapeTable(TextMeasure& measure, const ShownTable& list, double x, double right) {
     const std::size_t columnCount = list.Columns();
     const double room = right - x;
     const double leastGaps = LeastColumnGap * static_cast<double>(columnCount - 1);
@@ -172,7 +172,7 @@ std::size_t WordEnd(const std::string& text, std::size_t from) {
 // foot is not laid out: the block has overflowed.
 class Flow {
 public:
-    Flow(Measure& measure, const BlockFrame& frame, double pageWidth, double pageHeight, double lineHeight)
+    Flow(TextMeasure& measure, const BlockFrame& frame, double pageWidth, double pageHeight, double lineHeight)
         : measure_(measure),
           frame_(frame),
           pageWidth_(pageWidth),
@@ -288,7 +288,7 @@ private:
         return beside ? sketch.left - SketchGap : pageWidth_;
     }
 
-    Measure& measure_;
+    TextMeasure& measure_;
     const BlockFrame& frame_;
     double pageWidth_, pageHeight_, lineHeight_, step_;
     double y_;
@@ -300,7 +300,7 @@ private:
 
 void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignData& inputs,
                         const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes) {
-    Measure measure(printer);
+    TextMeasure measure(printer);
     const Font plain{FontSize, false};
     const CheckResults& results = outcome.Results();
     const std::string faceLine = CheckLineText(results.face);
