@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "approved_output.h"
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
 #include "calc/en1992.h"
@@ -42,6 +43,44 @@ const QByteArray FurtherChecks = Header +
                                  "No links,1,30,420,2,80,17,5,40,20,no,no\n"
                                  "Bad,1,30,420,2,abc,17,5,40,20,no,no\n";
 
+// The start values, worked by hand in tests/calc.
+const QByteArray StartValuesRow = "C1,1,30,420,2,10,17,5,40,20,no,no\n";
+
+// A corner and an opening with the case factor, one ID wider than the
+// table's column and one with the separator in it.
+const QByteArray FactorRows = "Corner column 12,4,30,420,2,10,17,5,40,20,no,yes\n"
+                              "\"C7, stair\",7,30,420,2,24,20,7.5,40,30,no,yes\n";
+
+// The records of a CSV text, its quoted fields read: "" is a quote, and a
+// separator or a line end in quotes belongs to the field.
+QList<QStringList> CsvRecords(const QString& text) {
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
+            else if (c == '"') quoted = false;
+            else field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record << std::exchange(field, {});
+        } else if (c == '\n') {
+            records << (record << std::exchange(field, {}));
+            record.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !record.isEmpty()) records << (record << field);
+    return records;
+}
+
+QStringList CsvCells(const QString& line) { return CsvRecords(line).value(0); }
+
 // An object's keys, sorted, between blanks.
 QString Keys(const QJsonValue& object) {
     QStringList names = object.toObject().keys();
@@ -66,6 +105,13 @@ Run RunOn(const QByteArray& csv, OutputFormat format = OutputFormat::Table, Prin
     BatchOptions options;
     options.format = format;
     return RunWith(csv, options, pages);
+}
+
+// All a run says, for its approved copy: what it wrote, its messages and
+// its exit status, each under a line that names it.
+QByteArray Transcript(const Run& run) {
+    return "== standard output ==\n" + run.out.toUtf8() + "== standard error ==\n" + run.err.toUtf8() +
+           "== exit status " + QByteArray::number(run.status) + " ==\n";
 }
 
 // The schedule's bytes up to `failAt`, then an I/O error.
@@ -126,19 +172,21 @@ QByteArray Utf16(const QByteArray& ascii, bool bigEndian, bool mark) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(const punchcheck::CodeChoice*)
+
 class BatchRunTest : public QObject {
     Q_OBJECT
 private slots:
-    void tableOfResults();
+    void outputsAsApproved_data();
+    void outputsAsApproved();
     void exitStatusAndSummary_data();
     void exitStatusAndSummary();
     void eachBadRowIsReportedWithItsLine();
     void rowsWiderThanTheHeaderAreRejected_data();
     void rowsWiderThanTheHeaderAreRejected();
-    void csvOutput();
     void jsonOutput();
-    void furtherChecksInTableAndCsv_data();
-    void furtherChecksInTableAndCsv();
+    void handWorkedRowsInTableAndCsv_data();
+    void handWorkedRowsInTableAndCsv();
     void furtherChecksInJson();
     void en1992Columns_data();
     void en1992Columns();
@@ -152,8 +200,8 @@ private slots:
     void everyRowAccountedFor();
     void hostileIdsMakeValidJson_data();
     void hostileIdsMakeValidJson();
-    void jsonRowsAsQJsonDocumentWritesThem_data();
-    void jsonRowsAsQJsonDocumentWritesThem();
+    void oddRowsInJsonAsInCsv_data();
+    void oddRowsInJsonAsInCsv();
     void displayWidthPadding();
     void writtenOnASecondThreadAsOnOne_data();
     void writtenOnASecondThreadAsOnOne();
@@ -169,22 +217,6 @@ private slots:
     void onePagePerCheckedColumn();
     void failingPagesDoNotStopTheChecking();
 };
-
-void BatchRunTest::tableOfResults() {
-    const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n"
-                                   "Corner column 12,4,30,420,2,10,17,5,40,20,no,yes\n");
-    QCOMPARE(run.out, QString(
-        "ID           Case        P        A     K      Qnet      V     Vc  ratio     v0   vmax    face          links"
-        "            Asv  Verdict\n"
-        "C1              1     3240     0.65  1.00      8.71   0.15   0.55   0.27   0.49   4.38      OK           none"
-        "           0.00  OK\n"
-        "Corner column 12    4     1110     0.30  1.25     11.90   0.63   0.55   1.15   1.22   4.38      OK         needed"
-        "           1.89  NOT OK\n"
-        "\n"
-        "2 columns: 1 OK, 1 NOT OK, 0 rejected\n"));
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.status, 1);
-}
 
 void BatchRunTest::exitStatusAndSummary_data() {
     QTest::addColumn<QByteArray>("csv");
@@ -277,13 +309,6 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
     QCOMPARE(run.status, status);
 }
 
-void BatchRunTest::csvOutput() {
-    const Run run = RunOn(Header + "\"C7, stair\",7,30,420,2,24,20,7.5,40,30,no,yes\n", OutputFormat::Csv);
-    QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"
-                              "\"C7, stair\",7,3200,0.81,1.25,28.38,0.44,0.57,0.77,1.07,4.38,OK,none,0.00,OK,\n"));
-    QCOMPARE(run.err, QString("1 columns: 1 OK, 0 NOT OK, 0 rejected\n"));
-}
-
 void BatchRunTest::jsonOutput() {
     const Run run = RunOn(Header + "\"say \"\"C1\"\"\",1,30,420,2,10,17,5,40,20,no,no\n"
                                    "C4,1,35,420,2.5,60,25,10,50,,yes,yes\n", OutputFormat::Json);
@@ -305,64 +330,95 @@ void BatchRunTest::jsonOutput() {
     QVERIFY(QJsonDocument::fromJson(RunOn(Header, OutputFormat::Json).out.toUtf8())["columns"].isArray());
 }
 
-void BatchRunTest::furtherChecksInTableAndCsv_data() {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<bool>("design");
-    QTest::addColumn<QString>("out");
-    QTest::newRow("table") << int(OutputFormat::Table) << false << QString(
-        "ID           Case        P        A     K      Qnet      V     Vc  ratio     v0   vmax    face          links"
-        "            Asv  Verdict\n"
-        "Face            1     4400     1.21  1.00     97.58   0.73   0.97   0.75   4.16   4.00  NOT OK           none"
-        "           0.00  NOT OK\n"
-        "Links           1     3240     0.65  1.00     58.71   1.06   0.55   1.93   2.94   4.38      OK         needed"
-        "          13.25  NOT OK\n"
-        "No links        1     3240     0.65  1.00     78.71   1.42   0.55   2.58   3.92   4.38      OK  not permitted"
-        "  not permitted  NOT OK\n") +
-        QString("Bad").leftJustified(126) + "rejected\n"
-        "\n"
-        "4 columns: 0 OK, 3 NOT OK, 1 rejected\n";
-    QTest::newRow("table, --design") << int(OutputFormat::Table) << true << QString(
-        "ID           Case        P        A     K      Qnet      V     Vc  ratio     v0   vmax    face          links"
-        "            Asv  d_pass  As_pass  Verdict\n"
-        "Face            1     4400     1.21  1.00     97.58   0.73   0.97   0.75   4.16   4.00  NOT OK           none"
-        "           0.00   31.20     none  NOT OK\n"
-        "Links           1     3240     0.65  1.00     58.71   1.06   0.55   1.93   2.94   4.38      OK         needed"
-        "          13.25   29.90    35.19  NOT OK\n"
-        "No links        1     3240     0.65  1.00     78.71   1.42   0.55   2.58   3.92   4.38      OK  not permitted"
-        "  not permitted   37.90     none  NOT OK\n") +
-        QString("Bad").leftJustified(143) + "rejected\n"
-        "\n"
-        "4 columns: 0 OK, 3 NOT OK, 1 rejected\n";
-    QTest::newRow("csv") << int(OutputFormat::Csv) << false << QString(
-        "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"
-        "Face,1,4400,1.21,1.00,97.58,0.73,0.97,0.75,4.16,4.00,NOT OK,none,0.00,NOT OK,\n"
-        "Links,1,3240,0.65,1.00,58.71,1.06,0.55,1.93,2.94,4.38,OK,needed,13.25,NOT OK,\n"
-        "No links,1,3240,0.65,1.00,78.71,1.42,0.55,2.58,3.92,4.38,OK,not permitted,not permitted,NOT OK,\n"
-        "Bad,,,,,,,,,,,,,,rejected,\"line 5: column Q: \"\"abc\"\" is not a number\"\n");
-    QTest::newRow("csv, --design") << int(OutputFormat::Csv) << true << QString(
-        "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,d_pass,As_pass,status,reason\n"
-        "Face,1,4400,1.21,1.00,97.58,0.73,0.97,0.75,4.16,4.00,NOT OK,none,0.00,31.20,none,NOT OK,\n"
-        "Links,1,3240,0.65,1.00,58.71,1.06,0.55,1.93,2.94,4.38,OK,needed,13.25,29.90,35.19,NOT OK,\n"
-        "No links,1,3240,0.65,1.00,78.71,1.42,0.55,2.58,3.92,4.38,OK,not permitted,not permitted,37.90,none,NOT OK,\n"
-        "Bad,,,,,,,,,,,,,,,,rejected,\"line 5: column Q: \"\"abc\"\" is not a number\"\n");
+// The further checks' hand-worked rows under BS 8110, by column: the
+// face fails at v0 = 100 t / (800 mm x 300 mm) = 4.16 against
+// 0.8 sqrt(25) = 4.00, and with --design first passes at d = 31.2 cm, and
+// no steel helps it; the links round the first perimeter are the
+// hand-worked 13.25 cm2; past 2 Vc they are not permitted. The start
+// values give P = 10 (2 40 + 2 20 + 12 17) = 3240 mm, and at the corner
+// 10 (40 + 20 + 3 17) = 1110 mm. The table carries the CSV's cells, its
+// verdict for the status.
+void BatchRunTest::handWorkedRowsInTableAndCsv_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("start values: P") << "C1" << "P" << "3240";
+    QTest::newRow("start values: Qnet = 10 - 0.65 2") << "C1" << "Qnet" << "8.71";
+    QTest::newRow("start values: the verdict") << "C1" << "status" << "OK";
+    QTest::newRow("a corner: P") << "Corner column 12" << "P" << "1110";
+    QTest::newRow("a corner: its case factor") << "Corner column 12" << "K" << "1.25";
+    QTest::newRow("an ID with a comma") << "C7, stair" << "Case" << "7";
+    QTest::newRow("the face fails: v0") << "Face" << "v0" << "4.16";
+    QTest::newRow("the face fails: vmax") << "Face" << "vmax" << "4.00";
+    QTest::newRow("the face fails: its verdict") << "Face" << "face" << "NOT OK";
+    QTest::newRow("the face fails: the column's verdict") << "Face" << "status" << "NOT OK";
+    QTest::newRow("the face fails: the least d") << "Face" << "d_pass" << "31.20";
+    QTest::newRow("the face fails: no steel") << "Face" << "As_pass" << "none";
+    QTest::newRow("links: needed") << "Links" << "links" << "needed";
+    QTest::newRow("links: round the first perimeter") << "Links" << "Asv" << "13.25";
+    QTest::newRow("past 2 Vc: links") << "No links" << "links" << "not permitted";
+    QTest::newRow("past 2 Vc: their area") << "No links" << "Asv" << "not permitted";
+    QTest::newRow("a rejected row") << "Bad" << "reason" << "line 5: column Q: \"abc\" is not a number";
 }
 
-// The face's stresses and its own verdict, whether links are needed and
-// their area at the first perimeter, then with --design the least d and
-// As: a number, or "none"; a rejected row leaves them all empty. The face
-// fails at v0 = 100 t / (800 mm x 300 mm) = 4.16 against 0.8 sqrt(25) = 4.00,
-// and at d = 31.2 cm first passes; the links round the first perimeter are
-// the hand-worked 13.25 cm2.
-void BatchRunTest::furtherChecksInTableAndCsv() {
+void BatchRunTest::handWorkedRowsInTableAndCsv() {
+    QFETCH(QString, id);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    BatchOptions options;
+    options.passingSizes = true;
+    options.format = OutputFormat::Csv;
+    const QByteArray schedule = FurtherChecks + StartValuesRow + FactorRows;
+    const QStringList csv = RunWith(schedule, options).out.split('\n', Qt::SkipEmptyParts);
+    options.format = OutputFormat::Table;
+    const QStringList table = RunWith(schedule, options).out.split('\n');
+    const QStringList head = CsvCells(csv[0]);
+    QVERIFY2(head.contains(column), qPrintable(csv[0]));
+    qsizetype at = 1;
+    while (at < csv.size() && CsvCells(csv[at])[0] != id) ++at;
+    QVERIFY2(at < csv.size(), qPrintable(id + " is not in the CSV"));
+    const QStringList cells = CsvCells(csv[at]);
+    QCOMPARE(cells[head.indexOf(column)], value);
+
+    QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts), head.mid(0, head.size() - 2) + QStringList{"Verdict"});
+    if (cells[head.indexOf("status")] != "rejected") {
+        QCOMPARE(table[at].split(QRegularExpression("  +")), cells.mid(0, cells.size() - 1));
+    }
+}
+
+// Every format, to every code, with and without the least sizes that pass:
+// what the batch writes, its messages and its exit status, on the further
+// checks' hand-worked rows and a generated schedule of every case, stops,
+// rejected cells and odd but valid ones.
+void BatchRunTest::outputsAsApproved_data() {
+    QTest::addColumn<const CodeChoice*>("code");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("design");
+    for (const CodeChoice& code : CodeChoices) {
+        for (const auto& [format, name] : {std::pair{OutputFormat::Table, "table"}, {OutputFormat::Csv, "csv"},
+                                           {OutputFormat::Json, "json"}}) {
+            for (const bool design : {false, true}) {
+                const QString tag = QString("%1%2-%3").arg(code.key, design ? "-design" : "", name);
+                QTest::newRow(qPrintable(tag)) << &code << int(format) << design;
+            }
+        }
+    }
+}
+
+void BatchRunTest::outputsAsApproved() {
+    QFETCH(const CodeChoice*, code);
     QFETCH(int, format);
     QFETCH(bool, design);
-    QFETCH(QString, out);
+    QFile mixed(PUNCHCHECK_MIXED_SCHEDULE);
+    QVERIFY2(mixed.open(QIODevice::ReadOnly), PUNCHCHECK_MIXED_SCHEDULE);
+    const QByteArray generated = mixed.readAll();
+    QVERIFY(generated.startsWith(Header));
     BatchOptions options;
+    options.code = code;
     options.format = OutputFormat(format);
     options.passingSizes = design;
-    const Run run = RunWith(FurtherChecks, options);
-    QCOMPARE(run.out, out);
-    QCOMPARE(run.status, 2);
+    const Run run = RunWith(FurtherChecks + StartValuesRow + FactorRows + generated.mid(Header.size()), options);
+    COMPARE_APPROVED(QString("batch/%1.txt").arg(QTest::currentDataTag()), Transcript(run));
 }
 
 // Each checked row gains its face check and its perimeters, with --design
@@ -771,51 +827,84 @@ void BatchRunTest::hostileIdsMakeValidJson() {
     QCOMPARE(doc["summary"]["columns"].toInt(), 2);
 }
 
-void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem_data() {
-    QTest::addColumn<QByteArray>("row");
-    QTest::newRow("typical values") << QByteArray("C1,1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("factor applied, circular") << QByteArray("C2,4,35,420,2.5,60,25,10,50,,yes,yes");
-    QTest::newRow("values of 13 and more digits") << QByteArray("C3,1,30,420,2,1e14,17,5,45,40,no,no");
-    QTest::newRow("a perimeter of 11 digits") << QByteArray("C4,1,30,420,2,10,17,5,1e9,1e9,no,no");
-    QTest::newRow("a stop") << QByteArray("C5,1,30,420,0,10,17,5,40,20,no,no");
-    QTest::newRow("a rejected row") << QByteArray("C6,12,abc,420,2,10,17,5,40,20,maybe,no");
-    QTest::newRow("quotes and backslashes") << QByteArray("\"say \"\"x\"\" \\n\",1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("control characters") << QByteArray("\"a\tb\x01\x1f\x7f\nc\",1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("non-ASCII") << QByteArray("St\xC3\xBCtze \xE2\x80\xA8,1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("every escape in one ID")
-        << QByteArray("\"\x01\x02\x08\x0c\x0b\x1b\t\r\n\\\"\"/\xC3\x97\xF0\x9F\x8F\x97\",1,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("a perimeter of 20 digits") << QByteArray("C7,1,30,420,1e20,10,1e-3,5,1e18,40,no,no");
-    QTest::newRow("a ratio of 9 digits, an area of 0") << QByteArray("C8,1,30,420,2,10,0.0001,5,0.0001,0.0001,no,no");
-    QTest::newRow("a rejected row with a quote in its reason") << QByteArray("C9,1,30,420,2,\"1\"\"2\",17,5,40,20,no,no");
-    QTest::newRow("links on four perimeters") << QByteArray("C10,1,30,420,2,60,17,5,40,20,no,no");
-    QTest::newRow("links not permitted, none passing") << QByteArray("C11,1,25,420,2,100,30,90,20,20,no,no");
-    QTest::newRow("fifty perimeters") << QByteArray("C12,1,30,420,0.001,1000,5,5,20,20,no,no");
-    QTest::newRow("an ID of 70 bytes, links on four perimeters")
-        << QByteArray(70, 'C') + ",1,30,420,2,60,17,5,40,20,no,no";
-    QTest::newRow("an opening") << QByteArray("C13,7,30,420,2,10,17,5,40,20,no,no");
-    QTest::newRow("Fcu past the strength classes") << QByteArray("C14,1,120,420,2,10,17,5,40,20,no,no");
+// Rows that try the JSON's text and numbers, each to every code, with and
+// without the least sizes that pass.
+void BatchRunTest::oddRowsInJsonAsInCsv_data() {
+    QTest::addColumn<const CodeChoice*>("code");
+    QTest::addColumn<bool>("design");
+    for (const CodeChoice& code : CodeChoices) {
+        for (const bool design : {false, true}) {
+            QTest::newRow(qPrintable(QString("%1%2").arg(code.key, design ? "-design" : ""))) << &code << design;
+        }
+    }
 }
 
-// Each row is written by hand for speed: byte for byte as QJsonDocument
-// writes the same object.
-void BatchRunTest::jsonRowsAsQJsonDocumentWritesThem() {
-    QFETCH(QByteArray, row);
-    for (const auto& [choice, design] : {std::pair{&CodeChoices[0], false}, std::pair{&CodeChoices[0], true},
-                                         std::pair{&CodeChoices[1], false}, std::pair{&CodeChoices[2], true}}) {
-        BatchOptions options;
-        options.format = OutputFormat::Json;
-        options.passingSizes = design;
-        options.code = choice;
-        const Run run = RunWith(Header + row + "\n", options);
-        const QStringList lines = run.out.split('\n');
-        QCOMPARE(lines.size(), 8);
-        const QString line = lines[3].trimmed();
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
-        QCOMPARE(error.errorString(), QJsonParseError().errorString());
-        QCOMPARE(line, QString::fromUtf8(doc.toJson(QJsonDocument::Compact)));
-        QCOMPARE(doc.object().contains("d_pass"), design);
+// The JSON is one document, written by hand for speed: it reads, and where
+// a row holds a plain value under a name the CSV has a column of, both say
+// the same: the same number, the same text, or null where the CSV has
+// nothing or "none". What it writes is approved.
+void BatchRunTest::oddRowsInJsonAsInCsv() {
+    QFETCH(const CodeChoice*, code);
+    QFETCH(bool, design);
+    const std::vector<std::pair<const char*, QByteArray>> rows = {
+        {"typical values", "C1,1,30,420,2,10,17,5,40,20,no,no"},
+        {"factor applied, circular", "C2,4,35,420,2.5,60,25,10,50,,yes,yes"},
+        {"values of 13 and more digits", "C3,1,30,420,2,1e14,17,5,45,40,no,no"},
+        {"a perimeter of 11 digits", "C4,1,30,420,2,10,17,5,1e9,1e9,no,no"},
+        {"a stop", "C5,1,30,420,0,10,17,5,40,20,no,no"},
+        {"a rejected row", "C6,12,abc,420,2,10,17,5,40,20,maybe,no"},
+        {"quotes and backslashes", "\"say \"\"x\"\" \\n\",1,30,420,2,10,17,5,40,20,no,no"},
+        {"control characters", "\"a\tb\x01\x1f\x7f\nc\",1,30,420,2,10,17,5,40,20,no,no"},
+        {"non-ASCII", "St\xC3\xBCtze \xE2\x80\xA8,1,30,420,2,10,17,5,40,20,no,no"},
+        {"every escape in one ID",
+         "\"\x01\x02\x08\x0c\x0b\x1b\t\r\n\\\"\"/\xC3\x97\xF0\x9F\x8F\x97\",1,30,420,2,10,17,5,40,20,no,no"},
+        {"a perimeter of 20 digits", "C7,1,30,420,1e20,10,1e-3,5,1e18,40,no,no"},
+        {"a ratio of 9 digits, an area of 0", "C8,1,30,420,2,10,0.0001,5,0.0001,0.0001,no,no"},
+        {"a rejected row with a quote in its reason", "C9,1,30,420,2,\"1\"\"2\",17,5,40,20,no,no"},
+        {"links on four perimeters", "C10,1,30,420,2,60,17,5,40,20,no,no"},
+        {"links not permitted, none passing", "C11,1,25,420,2,100,30,90,20,20,no,no"},
+        {"fifty perimeters", "C12,1,30,420,0.001,1000,5,5,20,20,no,no"},
+        {"an ID of 70 bytes, links on four perimeters", QByteArray(70, 'C') + ",1,30,420,2,60,17,5,40,20,no,no"},
+        {"an opening", "C13,7,30,420,2,10,17,5,40,20,no,no"},
+        {"Fcu past the strength classes", "C14,1,120,420,2,10,17,5,40,20,no,no"},
+    };
+    QByteArray schedule = Header;
+    for (const auto& [tag, row] : rows) schedule += row + "\n";
+    BatchOptions options;
+    options.code = code;
+    options.passingSizes = design;
+    options.format = OutputFormat::Json;
+    const Run json = RunWith(schedule, options);
+    options.format = OutputFormat::Csv;
+    const Run csv = RunWith(schedule, options);
+
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.out.toUtf8(), &error);
+    QCOMPARE(error.errorString(), QJsonParseError().errorString());
+    const QJsonArray columns = doc["columns"].toArray();
+    QCOMPARE(columns.size(), qsizetype(rows.size()));
+    const QList<QStringList> table = CsvRecords(csv.out);
+    QCOMPARE(table.size(), qsizetype(rows.size()) + 1);
+    const QStringList& head = table[0];
+    int compared = 0;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QJsonObject row = columns[i].toObject();
+        for (qsizetype c = 0; c < head.size(); ++c) {
+            const QJsonValue value = row.value(head[c]);
+            const QString cell = table[i + 1][c];
+            const bool same = value.isDouble()   ? cell.toDouble() == value.toDouble() && !cell.isEmpty()
+                              : value.isString() ? cell == value.toString()
+                              : value.isNull()   ? cell.isEmpty() || cell == "none"
+                                                 : true;  // absent, or an object the CSV spreads over its columns
+            QVERIFY2(same, qPrintable(QString("%1, %2: the JSON's %3 against the CSV's \"%4\"")
+                                          .arg(rows[std::size_t(i)].first, head[c],
+                                               QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)),
+                                               cell)));
+            compared += value.isDouble() || value.isString() || value.isNull();
+        }
     }
+    QVERIFY2(compared >= 5 * columns.size(), qPrintable(QString::number(compared)));
+    COMPARE_APPROVED(QString("batch/odd-rows/%1.txt").arg(QTest::currentDataTag()), Transcript(json));
 }
 
 void BatchRunTest::displayWidthPadding() {

@@ -2,12 +2,18 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "approved_output.h"
 #include "calc/case_table.h"
 #include "std_string_compare.h"
 
@@ -15,37 +21,98 @@ using namespace punchcheck;
 
 namespace {
 
-// Each case's u and Ac at 1.5 d written with d, as the formula texts have
-// them: the rows at x = 1.5 d must give these doubles to the bit.
-struct FormulasWithD {
-    double (*u)(double a, double b, double d);
-    double (*area)(double a, double b, double d);
-};
+// A formula text of the design basis, "(a + 3d)(b + 1.5d) + 2.25d²",
+// evaluated as it is written: products before sums, each from left to
+// right, a number or a letter after another a product, d² as d d. Its steps
+// are kept in the order of evaluation, so that evaluating is quick.
+class FormulaText {
+public:
+    explicit FormulaText(const char* text) : text_(text), at_(text) {
+        Sum();
+        if (*at_ != '\0') Fail();
+    }
+    // Empty when the whole text was read.
+    const QString& Problem() const { return problem_; }
+    double At(double a, double b, double d) const {
+        std::vector<double> stack;
+        for (const Step& step : steps_) {
+            switch (step.kind) {
+            case Step::Number: stack.push_back(step.number); break;
+            case Step::A: stack.push_back(a); break;
+            case Step::B: stack.push_back(b); break;
+            case Step::D: stack.push_back(d); break;
+            case Step::Times:
+            case Step::Plus: {
+                const double right = stack.back();
+                stack.pop_back();
+                stack.back() = step.kind == Step::Times ? stack.back() * right : stack.back() + right;
+                break;
+            }
+            }
+        }
+        return stack.empty() ? std::nan("") : stack.back();
+    }
 
-const std::array<FormulasWithD, CaseCount> WithD = {{
-    {[](double a, double b, double d) { return 2 * a + 2 * b + 12 * d; },
-     [](double a, double b, double d) { return (a + 3 * d) * (b + 3 * d); }},
-    {[](double a, double b, double d) { return a + 2 * b + 6 * d; },
-     [](double a, double b, double d) { return (a + 3 * d) * (b + 1.5 * d); }},
-    {[](double a, double b, double d) { return 2 * a + b + 6 * d; },
-     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 3 * d); }},
-    {[](double a, double b, double d) { return a + b + 3 * d; },
-     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 1.5 * d); }},
-    {[](double a, double b, double d) { return a + 2 * b + 9 * d; },
-     [](double a, double b, double d) { return (a + 3 * d) * (b + 1.5 * d) + 2.25 * d * d; }},
-    {[](double a, double b, double d) { return 2 * a + b + 9 * d; },
-     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 3 * d) + 2.25 * d * d; }},
-    {[](double a, double b, double d) { return 2 * a + 2 * b + 9 * d; },
-     [](double a, double b, double d) { return (a + 1.5 * d) * (b + 3 * d) + 1.5 * d * (b + 1.5 * d); }},
-    {[](double a, double b, double d) { return a + b + 6 * d; },
-     [](double a, double b, double d) { return 1.5 * d * (a + b + 3 * d); }},
-    {[](double a, double b, double d) { return a + b + 6 * d; },
-     [](double a, double b, double d) { return 1.5 * d * (a + b + 3 * d); }},
-    {[](double a, double b, double d) { return a + 2 * b + 6 * d + 80; },
-     [](double a, double b, double d) { return (a + 3 * d) * (b + 1.5 * d + 40); }},
-    {[](double a, double b, double d) { return 2 * a + b + 6 * d + 80; },
-     [](double a, double b, double d) { return (a + 1.5 * d + 40) * (b + 3 * d); }},
-}};
+private:
+    struct Step {
+        enum Kind { Number, A, B, D, Times, Plus } kind;
+        double number = 0;
+    };
+    void Skip() {
+        while (*at_ == ' ') ++at_;
+    }
+    void Sum() {
+        Product();
+        for (Skip(); *at_ == '+'; Skip()) {
+            ++at_;
+            Product();
+            steps_.push_back({Step::Plus});
+        }
+    }
+    void Product() {
+        if (!Factor()) return Fail();
+        while (Factor()) steps_.push_back({Step::Times});
+    }
+    // One number, letter (d² as d d) or bracket; false when none stands here.
+    bool Factor() {
+        static constexpr std::string_view squared = "\u00B2";
+        Skip();
+        if (std::isdigit(static_cast<unsigned char>(*at_))) {
+            char* end = nullptr;
+            steps_.push_back({Step::Number, std::strtod(at_, &end)});
+            at_ = end;
+        } else if (*at_ == 'a' || *at_ == 'b' || *at_ == 'd') {
+            const Step letter{*at_ == 'a' ? Step::A : *at_ == 'b' ? Step::B : Step::D};
+            steps_.push_back(letter);
+            ++at_;
+            if (std::string_view(at_).starts_with(squared)) {
+                steps_.insert(steps_.end(), {letter, {Step::Times}});
+                at_ += squared.size();
+            }
+        } else if (*at_ == '(') {
+            ++at_;
+            Sum();
+            Skip();
+            if (*at_ != ')') {
+                Fail();
+                return false;
+            }
+            ++at_;
+        } else {
+            return false;
+        }
+        return true;
+    }
+    void Fail() {
+        if (!problem_.isEmpty()) return;
+        problem_ = QString("\"%1\" cannot be read at \"%2\"").arg(QString::fromUtf8(text_), QString::fromUtf8(at_));
+    }
+
+    const char* text_;
+    const char* at_;
+    std::vector<Step> steps_;
+    QString problem_;
+};
 
 // Floats at the edges of what a float holds (signed zeros, the smallest
 // subnormal, the largest, infinities, a NaN, the last whole numbers a
@@ -95,8 +162,9 @@ class CaseTableTest : public QObject {
 private slots:
     void rowsWithStartValues_data();
     void rowsWithStartValues();
-    void criticalPerimeterAsWrittenWithD_data();
-    void criticalPerimeterAsWrittenWithD();
+    void criticalPerimeterIsItsFormulaText_data();
+    void criticalPerimeterIsItsFormulaText();
+    void rowsAsApproved();
     void loadedFaces_data();
     void loadedFaces();
     void caseElevenIsCaseTenTurned_data();
@@ -153,28 +221,73 @@ void CaseTableTest::rowsWithStartValues() {
     QCOMPARE(double(PerimeterOf(data)), double(static_cast<float>(10 * u)));
 }
 
-void CaseTableTest::criticalPerimeterAsWrittenWithD_data() {
+void CaseTableTest::criticalPerimeterIsItsFormulaText_data() {
     QTest::addColumn<int>("caseIdx");
     for (int i = 0; i < CaseCount; ++i) QTest::newRow(qPrintable(QString("case %1").arg(i + 1))) << i;
 }
 
-// For every float a, b and d tried, the row at x = 1.5 d gives the very
-// double the formula with d gives, so that no result of the check moves.
-void CaseTableTest::criticalPerimeterAsWrittenWithD() {
+// For every float a, b and d tried, u and Ac at 1.5 d are to the bit what
+// the formula texts of the design basis give, written with d, so that the
+// basis says how every number is made and no result of the check moves.
+void CaseTableTest::criticalPerimeterIsItsFormulaText() {
     QFETCH(int, caseIdx);
     const CaseRow& row = CaseTable[caseIdx];
-    const FormulasWithD& withD = WithD[caseIdx];
+    const FormulaText perimeter(row.PerimeterFormula), area(row.AreaFormula);
+    QCOMPARE(perimeter.Problem(), QString());
+    QCOMPARE(area.Problem(), QString());
     static const std::vector<std::array<float, 3>> edges = EdgeTriples(), randoms = RandomTriples();
     for (const auto* triples : {&edges, &randoms}) {
         for (const auto& [a, b, d] : *triples) {
-            const double u = row.Perimeter(a, b, d), area = row.Area(a, b, d);
-            if (SameDouble(u, withD.u(a, b, d)) && SameDouble(area, withD.area(a, b, d))) continue;
-            QFAIL(qPrintable(QString("a = %1, b = %2, d = %3: u %4 against %5, Ac %6 against %7")
+            const double u = row.Perimeter(a, b, d), ac = row.Area(a, b, d);
+            const double uText = perimeter.At(a, b, d), acText = area.At(a, b, d);
+            if (SameDouble(u, uText) && SameDouble(ac, acText)) continue;
+            QFAIL(qPrintable(QString("a = %1, b = %2, d = %3: u %4 against %5 of \"%6\", Ac %7 against %8 of \"%9\"")
                                  .arg(a, 0, 'g', 9).arg(b, 0, 'g', 9).arg(d, 0, 'g', 9)
-                                 .arg(u, 0, 'g', 17).arg(withD.u(a, b, d), 0, 'g', 17)
-                                 .arg(area, 0, 'g', 17).arg(withD.area(a, b, d), 0, 'g', 17)));
+                                 .arg(u, 0, 'g', 17).arg(uText, 0, 'g', 17).arg(QString::fromUtf8(row.PerimeterFormula))
+                                 .arg(ac, 0, 'g', 17).arg(acText, 0, 'g', 17).arg(QString::fromUtf8(row.AreaFormula))));
         }
     }
+}
+
+// What the table gives, approved: u and Ac of each case at several
+// distances x from the faces for a few columns (the start values', turned,
+// square, wall-like, odd sizes), with the case's own values. Every number
+// is written in the fewest digits that read back as the same double.
+void CaseTableTest::rowsAsApproved() {
+    const auto number = [](double value) {
+        std::array<char, 32> text{};
+        const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+        return QString::fromLatin1(text.data(), end - text.data());
+    };
+    const std::vector<std::pair<double, double>> columns = {{40, 20}, {20, 40}, {30, 30}, {150, 30}, {17.25, 33.3}};
+    // At the faces, 10 cm off, 1.5 d for d = 17 (the start values) and for a
+    // float d = 17.46, and farther out.
+    const std::vector<double> distances = {0, 10, CriticalDistance(17), CriticalDistance(17.46f), 40, 102.5};
+    QString table = "u (cm) and Ac (cm2) of each case's perimeter at x (cm) from the column faces, a and b in cm;\n"
+                    "u0 (cm) is the length of the loaded faces.\n";
+    for (int caseIdx = 0; caseIdx < CaseCount; ++caseIdx) {
+        const CaseRow& row = CaseTable[caseIdx];
+        const LoadedFaces& faces = row.Loaded;
+        QStringList loaded;
+        for (const auto& [face, name] : {std::pair{faces.Left, "left"}, {faces.Top, "top"}, {faces.Right, "right"},
+                                         {faces.Bottom, "bottom"}}) {
+            if (face) loaded << name;
+        }
+        table += QString("\n%1: %2\n  K %3; loaded faces: %4; clear of its edge: %5\n  u = %6; Ac = %7\n")
+                     .arg(Text(CaseCaption(caseIdx)), QString::fromUtf8(row.Position), number(row.Factor),
+                          loaded.join(", "), row.ClearOfEdge ? "yes" : "no", QString::fromUtf8(row.PerimeterFormula),
+                          QString::fromUtf8(row.AreaFormula));
+        table += QString("%1%2%3%4%5%6\n").arg("a", 8).arg("b", 8).arg("u0", 8).arg("x", 20).arg("u", 20).arg("Ac", 22);
+        for (const auto& [a, b] : columns) {
+            for (const double x : distances) {
+                table += QString("%1%2%3%4%5%6\n")
+                             .arg(number(a), 8).arg(number(b), 8).arg(number(row.LoadedFaceLength(a, b)), 8)
+                             .arg(number(x), 20).arg(number(row.PerimeterAt(a, b, x)), 20)
+                             .arg(number(row.AreaAt(a, b, x)), 22);
+            }
+        }
+    }
+    COMPARE_APPROVED("calc/case_table.txt", table.toUtf8());
 }
 
 // The faces that carry load, as L T R B, and whether the column stands

@@ -1,6 +1,7 @@
-// What a check repaints: the boxes and lines whose text it changed and the
-// verdict, each once, and never the frames or the window under them. Paint
-// events are counted as they reach the widgets; no time is measured.
+// What a check repaints: the boxes and lines whose text it changed, each
+// showing its new text and nothing on the way to it, and never the frames
+// or the window under them; the panel of further checks does not move.
+// Paint events are watched as they reach the widgets; no time is measured.
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +19,7 @@ using namespace punchcheck;
 
 namespace {
 
-// The name a paint is counted under: the widget's own, else its class
+// The name a paint is kept under: the widget's own, else its class
 // under its parent's name (the table's viewports have no names of their own).
 QString NameOf(const QObject* widget) {
     if (!widget->objectName().isEmpty() && widget->objectName() != "qt_scrollarea_viewport") return widget->objectName();
@@ -28,14 +29,6 @@ QString NameOf(const QObject* widget) {
     }
     return NameOf(widget->parent()) + "/" + kind;
 }
-
-struct PaintCounts : QObject {
-    QHash<QString, int> byWidget;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++byWidget[NameOf(watched)];
-        return false;
-    }
-};
 
 // What each text-bearing widget of the window shows.
 QHash<QString, QString> Texts(const QWidget& window) {
@@ -53,6 +46,33 @@ QStringList Cells(const QTableWidget& table) {
         }
     }
     return cells;
+}
+
+// What each widget showed at each of its paints, by the name above: a box's
+// or a line's text, the table's cells, and nothing for any other widget.
+struct PaintsSeen : QObject {
+    QHash<QString, QStringList> byWidget;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        QString shown;
+        if (const auto* box = qobject_cast<const QLineEdit*>(watched)) shown = box->text();
+        if (const auto* label = qobject_cast<const QLabel*>(watched)) shown = label->text();
+        if (const auto* table = qobject_cast<const QTableWidget*>(watched->parent());
+            table && watched == table->viewport()) {
+            shown = Cells(*table).join('|');
+        }
+        byWidget[NameOf(watched)] << shown;
+        return false;
+    }
+};
+
+// Where every widget of the panel of further checks stands in the window.
+QList<QRect> PanelPlaces(const QWidget& panel) {
+    QList<QRect> places{QRect(panel.mapTo(panel.window(), QPoint()), panel.size())};
+    for (const auto* widget : panel.findChildren<QWidget*>()) {
+        places << QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+    }
+    return places;
 }
 
 // The window shown and settled: its first paints are over.
@@ -74,16 +94,17 @@ private slots:
 };
 
 void RepaintsTest::checkRepaintsOnlyWhatItChanged_data() {
-    QTest::addColumn<Action>("before");  // on screen before the action, not counted
+    QTest::addColumn<Action>("before");  // on screen before the action, not watched
     QTest::addColumn<Action>("action");
     QTest::addColumn<QStringList>("mayRepaint");  // the action's own control, which shows it was used
     const Action nothing = [](Window&) {};
     const Action calc = [](Window& w) { w.box<QPushButton>("CalcBt")->click(); };
+    const Action newLoad = [](Window& w) { w.type("UnBox", "60.5"); };
     QTest::newRow("\"&Calc\" on unchanged boxes") << nothing << calc << QStringList{};
-    QTest::newRow("\"&Calc\" after a new column load") << Action([](Window& w) { w.type("UnBox", "60.5"); }) << calc
-                                                         << QStringList{};
+    QTest::newRow("\"&Calc\" after a new column load") << newLoad << calc << QStringList{};
     QTest::newRow("\"&Calc\" after a new depth")
         << Action([](Window& w) { w.type("dBox", "25"); }) << calc << QStringList{};
+    QTest::newRow("a new column load typed") << nothing << newLoad << QStringList{"UnBox"};
     QTest::newRow("a case step") << nothing
                                  << Action([](Window& w) {
                                         w.box<QScrollBar>("IncDec")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -99,46 +120,63 @@ void RepaintsTest::checkRepaintsOnlyWhatItChanged() {
     QFETCH(QStringList, mayRepaint);
     Window w;
     auto* table = w.box<QTableWidget>("PerimeterTable");
+    const auto* panel = w.box<QWidget>("FurtherChecks");
     const int rowsAtStart = table->rowCount();
+    const QList<QRect> placesAtStart = PanelPlaces(*panel);
     before(w);
     QTest::qWait(50);
     const QHash<QString, QString> was = Texts(*w.main);
     const QStringList cellsWere = Cells(*table);
+    const QList<QRect> placesBefore = PanelPlaces(*panel);
 
-    PaintCounts counts;
-    qApp->installEventFilter(&counts);
+    PaintsSeen paints;
+    qApp->installEventFilter(&paints);
     action(w);
     // Long enough for anything a widget puts off to a timer.
     QTest::qWait(100);
-    qApp->removeEventFilter(&counts);
+    qApp->removeEventFilter(&paints);
 
     const QHash<QString, QString> now = Texts(*w.main);
     QStringList changed;
     for (auto it = was.begin(); it != was.end(); ++it) {
         if (now.value(it.key()) != it.value()) changed << it.key();
     }
-    // Nothing is painted twice, and the window, its frames and the panel's
-    // frame are never painted for what changed inside them.
-    for (auto it = counts.byWidget.begin(); it != counts.byWidget.end(); ++it) {
-        QVERIFY2(it.value() == 1, qPrintable(it.key() + " was painted " + QString::number(it.value()) + " times"));
+    // Every paint of a box, a line or the table shows what it holds once
+    // the action is over: nothing is drawn emptied, or with an old value, on
+    // its way to the new one.
+    for (auto it = paints.byWidget.begin(); it != paints.byWidget.end(); ++it) {
+        if (mayRepaint.contains(it.key())) continue;
+        const QString final = it.key() == "PerimeterTable/QWidget" ? Cells(*table).join('|') : now.value(it.key());
+        for (const QString& shown : it.value()) {
+            QVERIFY2(shown == final, qPrintable(it.key() + " was painted showing \"" + shown + "\" on its way to \"" +
+                                                final + "\""));
+        }
     }
+    // The window, its frames and the panel's frame are never painted for
+    // what changed inside them.
     for (const char* under : {"MainWindow", "CentralArea", "Form1", "Frame1", "Frame2", "Frame3"}) {
-        QVERIFY2(!counts.byWidget.contains(under), qPrintable(QString(under) + " was repainted"));
+        QVERIFY2(!paints.byWidget.contains(under), qPrintable(QString(under) + " was repainted"));
     }
-    // A box or line is painted exactly when its text changed.
+    // A box or line is painted exactly when its text changed: what is on
+    // screen is what it holds, and what stayed does not flicker.
     for (auto it = was.begin(); it != was.end(); ++it) {
-        if (it.key().isEmpty()) continue;
-        QCOMPARE(counts.byWidget.contains(it.key()), changed.contains(it.key()));
+        if (it.key().isEmpty() || mayRepaint.contains(it.key())) continue;
+        const bool painted = paints.byWidget.contains(it.key());
+        QVERIFY2(painted == changed.contains(it.key()),
+                 qPrintable(it.key() + (painted ? " was painted, its text unchanged" : " was not painted for its new text")));
     }
-    // The table repaints its rows when a cell changed, not otherwise; the
-    // panel around it only when rows came or went and moved its lines. An
-    // edit before the action empties the panel in place: when the check
-    // lists as many perimeters as at start, nothing in the panel moved.
-    const bool cellsChanged = Cells(*table) != cellsWere;
-    QCOMPARE(counts.byWidget.contains("PerimeterTable/QWidget"), cellsChanged);
-    if (table->rowCount() == rowsAtStart) QVERIFY(!counts.byWidget.contains("FurtherChecks"));
+    // The table repaints its rows when a cell changed, not otherwise. An
+    // edit empties the panel in place and a check that lists as many
+    // perimeters as at start fills it in place: nothing in it moves, and
+    // the panel around the table is not repainted.
+    QCOMPARE(paints.byWidget.contains("PerimeterTable/QWidget"), Cells(*table) != cellsWere);
+    if (table->rowCount() == rowsAtStart) {
+        QCOMPARE(placesBefore, placesAtStart);
+        QCOMPARE(PanelPlaces(*panel), placesAtStart);
+        QVERIFY(!paints.byWidget.contains("FurtherChecks"));
+    }
     // Nothing else: no button, tick or caption that did not change.
-    for (auto it = counts.byWidget.begin(); it != counts.byWidget.end(); ++it) {
+    for (auto it = paints.byWidget.begin(); it != paints.byWidget.end(); ++it) {
         const QString& name = it.key();
         const bool accounted = changed.contains(name) || mayRepaint.contains(name) ||
                                name.startsWith("PerimeterTable") || name == "FurtherChecks";
