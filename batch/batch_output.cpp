@@ -282,11 +282,11 @@ void WriteFace(Out& out, const CheckLine& face) {
     out.Text("{\"status\":\"");
     out.Text(Verdict(face.passes).batch);
     out.Text("\",\"u0\":");
-    out.Number(face.length, FieldFormat::WholeNumber);
+    out.Number(face.length, NumberFormat::WholeNumber);
     out.Text(",\"v0\":");
-    out.Number(face.stress, FieldFormat::TwoDecimals);
+    out.Number(face.stress, NumberFormat::TwoDecimals);
     out.Text(",\"vmax\":");
-    out.Number(face.limit, FieldFormat::TwoDecimals);
+    out.Number(face.limit, NumberFormat::TwoDecimals);
     out.Text("}");
 }
 
@@ -317,18 +317,14 @@ void WriteTable(Out& out, const ResultTable& table, const std::vector<TableKey>&
 // The units of the face's keys, as "units" names them.
 constexpr const char* FaceUnits = R"({"u0":"mm","v0":"N/mm2","vmax":"N/mm2"})";
 
-char* WriteNumberText(char* out, double value, FieldFormat format) {
-    return format == FieldFormat::WholeNumber ? WritePerimeter(out, value) : WriteValue(out, value);
-}
-
 // WriteFace's and WritePerimeters' text appended to a string.
 class StringOut {
 public:
     explicit StringOut(std::string& s) : s_(s) {}
     void Text(std::string_view text) { s_ += text; }
-    void Number(double value, FieldFormat format) {
+    void Number(double value, NumberFormat format) {
         std::array<char, MaxValueTextSize> text{};
-        const char* end = WriteNumberText(text.data(), value, format);
+        const char* end = WriteNumber(text.data(), value, format);
         AppendPlainOrJsonNumber(s_, {text.data(), static_cast<std::size_t>(end - text.data())});
     }
     // A number as its column's text shows it.
@@ -356,9 +352,9 @@ public:
         return text.size() > ShortText ? std::string_view::npos : PlainJsonNumberLength(text);
     }
     // Each number is written where it stands, and what QJsonDocument keeps of it stays.
-    void Number(double value, FieldFormat format) {
+    void Number(double value, NumberFormat format) {
         if (!Room()) return;
-        Keep(Kept({at_, static_cast<std::size_t>(WriteNumberText(at_, value, format) - at_)}));
+        Keep(Kept({at_, static_cast<std::size_t>(WriteNumber(at_, value, format) - at_)}));
     }
     // A number as its column's text shows it, moved in a fixed copy of its room.
     void NumberText(const ResultText& text) {
@@ -388,7 +384,7 @@ private:
 // Whether the column holds a word, which the JSON gives as a string: the
 // code's key, or a field of the code that is no number (the strength class).
 bool IsWord(const ResultColumn& column) {
-    return column.value == ColumnValue::CodeKey || (column.field && column.field->format == FieldFormat::Word);
+    return column.value == ColumnValue::CodeKey || (column.field && column.field->format == NumberFormat::Word);
 }
 
 // One document streamed a row at a time, written as QJsonDocument writes
@@ -473,7 +469,7 @@ public:
                 if (tableUnits.size() > 1) tableUnits += ',';
                 AppendJsonString(tableUnits, name);
                 tableUnits += ':';
-                AppendJsonString(tableUnits, tableColumns[column].unit);
+                AppendJsonString(tableUnits, UnitText(tableColumns[column].unit));
             }
             units.emplace_back("perimeters", tableUnits + "}");
         } else {
@@ -695,7 +691,7 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     const auto fieldsOf = [&](ResultCheck check, JsonPlace json) {
         for (const ResultField& field : code.Fields()) {
             if (field.check != check || !field.listed) continue;
-            columns.push_back({field.key, field.unit, field.columnWidth, ColumnValue::Field, &field, json});
+            columns.push_back({field.key, UnitText(field.unit), field.columnWidth, ColumnValue::Field, &field, json});
         }
     };
     if (layout.namesCode) columns.push_back({"code", "", 11, ColumnValue::CodeKey});

@@ -235,17 +235,17 @@ constexpr std::size_t UsualPerimeters = 8;
 // one blank where the others have two.
 enum FieldIndex : std::size_t { FieldP, FieldA, FieldK, FieldQnet, FieldV, FieldVc, FieldV0, FieldVmax, FieldAsv };
 constexpr ResultField Bs8110Fields[] = {
-    {"P", "P =  ", "mm", "Punch perimeter", FieldFormat::WholeNumber, 9, Quantity::Length, true},
-    {"A", "A =  ", "m2", "Punch area", FieldFormat::TwoDecimals, 9, Quantity::Area},
-    {"K", "K =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6, Quantity::Plain},
-    {"Qnet", "Qnet =  ", "tons", "Net load on punching perimeter", FieldFormat::TwoDecimals, 10, Quantity::Force},
-    {"V", "V = ", "N/mm2", "Punching stress", FieldFormat::TwoDecimals, 7, Quantity::Stress},
-    {"Vc", "Vc =  ", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals, 7, Quantity::Stress},
-    {"v0", "v0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7, Quantity::Stress,
-     false, ResultCheck::Face},
-    {"vmax", "vmax =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals, 7,
-     Quantity::Stress, false, ResultCheck::Face},
-    {"Asv", "Asv =  ", "cm2", "Area of links round the first perimeter", FieldFormat::TwoDecimals, 15, Quantity::Area,
+    {"P", "P =  ", UnitRole::Perimeter, "Punch perimeter", NumberFormat::WholeNumber, 9, true},
+    {"A", "A =  ", UnitRole::PlanArea, "Punch area", NumberFormat::TwoDecimals, 9},
+    {"K", "K =  ", PlainNumber, "Column case factor", NumberFormat::TwoDecimals, 6},
+    {"Qnet", "Qnet =  ", UnitRole::Load, "Net load on punching perimeter", NumberFormat::TwoDecimals, 10},
+    {"V", "V = ", UnitRole::Stress, "Punching stress", NumberFormat::TwoDecimals, 7},
+    {"Vc", "Vc =  ", UnitRole::Stress, "Critical punching stress", NumberFormat::TwoDecimals, 7},
+    {"v0", "v0 =  ", UnitRole::Stress, "Shear stress at the column face", NumberFormat::TwoDecimals, 7, false,
+     ResultCheck::Face},
+    {"vmax", "vmax =  ", UnitRole::Stress, "Greatest shear stress allowed at the column face",
+     NumberFormat::TwoDecimals, 7, false, ResultCheck::Face},
+    {"Asv", "Asv =  ", UnitRole::LinkArea, "Area of links round the first perimeter", NumberFormat::TwoDecimals, 15,
      false, ResultCheck::Links, NotPermittedText},
 };
 
@@ -254,13 +254,13 @@ constexpr ResultField Bs8110Fields[] = {
 // The last, 1 where the perimeter all round governs, is the code's own note.
 enum ColumnIndex : std::size_t { ColumnX, ColumnP, ColumnA, ColumnQnet, ColumnV, ColumnAsv, ColumnAllRound };
 constexpr TableColumn PerimeterColumns[] = {
-    {"x", "x", "cm", FieldFormat::TwoDecimals, Quantity::Length},
-    {"P", "P", "mm", FieldFormat::WholeNumber, Quantity::Length},
-    {"A", "A", "m2", FieldFormat::TwoDecimals, Quantity::Area, "", false},
-    {"Qnet", "Qnet", "tons", FieldFormat::TwoDecimals, Quantity::Force},
-    {"V", "V", "N/mm2", FieldFormat::TwoDecimals, Quantity::Stress},
-    {"Asv", "\u03a3 Asv", "cm2", FieldFormat::TwoDecimals, Quantity::Area, NotPermittedText},
-    {"allRound", "", PlainNumber, FieldFormat::WholeNumber, Quantity::Plain, "", false, false},
+    {"x", "x", UnitRole::Size, NumberFormat::TwoDecimals},
+    {"P", "P", UnitRole::Perimeter, NumberFormat::WholeNumber},
+    {"A", "A", UnitRole::PlanArea, NumberFormat::TwoDecimals, "", false},
+    {"Qnet", "Qnet", UnitRole::Load, NumberFormat::TwoDecimals},
+    {"V", "V", UnitRole::Stress, NumberFormat::TwoDecimals},
+    {"Asv", "\u03a3 Asv", UnitRole::LinkArea, NumberFormat::TwoDecimals, NotPermittedText},
+    {"allRound", "", PlainNumber, NumberFormat::WholeNumber, "", false, false},
 };
 
 constexpr CheckWords FaceWords = {"Face", "v0", "vmax", "N/mm2", " <= ", "at the column face"};

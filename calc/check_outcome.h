@@ -136,7 +136,7 @@ struct CheckResults {
     // Each field of the code's Fields(), in their order.
     std::array<double, MaxResultFields> values{};
     std::bitset<MaxResultFields> absent;  // the field's value is lacking: its absent text stands
-    // The text of each field that is a word (FieldFormat::Word): "C32/40".
+    // The text of each field that is a word (NumberFormat::Word): "C32/40".
     std::array<std::string_view, MaxResultFields> words{};
     CheckLine face;       // the stress at the column face
     CheckLine perimeter;  // the first, critical, perimeter

@@ -163,37 +163,35 @@ enum FieldIndex : std::size_t {
 };
 std::span<const ResultField> En1992Fields() {
     static const std::string rhoDescription = "Steel ratio, counted up to " + ConstantText(PerCent * MaxSteelRatio) + " %";
-    static const std::string kDescription = "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " +
-                                            ConstantText(MaxSizeFactor);
-    using enum Quantity;
+    static const std::string kDescription =
+        "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " + ConstantText(MaxSizeFactor);
     static const ResultField fields[] = {
-        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", FieldFormat::Word, 8,
-         Plain},
-        {"fck", "fck =  ", "N/mm2", "Cylinder strength of the strength class", FieldFormat::TwoDecimals, 7, Stress},
-        {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6, Plain},
-        {"u1", "u1 =  ", "mm", "Control perimeter at 2d", FieldFormat::WholeNumber, 9, Length, true},
-        {"vEd", "vEd =  ", "N/mm2", "Punching shear stress at u1", FieldFormat::TwoDecimals, 7, Stress},
-        {"vRdc", "vRd,c =  ", "N/mm2", "Punching resistance without links", FieldFormat::TwoDecimals, 7, Stress},
-        {"k", "k =  ", PlainNumber, kDescription.c_str(), FieldFormat::TwoDecimals, 6, Plain},
-        {"rho", "\u03c1l =  ", "%", rhoDescription.c_str(), FieldFormat::TwoDecimals, 6, Plain},
-        {"u0", "u0 =  ", "mm", "Length of the column's loaded faces", FieldFormat::WholeNumber, 7, Length, false,
+        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", NumberFormat::Word, 8},
+        {"fck", "fck =  ", UnitRole::Stress, "Cylinder strength of the strength class", NumberFormat::TwoDecimals, 7},
+        {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", NumberFormat::TwoDecimals, 6},
+        {"u1", "u1 =  ", UnitRole::Perimeter, "Control perimeter at 2d", NumberFormat::WholeNumber, 9, true},
+        {"vEd", "vEd =  ", UnitRole::Stress, "Punching shear stress at u1", NumberFormat::TwoDecimals, 7},
+        {"vRdc", "vRd,c =  ", UnitRole::Stress, "Punching resistance without links", NumberFormat::TwoDecimals, 7},
+        {"k", "k =  ", PlainNumber, kDescription.c_str(), NumberFormat::TwoDecimals, 6},
+        {"rho", "\u03c1l =  ", "%", rhoDescription.c_str(), NumberFormat::TwoDecimals, 6},
+        {"u0", "u0 =  ", UnitRole::Perimeter, "Length of the column's loaded faces", NumberFormat::WholeNumber, 7,
+         false, ResultCheck::Face},
+        {"v0", "vEd,0 =  ", UnitRole::Stress, "Shear stress at the column face", NumberFormat::TwoDecimals, 7, false,
          ResultCheck::Face},
-        {"v0", "vEd,0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7, Stress, false,
-         ResultCheck::Face},
-        {"vmax", "vRd,max =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals,
-         8, Stress, false, ResultCheck::Face},
-        {"Asw", "Asw =  ", "cm2", "Area of links on each link perimeter", FieldFormat::TwoDecimals, 8, Area, false,
+        {"vmax", "vRd,max =  ", UnitRole::Stress, "Greatest shear stress allowed at the column face",
+         NumberFormat::TwoDecimals, 8, false, ResultCheck::Face},
+        {"Asw", "Asw =  ", UnitRole::LinkArea, "Area of links on each link perimeter", NumberFormat::TwoDecimals, 8,
+         false, ResultCheck::Links},
+        {"uout", "uout =  ", UnitRole::Perimeter, "Perimeter at which no links are needed", NumberFormat::WholeNumber,
+         8, false, ResultCheck::Links},
+        {"r_out", "r_out =  ", UnitRole::Size, "Distance of uout from the faces", NumberFormat::TwoDecimals, 8, false,
          ResultCheck::Links},
-        {"uout", "uout =  ", "mm", "Perimeter at which no links are needed", FieldFormat::WholeNumber, 8, Length, false,
-         ResultCheck::Links},
-        {"r_out", "r_out =  ", "cm", "Distance of uout from the faces", FieldFormat::TwoDecimals, 8, Length, false,
-         ResultCheck::Links},
-        {"x_last", "x_last =  ", "cm", "Distance from the faces within which the outermost links stand",
-         FieldFormat::TwoDecimals, 8, Length, false, ResultCheck::Links},
-        {"Asw_min_leg", "Asw,min =  ", "cm2", "Least area of one leg", FieldFormat::TwoDecimals, 12, Area, false,
-         ResultCheck::Links},
-        {"betaVEd", "\u03b2VEd =  ", "tons", "Punching load: no slab load is taken off", FieldFormat::TwoDecimals, 10,
-         Force, false, ResultCheck::Perimeter, "", false},
+        {"x_last", "x_last =  ", UnitRole::Size, "Distance from the faces within which the outermost links stand",
+         NumberFormat::TwoDecimals, 8, false, ResultCheck::Links},
+        {"Asw_min_leg", "Asw,min =  ", UnitRole::LinkArea, "Least area of one leg", NumberFormat::TwoDecimals, 12,
+         false, ResultCheck::Links},
+        {"betaVEd", "\u03b2VEd =  ", UnitRole::Load, "Punching load: no slab load is taken off",
+         NumberFormat::TwoDecimals, 10, false, ResultCheck::Perimeter, "", false},
     };
     static_assert(std::size(fields) == FieldCount);
     return fields;

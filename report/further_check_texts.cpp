@@ -12,9 +12,7 @@ std::string ValueOrNone(std::optional<float> value, const char* unit) {
     return value ? FormatValue(*value) + " " + unit : std::string("none");
 }
 
-std::string ValueText(double value, FieldFormat format) {
-    return format == FieldFormat::WholeNumber ? FormatPerimeter(value) : FormatValue(value);
-}
+std::string ValueText(double value, NumberFormat format) { return FormatNumber(value, format); }
 
 }  // namespace
 

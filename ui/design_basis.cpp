@@ -45,7 +45,7 @@ QString ResultsTable(const DesignCode& code) {
     for (const ResultField& field : code.Fields()) {
         if (!field.listed) continue;
         rows += QString("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
-                    .arg(QString(field.key).toHtmlEscaped(), QString(field.unit).toHtmlEscaped(),
+                    .arg(QString(field.key).toHtmlEscaped(), QString(UnitText(field.unit)).toHtmlEscaped(),
                          QString(field.description).toHtmlEscaped());
     }
     return QString("<h3>Results</h3>\n"
