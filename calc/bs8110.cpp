@@ -85,7 +85,7 @@ double Hundredths(float x) {
 // critical perimeter, mm. Every input enters this code's check.
 std::optional<StopCause> InputStop(const DesignData& data, float P) {
     if (std::optional<StopCause> stop = StopOfInputs(data, InputSet::All())) return stop;
-    return FirstBeyondRange({{"P", "mm", P}});
+    return FirstBeyondRange({{"P", UnitRole::Perimeter, P}});
 }
 
 float CaseFactor(const CaseRow& row, const DesignData& data) {
@@ -263,8 +263,8 @@ constexpr TableColumn PerimeterColumns[] = {
     {"allRound", "", PlainNumber, NumberFormat::WholeNumber, "", false, false},
 };
 
-constexpr CheckWords FaceWords = {"Face", "v0", "vmax", "N/mm2", " <= ", "at the column face"};
-constexpr CheckWords PerimeterWords = {"Perimeter", "V", "Vc", "N/mm2", "   <   ", "at the first perimeter"};
+constexpr CheckWords FaceWords = {"Face", "v0", "vmax", UnitRole::Stress, " <= ", "at the column face"};
+constexpr CheckWords PerimeterWords = {"Perimeter", "V", "Vc", UnitRole::Stress, "   <   ", "at the first perimeter"};
 
 // The outcome's results of the check's first perimeter, face and list.
 CheckResults ResultsOf(const DesignCode& code, bool factorApplied, float K, float Vc, const FaceCheck& face,
@@ -318,10 +318,13 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
     const float Vc = CriticalStress(data);
     const FaceCheck face = FaceOf(row, data, K);
 
-    if (const std::optional<StopCause> beyond =
-            FirstBeyondRange({{"A", "m2", first.A}, {"Qnet", "tons", first.Qnet}, {"V", "N/mm2", first.V},
-                              {"Vc", "N/mm2", Vc}, {"u0", "mm", face.P0}, {"v0", "N/mm2", face.v0},
-                              {"vmax", "N/mm2", face.vmax}})) {
+    if (const std::optional<StopCause> beyond = FirstBeyondRange({{"A", UnitRole::PlanArea, first.A},
+                                                                  {"Qnet", UnitRole::Load, first.Qnet},
+                                                                  {"V", UnitRole::Stress, first.V},
+                                                                  {"Vc", UnitRole::Stress, Vc},
+                                                                  {"u0", UnitRole::Perimeter, face.P0},
+                                                                  {"v0", UnitRole::Stress, face.v0},
+                                                                  {"vmax", UnitRole::Stress, face.vmax}})) {
         return {first.P, *beyond};
     }
 
@@ -336,8 +339,12 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
     }
     for (const PerimeterCheck& p : list) {
         if (const std::optional<StopCause> beyond =
-                FirstBeyondRange({{"x", "cm", p.x}, {"P", "mm", p.P}, {"A", "m2", p.A}, {"Qnet", "tons", p.Qnet},
-                                  {"V", "N/mm2", p.V}, {"Asv", "cm2", p.Asv.value_or(0)}})) {
+                FirstBeyondRange({{"x", UnitRole::Size, p.x},
+                                  {"P", UnitRole::Perimeter, p.P},
+                                  {"A", UnitRole::PlanArea, p.A},
+                                  {"Qnet", UnitRole::Load, p.Qnet},
+                                  {"V", UnitRole::Stress, p.V},
+                                  {"Asv", UnitRole::LinkArea, p.Asv.value_or(0)}})) {
             return {first.P, *beyond};
         }
     }
@@ -412,27 +419,28 @@ PageRow ResultRow(std::size_t field, const CheckOutcome& outcome) {
 std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome) {
     const CheckResults& r = outcome.Results();
     const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
+    const std::string size = PageUnitText(UnitRole::Size);
     std::vector<PageRow> rows;
     // Only the size row can grow so wide, its sides being typed numbers.
     if (!d.Circular) {
-        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimentions",
+        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimentions",
                         RowFit::PushesDescription});
     } else {
-        rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter", RowFit::PushesDescription});
+        rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter", RowFit::PushesDescription});
     }
-    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Caracteristic concret streingth"});
-    rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
-    rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Active depth of slab"});
+    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Caracteristic concret streingth"});
+    rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
+    rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Active depth of slab"});
     rows.push_back(ResultRow(FieldP, outcome));
     rows.push_back(ResultRow(FieldA, outcome));
     if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome));
-    rows.push_back({"W =  " + FormatValue(d.W) + "  ton/m2", "Uniform ultimate load on slab"});
-    rows.push_back({"Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on Column"});
+    rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad), "Uniform ultimate load on slab"});
+    rows.push_back({"Q =  " + FormatValue(d.Q) + "  " + UnitText(UnitRole::Load), "Ultimate load on Column"});
     rows.push_back({"Qnet = " + (r.factorApplied ? value(FieldK) + "X" : std::string()) + FormatValue(d.Q) + " - " +
                         value(FieldA) + "X" + FormatValue(d.W),
                     ""});
     rows.push_back(ResultRow(FieldQnet, outcome));
-    rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
+    rows.push_back({"As =  " + FormatValue(d.As) + "  " + PageUnitText(UnitRole::SteelArea), "Steel area"});
     rows.push_back({"V = " + value(FieldQnet) + "/(" + NumText(*outcome.P) + "X" + FormatValue(d.d) + ")", ""});
     rows.push_back(ResultRow(FieldV, outcome));
     rows.push_back(ResultRow(FieldVc, outcome));
@@ -473,6 +481,8 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     const ResultTable& list = r.table;
     const std::size_t rows = list.Rows();
     if (rows == 0) return {};
+    // The distances from the faces, as the inputs are given.
+    const std::string centimetres = UnitText(UnitRole::Size);
     std::vector<std::string> lines;
     if (std::string allRound = AllRoundLine(list); !allRound.empty()) lines.push_back(std::move(allRound));
     switch (r.links) {
@@ -480,8 +490,8 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     case LinkNeed::NotPermitted: {
         std::size_t first = 0;
         while (first + 1 < rows && !list.At(first, ColumnAsv).absent) ++first;
-        lines.push_back("Links not permitted at x = " + FormatValue(list.At(first, ColumnX).value) +
-                        " cm (thicken the slab or enlarge the column).");
+        lines.push_back("Links not permitted at x = " + FormatValue(list.At(first, ColumnX).value) + " " + centimetres +
+                        " (thicken the slab or enlarge the column).");
         return lines;
     }
     case LinkNeed::Needed: break;
@@ -491,13 +501,15 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     std::string summary = withLinks == 1 ? "Links on perimeter 1." : "Links on perimeters 1-" + std::to_string(withLinks) + ".";
     if (!ended) summary += " Perimeter " + std::to_string(rows) + ", the last checked, still fails.";
     if (data.d < MinDepthForLinks) {
-        summary += " d is under " + FormatValue(MinDepthForLinks) + " cm: the slab is probably too thin for links.";
+        summary += " d is under " + FormatValue(MinDepthForLinks) + " " + centimetres +
+                   ": the slab is probably too thin for links.";
     }
     const double depth = data.d;
     lines.push_back(summary);
-    lines.push_back("Link layout: first row within " + FormatValue(FirstLinkRow * depth) +
-                    " cm of the face, rows at most " + FormatValue(LinkRowSpacing * depth) + " cm apart, legs at most " +
-                    FormatValue(LinkLegSpacing * depth) + " cm apart round each row.");
+    lines.push_back("Link layout: first row within " + FormatValue(FirstLinkRow * depth) + " " + centimetres +
+                    " of the face, rows at most " + FormatValue(LinkRowSpacing * depth) + " " + centimetres +
+                    " apart, legs at most " + FormatValue(LinkLegSpacing * depth) + " " + centimetres +
+                    " apart round each row.");
     return lines;
 }
 

@@ -197,8 +197,9 @@ std::span<const ResultField> En1992Fields() {
     return fields;
 }
 
-constexpr CheckWords FaceWords = {"Face", "vEd,0", "vRd,max", "N/mm2", " <= ", "at the column face"};
-constexpr CheckWords PerimeterWords = {"Control perimeter", "vEd", "vRd,c", "N/mm2", " <= ", "at the control perimeter"};
+constexpr CheckWords FaceWords = {"Face", "vEd,0", "vRd,max", UnitRole::Stress, " <= ", "at the column face"};
+constexpr CheckWords PerimeterWords = {"Control perimeter", "vEd", "vRd,c", UnitRole::Stress, " <= ",
+                                       "at the control perimeter"};
 
 // Whether, of a case 10 or 11 column, the perimeter all round it is the
 // shorter, and so the one that counts, rather than the one out to the edge.
@@ -233,10 +234,16 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     const double vEd0 = load / (u0 * d);
     const double vRdMax = FaceResistance(fck, choices);
     // Every result is held as a float and shown: none may lie beyond one.
-    if (const std::optional<StopCause> beyond = FirstBeyondRange(
-            {{"u1", "mm", u1Millimetres}, {"\u03b2VEd", "tons", Convert(load, Unit::Newton, Unit::Ton)}, {"vEd", "N/mm2", vEd},
-             {"vRd,c", "N/mm2", vRdc}, {"k", "", k}, {"\u03c1l", "%", PerCent * rho}, {"u0", "mm", u0},
-             {"vEd,0", "N/mm2", vEd0}, {"vRd,max", "N/mm2", vRdMax}})) {
+    if (const std::optional<StopCause> beyond =
+            FirstBeyondRange({{"u1", UnitRole::Perimeter, u1Millimetres},
+                              {"\u03b2VEd", UnitRole::Load, Convert(load, Unit::Newton, Unit::Ton)},
+                              {"vEd", UnitRole::Stress, vEd},
+                              {"vRd,c", UnitRole::Stress, vRdc},
+                              {"k", "", k},
+                              {"\u03c1l", "%", PerCent * rho},
+                              {"u0", UnitRole::Perimeter, u0},
+                              {"vEd,0", UnitRole::Stress, vEd0},
+                              {"vRd,max", UnitRole::Stress, vRdMax}})) {
         return {P, *beyond};
     }
 
@@ -270,9 +277,11 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
         const double Asw = Convert(LinkArea(vEd, vRdc, d, u1Millimetres, EffectiveLinkStrength(d, data.Fy)),
                                    Unit::SquareMillimetre, Unit::SquareCentimetre);
         const double AswMinLeg = Convert(LeastLegArea(fck, d, data.Fy), Unit::SquareMillimetre, Unit::SquareCentimetre);
-        if (const std::optional<StopCause> beyond =
-                FirstBeyondRange({{"Asw", "cm2", Asw}, {"uout", "mm", uout}, {"r_out", "cm", rOut},
-                                  {"x_last", "cm", xLast}, {"Asw,min", "cm2", AswMinLeg}})) {
+        if (const std::optional<StopCause> beyond = FirstBeyondRange({{"Asw", UnitRole::LinkArea, Asw},
+                                                                      {"uout", UnitRole::Perimeter, uout},
+                                                                      {"r_out", UnitRole::Size, rOut},
+                                                                      {"x_last", UnitRole::Size, xLast},
+                                                                      {"Asw,min", UnitRole::LinkArea, AswMinLeg}})) {
             return {P, *beyond};
         }
         const bool permitted = r.face.passes && (!choices.linksWithinTwiceVRdc || vEd <= LinksLimitTimesVRdc * vRdc);
@@ -290,7 +299,8 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
 // The concrete: its strength class and that class's fck, "C32/40, fck = 32
 // N/mm2". Every class's fck is a whole number of N/mm2, and is written as one.
 std::string ConcreteLineOf(const CheckResults& r) {
-    return std::string(r.words[FieldClass]) + ", fck = " + ConstantText(r.values[FieldFck]) + " N/mm2";
+    return std::string(r.words[FieldClass]) + ", fck = " + ConstantText(r.values[FieldFck]) + " " +
+           UnitText(UnitRole::Stress);
 }
 
 // EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
@@ -307,22 +317,23 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     };
     const std::string k = FormatValue(r.values[FieldK]);
     const std::string fck = FormatValue(std::min(r.values[FieldFck], choices.maxFck));
+    const std::string size = PageUnitText(UnitRole::Size);
     std::vector<PageRow> rows;
     if (!d.Circular) {
-        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimensions"});
+        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"});
     } else {
-        rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
+        rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"});
     }
-    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Characteristic cube strength"});
+    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Characteristic cube strength"});
     rows.push_back({ConcreteLineOf(r), "Strength class reached by Fcu, and its fck"});
-    rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
-    rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Effective depth of slab"});
+    rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
+    rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});
     rows.push_back(result(FieldU1));
     rows.push_back(result(FieldBeta));
     if (!r.factorApplied) rows.back().description = "No case factor asked for";
-    rows.push_back({"VEd = Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on column"});
+    rows.push_back({"VEd = Q =  " + FormatValue(d.Q) + "  " + UnitText(UnitRole::Load), "Ultimate load on column"});
     rows.push_back(result(FieldLoad));
-    rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
+    rows.push_back({"As =  " + FormatValue(d.As) + "  " + PageUnitText(UnitRole::SteelArea), "Steel area"});
     rows.push_back(result(FieldRho));
     rows.push_back(result(FieldK));
     rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(Convert(r.values[FieldLoad], Unit::Ton, Unit::Newton)) +
@@ -346,18 +357,22 @@ std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
     if (r.links == LinkNeed::None) return {"No links needed: vEd <= vRd,c."};
     std::vector<std::string> lines;
     const std::string Asw = FormatValue(r.values[FieldAsw]);
+    const std::string linkArea = UnitText(UnitRole::LinkArea);
+    const std::string distance = UnitText(UnitRole::Size);
     if (r.links == LinkNeed::Needed) {
-        lines.push_back("Links: Asw = " + Asw + " cm2 on each perimeter, " + FormatValue(RadialSpacing) + "d apart");
+        lines.push_back("Links: Asw = " + Asw + " " + linkArea + " on each perimeter, " + FormatValue(RadialSpacing) +
+                        "d apart");
     } else {
         const char* why = r.face.passes ? "vEd is above 2 vRd,c" : "the face fails";
         lines.push_back(std::string("Links not permitted (") + why +
-                        "): thicken the slab or enlarge the column. They would need Asw = " + Asw +
-                        " cm2 on each perimeter");
+                        "): thicken the slab or enlarge the column. They would need Asw = " + Asw + " " + linkArea +
+                        " on each perimeter");
     }
-    lines.push_back("uout = " + FormatPerimeter(r.values[FieldUout]) + " mm at r_out = " +
-                    FormatValue(r.values[FieldROut]) + " cm; the outermost links within " +
-                    FormatValue(r.values[FieldXLast]) + " cm of the faces");
-    lines.push_back("Least area of one leg: " + FormatValue(r.values[FieldAswMinLeg]) + " cm2");
+    lines.push_back("uout = " + FormatPerimeter(r.values[FieldUout]) + " " + UnitText(UnitRole::Perimeter) +
+                    " at r_out = " + FormatValue(r.values[FieldROut]) + " " + distance +
+                    "; the outermost links within " + FormatValue(r.values[FieldXLast]) + " " + distance +
+                    " of the faces");
+    lines.push_back("Least area of one leg: " + FormatValue(r.values[FieldAswMinLeg]) + " " + linkArea);
     return lines;
 }
 

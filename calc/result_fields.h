@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "calc/quantity.h"
 #include "calc/units.h"
@@ -25,6 +26,9 @@ struct FieldUnit {
     constexpr FieldUnit(const char* words) : numberWords(words) {}  // NOLINT(google-explicit-constructor)
 
     constexpr Kind KindOf() const { return RowOf(role).kind; }
+    constexpr bool operator==(const FieldUnit& other) const {
+        return role == other.role && std::string_view(numberWords) == std::string_view(other.numberWords);
+    }
 };
 
 // The unit's words in the system: "tons" for a load in the program's own.
@@ -36,6 +40,15 @@ constexpr const char* UnitText(const FieldUnit& unit, const UnitSystem& system =
 // The part of the check a result belongs to: the punching perimeter that
 // decides the verdict with the face, the column face, or the shear links.
 enum class ResultCheck { Perimeter, Face, Links };
+
+// The page's own spelling of a unit in its input rows: it has always
+// written the program's cm as "Cm" and its cm2/m as "Cm2". Every other
+// unit, and every unit of another system, as UnitText writes it.
+constexpr const char* PageUnitText(UnitRole role, const UnitSystem& system = OwnUnits) {
+    if (&system == &OwnUnits && role == UnitRole::Size) return "Cm";
+    if (&system == &OwnUnits && role == UnitRole::SteelArea) return "Cm2";
+    return UnitText(role, system);
+}
 
 // One result a design code gives, as every view names and writes it: the
 // window's box, the page's row, the batch's column and the design basis.

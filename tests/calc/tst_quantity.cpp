@@ -48,6 +48,7 @@ private slots:
     void wordIsNoNumberFormat();
     void fieldUnitText_data();
     void fieldUnitText();
+    void pageUnitText();
     void readQuantity_data();
     void readQuantity();
     void plainNumberReadsAsReadNumber_data();
@@ -188,6 +189,15 @@ void QuantityTest::fieldUnitText() {
     const FieldUnit unit = role < 0 ? FieldUnit(words.constData()) : FieldUnit(static_cast<UnitRole>(role));
     QCOMPARE(QString::fromUtf8(UnitText(unit)), expected);
     QCOMPARE(QString::fromUtf8(UnitText(unit, OwnUnits)), expected);
+}
+
+// The page's input rows keep their own spelling of cm and cm2/m; its
+// other units are the system's.
+void QuantityTest::pageUnitText() {
+    QCOMPARE(QString(PageUnitText(UnitRole::Size)), QString("Cm"));
+    QCOMPARE(QString(PageUnitText(UnitRole::SteelArea)), QString("Cm2"));
+    QCOMPARE(QString(PageUnitText(UnitRole::SlabLoad)), QString("ton/m2"));
+    QCOMPARE(QString(PageUnitText(UnitRole::Load)), QString("tons"));
 }
 
 void QuantityTest::readQuantity_data() {

@@ -53,8 +53,9 @@ constexpr ResultField TestFields[] = {
      false},
 };
 constexpr WindowBox TestBoxes[] = {{"tQ", "tQ ="}, {"tP", "tP ="}, {"tv", "t&v ="}, {"tlim", "tlim ="}};
-constexpr CheckWords TestFace = {"Test face", "tv0", "tvmax", "N/mm2", " <= ", "at the test face"};
-constexpr CheckWords TestPerimeter = {"Test perimeter", "tv", "tlim", "N/mm2", " <= ", "at the test perimeter"};
+constexpr CheckWords TestFace = {"Test face", "tv0", "tvmax", UnitRole::Stress, " <= ", "at the test face"};
+constexpr CheckWords TestPerimeter = {"Test perimeter", "tv", "tlim", UnitRole::Stress, " <= ",
+                                      "at the test perimeter"};
 constexpr const char* FurtherLine = "The test code's further line.";
 constexpr const char* Warning = "A warning of the test code.";
 
