@@ -96,12 +96,16 @@ public:
     void Row(const CheckedColumn& c) override {
         std::string& s = out_.text();
         std::array<char, 12> caseDigits{};
-        Pad(s, c.id, IdWidth, false);
+        // An ID reaches a terminal with its control characters escaped, and
+        // cut to its column; the CSV and the JSON hold it whole.
+        Pad(s, TerminalText(c.id, IdWidth), IdWidth, false);
         Pad(s, CaseText(c, caseDigits), CaseWidth, true);
-        // The number texts are ASCII: a byte a column.
+        // The number texts are ASCII: a byte a column. A value as wide as
+        // its column or wider widens it in its row, a blank before it, and
+        // is never cut: a cut number would read as another.
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const std::string_view text = c.values[i];
-            if (text.size() < columns_[i].width) s.append(columns_[i].width - text.size(), ' ');
+            s.append(std::max(columns_[i].width, text.size() + 1) - text.size(), ' ');
             s += text;
         }
         s += "  ";
@@ -723,7 +727,7 @@ std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::vector<
 }
 
 std::string SummaryLine(const BatchSummary& s) {
-    return std::to_string(s.columns) + " columns: " + std::to_string(s.ok) + " OK, " + std::to_string(s.notOk) +
+    return std::to_string(s.columns) + (s.columns == 1 ? " column: " : " columns: ") + std::to_string(s.ok) + " OK, " + std::to_string(s.notOk) +
            " NOT OK, " + std::to_string(s.rejected) + " rejected";
 }
 

@@ -13,6 +13,7 @@
 #include "batch/batch_run.h"
 #include "batch/command_line.h"
 #include "batch/fd_io.h"
+#include "batch/report_pages.h"
 #include "calc/failure.h"
 #include "punchcheck_version.h"
 
@@ -28,29 +29,18 @@ int Usage(const std::string& problem) {
     return UsageError;
 }
 
-std::optional<OutputFormat> ParseFormat(const std::string& name) {
-    if (name == "table") return OutputFormat::Table;
-    if (name == "csv") return OutputFormat::Csv;
-    if (name == "json") return OutputFormat::Json;
-    return std::nullopt;
-}
-
-std::optional<char> ParseSeparator(const std::string& name) {
-    if (name == ",") return ',';
-    if (name == ";") return ';';
-    if (name == "tab" || name == "\t") return '\t';
-    return std::nullopt;
-}
-
-// Any case of the names, in ASCII: the names are ASCII.
-std::optional<InputEncoding> ParseEncoding(std::string name) {
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// A standard stream the run was started without keeps its number taken,
+// by /dev/null opened the other way round, so that no file the run opens
+// later (the schedule, the PDF, the toolkit's own) takes its place and is
+// written as the results. Reading or writing it fails as on a closed
+// stream: "Bad file descriptor".
+void HoldClosedStandardStreams() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // open takes the lowest free number, which is this one.
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) ::close(held);
     }
-    if (name == "utf8" || name == "utf-8") return InputEncoding::Utf8;
-    if (name == "latin1" || name == "iso-8859-1") return InputEncoding::Latin1;
-    if (name == "cp1252" || name == "windows-1252") return InputEncoding::Cp1252;
-    return std::nullopt;
 }
 
 // The name after the last slash, as the PDF's title.
@@ -61,10 +51,11 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
+int BatchMain(int argc, char* argv[]) {
     // A closed pipe on standard output is a failed write, told and exit 2,
     // not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
+    HoldClosedStandardStreams();
 
     const std::vector<std::string> args(argv, argv + argc);
     std::optional<BatchArguments> line;
@@ -84,33 +75,18 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
 
     const std::vector<std::string>& files = line->files;
     if (files.size() != 1) return Usage("name one schedule file, or - for standard input");
-    BatchOptions options;
-    const std::string formatName = line->format.value_or("table");
-    const auto format = ParseFormat(formatName);
-    if (!format) return Usage("--format takes table, csv or json, not \"" + formatName + "\"");
-    options.format = *format;
-    if (line->separator) {
-        const auto separator = ParseSeparator(*line->separator);
-        if (!separator) return Usage("--separator takes \",\", \";\" or tab, not \"" + *line->separator + "\"");
-        options.separator = *separator;
-    }
-    const std::string encodingName = line->encoding.value_or("utf8");
-    const auto encoding = ParseEncoding(encodingName);
-    if (!encoding) return Usage("--encoding takes utf8, latin1 or cp1252, not \"" + encodingName + "\"");
-    options.encoding = *encoding;
-    options.ignoreUnknownColumns = line->ignoreUnknownColumns;
-    options.passingSizes = line->design;
-    const std::string codeName = line->code.value_or(DefaultCode().key);
-    options.code = CodeWithKey(codeName);
-    if (!options.code) return Usage("--code takes " + CodeKeysText() + ", not \"" + codeName + "\"");
-    options.progress = !line->quiet && isatty(STDERR_FILENO);
-    options.errorsAmongRows = SameDestination(STDOUT_FILENO, STDERR_FILENO);
     const bool pdf = line->pdf.has_value();
     const bool print = line->print;
     if (pdf && print) return Usage("--pdf and --print cannot be used together");
-    if (pdf || print) {
-        if (const auto status = pageMaker.Start(argc, argv)) return *status;
-    }
+    BatchOptions options;
+    options.format = line->format;
+    options.separator = line->separator;
+    options.encoding = line->encoding;
+    options.ignoreUnknownColumns = line->ignoreUnknownColumns;
+    options.passingSizes = line->design;
+    options.code = line->code;
+    options.progress = !line->quiet && isatty(STDERR_FILENO);
+    options.errorsAmongRows = SameDestination(STDOUT_FILENO, STDERR_FILENO);
 
     const std::string& fileName = files[0];
     int fd = STDIN_FILENO;
@@ -130,8 +106,12 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
 
     const PageRequest request{line->pdf.value_or(""),
                               fileName == "-" ? "punchcheck-batch" : FileName(fileName)};
+    std::optional<ReportPages> reportPages;
     Printer* pages = nullptr;
-    if ((pdf || print) && !pageMaker.Open(request, inputKnown ? &input : nullptr, pages)) return Rejected;
+    if (pdf || print) {
+        reportPages.emplace();
+        if (!reportPages->Open(request, inputKnown ? &input : nullptr, pages)) return Rejected;
+    }
 
     FdSource source(fd);
     FdOutBuf outBuffer(STDOUT_FILENO);
@@ -145,7 +125,7 @@ int BatchMain(int& argc, char* argv[], PageMaker& pageMaker) {
                   << " written before the output failed"
                   << (outBuffer.Error().empty() ? "" : ": " + outBuffer.Error()) << "\n";
     }
-    if (pdf || print) pageMaker.Finish(request, result);
+    if (reportPages) reportPages->Finish(request, result);
     return ExitStatus(result);
 }
 

@@ -1,9 +1,14 @@
 #include "batch/batch_run.h"
 
+#include <QStringConverter>
+#include <QtConcurrentMap>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +18,6 @@
 #include "batch/column_schedule.h"
 #include "batch/csv_reader.h"
 #include "batch/extra_fields.h"
-#include "batch/handoff.h"
 #include "calc/design_data.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
@@ -28,7 +32,6 @@ namespace punchcheck {
 namespace {
 
 constexpr std::size_t ProgressEvery = 10000;
-constexpr unsigned DesignCheckers = 4;
 
 const char* const EncodingHint =
     "; give --encoding latin1 or --encoding cp1252 for a file saved in a Western code page";
@@ -69,20 +72,24 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
         if (bad != std::string::npos && problem.empty()) {
             problem = UndefinedByteProblem(i, field, static_cast<unsigned char>(field[bad]), encoding);
         }
-        if (encoding != InputEncoding::Utf8) {
-            ToUtf8(field, encoding);
-        } else if (bad != std::string::npos) {
-            field = ValidUtf8(field);
-        }
+        if (encoding != InputEncoding::Utf8 || bad != std::string::npos) field = ToUtf8(field, encoding);
     }
     fields.assign(owned.begin(), owned.end());
     return problem;
+}
+
+// Which of the reader's limits the record last read ran over, said of
+// `what` it is ("the header").
+std::string LimitProblem(const CsvReader& reader, const char* what) {
+    if (reader.TooManyFields()) return std::string(what) + " has more than " + std::to_string(CsvReader::MaxFields) + " fields";
+    return std::string(what) + " is longer than 1 MiB";
 }
 
 // A row's check, and with --design the sizes that pass.
 struct RowCheck {
     std::optional<CheckOutcome> outcome;  // none for a row that could not be read
     std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
+    std::exception_ptr failure;           // what the check ran into, raised again where the row is written
 };
 
 // One row as read from the schedule, before its check: its inputs, or why
@@ -95,17 +102,21 @@ struct ReadRow {
     RowCheck check;        // made before the row is written
 };
 
-// The row's inputs become those its page shows, two decimals each, as the
-// window rounds its boxes before it checks them: the check, every output
-// format, the least sizes that pass and the page all take these.
+// Checks a row read, on whichever thread the pool gives it. The row's
+// inputs become those its page shows, two decimals each, as the window
+// rounds its boxes before it checks them: the check, every output format,
+// the least sizes that pass and the page all take these.
 void CheckRow(const DesignCode& code, bool passingSizes, ReadRow& read) {
     RowCheck& into = read.check;
-    into.outcome.reset();
-    into.sizes.reset();
+    into = RowCheck();
     if (!read.problem.empty()) return;
-    read.row.data = InputsAsShown(std::move(read.row.data));
-    into.outcome.emplace(code.Check(read.row.data));
-    if (passingSizes && !into.outcome->Stopped()) into.sizes = FindPassingSizes(code, read.row.data);
+    try {
+        read.row.data = InputsAsShown(std::move(read.row.data));
+        into.outcome.emplace(code.Check(read.row.data));
+        if (passingSizes && !into.outcome->Stopped()) into.sizes = FindPassingSizes(code, read.row.data);
+    } catch (...) {
+        into.failure = std::current_exception();
+    }
 }
 
 // Reads each record of the schedule into a ReadRow.
@@ -119,8 +130,7 @@ public:
         into.problem.clear();
         const std::string encodingProblem = FieldsToUtf8(fields, encoding_, converted_, reader.Ascii());
         if (reader.TooLong()) {
-            into.problem = "the record is longer than 1 MiB or has more than " + std::to_string(CsvReader::MaxFields) +
-                           " fields";
+            into.problem = LimitProblem(reader, "the record");
         } else if (reader.UnclosedQuote()) {
             into.problem = "a quoted field is not closed before the end of the file";
         } else if (!encodingProblem.empty()) {
@@ -298,21 +308,45 @@ private:
     std::string messages_;  // rejected rows' messages not yet on `err`
 };
 
-// Why the header row shows a UTF-16 file, or empty. Such a file starts
-// with its byte-order mark, or has a zero byte beside each of the header's
-// ASCII letters; a header that names the columns in UTF-8, latin1 or
-// cp1252 has neither. No --encoding reads it: it has to be saved as UTF-8.
-std::string Utf16Problem(const std::vector<std::string_view>& fields) {
+// "UTF-16 text (little-endian)" and the like, for a UTF-16 or UTF-32
+// encoding; empty for any other.
+std::string WideTextName(std::optional<QStringConverter::Encoding> encoding) {
+    switch (encoding.value_or(QStringConverter::Utf8)) {
+    case QStringConverter::Utf16LE: return "UTF-16 text (little-endian)";
+    case QStringConverter::Utf16BE: return "UTF-16 text (big-endian)";
+    case QStringConverter::Utf32LE: return "UTF-32 text (little-endian)";
+    case QStringConverter::Utf32BE: return "UTF-32 text (big-endian)";
+    default: return {};
+    }
+}
+
+// Why the header row shows a UTF-16 or UTF-32 file, or empty. Such a file
+// starts with its byte-order mark, or has zero bytes beside each of the
+// header's ASCII letters; a header that names the columns in UTF-8, latin1
+// or cp1252 has neither. No --encoding reads it: it has to be saved as UTF-8.
+std::string WideTextProblem(const std::vector<std::string_view>& fields) {
     const char* const readable = "; punchcheck-batch reads UTF-8, latin1 or cp1252: save the schedule as UTF-8";
     const std::string_view first = fields.empty() ? std::string_view() : fields[0];
-    if (first.starts_with("\xFF\xFE")) return std::string("the file is UTF-16 text (little-endian)") + readable;
-    if (first.starts_with("\xFE\xFF")) return std::string("the file is UTF-16 text (big-endian)") + readable;
-    for (const std::string_view field : fields) {
-        if (field.find('\0') != std::string_view::npos) {
-            return std::string("the header holds zero bytes, as UTF-16 text does") + readable;
+    const QByteArrayView start(first.data(), static_cast<qsizetype>(std::min<std::size_t>(first.size(), 4)));
+    if (const std::string marked = WideTextName(QStringConverter::encodingForData(start)); !marked.empty()) {
+        return "the file is " + marked + readable;
+    }
+    if (std::none_of(fields.begin(), fields.end(),
+                     [](std::string_view field) { return field.find('\0') != std::string_view::npos; })) {
+        return {};
+    }
+    // Without a mark, the first name's first letter tells the width and the
+    // byte order: the one byte of the first few that is not zero.
+    char16_t expected = 0;
+    for (const char byte : start) {
+        if (byte != '\0') {
+            expected = static_cast<unsigned char>(byte);
+            break;
         }
     }
-    return {};
+    const std::string unmarked = WideTextName(QStringConverter::encodingForData(start, expected));
+    const std::string name = unmarked.empty() ? "UTF-16" : unmarked.substr(0, unmarked.find(' '));
+    return "the header holds zero bytes, as " + name + " text does" + readable;
 }
 
 // Reads the header row; false, with the error said, when the file cannot be checked.
@@ -322,25 +356,25 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
         err << "error: the file is empty: there is no header row\n";
         return std::nullopt;
     }
-    if (const std::string utf16 = Utf16Problem(fields); !utf16.empty()) {
-        err << "error: line " << reader.Line() << ": " << utf16 << "\n";
-        return std::nullopt;
-    }
-    std::string problem = reader.TooLong() ? "the header is longer than 1 MiB" : "";
+    // A header over the limit is refused where the limit is reached: the
+    // rest of it is never read.
+    std::string problem = reader.TooLong() ? LimitProblem(reader, "the header") : WideTextProblem(fields);
     std::vector<std::string> names;
     if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding, names, reader.Ascii());
     std::optional<ScheduleHeader> header;
+    bool namesRead = false;
     if (problem.empty()) {
         names.assign(fields.begin(), fields.end());
         try {
             header = ReadScheduleHeader(names, options.ignoreUnknownColumns);
         } catch (const Failure& e) {
             problem = e.what();
+            namesRead = true;
         }
     }
     if (!header) {
         err << "error: line " << reader.Line() << ": " << problem << "\n";
-        if (fields.size() == 1) {
+        if (namesRead && fields.size() == 1) {
             err << "(the header line is one field, with no \"" << (reader.Separator() == '\t' ? "tab" : std::string(1, reader.Separator()))
                 << "\" between its names: --separator names the separator the file uses)\n";
         }
@@ -362,40 +396,48 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     std::vector<std::string_view> fields;
     std::unique_ptr<ResultWriter> writer;
     std::optional<RowWriter> rowWriter;
-    // The rows are written on a second thread, a block behind the one
-    // being read, in their order; that thread alone writes on `out` and
-    // `err` until the end. Pages are drawn on this thread, and a run with
-    // pages reads and writes here alone. The rows are checked a block
-    // ahead of the writing, on a third thread, or with --design, whose
-    // scans take most of a run, on four.
-    const unsigned checkers = options.secondThread && options.passingSizes ? DesignCheckers : 1;
-    Handoff<ReadRow> rows([&](const ReadRow& row) { return rowWriter->Write(row); },
-                          options.secondThread && pages == nullptr,
-                          [&](ReadRow& row) { CheckRow(options.code->code(), options.passingSizes, row); }, checkers);
+    // The rows are read a block at a time. Each block is checked by
+    // QtConcurrent's blockingMap on Qt's thread pool, and then written here,
+    // row by row in its order, with its page and its message.
+    std::vector<ReadRow> block(std::max<std::size_t>(options.blockRows, 1));
+    std::size_t filled = 0;
+    bool stopped = false;  // once the output has failed
+    const auto checkAndWrite = [&] {
+        const auto rows = block.begin();
+        const auto end = rows + static_cast<std::ptrdiff_t>(std::exchange(filled, 0));
+        const auto check = [&options](ReadRow& row) { CheckRow(options.code->code(), options.passingSizes, row); };
+        if (options.parallel && end - rows > 1) QtConcurrent::blockingMap(rows, end, check);
+        else std::for_each(rows, end, check);
+        for (auto row = rows; row != end && !stopped; ++row) {
+            if (row->check.failure) std::rethrow_exception(row->check.failure);
+            stopped = !rowWriter->Write(*row);
+        }
+    };
     std::string readFailure;
     try {
-        const auto header = ReadHeader(reader, fields, err, options);
-        if (!header) {
-            result.fileRejected = true;
-            return result;
+        try {
+            const auto header = ReadHeader(reader, fields, err, options);
+            if (!header) {
+                result.fileRejected = true;
+                return result;
+            }
+            const std::vector<ResultColumn> columns = ResultColumns(*options.code, options.passingSizes);
+            writer = MakeResultWriter(options.format, columns, options.code->code().TableColumns(), out, err);
+            rowWriter.emplace(*writer, columns, out, err, options, pages, result);
+            // In a file separated by ";" or tab, "17,5" is the decimal comma.
+            RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
+            while (!stopped && reader.Next(fields)) {
+                if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
+                rowReader.Read(reader, fields, block[filled++]);
+                if (filled == block.size()) checkAndWrite();
+            }
+        } catch (const ReadError& e) {
+            readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) +
+                          ": " + e.what() + "\n";
+            result.readFailed = true;
         }
-        const std::vector<ResultColumn> columns = ResultColumns(*options.code, options.passingSizes);
-        writer = MakeResultWriter(options.format, columns, options.code->code().TableColumns(), out, err);
-        rowWriter.emplace(*writer, columns, out, err, options, pages, result);
-        // In a file separated by ";" or tab, "17,5" is the decimal comma.
-        RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
-        while (!rows.Stopped() && reader.Next(fields)) {
-            if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
-            rowReader.Read(reader, fields, rows.Next());
-            rows.Push();
-        }
-    } catch (const ReadError& e) {
-        readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) + ": " +
-                      e.what() + "\n";
-        result.readFailed = true;
-    }
-    try {
-        rows.Finish();
+        // The rows read before the end, or before a failed read.
+        if (filled > 0) checkAndWrite();
     } catch (...) {
         // The rejected rows' messages held so far still reach `err`.
         if (rowWriter) rowWriter->FlushMessages();

@@ -22,11 +22,16 @@ struct BatchOptions {
     // Leave out header names that are no field, each said on the error
     // stream, instead of rejecting the file.
     bool ignoreUnknownColumns = false;
-    // Check the rows on threads of their own, and write them on a second
-    // thread while the next ones are read, for a long schedule on a machine
-    // of more than one core; a run with pages writes on the caller's
-    // thread. Off, everything runs on the caller's thread.
-    bool secondThread = true;
+    // Check each block of rows on Qt's thread pool; off, on the caller's
+    // thread. The rows are written on the caller's thread, in their order,
+    // either way.
+    bool parallel = true;
+    // The rows read and checked before they are written: enough that the
+    // pool's threads share each block's checks with little waiting (a
+    // block of 2048 took half as long again on 1 M rows), few enough that a
+    // run holds the same memory, some 8 MiB of rows, for any length of
+    // schedule. Tests make it small, to cross many blocks.
+    std::size_t blockRows = 16384;
     // The design code every row is checked to.
     const CodeChoice* code = &DefaultCode();
     // Find each checked column's least depth and steel that pass: their

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "calc/case_table.h"
@@ -14,8 +15,23 @@ namespace punchcheck {
 
 namespace {
 
-const std::array<const char*, ScheduleFieldCount> FieldNames = {"ID", "Fcu", "Fy", "W", "Q", "d",
-                                                                  "As", "a", "b", "Case", "Circular", "Factor"};
+// Each field's name: an input's key from the table of inputs.
+constexpr std::array<const char*, ScheduleFieldCount> FieldNames = [] {
+    std::array<const char*, ScheduleFieldCount> names{};
+    names[static_cast<std::size_t>(ScheduleField::ID)] = "ID";
+    for (const auto& [field, input] : InputFields) names[static_cast<std::size_t>(field)] = RowOf(input).key;
+    names[static_cast<std::size_t>(ScheduleField::Case)] = "Case";
+    names[static_cast<std::size_t>(ScheduleField::Circular)] = "Circular";
+    names[static_cast<std::size_t>(ScheduleField::Factor)] = "Factor";
+    return names;
+}();
+
+// The longest name's letters.
+constexpr std::size_t LongestName = [] {
+    std::size_t longest = 0;
+    for (const char* name : FieldNames) longest = std::max(longest, std::string_view(name).size());
+    return longest;
+}();
 
 const std::string NotACaseNumber = "is not a case number from 1 to " + std::to_string(CaseCount);
 
@@ -45,6 +61,17 @@ std::optional<bool> ReadYesNo(std::string_view text) {
     if (t.empty() || t == "0" || SameLetters(t, "no") || SameLetters(t, "false")) return false;
     if (t == "1" || SameLetters(t, "yes") || SameLetters(t, "true")) return true;
     return std::nullopt;
+}
+
+// A number cell as the input it holds, read strictly: nullptr, or what is
+// wrong with it. The inputs are floats: a value beyond the largest is out
+// of range as its text stands, and no infinity reaches the check.
+const char* ReadInput(std::string_view text, float& input, bool decimalComma) {
+    double value = 0;
+    if (const char* problem = ReadStrictNumber(text, value, decimalComma)) return problem;
+    if (std::abs(value) > std::numeric_limits<float>::max()) return "is out of range";
+    input = static_cast<float>(value);
+    return nullptr;
 }
 
 // The case index 0..10 of a case number cell, 1..11 as the window shows it.
@@ -142,50 +169,23 @@ const char* ReadStrictNumber(std::string_view text, double& value, bool decimalC
 
 namespace {
 
-// For each field, which of its name's letters each byte is, case aside:
-// bit k for the k-th letter.
-using LetterMasks = std::array<std::uint64_t, 256>;
-
-const std::array<LetterMasks, ScheduleFieldCount> FieldLetterMasks = [] {
-    std::array<LetterMasks, ScheduleFieldCount> masks{};
-    for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {
-        for (int byte = 0; byte < 256; ++byte) {
-            const char c = static_cast<char>(byte);
-            for (std::size_t k = 0; FieldNames[f][k] != '\0'; ++k) {
-                if (AsciiLower(FieldNames[f][k]) == AsciiLower(c)) masks[f][byte] |= std::uint64_t{1} << k;
-            }
+// Levenshtein's distance from `text` to field f's name: the fewest letters
+// changed, added or dropped, letters compared case aside. The table is
+// filled a row of the name's letters at a time, for each byte of the text.
+std::size_t DistanceToField(std::string_view text, std::size_t f) {
+    const std::string_view field = FieldNames[f];
+    // A row of the table: one more than the longest name's letters.
+    std::array<std::size_t, LongestName + 1> row{};
+    for (std::size_t k = 0; k <= field.size(); ++k) row[k] = k;
+    for (const char c : text) {
+        std::size_t diagonal = row[0]++;
+        for (std::size_t k = 1; k <= field.size(); ++k) {
+            const std::size_t changed = diagonal + (AsciiLower(c) == AsciiLower(field[k - 1]) ? 0 : 1);
+            diagonal = row[k];
+            row[k] = std::min({changed, row[k] + 1, row[k - 1] + 1});
         }
     }
-    return masks;
-}();
-
-// Levenshtein's distance from `text` to field f's name, letters compared
-// case aside, by Myers' bit-vector method as Hyyro gives it for the whole
-// of both strings: bit k of the vectors holds how the distance changes
-// down the table's column at the name's k-th letter, so each byte of the
-// text is a few word operations. A header may name a column with pages of
-// text; the table filled cell by cell took most of the time a fuzzer spent
-// on such headers.
-std::size_t DistanceToField(std::string_view text, std::size_t f) {
-    const std::size_t letters = std::char_traits<char>::length(FieldNames[f]);
-    const std::uint64_t last = std::uint64_t{1} << (letters - 1);
-    std::uint64_t positive = (last << 1) - 1, negative = 0;
-    std::size_t distance = letters;
-    for (const char c : text) {
-        const std::uint64_t equal = FieldLetterMasks[f][static_cast<unsigned char>(c)];
-        const std::uint64_t vertical = equal | negative;
-        const std::uint64_t horizontal = (((equal & positive) + positive) ^ positive) | equal;
-        std::uint64_t up = negative | ~(horizontal | positive);
-        std::uint64_t down = positive & horizontal;
-        if (up & last) ++distance;
-        else if (down & last) --distance;
-        // The row above the name's first letter grows by one each column.
-        up = (up << 1) | 1;
-        down <<= 1;
-        positive = down | ~(vertical | up);
-        negative = up & vertical;
-    }
-    return distance;
+    return row[field.size()];
 }
 
 }  // namespace
@@ -261,23 +261,18 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     row.data.caseFactor = factor.value_or(false);
     row.data.Circular = circular.value_or(false);
 
-    static constexpr std::array<std::pair<ScheduleField, float DesignData::*>, 8> numbers = {{
-        {ScheduleField::Fcu, &DesignData::Fcu}, {ScheduleField::Fy, &DesignData::Fy},
-        {ScheduleField::W, &DesignData::W},     {ScheduleField::Q, &DesignData::Q},
-        {ScheduleField::d, &DesignData::d},     {ScheduleField::As, &DesignData::As},
-        {ScheduleField::a, &DesignData::a},     {ScheduleField::b, &DesignData::b},
-    }};
-    for (const auto& [field, member] : numbers) {
+    for (const auto& [field, input] : InputFields) {
         // A circular column has a diameter only: its b is its a.
-        if (field == ScheduleField::b && row.data.Circular) continue;
-        double value = 0;
-        if (const char* problem = ReadStrictNumber(cell(field), value, decimalComma)) {
+        const InputRow& inputRow = RowOf(input);
+        if (!inputRow.IsInputFor(row.data)) continue;
+        float value = 0;
+        if (const char* problem = ReadInput(cell(field), value, decimalComma)) {
             fail(field, problem);
             continue;
         }
-        row.data.*member = static_cast<float>(value);
+        row.data.*inputRow.value = value;
     }
-    if (row.data.Circular) row.data.b = row.data.a;
+    FollowShape(row.data);
 
     if (const auto caseIndex = ReadCaseIndex(cell(ScheduleField::Case))) row.data.CaseIdx = *caseIndex;
     else fail(ScheduleField::Case, NotACaseNumber.c_str());
@@ -285,18 +280,22 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
 }
 
 bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
-    double value = 0;
     switch (field) {
     case ScheduleField::ID: return true;
     case ScheduleField::Circular:
     case ScheduleField::Factor: return ReadYesNo(text).has_value();
     case ScheduleField::Case: return ReadCaseIndex(text).has_value();
-    case ScheduleField::b:
-        if (Trimmed(text).empty()) return true;
+    default:
+        // An input that follows another for a circular column, as b
+        // follows the diameter, may be empty.
+        if (const InputRow* inputRow = InputOf(field);
+            inputRow != nullptr && inputRow->follows != nullptr && Trimmed(text).empty()) {
+            return true;
+        }
         break;
-    default: break;
     }
-    return ReadStrictNumber(text, value, decimalComma) == nullptr;
+    float input = 0;
+    return ReadInput(text, input, decimalComma) == nullptr;
 }
 
 }  // namespace punchcheck

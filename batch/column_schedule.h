@@ -5,9 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/design_data.h"
+#include "calc/input_table.h"
 
 namespace punchcheck {
 
@@ -16,6 +18,43 @@ namespace punchcheck {
 // the floor. Units are the window's.
 enum class ScheduleField { ID, Fcu, Fy, W, Q, d, As, a, b, Case, Circular, Factor };
 inline constexpr std::size_t ScheduleFieldCount = 12;
+
+// The fields that hold an input, named by its key in the table of inputs,
+// in the order of ScheduleField: the order in which the batch lists its
+// columns (a header's missing ones, a row's rejected cells, the nearest
+// name on a tie), with the concrete's strength before the steel's where
+// the window lists Fy first. A new input takes its place here.
+inline constexpr std::array<std::pair<ScheduleField, Input>, InputCount> InputFields = {{
+    {ScheduleField::Fcu, Input::Fcu},
+    {ScheduleField::Fy, Input::Fy},
+    {ScheduleField::W, Input::W},
+    {ScheduleField::Q, Input::Q},
+    {ScheduleField::d, Input::d},
+    {ScheduleField::As, Input::As},
+    {ScheduleField::a, Input::a},
+    {ScheduleField::b, Input::b},
+}};
+
+// The input field f holds; nullptr for the ID and the case's fields.
+constexpr const InputRow* InputOf(ScheduleField f) {
+    for (const auto& [field, input] : InputFields) {
+        if (field == f) return &RowOf(input);
+    }
+    return nullptr;
+}
+
+static_assert([] {
+    // Each input once, and the fields in a row of ScheduleField's.
+    InputSet seen;
+    for (std::size_t i = 0; i < InputCount; ++i) {
+        const auto [field, input] = InputFields[i];
+        if (seen.Has(input) || static_cast<std::size_t>(field) != static_cast<std::size_t>(InputFields[0].first) + i) {
+            return false;
+        }
+        seen.Add(input);
+    }
+    return seen == InputSet::All();
+}(), "InputFields gives every input one field, in the order of ScheduleField");
 
 // Where each field stands in a row; -1 for an optional field left out.
 struct ScheduleHeader {

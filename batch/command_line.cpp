@@ -151,6 +151,42 @@ std::string CodeHelp() {
            }) + ".";
 }
 
+// A check of an option's value with the program's own words on failure:
+// "takes table, csv or json, not \"xml\"", which CLI11 puts after the
+// option's name. It checks the last value given alone: the last counts.
+CLI::Validator Takes(CLI::Validator check, std::string takes) {
+    CLI::Validator worded(
+        [check = std::move(check), takes = std::move(takes)](std::string& value) {
+            const std::string given = value;
+            return check(value).empty() ? std::string() : takes + ", not \"" + given + "\"";
+        },
+        "");
+    return worded.application_index(0);
+}
+
+// An option whose value is one of `names`, each standing for a value of
+// its own; CLI11 checks it, case aside where `anyCase`, and the option
+// takes the value the name stands for.
+template <typename T>
+void AddChoice(CLI::App& app, const char* name, const char* valueName, const std::string& text,
+               std::vector<std::pair<std::string, T>> names, bool anyCase, const std::string& takes, T& into) {
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    for (const auto& entry : names) keys.push_back(entry.first);
+    // A name in another case becomes the name itself, for the callback.
+    CLI::Validator member = anyCase ? CLI::IsMember(keys, CLI::ignore_case) : CLI::IsMember(keys);
+    app.add_option_function<std::string>(
+           name,
+           [names = std::move(names), &into](const std::string& given) {
+               for (const auto& [key, value] : names) {
+                   if (key == given) into = value;
+               }
+           },
+           text)
+        ->type_name(valueName)
+        ->transform(Takes(std::move(member), takes));
+}
+
 // Every option of the batch, bound to `into`.
 void Describe(CLI::App& app, BatchArguments& into) {
     app.formatter(std::make_shared<HelpLayout>());
@@ -164,25 +200,40 @@ void Describe(CLI::App& app, BatchArguments& into) {
         // "--quiet=no" is an error, not a way to turn a switch off.
         app.add_flag(names, value, text)->disable_flag_override();
     };
-    const auto option = [&app](const char* name, std::optional<std::string>& value, const char* valueName,
-                               const std::string& text) {
-        app.add_option_function<std::string>(name, [&value](const std::string& given) { value = given; }, text)
-            ->type_name(valueName);
-    };
     flag("-h,--help", into.help, "Displays help on commandline options.");
     flag("-v,--version", into.version, "Displays version information.");
-    option("--format", into.format, "FORMAT", "Output as table (the default, aligned), csv or json.");
-    option("--separator", into.separator, "SEP",
-           "The field separator: \",\", \";\" or tab; found in the header line if not given.");
-    option("--encoding", into.encoding, "ENCODING", "The file's encoding: utf8 (the default), latin1 or cp1252.");
+    AddChoice<OutputFormat>(app, "--format", "FORMAT", "Output as table (the default, aligned), csv or json.",
+                            {{"table", OutputFormat::Table}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}},
+                            false, "takes table, csv or json", into.format);
+    AddChoice<char>(app, "--separator", "SEP",
+                    "The field separator: \",\", \";\" or tab; found in the header line if not given.",
+                    {{",", ','}, {";", ';'}, {"tab", '\t'}, {"\t", '\t'}}, false, "takes \",\", \";\" or tab",
+                    into.separator);
+    // The names are ASCII, compared in any case.
+    AddChoice<InputEncoding>(app, "--encoding", "ENCODING", "The file's encoding: utf8 (the default), latin1 or cp1252.",
+                             {{"utf8", InputEncoding::Utf8},
+                              {"utf-8", InputEncoding::Utf8},
+                              {"latin1", InputEncoding::Latin1},
+                              {"iso-8859-1", InputEncoding::Latin1},
+                              {"cp1252", InputEncoding::Cp1252},
+                              {"windows-1252", InputEncoding::Cp1252}},
+                             true, "takes utf8, latin1 or cp1252", into.encoding);
     flag("--ignore-unknown-columns", into.ignoreUnknownColumns,
          "Leave out header names that are no column, each named on standard error.");
     flag("--design", into.design,
          "Also find each checked column's least effective depth d (cm) and least steel As (cm2/m) "
          "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
          "no such value exists, and on the report pages.");
-    option("--code", into.code, "CODE", CodeHelp());
-    option("--pdf", into.pdf, "FILE", "Write every checked column's report page into one PDF file.");
+    std::vector<std::pair<std::string, const CodeChoice*>> codes;
+    codes.reserve(CodeChoices.size());
+    for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
+    AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false, "takes " + CodeKeysText(), into.code);
+    // An empty name, as "$OUT" with OUT unset gives it, names no file.
+    app.add_option_function<std::string>("--pdf", [&into](const std::string& given) { into.pdf = given; },
+                                         "Write every checked column's report page into one PDF file.")
+        ->type_name("FILE")
+        ->check(Takes(CLI::Validator([](const std::string& name) { return name.empty() ? "empty" : ""; }, ""),
+                      "takes the name of the file to write"));
     flag("--print", into.print, "Send every checked column's report page to the default printer, as one job.");
     flag("--quiet", into.quiet, "Show no progress on a terminal.");
     app.add_option("FILE", into.files, "The column schedule; - reads standard input.");
@@ -199,6 +250,15 @@ BatchArguments ReadBatchArguments(const std::vector<std::string>& args) {
     if (!reversed.empty()) reversed.pop_back();
     try {
         app.parse(std::move(reversed));
+    } catch (const CLI::ValidationError& e) {
+        // --help and --version win over a value an option does not take:
+        // CLI11 has read them by then, as they come first.
+        if ((arguments.help || arguments.version) && app.remaining_size() == 0) return arguments;
+        // "--format: takes table, csv or json, ...": the option's name and
+        // the words of its check, one sentence.
+        std::string said = e.what();
+        if (const std::size_t colon = said.find(": "); colon != std::string::npos) said.erase(colon, 1);
+        throw Failure(said);
     } catch (const CLI::ParseError& e) {
         throw Failure(e.what());
     }

@@ -4,29 +4,34 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_output.h"
+#include "batch/text_encoding.h"
+#include "calc/code_choices.h"
+
 namespace punchcheck {
 
-// The batch's command line as given: each option's last value as its text,
-// before the program reads it, so that a wrong value is told in the
-// program's own words and --help and --version win over it.
+// The batch's command line, each option's last value read: CLI11 checks
+// the values against the names each option takes, and --help and
+// --version win over a wrong one.
 struct BatchArguments {
     bool help = false;
     bool version = false;
-    std::optional<std::string> format;
-    std::optional<std::string> separator;
-    std::optional<std::string> encoding;
+    OutputFormat format = OutputFormat::Table;
+    char separator = 0;  // 0: found in the header line
+    InputEncoding encoding = InputEncoding::Utf8;
     bool ignoreUnknownColumns = false;
     bool design = false;
-    std::optional<std::string> code;
-    std::optional<std::string> pdf;
+    const CodeChoice* code = &DefaultCode();
+    std::optional<std::string> pdf;  // never empty
     bool print = false;
     bool quiet = false;
     std::vector<std::string> files;  // every argument that is no option, in order
 };
 
 // Reads `args` (args[0] is the program) through CLI11. Throws Failure,
-// saying what is wrong, for an unknown option, a missing value or a value
-// given to a switch.
+// saying what is wrong, for an unknown option, a missing value, a value
+// given to a switch, or a value the option does not take ("--format takes
+// table, csv or json, not \"xml\"").
 BatchArguments ReadBatchArguments(const std::vector<std::string>& args);
 
 // What --help shows, for the program as it was called.

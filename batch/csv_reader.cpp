@@ -62,10 +62,12 @@ void CsvReader::Start() {
     separator_ = candidates[std::max_element(counts.begin(), counts.end()) - counts.begin()];
 }
 
-// Passes over the rest of a record that is too long to keep, counting its
-// lines, from `c` on; `quoted` when `c` is inside a quoted field.
-void CsvReader::SkipRestOfRecord(int c, bool quoted) {
-    for (; c != EOF; c = Get()) {
+// Passes over the rest of a record that was too long to keep, counting
+// its lines.
+void CsvReader::SkipRestOfRecord() {
+    skipRest_ = false;
+    bool quoted = skipQuoted_;
+    for (int c = Get(); c != EOF; c = Get()) {
         if (c == '"') {
             quoted = !quoted;
             continue;
@@ -83,6 +85,7 @@ void CsvReader::SkipRestOfRecord(int c, bool quoted) {
 
 bool CsvReader::Next(std::vector<std::string_view>& fields) {
     if (!started_) Start();
+    if (skipRest_) SkipRestOfRecord();
     if (NextInPlace(fields)) return true;
     if (!NextCopied(copied_)) {
         fields.clear();
@@ -149,6 +152,7 @@ bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
         fields.resize(count);
         unclosedQuote_ = false;
         tooLong_ = false;
+        tooManyFields_ = false;
         ascii_ = high == 0;
         recordLine_ = line_++;
         pos_ = static_cast<std::size_t>(next - base);
@@ -160,6 +164,7 @@ bool CsvReader::NextCopied(std::vector<std::string>& fields) {
     ascii_ = false;
     unclosedQuote_ = false;
     tooLong_ = false;
+    tooManyFields_ = false;
     int c = Get();
     if (c == EOF) {
         fields.clear();
@@ -186,11 +191,16 @@ bool CsvReader::NextCopied(std::vector<std::string>& fields) {
         }
         ++line_;
     };
-    // `c` is the next byte still to be read, unless `taken`.
+    // `c` is the next byte still to be read, unless `taken`. The limit is
+    // judged as the record comes in, and the rest is left for the next
+    // call: a file of one endless line is refused at its limit.
     auto overLimit = [&](bool quoted, bool taken = false) {
         if (bytes <= MaxRecordBytes && count <= MaxFields) return false;
         tooLong_ = true;
-        SkipRestOfRecord(taken ? Get() : c, quoted);
+        tooManyFields_ = count > MaxFields;
+        if (!taken && c != EOF) --pos_;
+        skipRest_ = taken || c != EOF;
+        skipQuoted_ = quoted;
         return true;
     };
     newField();

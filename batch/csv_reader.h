@@ -80,8 +80,12 @@ public:
     bool UnclosedQuote() const { return unclosedQuote_; }
 
     // Whether the record last returned ran over MaxRecordBytes or MaxFields;
-    // its fields then hold only what came before the limit.
+    // its fields then hold only what came before the limit, and nothing
+    // past it has been read: the rest of the record is passed over by the
+    // next call, so that a caller that stops there reads no further.
     bool TooLong() const { return tooLong_; }
+    // Whether the limit it ran over was MaxFields.
+    bool TooManyFields() const { return tooManyFields_; }
 
     // Whether the record last returned is known to be ASCII through and
     // through, which every encoding reads alike; false when not known.
@@ -95,7 +99,7 @@ private:
     void Start();
     bool NextInPlace(std::vector<std::string_view>& fields);
     bool NextCopied(std::vector<std::string>& fields);
-    void SkipRestOfRecord(int c, bool quoted);
+    void SkipRestOfRecord();
 
     ByteSource& source_;
     char separator_;
@@ -104,6 +108,11 @@ private:
     bool started_ = false;
     bool unclosedQuote_ = false;
     bool tooLong_ = false;
+    bool tooManyFields_ = false;
+    // The rest of a record too long to keep, still to be passed over, and
+    // whether it begins inside quotes.
+    bool skipRest_ = false;
+    bool skipQuoted_ = false;
     bool ascii_ = false;
     // A piece, with room after it for the line end that stops a scan at
     // the end.

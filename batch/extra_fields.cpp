@@ -10,11 +10,6 @@ namespace punchcheck {
 
 namespace {
 
-// The fields that hold a number a decimal comma can split.
-constexpr std::array<ScheduleField, 8> NumberFields = {ScheduleField::Fcu, ScheduleField::Fy, ScheduleField::W,
-                                                       ScheduleField::Q,   ScheduleField::d,  ScheduleField::As,
-                                                       ScheduleField::a,   ScheduleField::b};
-
 bool Blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 bool Digits(std::string_view text) {
@@ -51,7 +46,8 @@ bool ReadsWithDecimalCommas(const ScheduleHeader& header, std::span<const std::s
         return !fields[column] || CellReads(*fields[column], text, false);
     };
     const auto holdsNumber = [&](std::size_t column) {
-        return !fields[column] || std::find(NumberFields.begin(), NumberFields.end(), *fields[column]) != NumberFields.end();
+        // The inputs' fields hold a number a decimal comma can split.
+        return !fields[column] || InputOf(*fields[column]) != nullptr;
     };
     const std::size_t width = joins + 1;
     std::vector<char> reach((used + 1) * width, 0);
@@ -82,7 +78,7 @@ std::string ExtraFieldsProblem(const ScheduleHeader& header, std::span<const std
                           std::to_string(header.columns);
     // Each decimal comma adds one field, and a row has so many numbers.
     const std::size_t extra = used - header.columns;
-    if (!decimalComma && extra <= NumberFields.size() && ReadsWithDecimalCommas(header, cells, used, extra)) {
+    if (!decimalComma && extra <= InputFields.size() && ReadsWithDecimalCommas(header, cells, used, extra)) {
         problem += "; a decimal comma may have split a number in two: in a file separated by \",\" write 2.5, not "
                    "2,5, or separate the fields by \";\"";
     }

@@ -1,72 +1,22 @@
 #include "batch/text_encoding.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cwchar>
+#include <iconv.h>
+#include <memory>
+#include <stdexcept>
 
 namespace punchcheck {
 
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
-
-// Windows-1252's 0x80..0x9F; the undefined 0x81, 0x8D, 0x8F, 0x90 and 0x9D
-// are U+FFFD, which no defined byte gives.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The length of the well-formed sequence at `i` and its code point, or 0.
-std::size_t DecodeAt(std::string_view t, std::size_t i, char32_t& c) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
-    const unsigned char lead = b(i);
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    char32_t min = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, c = lead & 0x1F, min = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, c = lead & 0x0F, min = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, c = lead & 0x07, min = 0x10000;
-    else return 0;
-    if (i + length > t.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (b(i + k) & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
-}
-
-bool IsWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
-           (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x3FFFD);
-}
-
-bool IsCombining(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200B || c == 0x200D;
-}
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+constexpr std::string_view Ellipsis = "\xE2\x80\xA6";     // U+2026 in UTF-8
 
 bool IsAscii(std::string_view text) {
     unsigned char any = 0;
@@ -74,86 +24,182 @@ bool IsAscii(std::string_view text) {
     return any < 0x80;
 }
 
+// One of the C library's conversions from `encoding`, opened on first use
+// on each thread (a conversion holds state and is opened once, not for each
+// cell). A code page converts to UTF-8, which is kept. UTF-8 converts to
+// UTF-32, whose output is dropped: the library's UTF-8 reader takes forms
+// beyond U+10FFFF, which its UTF-32 writer refuses, so that together they
+// take exactly the well-formed text.
+class Conversion {
+public:
+    explicit Conversion(InputEncoding encoding)
+        : from_(encoding), descriptor_(::iconv_open(encoding == InputEncoding::Utf8 ? "UTF-32LE" : "UTF-8", Name(encoding))) {
+        // iconv_open gives (iconv_t) -1 when it has no such conversion.
+        if (reinterpret_cast<std::intptr_t>(descriptor_) == -1) {
+            throw std::runtime_error(std::string("no conversion from ") + Name(encoding));
+        }
+    }
+    ~Conversion() { ::iconv_close(descriptor_); }
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
+    static Conversion& For(InputEncoding encoding) {
+        thread_local std::array<std::unique_ptr<Conversion>, 3> open;
+        std::unique_ptr<Conversion>& conversion = open[static_cast<std::size_t>(encoding)];
+        if (!conversion) conversion = std::make_unique<Conversion>(encoding);
+        return *conversion;
+    }
+
+    // Reads `text` up to its first byte of no character: gives how many
+    // bytes were read, all of them when there is none. The text read
+    // is appended to `out` as UTF-8, when given.
+    std::size_t Read(std::string_view text, std::string* out) {
+        ::iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(text.data());  // iconv's own signature; it does not write there
+        std::size_t left = text.size();
+        std::array<char, 4096> piece{};
+        while (left > 0) {
+            char* written = piece.data();
+            std::size_t room = piece.size();
+            const std::size_t result = ::iconv(descriptor_, &in, &left, &written, &room);
+            if (out && from_ != InputEncoding::Utf8) out->append(piece.data(), written);
+            // EILSEQ, or EINVAL for a sequence the text ends inside: `in`
+            // stands at a byte of no character. E2BIG: the piece is full.
+            if (result != static_cast<std::size_t>(-1) || errno != E2BIG) break;
+        }
+        const auto read = static_cast<std::size_t>(in - text.data());
+        // Well-formed UTF-8 is kept as it stands.
+        if (out && from_ == InputEncoding::Utf8) out->append(text.substr(0, read));
+        return read;
+    }
+
+private:
+    static const char* Name(InputEncoding encoding) {
+        switch (encoding) {
+        case InputEncoding::Latin1: return "ISO-8859-1";
+        case InputEncoding::Cp1252: return "CP1252";
+        case InputEncoding::Utf8: break;
+        }
+        return "UTF-8";
+    }
+
+    InputEncoding from_;
+    iconv_t descriptor_;
+};
+
+// The terminal's widths are the C library's, of the UTF-8 locale that it
+// always has, set for this thread while a text is measured: the program's
+// own locale stays "C", as its number texts need.
+class Utf8Characters {
+public:
+    Utf8Characters() : before_(::uselocale(Locale())) {}
+    ~Utf8Characters() { ::uselocale(before_); }
+    Utf8Characters(const Utf8Characters&) = delete;
+    Utf8Characters& operator=(const Utf8Characters&) = delete;
+
+    // The character at the start of `text`, and its bytes; a byte of its
+    // own where the text is not well formed there.
+    std::size_t Next(std::string_view text, wchar_t& character) {
+        std::mbstate_t state{};
+        const std::size_t length = std::mbrtowc(&character, text.data(), text.size(), &state);
+        if (length == 0 || length > text.size()) {
+            character = static_cast<wchar_t>(static_cast<unsigned char>(text[0]));
+            return 1;
+        }
+        return length;
+    }
+
+    // The columns of a character that is no control character.
+    static std::size_t Width(wchar_t character) {
+        const int width = ::wcwidth(character);
+        return width < 0 ? 1 : static_cast<std::size_t>(width);
+    }
+
+private:
+    static locale_t Locale() {
+        static const locale_t utf8 = [] {
+            const locale_t made = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+            return made != nullptr ? made : LC_GLOBAL_LOCALE;
+        }();
+        return utf8;
+    }
+
+    locale_t before_;
+};
+
+bool IsControl(wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// A control character as an escape a reader knows: "\t", "\n" and "\r",
+// else its code in hexadecimal.
+std::string Escaped(wchar_t c) {
+    if (c == '\t') return "\\t";
+    if (c == '\n') return "\\n";
+    if (c == '\r') return "\\r";
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), c < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(c));
+    return text.data();
+}
+
 }  // namespace
 
-std::size_t FirstInvalidUtf8(std::string_view text) {
-    // Schedules are mostly ASCII: that is checked in one pass the compiler
-    // can widen, and only other text is decoded.
-    if (IsAscii(text)) return std::string_view::npos;
-    char32_t c = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = DecodeAt(text, i, c);
-        if (length == 0) return i;
-        i += length;
-    }
-    return std::string_view::npos;
-}
-
 std::size_t FirstUndefinedByte(std::string_view text, InputEncoding encoding) {
-    switch (encoding) {
-    case InputEncoding::Utf8: return FirstInvalidUtf8(text);
-    case InputEncoding::Latin1: return std::string_view::npos;
-    case InputEncoding::Cp1252: break;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80 && byte <= 0x9F && Cp1252High[byte - 0x80] == Replacement) return i;
-    }
-    return std::string_view::npos;
+    // Schedules are mostly ASCII, which every encoding reads alike; Latin-1
+    // reads every byte.
+    if (encoding == InputEncoding::Latin1 || IsAscii(text)) return std::string_view::npos;
+    const std::size_t read = Conversion::For(encoding).Read(text, nullptr);
+    return read == text.size() ? std::string_view::npos : read;
 }
 
-void ToUtf8(std::string& text, InputEncoding encoding) {
-    if (encoding == InputEncoding::Utf8 || IsAscii(text)) return;
+std::string ToUtf8(std::string_view text, InputEncoding encoding) {
+    if (IsAscii(text)) return std::string(text);
     std::string out;
     out.reserve(text.size() * 2);
-    for (char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        const bool remapped = encoding == InputEncoding::Cp1252 && byte >= 0x80 && byte <= 0x9F;
-        AppendUtf8(out, remapped ? Cp1252High[byte - 0x80] : byte);
+    Conversion& conversion = Conversion::For(encoding);
+    for (;;) {
+        const std::size_t read = conversion.Read(text, &out);
+        if (read == text.size()) return out;
+        out += Replacement;
+        text.remove_prefix(read + 1);
     }
-    text = std::move(out);
-}
-
-std::string ValidUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    char32_t c = 0;
-    // Well-formed bytes are copied a run at a time, up to each bad byte.
-    std::size_t runFrom = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = DecodeAt(text, i, c);
-        if (length != 0) {
-            i += length;
-            continue;
-        }
-        out.append(text.substr(runFrom, i - runFrom));
-        AppendUtf8(out, Replacement);
-        runFrom = ++i;
-    }
-    out.append(text.substr(runFrom));
-    return out;
 }
 
 std::size_t DisplayWidth(std::string_view text) {
+    // An ASCII character takes one column: the number texts are all such.
+    if (IsAscii(text)) return text.size();
+    Utf8Characters characters;
     std::size_t width = 0;
-    char32_t c = 0;
+    wchar_t c = 0;
     for (std::size_t i = 0; i < text.size();) {
-        // An ASCII character takes one column: the number texts are all such.
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++width;
-            ++i;
-            continue;
-        }
-        const std::size_t length = DecodeAt(text, i, c);
-        if (length == 0) {
-            ++width;
-            ++i;
-            continue;
-        }
-        i += length;
-        width += IsCombining(c) ? 0 : IsWide(c) ? 2 : 1;
+        i += characters.Next(text.substr(i), c);
+        width += IsControl(c) ? 1 : Utf8Characters::Width(c);
     }
     return width;
+}
+
+std::string TerminalText(std::string_view text, std::size_t columns) {
+    // Most IDs are short printable ASCII, shown as they stand.
+    if (text.size() <= columns && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        return std::string(text);
+    }
+    Utf8Characters characters;
+    std::string shown;
+    std::size_t width = 0;
+    // Where the text is cut when it is too wide: after the last character
+    // that leaves a column for the ellipsis.
+    std::size_t cut = 0;
+    wchar_t c = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = characters.Next(text.substr(i), c);
+        const std::string escape = IsControl(c) ? Escaped(c) : std::string();
+        const std::size_t columnsOf = IsControl(c) ? escape.size() : Utf8Characters::Width(c);
+        if (width + columnsOf > columns) return shown.substr(0, cut).append(Ellipsis);
+        width += columnsOf;
+        if (width < columns) cut = shown.size() + (escape.empty() ? length : escape.size());
+        if (escape.empty()) shown.append(text.substr(i, length));
+        else shown += escape;
+        i += length;
+    }
+    return shown;
 }
 
 }  // namespace punchcheck

@@ -538,7 +538,7 @@ public:
     // The program's first code: its rows were listed before there was a
     // choice, and stay as they were.
     BatchLayout Batch() const override { return {false, true}; }
-    std::string Basis() const override { return BasisText(); }
+    BasisBlocks Basis() const override { return BasisText(); }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/basis_text.h"
 #include "calc/design_code.h"
 
 namespace punchcheck {
@@ -68,9 +69,8 @@ inline constexpr const char* AllRoundGoverns = "the perimeter all round governs"
 // perimeter all round governs at perimeters 1-2, 4."; empty where none.
 std::string AllRoundLine(const ResultTable& list);
 
-// The design basis of the code's rules, as HTML, with the marks of
-// calc/basis_text.h where the views put the common tables.
-std::string BasisText();
+// The design basis of the code's rules, with the places of the common parts.
+BasisBlocks BasisText();
 
 }  // namespace bs8110
 

@@ -10,9 +10,9 @@ std::optional<StopCause> StopOfInputs(const DesignData& data, InputSet used) {
         if (!used.Has(row.input)) continue;
         const float x = row.ValueIn(data);
         // A value typed beyond a float's range is held as an infinity; NaN
-        // fails every comparison and is out of range too.
+        // lies within no limits and is out of range too.
         if (x == 0) zero.Add(row.input);
-        else if (!(x > 0) || std::isinf(x)) outOfRange.Add(row.input);
+        else if (!row.limits.Holds(x)) outOfRange.Add(row.input);
     }
     if (!zero.Empty()) return StopCause{CheckStop::ZeroValue, zero, {}};
     if (!outOfRange.Empty()) return StopCause{CheckStop::OutOfRange, outOfRange, {}};

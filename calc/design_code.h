@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/basis_text.h"
 #include "calc/check_outcome.h"
 #include "calc/design_data.h"
 #include "calc/input_table.h"
@@ -108,9 +109,9 @@ public:
     // that share the words are named together. None for the program's own,
     // whose rows the help's main text describes.
     virtual const char* BatchRows() const { return nullptr; }
-    // Help's design basis of the code, as HTML, with the marks of
-    // calc/basis_text.h where the views put the common tables.
-    virtual std::string Basis() const = 0;
+    // The code's design basis, which Help, the README and the man page
+    // write (report/design_basis.h), with the places of the common parts.
+    virtual BasisBlocks Basis() const = 0;
 };
 
 // The field of `code` with this key; nullptr when it has none.

@@ -1,5 +1,6 @@
 #include "calc/design_data.h"
 
+#include "calc/input_table.h"
 #include "calc/number_text.h"
 
 namespace punchcheck {
@@ -11,12 +12,9 @@ float AsShown(float x) { return static_cast<float>(ShownValue(x)); }
 }  // namespace
 
 DesignData InputsAsShown(DesignData data) {
-    for (float DesignData::*field : {&DesignData::Fy, &DesignData::Fcu, &DesignData::W, &DesignData::Q,
-                                     &DesignData::d, &DesignData::As, &DesignData::a, &DesignData::b}) {
-        data.*field = AsShown(data.*field);
-    }
+    for (const InputRow& row : InputTable) data.*row.value = AsShown(data.*row.value);
     // The diameter's box is read back into b as well.
-    if (data.Circular) data.b = data.a;
+    FollowShape(data);
     return data;
 }
 

@@ -415,7 +415,7 @@ public:
     // keeps out of the sketch beside it.
     PageLayout Page() const override { return {2, true}; }
     const char* BatchRows() const override { return BatchRowsText; }
-    std::string Basis() const override { return BasisText(choices_); }
+    BasisBlocks Basis() const override { return BasisText(choices_); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
     std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }
     std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome) const override {

@@ -92,9 +92,9 @@ double EffectiveLinkStrength(double dMillimetres, double Fy);
 double LinkArea(double vEd, double vRdc, double dMillimetres, double u1, double fywdEf);
 double LeastLegArea(double fck, double dMillimetres, double Fy);
 
-// The design basis under the national choices, as HTML, with the mark of
-// calc/basis_text.h where the views put the table of results.
-std::string BasisText(const NationalChoices& choices);
+// The design basis under the national choices, with the places of the
+// common parts.
+BasisBlocks BasisText(const NationalChoices& choices);
 
 // beta, with the case factor asked for or not.
 double Beta(int caseIdx, bool factor);

@@ -3,42 +3,112 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <limits>
+#include <string_view>
 
 #include "calc/design_data.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
-// The eight numbers a check reads, in the order the window lists them.
+// The numbers a check reads, in the order the window lists them. Adding
+// one is its name here and its row in InputTable, then its use in the
+// formulas: the window, the saved file, the batch, the stops and their
+// notes read the table.
 enum class Input : std::uint8_t { Fy, Fcu, W, Q, d, As, a, b };
 inline constexpr std::size_t InputCount = 8;
 
-// One input as every view names it: its key, its symbol, its unit, and
-// where the design record holds it.
+// The values an input may hold whatever the code, both ends included: a
+// value outside them stops every check that uses the input. Whether it
+// may be zero is the code's to say: its zero stop tests the inputs it
+// uses (DesignCode::WhyUnused).
+struct InputLimits {
+    float least;
+    float most;
+
+    // NaN lies within no limits.
+    constexpr bool Holds(float x) const { return x >= least && x <= most; }
+};
+
+// A strength, a load or a size: never negative, and no larger than the
+// program's floats hold.
+inline constexpr InputLimits NotNegative{0, std::numeric_limits<float>::max()};
+
+// How the page writes an input's value: as a plain number (" 17.5",
+// NumText's) or with two decimals ("17.50").
+enum class PageNumber : std::uint8_t { Plain, TwoDecimals };
+
+// One input as every view names it: its key, its symbol and words, what
+// kind of quantity it is, where the design record holds it and the values
+// it may hold.
 struct InputRow {
     Input input;
     const char* key;    // "Fcu": the saved file's and the batch's name of it
     const char* label;  // "Fcu": its symbol, as the window writes it before " = "
-    const char* unit;   // "N/mm2", in the window's units
+    // The page's words for it: "Caracteristic concret streingth". The
+    // page's rows of an EN 1992-1-1 check word some inputs their own way.
+    const char* description;
+    // What it stands for, which gives its kind and the unit each unit
+    // system shows it in: N/mm2 for a stress (calc/units.h).
+    UnitRole role;
+    // Its unit as the window's caption beside its box and the page write it
+    // in the program's own units, where they differ from the unit's own
+    // spelling: "Cm" for a length in cm, "Cm2" for a steel area in cm2/m.
+    const char* caption;
     float DesignData::*value;
-    // Its symbol for a circular column: a is then the diameter D, and b,
-    // which follows D, is named by none (nullptr).
-    const char* circularLabel;
+    // The page's text before its value in its own row: "Fcu =  ". nullptr
+    // for the column's sides, which share the row of its size, each written
+    // as its symbol and "=": "Size  (b= 20 X a= 40) Cm", "Size (D= 40) Cm".
+    const char* pageLabel;
+    PageNumber pageNumber;
+    InputLimits limits = NotNegative;
+    // For a circular column: its symbol and the page's words where they are
+    // others (a is then the diameter D); nullptr where they stay.
+    const char* circularLabel = nullptr;
+    const char* circularDescription = nullptr;
+    // For a circular column: the input whose value it takes, which makes it
+    // no input of its own (b takes the diameter a); nullptr for one that
+    // stays an input.
+    float DesignData::*follows = nullptr;
 
-    float ValueIn(const DesignData& data) const { return data.*value; }
-    // The symbol the column's shape gives it; nullptr where it has none.
-    const char* LabelFor(const DesignData& data) const { return data.Circular ? circularLabel : label; }
+    constexpr float ValueIn(const DesignData& data) const { return data.*value; }
+    constexpr Kind KindOf() const { return RowOf(role).kind; }
+    // The unit the system shows it in, and that unit's own spelling: "cm".
+    constexpr Unit UnitIn(const UnitSystem& system = OwnUnits) const { return UnitFor(system, role); }
+    constexpr std::string_view UnitWord(const UnitSystem& system = OwnUnits) const {
+        return RowOf(UnitIn(system)).shown;
+    }
+    // Whether the column's shape makes it an input: b is none for a circular column.
+    constexpr bool IsInputFor(const DesignData& data) const { return !(data.Circular && follows != nullptr); }
+    // The symbol the column's shape gives it; nullptr where it is no input.
+    constexpr const char* LabelFor(const DesignData& data) const {
+        if (!IsInputFor(data)) return nullptr;
+        return data.Circular && circularLabel != nullptr ? circularLabel : label;
+    }
 };
 
 inline constexpr std::array<InputRow, InputCount> InputTable = {{
-    {Input::Fy, "Fy", "Fy", "N/mm2", &DesignData::Fy, "Fy"},
-    {Input::Fcu, "Fcu", "Fcu", "N/mm2", &DesignData::Fcu, "Fcu"},
-    {Input::W, "W", "W", "ton/m2", &DesignData::W, "W"},
-    {Input::Q, "Q", "Q", "tons", &DesignData::Q, "Q"},
-    {Input::d, "d", "d", "cm", &DesignData::d, "d"},
-    {Input::As, "As", "As", "cm2/m", &DesignData::As, "As"},
-    {Input::a, "a", "a", "cm", &DesignData::a, "D"},
-    {Input::b, "b", "b", "cm", &DesignData::b, nullptr},
+    {.input = Input::Fy, .key = "Fy", .label = "Fy", .description = "Yield stress of steel",
+     .role = UnitRole::SteelStrength, .caption = "N/mm2", .value = &DesignData::Fy, .pageLabel = "Fy =  ",
+     .pageNumber = PageNumber::Plain},
+    {.input = Input::Fcu, .key = "Fcu", .label = "Fcu", .description = "Caracteristic concret streingth",
+     .role = UnitRole::Stress, .caption = "N/mm2", .value = &DesignData::Fcu, .pageLabel = "Fcu =  ",
+     .pageNumber = PageNumber::Plain},
+    {.input = Input::W, .key = "W", .label = "W", .description = "Uniform ultimate load on slab",
+     .role = UnitRole::SlabLoad, .caption = "ton/m2", .value = &DesignData::W, .pageLabel = "W =  ",
+     .pageNumber = PageNumber::TwoDecimals},
+    {.input = Input::Q, .key = "Q", .label = "Q", .description = "Ultimate load on Column", .role = UnitRole::Load,
+     .caption = "tons", .value = &DesignData::Q, .pageLabel = "Q =  ", .pageNumber = PageNumber::TwoDecimals},
+    {.input = Input::d, .key = "d", .label = "d", .description = "Active depth of slab", .role = UnitRole::Size,
+     .caption = "Cm", .value = &DesignData::d, .pageLabel = "d =  ", .pageNumber = PageNumber::Plain},
+    {.input = Input::As, .key = "As", .label = "As", .description = "Steel area", .role = UnitRole::SteelArea,
+     .caption = "Cm2", .value = &DesignData::As, .pageLabel = "As =  ", .pageNumber = PageNumber::TwoDecimals},
+    {.input = Input::a, .key = "a", .label = "a", .description = "Column dimentions", .role = UnitRole::Size,
+     .caption = "Cm", .value = &DesignData::a, .pageLabel = nullptr, .pageNumber = PageNumber::Plain,
+     .circularLabel = "D", .circularDescription = "Column diameter"},
+    {.input = Input::b, .key = "b", .label = "b", .description = "Column dimentions", .role = UnitRole::Size,
+     .caption = "Cm", .value = &DesignData::b, .pageLabel = nullptr, .pageNumber = PageNumber::Plain,
+     .follows = &DesignData::a},
 }};
 static_assert([] {
     for (std::size_t i = 0; i < InputCount; ++i) {
@@ -47,7 +117,27 @@ static_assert([] {
     return true;
 }(), "InputTable lists the inputs in the order of Input");
 
-inline const InputRow& RowOf(Input input) { return InputTable[static_cast<std::size_t>(input)]; }
+constexpr const InputRow& RowOf(Input input) { return InputTable[static_cast<std::size_t>(input)]; }
+
+// The inputs of a circular column that follow another take its value:
+// b becomes the diameter a. A rectangular column's are left as they are.
+constexpr void FollowShape(DesignData& data) {
+    if (!data.Circular) return;
+    for (const InputRow& row : InputTable) {
+        if (row.follows != nullptr) data.*row.value = data.*row.follows;
+    }
+}
+
+// One value for each input, as a record that is not the design record
+// keeps them (a saved check keeps the file's doubles).
+template <typename T>
+struct InputValues {
+    std::array<T, InputCount> values{};
+
+    constexpr T& operator[](Input input) { return values[static_cast<std::size_t>(input)]; }
+    constexpr const T& operator[](Input input) const { return values[static_cast<std::size_t>(input)]; }
+    constexpr bool operator==(const InputValues&) const = default;
+};
 
 // A set of inputs: those a code uses, or those a stop finds at fault.
 class InputSet {
@@ -69,5 +159,6 @@ private:
     }
     std::uint16_t bits_ = 0;
 };
+static_assert(InputCount <= 16, "InputSet holds up to 16 inputs");
 
 }  // namespace punchcheck

@@ -4,9 +4,9 @@
 
 namespace punchcheck {
 
-float SteelFromBars(const std::array<double, 8>& counts) {
+float SteelFromBars(const BarCounts& counts) {
     double sum = 0;
-    for (std::size_t i = 0; i < counts.size(); ++i) sum += counts[i] * BarAreas[i];
+    for (std::size_t i = 0; i < counts.size(); ++i) sum += counts[i] * Bars[i].area;
     return Trunc2(static_cast<float>(sum));
 }
 

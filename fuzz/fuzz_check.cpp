@@ -53,13 +53,12 @@ bool NamesItsFault(const StopCause& cause, const DesignData& d, InputSet used) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t need = 8 * sizeof(float) + sizeof(std::int16_t) + 2;
+    constexpr std::size_t need = InputCount * sizeof(float) + sizeof(std::int16_t) + 2;
     if (size < need) return 0;
     DesignData d;
-    float inputs[8];
+    float inputs[InputCount];
     std::memcpy(inputs, data, sizeof inputs);
-    d.Fy = inputs[0]; d.Fcu = inputs[1]; d.W = inputs[2]; d.Q = inputs[3];
-    d.d = inputs[4]; d.As = inputs[5]; d.a = inputs[6]; d.b = inputs[7];
+    for (std::size_t i = 0; i < InputCount; ++i) d.*InputTable[i].value = inputs[i];
     std::memcpy(&d.CaseIdx, data + sizeof inputs, sizeof d.CaseIdx);
     d.Circular = (data[sizeof inputs + 2] & 1) != 0;
     const bool factor = data[sizeof inputs + 3] & 1;

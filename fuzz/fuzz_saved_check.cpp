@@ -45,10 +45,8 @@ bool WindowHolds(double value) {
 
 // The same in the window: the inputs as the record's floats, the rest as it stands.
 bool SameInWindow(const SavedCheck& x, const SavedCheck& y) {
-    const double SavedCheck::*inputs[] = {&SavedCheck::Fy, &SavedCheck::Fcu, &SavedCheck::W, &SavedCheck::Q,
-                                          &SavedCheck::d,  &SavedCheck::As,  &SavedCheck::a, &SavedCheck::b};
-    for (auto input : inputs) {
-        if (static_cast<float>(x.*input) != static_cast<float>(y.*input)) return false;
+    for (std::size_t i = 0; i < punchcheck::InputCount; ++i) {
+        if (static_cast<float>(x.inputs.values[i]) != static_cast<float>(y.inputs.values[i])) return false;
     }
     return x.comment == y.comment && x.caseNumber == y.caseNumber && x.caseFactor == y.caseFactor &&
            x.circular == y.circular && x.bars == y.bars;
@@ -86,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         root.value("version").toDouble() != SavedCheckVersion) {
         Fail("a check read from a file that does not name itself a PunchCheck check of this version");
     }
-    for (double value : {check.Fy, check.Fcu, check.W, check.Q, check.d, check.As, check.a, check.b}) {
+    for (double value : check.inputs.values) {
         if (!WindowHolds(value)) Fail("an input the window cannot hold", FloatText(value));
     }
     if (check.caseNumber < 1 || check.caseNumber > punchcheck::CaseCount) {

@@ -69,15 +69,27 @@ const char* KindOf(mode_t mode) {
 
 // A name beside `target` for its temporary file: the target's name with
 // ".partial-" and six letters or digits, from the kernel's random bytes
-// (or, where it has none to give at once, the clock's).
+// (or, where it has none to give at once, the clock's). A target whose own
+// name leaves no room for those in the folder's longest name (255 bytes
+// on most file systems) lends only its start, cut where a UTF-8 character
+// begins.
 std::string PartialName(const std::string& target) {
     constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::string_view Mark = ".partial-";
     std::array<unsigned char, 6> bytes{};
     if (::getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK) != static_cast<ssize_t>(bytes.size())) {
         const auto ticks = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
         for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(ticks >> (CHAR_BIT * i));
     }
-    std::string name = target + ".partial-";
+    const long longest = ::pathconf(Folder(target).c_str(), _PC_NAME_MAX);
+    const std::size_t room = longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+    const std::size_t ownFrom = target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1;
+    std::size_t end = target.size();
+    if (end - ownFrom + Mark.size() + bytes.size() > room) {
+        end = ownFrom + (room > Mark.size() + bytes.size() ? room - Mark.size() - bytes.size() : 0);
+        while (end > ownFrom && (static_cast<unsigned char>(target[end]) & 0xC0) == 0x80) --end;
+    }
+    std::string name = target.substr(0, end).append(Mark);
     for (const unsigned char byte : bytes) name += Letters[byte % Letters.size()];
     return name;
 }

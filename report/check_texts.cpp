@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "calc/number_text.h"
 
@@ -24,10 +25,10 @@ std::string NoteValueText(double x) {
 }
 
 // "W = 0 ton/m2"; "As is not a number" for a value that is none.
-std::string NoteLine(const char* label, const char* unit, double value) {
+std::string NoteLine(const char* label, std::string_view unit, double value) {
     if (std::isnan(value)) return std::string(label) + " is not a number";
     std::string line = std::string(label) + " = " + NoteValueText(value);
-    if (*unit != '\0') line.append(" ").append(unit);
+    if (!unit.empty()) line.append(" ").append(unit);
     return line;
 }
 
@@ -39,7 +40,7 @@ std::string StopNote(const StopCause& cause, const DesignData& inputs) {
     for (const InputRow& row : InputTable) {
         // A circular column's b follows its diameter and is named with it.
         const char* label = row.LabelFor(inputs);
-        if (cause.inputs.Has(row.input) && label != nullptr) add(NoteLine(label, row.unit, row.ValueIn(inputs)));
+        if (cause.inputs.Has(row.input) && label != nullptr) add(NoteLine(label, row.UnitWord(), row.ValueIn(inputs)));
     }
     if (cause.result) add(NoteLine(cause.result->label, UnitText(cause.result->unit), cause.result->value));
     return note;

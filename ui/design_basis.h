@@ -11,8 +11,8 @@ class QWidget;
 namespace punchcheck {
 
 // What the check computes, as the engineer reads it in Help, "Design
-// basis": written from the limits and the case table the check itself
-// uses, so that the text cannot drift from the check.
+// basis": the code's text of report/design_basis.h, with each case's
+// picture in the table of cases.
 QString DesignBasisHtml(const CodeChoice& choice);
 // The case picture at four times its size, pixel for pixel, as the text
 // shows it under the name "case-N.png" (N from 1).

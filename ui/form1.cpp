@@ -13,9 +13,12 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "calc/case_table.h"
+#include "calc/input_table.h"
 #include "calc/number_text.h"
 #include "calc/result_fields.h"
 #include "calc/steel_area.h"
@@ -31,8 +34,6 @@
 namespace punchcheck {
 
 namespace {
-
-const char* const BarBoxes[] = {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"};
 
 QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
     switch (entry.kind) {
@@ -86,19 +87,26 @@ NumberReading ReadBox(const QString& text) {
     return ReadNumberPart(pointed.toStdString());
 }
 
-// Each input's box, the label that names it and the label of its unit.
+// Each input's box, the label that names it and the label of its unit,
+// as the window's layout places them, in the order of the table of inputs.
 struct InputControls {
     Input input;
     const char* box;
     const char* label;
     const char* unit;
 };
-constexpr InputControls InputBoxes[] = {
+constexpr std::array<InputControls, InputCount> InputBoxes = {{
     {Input::Fy, "FyBox", "FyLbl", "FyUnitLbl"}, {Input::Fcu, "FcuBox", "FcuLbl", "FcuUnitLbl"},
     {Input::W, "ULbox", "WLbl", "WUnitLbl"},    {Input::Q, "UnBox", "QLbl", "QUnitLbl"},
     {Input::d, "dBox", "dLbl", "dUnitLbl"},     {Input::As, "Asbox", "AsLbl", "AsUnitLbl"},
     {Input::a, "abox", "Label7", "aUnitLbl"},   {Input::b, "bbox", "Label10", "Label14"},
-};
+}};
+static_assert([] {
+    for (std::size_t i = 0; i < InputCount; ++i) {
+        if (static_cast<std::size_t>(InputBoxes[i].input) != i) return false;
+    }
+    return true;
+}(), "InputBoxes places every input of the table, in its order");
 
 // The properties of a box: whether its text was not read whole, and why
 // the chosen code does not use its input (its tooltip whenever the box
@@ -169,6 +177,10 @@ void Form1::BuildControls() {
         if (entry.width > 0) control->setFixedSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height));
         controls_.insert(entry.name, control);
     }
+    // The unit beside each input's box is its input's caption.
+    for (const InputControls& controls : InputBoxes) {
+        Control<QLabel>(controls.unit)->setText(RowOf(controls.input).caption);
+    }
     // A label names its box for a screen reader and hands it its access
     // key; with a buddy the '&' is a mark, no longer a character to size.
     for (const ControlSpec& entry : Form1Controls()) {
@@ -184,10 +196,12 @@ void Form1::BuildControls() {
 
     // Reading order: the column's ID and inputs, the buttons and the case,
     // then the bar counts.
-    const char* tabOrder[] = {"ComentBox", "FyBox", "FcuBox", "ULbox", "UnBox", "dBox", "Asbox", "abox", "bbox",
-                              "CalcBt", "PrintBt", "ExitBt", "IncDec", "Check1", "Check2",
-                              "T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32", "AsBt", "ResetBt"};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+    std::vector<const char*> tabOrder = {"ComentBox"};
+    for (const InputControls& controls : InputBoxes) tabOrder.push_back(controls.box);
+    tabOrder.insert(tabOrder.end(), {"CalcBt", "PrintBt", "ExitBt", "IncDec", "Check1", "Check2"});
+    for (const BarRow& bar : Bars) tabOrder.push_back(bar.key);
+    tabOrder.insert(tabOrder.end(), {"AsBt", "ResetBt"});
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(controls_.value(tabOrder[i - 1]), controls_.value(tabOrder[i]));
     }
 }
@@ -199,9 +213,8 @@ void Form1::DescribeForScreenReaders() {
     auto* picture = controls_.value("Picture1");
     picture->setAccessibleName("Case picture");
     picture->setAccessibleDescription("The column, the slab's free edges and openings, and the critical perimeter");
-    for (const char* name : BarBoxes) {
-        controls_.value(name)->setAccessibleDescription(
-            QString("Bars of %1 mm per metre width").arg(QString(name).mid(1)));
+    for (const BarRow& bar : Bars) {
+        controls_.value(bar.key)->setAccessibleDescription(QString("Bars of %1 mm per metre width").arg(bar.diameter));
     }
     controls_.value("ResetBt")->setAccessibleDescription("Empties the bar boxes");
     controls_.value("AsBt")->setAccessibleDescription("Steel area from the bar counts");
@@ -221,28 +234,21 @@ void Form1::ConnectInput(const char* name, const Reader& reader) {
 }
 
 void Form1::ConnectEvents() {
-    auto numberInto = [this](float DesignData::*field) {
-        return [this, field](double value) { data_.*field = static_cast<float>(value); };
-    };
-    ConnectInput("FyBox", numberInto(&DesignData::Fy));
-    ConnectInput("FcuBox", numberInto(&DesignData::Fcu));
-    ConnectInput("ULbox", numberInto(&DesignData::W));
-    ConnectInput("UnBox", numberInto(&DesignData::Q));
-    ConnectInput("dBox", numberInto(&DesignData::d));
-    ConnectInput("Asbox", numberInto(&DesignData::As));
-    ConnectInput("bbox", numberInto(&DesignData::b));
-    ConnectInput("abox", [this](double value) {
-        data_.a = static_cast<float>(value);
-        if (data_.Circular) data_.b = data_.a;
-    });
+    for (const InputControls& controls : InputBoxes) {
+        ConnectInput(controls.box, [this, &row = RowOf(controls.input)](double value) {
+            data_.*row.value = static_cast<float>(value);
+            // The diameter's box is read into b as well.
+            FollowShape(data_);
+        });
+    }
     // The comment names the column; it takes no part in the verdict.
     connect(Control<QLineEdit>("ComentBox"), &QLineEdit::textChanged, this,
             [this](const QString& text) {
                 data_.Comment = text.toStdString();
                 emit edited();
             });
-    for (const char* name : BarBoxes) {
-        auto* box = Control<QLineEdit>(name);
+    for (const BarRow& bar : Bars) {
+        auto* box = Control<QLineEdit>(bar.key);
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
             MarkReading(box, ReadBox(text));
             emit edited();
@@ -331,21 +337,16 @@ std::string Form1::ResultText(std::size_t box, const CheckOutcome& outcome) cons
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
-    const std::pair<const char*, std::string> texts[] = {
+    std::vector<std::pair<const char*, std::string>> texts = {
         {"ComentBox", data_.Comment},
         {ResultBoxes[0].box, ResultText(0, outcome)},
         {ResultBoxes[1].box, ResultText(1, outcome)},
         {ResultBoxes[2].box, ResultText(2, outcome)},
         {ResultBoxes[3].box, ResultText(3, outcome)},
-        {"FyBox", FormatValue(data_.Fy)},
-        {"FcuBox", FormatValue(data_.Fcu)},
-        {"ULbox", FormatValue(data_.W)},
-        {"UnBox", FormatValue(data_.Q)},
-        {"dBox", FormatValue(data_.d)},
-        {"Asbox", FormatValue(data_.As)},
-        {"abox", FormatValue(data_.a)},
-        {"bbox", FormatValue(data_.b)},
     };
+    for (const InputControls& controls : InputBoxes) {
+        texts.emplace_back(controls.box, FormatValue(RowOf(controls.input).ValueIn(data_)));
+    }
     for (const auto& [name, text] : texts) {
         auto* box = Control<QLineEdit>(name);
         WriteBox(box, text);
@@ -481,8 +482,16 @@ void Form1::ResetCase() {
 
 void Form1::CircularToggle(bool ticked) {
     data_.Circular = ticked;
-    Control<QLabel>("Label7")->setText(ticked ? "D = " : "a = ");
-    for (const char* name : {"Label10", "bbox", "Label14"}) controls_.value(name)->setVisible(!ticked);
+    // A circular column's diameter is named D, and b, which follows it,
+    // is no input and has no box.
+    for (const InputControls& controls : InputBoxes) {
+        const InputRow& row = RowOf(controls.input);
+        if (row.circularLabel != nullptr) Control<QLabel>(controls.label)->setText(QString(row.LabelFor(data_)) + " = ");
+        if (row.follows == nullptr) continue;
+        for (const char* name : {controls.label, controls.box, controls.unit}) {
+            controls_.value(name)->setVisible(row.IsInputFor(data_));
+        }
+    }
     if (ticked) {
         savedB_ = data_.b;
         data_.b = data_.a;
@@ -492,8 +501,8 @@ void Form1::CircularToggle(bool ticked) {
 }
 
 void Form1::SteelFromBarsClicked() {
-    std::array<double, 8> counts{};
-    for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = ReadBox(Control<QLineEdit>(BarBoxes[i])->text()).value;
+    BarCounts counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = ReadBox(Control<QLineEdit>(Bars[i].key)->text()).value;
     const float steel = SteelFromBars(counts);
     if (steel == 0) return;
     data_.As = steel;
@@ -502,7 +511,7 @@ void Form1::SteelFromBarsClicked() {
 }
 
 void Form1::ResetBars() {
-    for (const char* name : BarBoxes) Control<QLineEdit>(name)->clear();
+    for (const BarRow& bar : Bars) Control<QLineEdit>(bar.key)->clear();
 }
 
 bool Form1::ProducePage(const PageWriter& write) {
@@ -528,7 +537,7 @@ SavedCheck Form1::CurrentCheck() const {
     inputs.caseFactor = Control<QCheckBox>("Check1")->isChecked();
     SavedCheck check = SavedCheckOf(inputs);
     check.code = code_->key;
-    for (std::size_t i = 0; i < check.bars.size(); ++i) check.bars[i] = Control<QLineEdit>(BarBoxes[i])->text();
+    for (std::size_t i = 0; i < check.bars.size(); ++i) check.bars[i] = Control<QLineEdit>(Bars[i].key)->text();
     return check;
 }
 
@@ -540,11 +549,10 @@ void Form1::Load(const SavedCheck& check) {
         CircularToggle(false);
     }
     Control<QLineEdit>("ComentBox")->setText(check.comment);
-    const std::pair<const char*, double> inputs[] = {{"FyBox", check.Fy}, {"FcuBox", check.Fcu}, {"ULbox", check.W},
-                                                     {"UnBox", check.Q},  {"dBox", check.d},     {"Asbox", check.As},
-                                                     {"abox", check.a},   {"bbox", check.b}};
-    for (const auto& [name, value] : inputs) Control<QLineEdit>(name)->setText(FloatText(value));
-    for (std::size_t i = 0; i < check.bars.size(); ++i) Control<QLineEdit>(BarBoxes[i])->setText(check.bars[i]);
+    for (const InputControls& controls : InputBoxes) {
+        Control<QLineEdit>(controls.box)->setText(FloatText(check.inputs[controls.input]));
+    }
+    for (std::size_t i = 0; i < check.bars.size(); ++i) Control<QLineEdit>(Bars[i].key)->setText(check.bars[i]);
     Control<QCheckBox>("Check1")->setChecked(check.caseFactor);
     if (check.circular) {
         Control<QCheckBox>("Check2")->setChecked(true);

@@ -23,20 +23,9 @@
 
 namespace punchcheck {
 
-const std::array<const char*, 8> SavedBarNames = {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"};
-
 namespace {
 
 constexpr const char* FormatName = "PunchCheck check";
-
-struct InputField {
-    const char* name;
-    double SavedCheck::*value;
-};
-constexpr InputField InputFields[] = {
-    {"Fy", &SavedCheck::Fy}, {"Fcu", &SavedCheck::Fcu}, {"W", &SavedCheck::W}, {"Q", &SavedCheck::Q},
-    {"d", &SavedCheck::d},   {"As", &SavedCheck::As},   {"a", &SavedCheck::a}, {"b", &SavedCheck::b},
-};
 
 // The record holds floats: written as the shortest decimal of the float,
 // the file reads as a person typed it and comes back as the same float.
@@ -102,9 +91,9 @@ QString FloatText(double value) {
 
 QByteArray SavedCheckJson(const SavedCheck& check) {
     QJsonObject inputs;
-    for (const InputField& field : InputFields) inputs.insert(field.name, AsWritten(check.*field.value));
+    for (const InputRow& row : InputTable) inputs.insert(row.key, AsWritten(check.inputs[row.input]));
     QJsonObject bars;
-    for (std::size_t i = 0; i < SavedBarNames.size(); ++i) bars.insert(SavedBarNames[i], check.bars[i]);
+    for (std::size_t i = 0; i < Bars.size(); ++i) bars.insert(Bars[i].key, check.bars[i]);
     const QJsonObject root{
         {"format", FormatName},          {"version", SavedCheckVersion}, {"comment", check.comment},
         {"inputs", inputs},              {"case", check.caseNumber},     {"caseFactor", check.caseFactor},
@@ -143,9 +132,9 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
     }
     check.comment = read.BoxText(root, "comment", "comment");
     const QJsonObject inputs = read.Object(root, "inputs");
-    for (const InputField& field : InputFields) {
-        const QString path = QString("inputs.") + field.name;
-        const double value = read.Number(inputs, field.name, path);
+    for (const InputRow& row : InputTable) {
+        const QString path = QString("inputs.") + row.key;
+        const double value = read.Number(inputs, row.key, path);
         // The window holds floats: a value beyond them would show as inf
         // and be saved back as something else. One a float holds less
         // finely (1e-300 as 0, 123456789012 as 123456790528) is kept as the
@@ -155,7 +144,7 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
                            ", beyond what the window holds (" + FloatText(std::numeric_limits<float>::max()) + ")";
         }
         if (read.problem.isEmpty() && value < 0) read.problem = "the value of " + Quoted(path) + " is negative";
-        check.*field.value = value;
+        check.inputs[row.input] = value;
     }
     const double caseNumber = read.Number(root, "case", "case");
     if (read.problem.isEmpty() && !(caseNumber >= 1 && caseNumber <= punchcheck::CaseCount &&
@@ -179,8 +168,8 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
         }
     }
     const QJsonObject bars = read.Object(root, "bars");
-    for (std::size_t i = 0; i < SavedBarNames.size(); ++i) {
-        check.bars[i] = read.BoxText(bars, SavedBarNames[i], QString("bars.") + SavedBarNames[i]);
+    for (std::size_t i = 0; i < Bars.size(); ++i) {
+        check.bars[i] = read.BoxText(bars, Bars[i].key, QString("bars.") + Bars[i].key);
     }
     if (!read.problem.isEmpty()) throw Failure(read.problem.toStdString());
     return check;
@@ -189,14 +178,7 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
 SavedCheck SavedCheckOf(const punchcheck::DesignData& data) {
     SavedCheck check;
     check.comment = QString::fromStdString(data.Comment);
-    check.Fy = AsWritten(data.Fy);
-    check.Fcu = AsWritten(data.Fcu);
-    check.W = AsWritten(data.W);
-    check.Q = AsWritten(data.Q);
-    check.d = AsWritten(data.d);
-    check.As = AsWritten(data.As);
-    check.a = AsWritten(data.a);
-    check.b = AsWritten(data.b);
+    for (const InputRow& row : InputTable) check.inputs[row.input] = AsWritten(row.ValueIn(data));
     check.caseNumber = data.CaseIdx + 1;
     check.circular = data.Circular;
     check.caseFactor = data.caseFactor;

@@ -7,6 +7,8 @@
 
 #include "calc/code_choices.h"
 #include "calc/design_data.h"
+#include "calc/input_table.h"
+#include "calc/steel_area.h"
 
 namespace punchcheck {
 
@@ -25,11 +27,12 @@ namespace punchcheck {
 // was saved before there was a choice, to the program's first code.
 struct SavedCheck {
     QString comment = "Column ";
-    double Fy = 0, Fcu = 0, W = 0, Q = 0, d = 0, As = 0, a = 0, b = 0;
+    // Each input of the table of inputs, named in the file by its key.
+    InputValues<double> inputs;
     int caseNumber = 1;  // 1..11, as the case caption counts
     bool caseFactor = false;
     bool circular = false;
-    std::array<QString, 8> bars;  // T10, T12, T14, T16, T20, T25, T30, T32
+    std::array<QString, BarCount> bars;  // in the order of Bars, named in the file by their keys
     QString code = DefaultCode().key;
 
     bool operator==(const SavedCheck&) const = default;
@@ -49,7 +52,6 @@ inline constexpr int SavedTextLimit = 32767;
 // a device that never ends is not read on and on.
 inline constexpr qint64 SavedFileLimit = qint64{1} << 20;
 inline constexpr const char* SavedCheckSuffix = "punchcheck";
-extern const std::array<const char*, 8> SavedBarNames;
 
 QByteArray SavedCheckJson(const SavedCheck& check);
 // The check in `json`; throws Failure with the first thing wrong with it. Each

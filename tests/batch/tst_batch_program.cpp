@@ -8,10 +8,15 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <pty.h>
 #include <spawn.h>
 #include <string>
@@ -170,13 +175,13 @@ class BatchProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void helpSaysItAll();
-    void runWithoutPagesLoadsNoToolkit();
+    void guiOnlyForPagesAndOnlyOffscreen_data();
+    void guiOnlyForPagesAndOnlyOffscreen();
+    void pagesWithStandardOutputClosedEnd();
     void designAddsThePassingSizes();
     void readmeExamplesAreTheBatchsOutput();
     void pagesAreTheChosenCodes_data();
     void pagesAreTheChosenCodes();
-    void pagesAreHandedToThePageProgram_data();
-    void pagesAreHandedToThePageProgram();
     void exitStatuses_data();
     void exitStatuses();
     void usageErrorsAreExit64_data();
@@ -187,6 +192,8 @@ private slots:
     void pdfTargetsThatAreRefused_data();
     void pdfTargetsThatAreRefused();
     void pdfThroughASymlinkWritesItsTarget();
+    void pdfNamesAreKeptAsGiven_data();
+    void pdfNamesAreKeptAsGiven();
     void pdfKeepsAReplacedFilesModeAndANewOneTakesTheUmask();
     void signalsLeaveNoTemporaryFile_data();
     void signalsLeaveNoTemporaryFile();
@@ -197,7 +204,6 @@ private slots:
     void pdfThatCannotBeWrittenIsAClearError_data();
     void pdfThatCannotBeWrittenIsAClearError();
     void printSendsOneJob();
-    void printWithoutThePrintLibraryTellsWhy();
     void printFailureReadsAsSentences_data();
     void printFailureReadsAsSentences();
 
@@ -218,20 +224,87 @@ void BatchProgramTest::helpSaysItAll() {
     for (const char* unsaid : {"--help-all", "Qt"}) QVERIFY2(!run.out.contains(unsaid), unsaid);
 }
 
-// The program users run links neither the toolkit nor the print
-// libraries: those are the page program's, and a run without pages would
-// otherwise spend most of its memory and start-up loading them.
-void BatchProgramTest::runWithoutPagesLoadsNoToolkit() {
-    QProcess ldd;
-    ldd.start("ldd", {PUNCHCHECK_BATCH});
-    QVERIFY(ldd.waitForFinished(30000));
-    const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
-    QVERIFY2(libraries.contains("libc.so"), qPrintable(libraries));
-    for (const char* library : {"libQt6", "libcups", "libicu"}) QVERIFY2(!libraries.contains(library), qPrintable(libraries));
+void BatchProgramTest::guiOnlyForPagesAndOnlyOffscreen_data() {
+    QTest::addColumn<QStringList>("pages");     // the options that ask for pages
+    QTest::addColumn<QString>("platform");      // QT_QPA_PLATFORM as the run inherits it
+    QTest::addColumn<QString>("displays");      // DISPLAY and WAYLAND_DISPLAY as the run inherits them
+    QTest::newRow("no pages, xcb named") << QStringList{} << "xcb" << "";
+    QTest::newRow("--pdf, wayland with no compositor") << QStringList{"--pdf"} << "wayland" << "";
+    QTest::newRow("--pdf, xcb with no server") << QStringList{"--pdf"} << "xcb" << ":97";
+    QTest::newRow("--pdf, a platform that does not exist") << QStringList{"--pdf"} << "no-such-platform" << "";
+    QTest::newRow("--print, xcb with no server") << QStringList{"--print"} << "xcb" << ":97";
 }
 
-// --design adds d_pass and As_pass, also when the page program makes the
-// run with its pages.
+// Qt's GUI is started only for pages, and always on its offscreen
+// platform, whatever platform and display the run inherits: a platform
+// that needs a display it cannot reach ends a run (wayland aborted with
+// status 134). The loader's record of every library loaded shows which
+// platform plugin, if any, the run took.
+void BatchProgramTest::guiOnlyForPagesAndOnlyOffscreen() {
+    QFETCH(QStringList, pages);
+    QFETCH(QString, platform);
+    QFETCH(QString, displays);
+    std::optional<PrivateCupsScheduler> scheduler;
+    if (pages.contains("--print")) {
+        scheduler.emplace();
+        QVERIFY2(scheduler->running(), qPrintable(scheduler->errorLog()));
+        QVERIFY(scheduler->AddDefaultQueue());
+    }
+    QTemporaryDir here;
+    const QString pdf = here.filePath("floor.pdf");
+    QStringList args{"--quiet"};
+    if (pages.contains("--pdf")) args << "--pdf" << pdf;
+    if (pages.contains("--print")) args << "--print";
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", platform);
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    if (!displays.isEmpty()) environment.insert("DISPLAY", displays), environment.insert("WAYLAND_DISPLAY", "wayland-97");
+    environment.insert("LD_DEBUG", "files");
+    environment.insert("LD_DEBUG_OUTPUT", here.filePath("loaded"));
+    p.setProcessEnvironment(environment);
+    p.start(PUNCHCHECK_BATCH, args << "-");
+    p.write(Header + PassingRow);
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    QString loaded;
+    for (const QString& record : QDir(here.path()).entryList({"loaded.*"})) loaded += QString::fromUtf8(ReadAll(here.filePath(record)));
+    const QRegularExpression plugin("file=\\S*/platforms/(lib\\w+)\\.so");
+    QStringList plugins;
+    for (auto m = plugin.globalMatch(loaded); m.hasNext();) plugins << m.next().captured(1);
+    plugins.removeDuplicates();
+    QCOMPARE(plugins, pages.isEmpty() ? QStringList{} : QStringList{"libqoffscreen"});
+    if (pages.contains("--pdf")) QCOMPARE(PageCount(pdf), 1);
+    if (scheduler) QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
+}
+
+// With standard output closed and xcb named, a run with pages used to
+// hang on the display; it ends, the results' failure told and no PDF
+// written.
+void BatchProgramTest::pagesWithStandardOutputClosedEnd() {
+    QTemporaryDir here;
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", ":97");
+    p.setProcessEnvironment(environment);
+    p.start("bash", {"-c", "exec \"$0\" --quiet --pdf \"$1\" - >&-", PUNCHCHECK_BATCH, here.filePath("floor.pdf")});
+    p.write(Header + PassingRow);
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             "error: the results could not be written: no rows were written before the output failed: Bad file "
+             "descriptor\nerror: the PDF " + here.filePath("floor.pdf") + " could not be written\n");
+    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// --design adds d_pass and As_pass, also in a run with pages.
 void BatchProgramTest::designAddsThePassingSizes() {
     const Outcome plain = RunBatchProgram({"--quiet", "--format", "csv", Example()});
     QVERIFY2(plain.out.startsWith("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"),
@@ -302,43 +375,6 @@ void BatchProgramTest::pagesAreTheChosenCodes() {
              qPrintable(lines.join('\n')));
 }
 
-void BatchProgramTest::pagesAreHandedToThePageProgram_data() {
-    // Where the page program stands, from the folder of punchcheck-batch;
-    // empty: nowhere.
-    QTest::addColumn<QString>("pagesFolder");
-    QTest::newRow("beside it, as in a build folder") << ".";
-    QTest::newRow("where the package installs it") << "../libexec/punchcheck";
-    QTest::newRow("missing") << "";
-}
-
-void BatchProgramTest::pagesAreHandedToThePageProgram() {
-    QFETCH(QString, pagesFolder);
-    QTemporaryDir here;
-    QVERIFY(QDir(here.path()).mkpath("bin"));
-    const QString batch = here.filePath("bin/punchcheck-batch");
-    QVERIFY(QFile::copy(PUNCHCHECK_BATCH, batch));
-    if (!pagesFolder.isEmpty()) {
-        const QString folder = here.filePath("bin/" + pagesFolder);
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(PUNCHCHECK_BATCH_PAGES, folder + "/punchcheck-batch-pages"));
-    }
-    const QString pdf = here.filePath("floor3.pdf");
-    const Outcome run = RunProgram(batch, {"--quiet", "--format", "csv", "--pdf", pdf, "-"}, ReadAll(Example()));
-    if (pagesFolder.isEmpty()) {
-        QCOMPARE(run.status, 2);
-        QCOMPARE(run.err, QString("error: cannot write the report pages: the page program punchcheck-batch-pages "
-                                  "could not be started: No such file or directory\n"));
-        QCOMPARE(run.out, QString());
-        QVERIFY(!QFileInfo::exists(pdf));
-        return;
-    }
-    // The whole run is the page program's, standard input included.
-    QCOMPARE(run.status, 2);  // two rows of the example are rejected
-    QCOMPARE(run.out, RunBatchProgram({"--quiet", "--format", "csv", Example()}).out);
-    QVERIFY2(run.err.endsWith("9 columns: 6 OK, 1 NOT OK, 2 rejected\n"), qPrintable(run.err));
-    QCOMPARE(PageCount(pdf), 7);
-}
-
 void BatchProgramTest::exitStatuses_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("input");
@@ -348,6 +384,8 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("one NOT OK") << QStringList{"-"} << Header + "C1,1,30,420,2,90,17,5,40,20\n" << 1 << "";
     QTest::newRow("a rejected row") << QStringList{"-"} << Header + "C1,1,30,420,2,9O,17,5,40,20\n" << 2
                                     << "line 2: column Q: \"9O\" is not a number";
+    QTest::newRow("a cell beyond a float") << QStringList{"-"} << Header + "C1,1,1e300,420,2,10,17,5,40,20\n" << 2
+                                           << "line 2: column Fcu: \"1e300\" is out of range\n";
     QTest::newRow("missing column") << QStringList{"-"} << QByteArray("ID,Case\nC1,1\n") << 2
                                     << "the header has no column Fcu, Fy, W, Q, d, As, a, b";
     QTest::newRow("no such file") << QStringList{"/no/such/schedule.csv"} << QByteArray() << 2
@@ -366,6 +404,12 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("a UTF-16 schedule") << QStringList{"-"} << QByteArray("\xFF\xFEI\0D\0,\0C\0", 10) << 2
                                        << "error: line 1: the file is UTF-16 text (little-endian); punchcheck-batch "
                                           "reads UTF-8, latin1 or cp1252: save the schedule as UTF-8\n";
+    QTest::newRow("a UTF-32 schedule") << QStringList{"-"} << QByteArray("\xFF\xFE\0\0I\0\0\0D\0\0\0,\0\0\0", 16) << 2
+                                       << "error: line 1: the file is UTF-32 text (little-endian); punchcheck-batch "
+                                          "reads UTF-8, latin1 or cp1252: save the schedule as UTF-8\n";
+    // Its one endless line is refused at the header's limit, not read on for ever.
+    QTest::newRow("/dev/zero") << QStringList{"/dev/zero"} << QByteArray() << 2
+                               << "error: line 1: the header is longer than 1 MiB\n";
     QTest::newRow("unknown format") << QStringList{"--format", "xml", "-"} << QByteArray() << 64
                                     << "--format takes table, csv or json";
     QTest::newRow("unknown separator") << QStringList{"--separator", "|", "-"} << QByteArray() << 64
@@ -379,10 +423,17 @@ void BatchProgramTest::exitStatuses_data() {
     QTest::newRow("--pdf with --print") << QStringList{"--pdf", "x.pdf", "--print", "-"} << QByteArray() << 64
                                         << "--pdf and --print cannot be used together";
     QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0 << "";
+    QTest::newRow("help over a value an option does not take") << QStringList{"--format", "xml", "--help"} << QByteArray()
+                                                               << 0 << "";
+    QTest::newRow("version over an empty --pdf name") << QStringList{"--pdf", "", "-v"} << QByteArray() << 0 << "";
+    QTest::newRow("an encoding's name in another case") << QStringList{"--encoding", "Windows-1252", "-"}
+                                                        << Header + "St\xFCtze,1,30,420,2,10,17,5,40,20\n" << 0 << "";
+    QTest::newRow("tab given as a tab") << QStringList{"--separator", "\t", "-"}
+                                        << QByteArray(Header + PassingRow).replace(',', '\t') << 0 << "";
     QTest::newRow("a value after =") << QStringList{"--format=csv", "--quiet", "-"} << Header + PassingRow << 0
-                                     << "1 columns: 1 OK, 0 NOT OK, 0 rejected";
+                                     << "1 column: 1 OK, 0 NOT OK, 0 rejected";
     QTest::newRow("the last value counts") << QStringList{"--format", "xml", "--format", "csv", "-"}
-                                           << Header + PassingRow << 0 << "1 columns: 1 OK";
+                                           << Header + PassingRow << 0 << "1 column: 1 OK";
     QTest::newRow("-- before a file named like an option") << QStringList{"--", "--format"} << QByteArray() << 2
                                                            << "cannot read --format: No such file or directory";
     QTest::newRow("several unknown options") << QStringList{"--versoin", "-xy", "-"} << QByteArray() << 64
@@ -407,7 +458,7 @@ void BatchProgramTest::exitStatuses_data() {
                                                     << Header + "C1,1,110,420,2,10,17,5,40,20\n" << 2
                                                     << "line 2: column \"C1\": Under EN 1992-1-1 Fcu must lie within";
     QTest::newRow("a switch given twice") << QStringList{"--quiet", "--format", "csv", "--quiet", "-"}
-                                          << Header + PassingRow << 0 << "1 columns: 1 OK";
+                                          << Header + PassingRow << 0 << "1 column: 1 OK";
 }
 
 void BatchProgramTest::exitStatuses() {
@@ -452,6 +503,9 @@ void BatchProgramTest::usageErrorsAreExit64_data() {
     QTest::newRow("standard input twice") << QStringList{"-", "-"} << "name one schedule file";
     QTest::newRow("a file after --") << QStringList{"a.csv", "--", "b.csv"} << "name one schedule file";
     QTest::newRow("--pdf with --print") << QStringList{"--pdf", "x.pdf", "--print", "-"} << "--pdf and --print";
+    // As "$OUT" with OUT unset gives it: no file, not the default printer.
+    QTest::newRow("an empty --pdf name") << QStringList{"--pdf", "", "-"}
+                                         << "--pdf takes the name of the file to write, not \"\"";
 }
 
 void BatchProgramTest::usageErrorsAreExit64() {
@@ -483,16 +537,15 @@ void BatchProgramTest::rejectedRowsFollowTheRowsBeforeThem_data() {
 }
 
 // Where standard output and standard error reach one file, pipe or
-// terminal, each rejected row's message comes after every row before it,
-// on the second thread as on one; and the output around the messages is
-// what it is when the two streams go apart.
+// terminal, each rejected row's message comes after every row before it;
+// and the output around the messages is what it is when the two streams go
+// apart.
 void BatchProgramTest::rejectedRowsFollowTheRowsBeforeThem() {
     QFETCH(int, destination);
     QFETCH(QString, format);
     QFETCH(QChar, rowEnd);
-    // Far longer than a block of the second thread (2048 rows) and than
-    // the pieces the output is handed on in, with a rejected row every 997
-    // from the 500th on.
+    // Far longer than the pieces the output is handed on in, with a
+    // rejected row every 997 from the 500th on.
     constexpr int Rows = 12000;
     const auto id = [](int row) { return QString("R%1").arg(row, 5, 10, QChar('0')); };
     const auto rejected = [](int row) { return row % 997 == 500; };
@@ -620,6 +673,56 @@ void BatchProgramTest::pdfThroughASymlinkWritesItsTarget() {
     QCOMPARE(QFileInfo(link).symLinkTarget(), here.filePath("reports/floor3.pdf"));
     QCOMPARE(PageCount(here.filePath("reports/floor3.pdf")), 7);
     QCOMPARE(QDir(here.filePath("reports")).entryList(QDir::Files), QStringList{"floor3.pdf"});
+}
+
+void BatchProgramTest::pdfNamesAreKeptAsGiven_data() {
+    QTest::addColumn<QByteArray>("name");  // the bytes of the --pdf name
+    QTest::addColumn<bool>("replaced");    // an older file stands under it
+    for (const bool replaced : {false, true}) {
+        const char* how = replaced ? ", replacing a file" : "";
+        QTest::addRow("Latin-1, not UTF-8%s", how) << QByteArray("St\xFCtze.pdf") << replaced;
+        QTest::addRow("UTF-8%s", how) << QByteArray("St\xC3\xBCtze.pdf") << replaced;
+        // The temporary name beside it is 15 bytes longer.
+        QTest::addRow("241 bytes%s", how) << QByteArray(237, 'x') + ".pdf" << replaced;
+        QTest::addRow("255 bytes, the longest%s", how) << QByteArray(251, 'x') + ".pdf" << replaced;
+    }
+}
+
+// A --pdf name is written under its own bytes, in any encoding and up to
+// the longest the file system takes, and nothing is left beside it.
+void BatchProgramTest::pdfNamesAreKeptAsGiven() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, replaced);
+    QTemporaryDir here;
+    const std::string path = QFile::encodeName(here.path()).toStdString() + "/" + name.toStdString();
+    // Qt's own removal of the folder reads a name that is not UTF-8 as another.
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> removed(
+        &path, [](const std::string* written) { ::unlink(written->c_str()); });
+    // Qt would pass the name on as UTF-8: the shell's printf makes its
+    // bytes from octal escapes.
+    QByteArray escaped;
+    for (const char byte : name) escaped += "\\" + QByteArray::number(static_cast<unsigned char>(byte), 8).rightJustified(3, '0');
+    QProcess p;
+    p.setWorkingDirectory(here.path());
+    p.start("bash", {"-c", "name=$(printf \"$1\") && { [ \"$2\" = no ] || echo older > \"$name\"; } && "
+                           "exec \"$0\" --quiet --pdf \"$name\" -",
+                     PUNCHCHECK_BATCH, QString::fromLatin1(escaped), replaced ? "yes" : "no"});
+    p.write(Header + PassingRow);
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    QList<QByteArray> entries;
+    if (DIR* folder = ::opendir(QFile::encodeName(here.path()).constData())) {
+        while (const dirent* entry = ::readdir(folder)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) entries << entry->d_name;
+        }
+        ::closedir(folder);
+    }
+    QCOMPARE(entries, QList<QByteArray>{name});
+    std::ifstream written(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    QVERIFY2(pdf.starts_with("%PDF") && QByteArray::fromStdString(pdf).trimmed().endsWith("%%EOF"), pdf.substr(0, 40).c_str());
 }
 
 // A replaced PDF keeps its permissions, as a saved check does: a private
@@ -827,32 +930,6 @@ void BatchProgramTest::printSendsOneJob() {
     QTRY_COMPARE_WITH_TIMEOUT(scheduler.CompletedJobCount(), 1, 20000);
     QCOMPARE(scheduler.Jobs().size(), 1);
     QCOMPARE(PageCount(scheduler.Jobs()[0]), 7);
-}
-
-// The page program loads libcups for a print only, from the library beside
-// it: without that library a print says why and prints nothing, the
-// results are written all the same, and a PDF needs no print library.
-void BatchProgramTest::printWithoutThePrintLibraryTellsWhy() {
-    PrivateCupsScheduler scheduler;
-    QVERIFY2(scheduler.running(), qPrintable(scheduler.errorLog()));
-    QVERIFY(scheduler.AddDefaultQueue());
-    QTemporaryDir here;
-    const QString batch = here.filePath("punchcheck-batch");
-    QVERIFY(QFile::copy(PUNCHCHECK_BATCH, batch));
-    QVERIFY(QFile::copy(PUNCHCHECK_BATCH_PAGES, here.filePath("punchcheck-batch-pages")));
-    const Outcome run = RunProgram(batch, {"--print", "--quiet", Example()});
-    QCOMPARE(run.status, 2);
-    QVERIFY2(run.err.contains(QRegularExpression("^There was a problem printing to your printer\\. The print library could "
-                                                 "not be loaded: [^\\n]*punchcheck-batch-cups\\.so[^\\n]*\\n",
-                                                 QRegularExpression::MultilineOption)),
-             qPrintable(run.err));
-    QVERIFY(run.out.contains("9 columns: 6 OK, 1 NOT OK, 2 rejected"));
-    QVERIFY(scheduler.Jobs().isEmpty());
-
-    const QString pdf = here.filePath("floor3.pdf");
-    const Outcome pages = RunProgram(batch, {"--quiet", "--pdf", pdf, Example()});
-    QCOMPARE(pages.status, 2);  // two rows of the example are rejected
-    QCOMPARE(PageCount(pdf), 7);
 }
 
 void BatchProgramTest::printFailureReadsAsSentences_data() {

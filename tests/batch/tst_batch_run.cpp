@@ -15,6 +15,7 @@
 #include "approved_output.h"
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
+#include "batch/text_encoding.h"
 #include "calc/en1992.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
@@ -163,10 +164,15 @@ private:
     QByteArray taken_;
 };
 
-// `ascii` as UTF-16, with or without its byte-order mark.
-QByteArray Utf16(const QByteArray& ascii, bool bigEndian, bool mark) {
-    QByteArray text = !mark ? QByteArray() : bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
-    for (const char c : ascii) text += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+// `ascii` as UTF-16 or UTF-32 (`width` 2 or 4 bytes a character), with or
+// without its byte-order mark.
+QByteArray Wide(const QByteArray& ascii, int width, bool bigEndian, bool mark) {
+    QByteArray text;
+    const auto add = [&](char32_t c) {
+        for (int i = 0; i < width; ++i) text += char((c >> (8 * (bigEndian ? width - 1 - i : i))) & 0xFF);
+    };
+    if (mark) add(0xFEFF);
+    for (const char c : ascii) add(static_cast<unsigned char>(c));
     return text;
 }
 
@@ -179,6 +185,8 @@ class BatchRunTest : public QObject {
 private slots:
     void outputsAsApproved_data();
     void outputsAsApproved();
+    void tableShowsEachCellApart_data();
+    void tableShowsEachCellApart();
     void exitStatusAndSummary_data();
     void exitStatusAndSummary();
     void eachBadRowIsReportedWithItsLine();
@@ -203,20 +211,51 @@ private slots:
     void oddRowsInJsonAsInCsv_data();
     void oddRowsInJsonAsInCsv();
     void displayWidthPadding();
-    void writtenOnASecondThreadAsOnOne_data();
-    void writtenOnASecondThreadAsOnOne();
+    void checkedInParallelAsOnOneThread_data();
+    void checkedInParallelAsOnOneThread();
     void failedOutputStopsAndIsExit2();
     void failedOutputSaysHowFarItGot_data();
     void failedOutputSaysHowFarItGot();
     void failedOutputEndsTheProgressLine();
-    void utf16IsNamed_data();
-    void utf16IsNamed();
+    void wideTextIsNamed_data();
+    void wideTextIsNamed();
     void aReadErrorIsNoEarlyEnd();
     void messagesAmongRowsFollowTheRowsBeforeThem_data();
     void messagesAmongRowsFollowTheRowsBeforeThem();
     void onePagePerCheckedColumn();
     void failingPagesDoNotStopTheChecking();
 };
+
+void BatchRunTest::tableShowsEachCellApart_data() {
+    QTest::addColumn<QByteArray>("id");      // the CSV's field
+    QTest::addColumn<QByteArray>("inputs");  // the rest of the row
+    QTest::addColumn<QString>("shown");      // the ID as the table shows it
+    const QByteArray inputs = ",1,30,420,2,10,17,5,40,20,no,no";
+    QTest::newRow("an ID as wide as its column") << QByteArray("C12345678901") << inputs << "C12345678901";
+    QTest::newRow("an ID wider than its column, cut") << QByteArray("C123456789012") << inputs << "C1234567890\u2026";
+    QTest::newRow("wide letters cut whole") << QByteArray("\xE6\x9F\xB1").repeated(7) << inputs
+                                            << QString(5, QChar(0x67F1)) + "\u2026";
+    QTest::newRow("an escape sequence and a bell in an ID") << QByteArray("\x1B[2J\x07") << inputs << "\\x1B[2J\\x07";
+    QTest::newRow("a line break in an ID") << QByteArray("\"C1\r\nC2\"") << inputs << "C1\\r\\nC2";
+    QTest::newRow("a C1 control in an ID") << QByteArray("C\xC2\x9B" "1") << inputs << "C\\u009B1";
+    QTest::newRow("a value wider than its column") << QByteArray("C1") << QByteArray(",1,30,420,2,10,17,5,40,1e30,no,no")
+                                                   << "C1";
+}
+
+// Every cell of the table stands apart from its neighbours: an ID is cut
+// to its column, with its control characters shown escaped, and a value
+// wider than its column pushes the rest of its row on, whole. What follows
+// the ID is the CSV's row, field by field.
+void BatchRunTest::tableShowsEachCellApart() {
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, inputs);
+    QFETCH(QString, shown);
+    const QString line = RunOn(Header + id + inputs + "\n", OutputFormat::Table).out.split('\n').value(1);
+    const qsizetype padding = 12 - qsizetype(DisplayWidth(shown.toStdString()));
+    QVERIFY2(line.startsWith(shown + QString(padding, ' ')), qPrintable(line));
+    const QStringList fields = RunOn(Header + "X" + inputs + "\n", OutputFormat::Csv).out.split('\n').value(1).split(',');
+    QCOMPARE(line.mid(shown.size() + padding).split(' ', Qt::SkipEmptyParts), fields.mid(1, fields.size() - 2));
+}
 
 void BatchRunTest::exitStatusAndSummary_data() {
     QTest::addColumn<QByteArray>("csv");
@@ -235,7 +274,7 @@ void BatchRunTest::exitStatusAndSummary_data() {
     QTest::newRow("CR line ends") << QByteArray(Header + ok + notOk).replace('\n', '\r') << 1
                                   << "2 columns: 1 OK, 1 NOT OK, 0 rejected";
     QTest::newRow("blank lines are no columns") << Header + "\n" + ok + "\r\n" << 0
-                                                << "1 columns: 1 OK, 0 NOT OK, 0 rejected";
+                                                << "1 column: 1 OK, 0 NOT OK, 0 rejected";
 }
 
 void BatchRunTest::exitStatusAndSummary() {
@@ -284,7 +323,7 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected_data() {
     const QString eleven = "line 2: the row has 11 fields and the header only 10";
     const QString decimalComma = "; a decimal comma may have split a number in two: in a file separated by \",\" "
                                  "write 2.5, not 2,5, or separate the fields by \";\"";
-    const QString summary = "\n1 columns: 0 OK, 0 NOT OK, 1 rejected\n";
+    const QString summary = "\n1 column: 0 OK, 0 NOT OK, 1 rejected\n";
     QTest::newRow("\",\": a decimal comma") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC7,1,30,420,2,5,60,20,7.5,40,40\n")
                                           << 2 << "C7,,,,,,,,,,,,,,rejected,\"" + eleven + QString(decimalComma).replace("\"", "\"\"") + "\""
                                           << eleven + decimalComma + summary;
@@ -292,10 +331,10 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected_data() {
                                         << 2 << "C7,,,,,,,,,,,,,,rejected," + eleven << eleven + summary;
     QTest::newRow("\",\": W written 2.5") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC7,1,30,420,2.5,60,20,7.5,40,40\n")
                                         << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
-                                        << "1 columns: 0 OK, 1 NOT OK, 0 rejected\n";
+                                        << "1 column: 0 OK, 1 NOT OK, 0 rejected\n";
     QTest::newRow("\";\": trailing empty fields") << QByteArray("ID;Case;Fcu;Fy;W;Q;d;As;a;b\nC7;1;30;420;2,5;60;20;7,5;40;40;;\n")
                                                 << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
-                                                << "1 columns: 0 OK, 1 NOT OK, 0 rejected\n";
+                                                << "1 column: 0 OK, 1 NOT OK, 0 rejected\n";
 }
 
 void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
@@ -382,7 +421,10 @@ void BatchRunTest::handWorkedRowsInTableAndCsv() {
 
     QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts), head.mid(0, head.size() - 2) + QStringList{"Verdict"});
     if (cells[head.indexOf("status")] != "rejected") {
-        QCOMPARE(table[at].split(QRegularExpression("  +")), cells.mid(0, cells.size() - 1));
+        // The ID may be cut to its column (tableShowsEachCellApart); every
+        // other cell is the CSV's.
+        const QStringList shown = table[at].split(QRegularExpression("  +"));
+        QCOMPARE(shown.mid(1), cells.mid(1, cells.size() - 2));
     }
 }
 
@@ -769,9 +811,18 @@ void BatchRunTest::everyRowAccountedFor_data() {
     QTest::newRow("no rows") << Header << '\0' << utf8 << false << 2 << QStringList{} << "error: no columns to check";
     QTest::newRow("a record over 1 MiB") << Header + "C1," + QByteArray(2 << 20, '1') + "\nC2,1,30,420,2,10,17,5,40,20\n"
                                          << '\0' << utf8 << false << 2
-                                         << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record is longer than 1 MiB or has more than 65536 fields",
+                                         << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record is longer than 1 MiB",
                                                         "C2" + okRow.mid(2)}
-                                         << "line 2: the record is longer than 1 MiB";
+                                         << "line 2: the record is longer than 1 MiB\n";
+    QTest::newRow("a record of more than 65536 fields")
+        << Header + "C1" + QByteArray(70000, ',') + "\nC2,1,30,420,2,10,17,5,40,20\n" << '\0' << utf8 << false << 2
+        << QStringList{"C1,,,,,,,,,,,,,,rejected,line 2: the record has more than 65536 fields", "C2" + okRow.mid(2)}
+        << "line 2: the record has more than 65536 fields\n";
+    QTest::newRow("a header of 70,000 fields, under 1 MiB") << Header.chopped(1) + QByteArray(",Factors").repeated(69990) + "\n"
+                                                         << '\0' << utf8 << false << 2 << QStringList{}
+                                                         << "error: line 1: the header has more than 65536 fields\n";
+    QTest::newRow("a header over 1 MiB") << "ID" + QByteArray(1 << 20, ' ') + ",Case\nC1,1\n" << '\0' << utf8 << false << 2
+                                         << QStringList{} << "error: line 1: the header is longer than 1 MiB\n";
 }
 
 void BatchRunTest::everyRowAccountedFor() {
@@ -917,17 +968,17 @@ void BatchRunTest::displayWidthPadding() {
     QCOMPARE(lines[2], QString("\u67F1 1") + QString(8, ' ') + lines[3].mid(12));
 }
 
-void BatchRunTest::writtenOnASecondThreadAsOnOne_data() {
+void BatchRunTest::checkedInParallelAsOnOneThread_data() {
     QTest::addColumn<int>("format");
     QTest::newRow("table") << int(OutputFormat::Table);
     QTest::newRow("csv") << int(OutputFormat::Csv);
     QTest::newRow("json") << int(OutputFormat::Json);
 }
 
-// A long schedule is checked and written on a second thread while the rows
-// after are read. It gives the same bytes as on one thread: every row, in
-// its order, and every reason, in the same order.
-void BatchRunTest::writtenOnASecondThreadAsOnOne() {
+// A long schedule's blocks of rows are checked on Qt's thread pool. It
+// gives the same bytes as on one thread: every row, in its order, and
+// every reason, in the same order.
+void BatchRunTest::checkedInParallelAsOnOneThread() {
     QFETCH(int, format);
     QByteArray csv = Header;
     for (int i = 0; i < 7000; ++i) {
@@ -938,10 +989,11 @@ void BatchRunTest::writtenOnASecondThreadAsOnOne() {
     }
     BatchOptions options;
     options.format = OutputFormat(format);
+    options.blockRows = 1000;
     std::istringstream threadedIn(csv.toStdString()), oneIn(csv.toStdString());
     std::ostringstream threadedOut, threadedErr, oneOut, oneErr;
     const BatchResult threaded = RunBatch(threadedIn, threadedOut, threadedErr, options, nullptr);
-    options.secondThread = false;
+    options.parallel = false;
     const BatchResult one = RunBatch(oneIn, oneOut, oneErr, options, nullptr);
     QCOMPARE(threaded.summary.columns, std::size_t{7000});
     QCOMPARE(threaded.summary.rejected, one.summary.rejected);
@@ -986,7 +1038,7 @@ void BatchRunTest::failedOutputSaysHowFarItGot_data() {
 
 // An output that fails part-way says how many rows went out whole, and no
 // summary follows, in any format: the run did not finish. 3000 rows are
-// written on the second thread.
+// more than a block.
 void BatchRunTest::failedOutputSaysHowFarItGot() {
     QFETCH(int, format);
     QFETCH(int, row);
@@ -1038,28 +1090,39 @@ void BatchRunTest::failedOutputEndsTheProgressLine() {
     QCOMPARE(QString::fromStdString(err.str()), QString("\rchecked 10000 rows\rchecked 20000 rows\n"));
 }
 
-void BatchRunTest::utf16IsNamed_data() {
+void BatchRunTest::wideTextIsNamed_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QString>("err");
     const QByteArray csv = Header + "C1,1,30,420,2,10,17,5,40,20,no,no\r\n";
     const QString readable = "; punchcheck-batch reads UTF-8, latin1 or cp1252: save the schedule as UTF-8\n";
-    const QString little = "error: line 1: the file is UTF-16 text (little-endian)" + readable;
-    const QString big = "error: line 1: the file is UTF-16 text (big-endian)" + readable;
-    const QString zeros = "error: line 1: the header holds zero bytes, as UTF-16 text does" + readable;
+    const auto marked = [&](const char* name) { return "error: line 1: the file is " + QString(name) + readable; };
+    const auto zeros = [&](const char* name) {
+        return "error: line 1: the header holds zero bytes, as " + QString(name) + " text does" + readable;
+    };
     const auto utf8 = int(InputEncoding::Utf8), latin1 = int(InputEncoding::Latin1), cp1252 = int(InputEncoding::Cp1252);
-    QTest::newRow("little-endian with its mark") << Utf16(csv, false, true) << utf8 << little;
-    QTest::newRow("big-endian with its mark") << Utf16(csv, true, true) << utf8 << big;
-    QTest::newRow("little-endian with its mark, read as cp1252") << Utf16(csv, false, true) << cp1252 << little;
-    QTest::newRow("big-endian with its mark, read as latin1") << Utf16(csv, true, true) << latin1 << big;
-    QTest::newRow("little-endian, no mark") << Utf16(csv, false, false) << utf8 << zeros;
-    QTest::newRow("big-endian, no mark") << Utf16(csv, true, false) << utf8 << zeros;
-    QTest::newRow("little-endian, no mark, read as cp1252") << Utf16(csv, false, false) << cp1252 << zeros;
+    QTest::newRow("UTF-16 little-endian with its mark") << Wide(csv, 2, false, true) << utf8 << marked("UTF-16 text (little-endian)");
+    QTest::newRow("UTF-16 big-endian with its mark") << Wide(csv, 2, true, true) << utf8 << marked("UTF-16 text (big-endian)");
+    QTest::newRow("UTF-16 little-endian with its mark, read as cp1252")
+        << Wide(csv, 2, false, true) << cp1252 << marked("UTF-16 text (little-endian)");
+    QTest::newRow("UTF-16 big-endian with its mark, read as latin1")
+        << Wide(csv, 2, true, true) << latin1 << marked("UTF-16 text (big-endian)");
+    QTest::newRow("UTF-16 little-endian, no mark") << Wide(csv, 2, false, false) << utf8 << zeros("UTF-16");
+    QTest::newRow("UTF-16 big-endian, no mark") << Wide(csv, 2, true, false) << utf8 << zeros("UTF-16");
+    QTest::newRow("UTF-16 little-endian, no mark, read as cp1252") << Wide(csv, 2, false, false) << cp1252 << zeros("UTF-16");
+    // UTF-32's little-endian mark begins as UTF-16's does.
+    QTest::newRow("UTF-32 little-endian with its mark") << Wide(csv, 4, false, true) << utf8 << marked("UTF-32 text (little-endian)");
+    QTest::newRow("UTF-32 big-endian with its mark") << Wide(csv, 4, true, true) << utf8 << marked("UTF-32 text (big-endian)");
+    QTest::newRow("UTF-32 little-endian with its mark, read as cp1252")
+        << Wide(csv, 4, false, true) << cp1252 << marked("UTF-32 text (little-endian)");
+    QTest::newRow("UTF-32 little-endian, no mark") << Wide(csv, 4, false, false) << utf8 << zeros("UTF-32");
+    QTest::newRow("UTF-32 big-endian, no mark") << Wide(csv, 4, true, false) << latin1 << zeros("UTF-32");
+    QTest::newRow("a header of one letter in UTF-32, no mark") << Wide("I\nC1\n", 4, false, false) << utf8 << zeros("UTF-32");
 }
 
-// A UTF-16 schedule is named as such, with the encodings that are read: no
-// --encoding can read it, so none is offered.
-void BatchRunTest::utf16IsNamed() {
+// A UTF-16 or UTF-32 schedule is named as such, with the encodings that
+// are read: no --encoding can read it, so none is offered.
+void BatchRunTest::wideTextIsNamed() {
     QFETCH(QByteArray, csv);
     QFETCH(int, encoding);
     QFETCH(QString, err);
@@ -1090,13 +1153,13 @@ void BatchRunTest::aReadErrorIsNoEarlyEnd() {
 }
 
 void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem_data() {
-    QTest::addColumn<bool>("secondThread");
+    QTest::addColumn<bool>("parallel");
     QTest::addColumn<QString>("failure");  // where reading fails
-    for (const bool secondThread : {false, true}) {
-        const char* threads = secondThread ? "second thread" : "one thread";
-        QTest::addRow("%s, read to the end", threads) << secondThread << "none";
-        QTest::addRow("%s, read fails halfway", threads) << secondThread << "halfway";
-        QTest::addRow("%s, read fails in the header", threads) << secondThread << "header";
+    for (const bool parallel : {false, true}) {
+        const char* threads = parallel ? "checked in parallel" : "one thread";
+        QTest::addRow("%s, read to the end", threads) << parallel << "none";
+        QTest::addRow("%s, read fails halfway", threads) << parallel << "halfway";
+        QTest::addRow("%s, read fails in the header", threads) << parallel << "header";
     }
 }
 
@@ -1104,9 +1167,9 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem_data() {
 // write into), each rejected row's message and a failed read's follow the
 // output of every row before them.
 void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
-    QFETCH(bool, secondThread);
+    QFETCH(bool, parallel);
     QFETCH(QString, failure);
-    // Longer than a block of the second thread, a rejected row every 701.
+    // Six blocks of rows, a rejected row every 701.
     constexpr int Rows = 6000;
     QByteArray csv = Header;
     for (int i = 0; i < Rows; ++i) {
@@ -1118,7 +1181,8 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
     std::ostream err(&both);
     BatchOptions options;
     options.format = OutputFormat::Csv;
-    options.secondThread = secondThread;
+    options.parallel = parallel;
+    options.blockRows = 1000;
     options.errorsAmongRows = true;
     BatchResult result;
     if (failure == "none") {

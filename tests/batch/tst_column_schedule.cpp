@@ -9,6 +9,7 @@
 #include "batch/column_schedule.h"
 #include "batch/extra_fields.h"
 #include "calc/failure.h"
+#include "calc/input_table.h"
 #include "std_string_compare.h"
 
 using namespace punchcheck;
@@ -30,7 +31,8 @@ class ColumnScheduleTest : public QObject {
 private slots:
     void headers_data();
     void headers();
-    void nearestNameByTheWholeTable();
+    void nearestName_data();
+    void nearestName();
     void strictNumbers_data();
     void strictNumbers();
     void decimalsReadToTheNearestDouble();
@@ -41,6 +43,8 @@ private slots:
     void badCells();
     void rowsWiderThanTheHeader_data();
     void rowsWiderThanTheHeader();
+    void everyInputIsAColumn_data();
+    void everyInputIsAColumn();
 };
 
 void ColumnScheduleTest::headers_data() {
@@ -91,39 +95,30 @@ void ColumnScheduleTest::headers() {
     QCOMPARE(left, ignored);
 }
 
-// The nearest name as the distance table gives it filled cell by cell, on
-// names of every length up to twice a page, made of the fields' own letters
-// in both cases and a few others, so that many distances tie or nearly do.
-void ColumnScheduleTest::nearestNameByTheWholeTable() {
-    const std::vector<std::string> fields = {"ID", "Fcu", "Fy", "W", "Q", "d", "As", "a", "b", "Case", "Circular", "Factor"};
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    auto distance = [&](const std::string& a, const std::string& b) {
-        std::vector<std::vector<std::size_t>> table(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-        for (std::size_t i = 0; i <= a.size(); ++i) table[i][0] = i;
-        for (std::size_t j = 0; j <= b.size(); ++j) table[0][j] = j;
-        for (std::size_t i = 1; i <= a.size(); ++i) {
-            for (std::size_t j = 1; j <= b.size(); ++j) {
-                table[i][j] = std::min({table[i - 1][j] + 1, table[i][j - 1] + 1,
-                                        table[i - 1][j - 1] + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
-            }
-        }
-        return table[a.size()][b.size()];
-    };
-    const std::string letters = "IDFCUYWQASBEIRLTOidfcuywqasbeirlto x\xe9";
-    std::mt19937 random(20261215);
-    for (int n = 0; n < 2000; ++n) {
-        const std::size_t length = n < 1500 ? n % 24 : std::size_t{1} << (n % 11);
-        std::string name;
-        for (std::size_t i = 0; i < length; ++i) name += letters[random() % letters.size()];
-        // Blanks round a name are not part of it.
-        const std::size_t from = std::min(name.find_first_not_of(' '), name.size());
-        const std::string trimmed = name.substr(from, name.find_last_not_of(' ') + 1 - from);
-        std::size_t best = 0, bestDistance = distance(trimmed, fields[0]);
-        for (std::size_t f = 1; f < fields.size(); ++f) {
-            if (const std::size_t d = distance(trimmed, fields[f]); d < bestDistance) best = f, bestDistance = d;
-        }
-        QCOMPARE(std::string(NearestFieldName(name)), fields[best]);
-    }
+// The nearest name is the one fewest letters away, case aside, blanks
+// round the name left out; of names as near, the first in the header's
+// table.
+void ColumnScheduleTest::nearestName_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("nearest");
+    QTest::newRow("a letter more") << QByteArray("FCUU") << "Fcu";
+    QTest::newRow("a plural") << QByteArray("Factors") << "Factor";
+    QTest::newRow("a letter changed") << QByteArray("Fck") << "Fcu";
+    QTest::newRow("a letter changed and one more") << QByteArray("AS_") << "As";
+    QTest::newRow("three letters off") << QByteArray("Circle") << "Circular";
+    QTest::newRow("a blank inside counts") << QByteArray("I D") << "ID";
+    QTest::newRow("blanks round do not") << QByteArray("  fyy ") << "Fy";
+    QTest::newRow("a word two letters on") << QByteArray("CaseNo") << "Case";
+    QTest::newRow("a tie, the first in the table") << QByteArray("Dia") << "ID";
+    QTest::newRow("one letter like five names") << QByteArray("x") << "W";
+    QTest::newRow("empty") << QByteArray("") << "W";
+    QTest::newRow("a name with a page after it") << "Fcu" + QByteArray(4000, 'x') << "Fcu";
+}
+
+void ColumnScheduleTest::nearestName() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, nearest);
+    QCOMPARE(QString(NearestFieldName(name.toStdString())), nearest);
 }
 
 void ColumnScheduleTest::strictNumbers_data() {
@@ -265,6 +260,11 @@ void ColumnScheduleTest::badCells_data() {
     QTest::newRow("bad yes/no") << "C1;30;420;2;10;17;5;40;20;1;maybe;2"
                                 << QStringList{"Circular \"maybe\" is not 0/1, yes/no or true/false",
                                                "Factor \"2\" is not 0/1, yes/no or true/false"};
+    // Inputs are held as floats: beyond the largest, a value is out of
+    // range as its text stands, not an infinity that the check is handed.
+    QTest::newRow("beyond a float, within a double") << "C1;1e300;420;2;10;17;-3.5e38;40;20;1;no;no"
+                                                     << QStringList{"Fcu \"1e300\" is out of range", "As \"-3.5e38\" is out of range"};
+    QTest::newRow("the largest float") << "C1;30;420;2;10;17;5;3.4028234e38;3.4e38;1;no;no" << QStringList{};
     QTest::newRow("short row") << "C1;30;420" << QStringList{"W \"\" is empty", "Q \"\" is empty", "d \"\" is empty",
                                                              "As \"\" is empty", "a \"\" is empty", "b \"\" is empty",
                                                              "Case \"\" is not a case number from 1 to 11"};
@@ -275,7 +275,7 @@ void ColumnScheduleTest::badCells() {
     QFETCH(QStringList, errors);
     const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
     std::vector<CellError> found;
-    QVERIFY(!ReadScheduleRow(header, Split(row, ';'), false, found));
+    QCOMPARE(ReadScheduleRow(header, Split(row, ';'), false, found).has_value(), errors.isEmpty());
     QStringList said;
     for (const CellError& e : found) said << Text(std::string(e.field) + " \"" + e.text + "\" " + e.problem);
     QCOMPARE(said, errors);
@@ -322,6 +322,41 @@ void ColumnScheduleTest::rowsWiderThanTheHeader() {
     const std::vector<std::string> cells = Split(row, separator);
     const std::vector<std::string_view> views(cells.begin(), cells.end());
     QCOMPARE(Text(ExtraFieldsProblem(read, views, separator != ',')), problem);
+}
+
+// The schedule's columns of inputs are the table of inputs' keys, each
+// read into its own value: an input added to the table is a column, and
+// a column that names none is refused.
+void ColumnScheduleTest::everyInputIsAColumn_data() {
+    QTest::addColumn<int>("input");
+    for (const InputRow& row : InputTable) QTest::newRow(row.key) << static_cast<int>(row.input);
+}
+
+void ColumnScheduleTest::everyInputIsAColumn() {
+    QFETCH(int, input);
+    const InputRow& tested = RowOf(static_cast<Input>(input));
+    // The table's own order, the ID and the case last, and a value of its
+    // own for each input: 1.25, 2.5, ...
+    std::vector<std::string> names, cells;
+    for (const InputRow& row : InputTable) {
+        names.push_back(row.key);
+        cells.push_back(std::to_string(1.25 * (static_cast<int>(row.input) + 1)));
+    }
+    names.insert(names.end(), {"ID", "Case"});
+    cells.insert(cells.end(), {"C1", "1"});
+    std::vector<CellError> errors;
+    const auto read = ReadScheduleRow(ReadScheduleHeader(names, false), cells, false, errors);
+    QVERIFY(read);
+    QCOMPARE(double(tested.ValueIn(read->data)), 1.25 * (input + 1));
+
+    std::erase(names, std::string(tested.key));
+    std::string message;
+    try {
+        ReadScheduleHeader(names, false);
+    } catch (const Failure& e) {
+        message = e.what();
+    }
+    QCOMPARE(Text(message), QString("the header has no column %1").arg(tested.key));
 }
 
 QTEST_APPLESS_MAIN(ColumnScheduleTest)

@@ -68,6 +68,8 @@ private slots:
     void recordsSplitAtEveryByte();
     void recordsTooLongAreCutOff_data();
     void recordsTooLongAreCutOff();
+    void anEndlessLineStopsAtItsLimit_data();
+    void anEndlessLineStopsAtItsLimit();
     void aReadErrorIsNoEnd();
     void asciiIsToldOnlyWhenSeen_data();
     void asciiIsToldOnlyWhenSeen();
@@ -146,9 +148,12 @@ void CsvReaderTest::separators() {
 
 void CsvReaderTest::recordsTooLongAreCutOff_data() {
     QTest::addColumn<QByteArray>("record");
-    QTest::addRow("30 MB of commas") << QByteArray(30 << 20, ',');
-    QTest::addRow("one field of 2 MiB") << QByteArray(2 << 20, 'x');
-    QTest::addRow("a quoted field of 2 MiB over lines") << "\"" + QByteArray(1 << 20, 'x') + "\n" + QByteArray(1 << 20, 'y') + "\"";
+    QTest::addColumn<bool>("tooManyFields");  // the limit it runs over: the fields', or else the bytes'
+    QTest::addRow("30 MB of commas") << QByteArray(30 << 20, ',') << true;
+    QTest::addRow("70,000 fields in 479 KB") << QByteArray("abcdef,").repeated(70000) << true;
+    QTest::addRow("one field of 2 MiB") << QByteArray(2 << 20, 'x') << false;
+    QTest::addRow("a quoted field of 2 MiB over lines")
+        << "\"" + QByteArray(1 << 20, 'x') + "\n" + QByteArray(1 << 20, 'y') + "\"" << false;
 }
 
 void CsvReaderTest::recordsTooLongAreCutOff() {
@@ -158,9 +163,11 @@ void CsvReaderTest::recordsTooLongAreCutOff() {
     StreamSource source(in);
     CsvReader reader(source);
     std::vector<std::string> fields;
+    QFETCH(bool, tooManyFields);
     QVERIFY(reader.Next(fields));
     QVERIFY(reader.Next(fields));
     QVERIFY(reader.TooLong());
+    QCOMPARE(reader.TooManyFields(), tooManyFields);
     QCOMPARE(reader.Line(), std::size_t(2));
     std::size_t held = 0;
     for (const auto& f : fields) held += f.size() + 1;
@@ -169,8 +176,50 @@ void CsvReaderTest::recordsTooLongAreCutOff() {
     // The next record is read whole from its own line.
     QVERIFY(reader.Next(fields));
     QVERIFY(!reader.TooLong());
+    QVERIFY(!reader.TooManyFields());
     QCOMPARE(fields, (std::vector<std::string>{"c", "d"}));
     QCOMPARE(reader.Line(), std::size_t(record.count('\n') + 3));
+}
+
+// A line with no end, as /dev/zero is, is judged as it comes in: the
+// record is cut off at its limit and nothing past it is read until the
+// next record is asked for.
+void CsvReaderTest::anEndlessLineStopsAtItsLimit_data() {
+    QTest::addColumn<char>("byte");
+    QTest::addColumn<bool>("tooManyFields");
+    QTest::newRow("zero bytes") << '\0' << false;
+    QTest::newRow("letters") << 'x' << false;
+    QTest::newRow("separators") << ',' << true;
+    QTest::newRow("an open quote, then letters") << '"' << false;
+}
+
+void CsvReaderTest::anEndlessLineStopsAtItsLimit() {
+    QFETCH(char, byte);
+    QFETCH(bool, tooManyFields);
+    // Gives `byte` for ever, after one quote for that row.
+    class Endless : public ByteSource {
+    public:
+        explicit Endless(char byte) : byte_(byte) {}
+        std::size_t Read(char* into, std::size_t room) override {
+            std::memset(into, byte_ == '"' ? 'x' : byte_, room);
+            if (given_ == 0 && byte_ == '"') into[0] = '"';
+            given_ += room;
+            return room;
+        }
+        std::size_t given_ = 0;
+
+    private:
+        char byte_;
+    } source(byte);
+    CsvReader reader(source);
+    std::vector<std::string_view> fields;
+    QVERIFY(reader.Next(fields));
+    QVERIFY(reader.TooLong());
+    QCOMPARE(reader.TooManyFields(), tooManyFields);
+    QCOMPARE(reader.Line(), std::size_t(1));
+    // The first piece, and what the limit took beyond it.
+    QVERIFY2(source.given_ <= CsvReader::MaxRecordBytes + 2 * CsvReader::ProgramPieceBytes,
+             qPrintable(QString::number(source.given_)));
 }
 
 void CsvReaderTest::aReadErrorIsNoEnd() {

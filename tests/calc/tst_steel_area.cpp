@@ -1,12 +1,14 @@
 #include <QtTest>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "calc/steel_area.h"
 
 using namespace punchcheck;
 
-using Counts = std::array<double, 8>;
+using Counts = BarCounts;
 Q_DECLARE_METATYPE(Counts)
 
 class SteelAreaTest : public QObject {
@@ -14,6 +16,8 @@ class SteelAreaTest : public QObject {
 private slots:
     void sums_data();
     void sums();
+    void barTable_data();
+    void barTable();
 };
 
 // Counts in box order: 10, 12, 14, 16, 20, 25, 30, 32 mm.
@@ -33,6 +37,22 @@ void SteelAreaTest::sums() {
     QFETCH(Counts, counts);
     QFETCH(float, expected);
     QCOMPARE(double(SteelFromBars(counts)), double(expected));
+}
+
+// Each bar's area is pi d^2 / 4 to three decimals, and its box and saved
+// field are named after its diameter, smallest first.
+void SteelAreaTest::barTable_data() {
+    QTest::addColumn<int>("bar");
+    for (std::size_t i = 0; i < Bars.size(); ++i) QTest::newRow(Bars[i].key) << static_cast<int>(i);
+}
+
+void SteelAreaTest::barTable() {
+    QFETCH(int, bar);
+    const BarRow& row = Bars[static_cast<std::size_t>(bar)];
+    const double cm = row.diameter / 10.0;
+    QCOMPARE(std::round(std::numbers::pi * cm * cm / 4 * 1000) / 1000, row.area);
+    QCOMPARE(QString(row.key), QString("T%1").arg(row.diameter));
+    if (bar > 0) QVERIFY(Bars[static_cast<std::size_t>(bar) - 1].diameter < row.diameter);
 }
 
 QTEST_APPLESS_MAIN(SteelAreaTest)

@@ -1,71 +1,125 @@
 #include <QFile>
-#include <QRegularExpression>
 #include <QtTest>
 
-#include <limits>
+#include <string>
 
-#include "calc/case_table.h"
-#include "calc/en1992.h"
-#include "calc/punching_check.h"
+#include "calc/failure.h"
+#include "report/basis_section.h"
+#include "report/design_basis.h"
 
 using namespace punchcheck;
 
-// The README's design basis is the engineer's reference: it must say what
-// the check computes, case for case and limit for limit.
+// The README's and the man page's design basis are the engineer's
+// reference: each is the one scripts/design-basis writes from the check's
+// own texts and tables, byte for byte. The markups each write what the
+// neutral text says, and nothing their readers would take for markup.
 class ReadmeTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void caseTableIsTheCheck();
-    void limitsAreTheCheck();
-
-private:
-    QString readme;
+    void copyIsWritten_data();
+    void copyIsWritten();
+    void markupSaysTheText_data();
+    void markupSaysTheText();
+    void caseTableHasPicturesInHelpAlone();
 };
 
-void ReadmeTest::initTestCase() {
-    QFile file(PUNCHCHECK_README);
-    QVERIFY2(file.open(QIODevice::ReadOnly), PUNCHCHECK_README);
-    readme = QString::fromUtf8(file.readAll());
+namespace {
+
+std::string Read(const char* path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
 }
 
-void ReadmeTest::caseTableIsTheCheck() {
-    static const QRegularExpression row(R"(^\| (\d+) \| (.+) \| (.+) \| (.+) \| ([\d.]+) \|$)",
-                                        QRegularExpression::MultilineOption);
-    QStringList written, checked;
-    for (auto it = row.globalMatch(readme); it.hasNext();) {
-        const auto m = it.next();
-        written << QStringList{m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5)}.join(" | ");
-    }
-    for (int i = 0; i < CaseCount; ++i) {
-        const CaseRow& r = CaseTable[i];
-        checked << QStringList{QString::number(i + 1), r.Position, r.PerimeterFormula, QString::fromUtf8(r.AreaFormula),
-                               QString::number(r.Factor, 'f', 2)}
-                       .join(" | ");
-    }
-    QCOMPARE(written, checked);
+// A text's lines, so that a failure names the first line that differs.
+QStringList Lines(const std::string& text) { return QString::fromStdString(text).split('\n'); }
+
+}  // namespace
+
+void ReadmeTest::copyIsWritten_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("markup");
+    QTest::newRow("README.md, Markdown") << QString(PUNCHCHECK_README) << int(BasisFile::Markdown);
+    QTest::newRow("punchcheck.1, roff") << QString(PUNCHCHECK_MAN_PAGE) << int(BasisFile::Roff);
 }
 
-void ReadmeTest::limitsAreTheCheck() {
-    QVERIFY(readme.contains(QString("fcu taken as at most %1 N/mm2").arg(bs8110::MaxFcu)));
-    QVERIFY(readme.contains(QString("100 As / b d taken as at most %1").arg(bs8110::MaxSteelRatio)));
-    QVERIFY(readme.contains(QString("not below %1").arg(bs8110::MinSizeTerm)));
-    QVERIFY(readme.contains(QString("the lesser of %1 sqrt(fcu) and %2 N/mm2").arg(bs8110::FaceStressFactor).arg(bs8110::FaceStressCap)));
-    QVERIFY(readme.contains(QString("perimeter i at x = 1.5 d + %1 d (i - 1)").arg(bs8110::PerimeterSpacing)));
-    QVERIFY(readme.contains(QString("stops at %1.").arg(bs8110::MaxPerimeters)));
-    QVERIFY(readme.contains(QString("max(v - vc, %1) up to\n  %2 vc").arg(bs8110::MinLinkStress).arg(bs8110::InnerBandTop)));
-    QVERIFY(readme.contains(QString("max(%1 (%2 v - vc), %3) up to %4 vc").arg(bs8110::OuterBandFactor)
-                                .arg(bs8110::OuterBandShare).arg(bs8110::MinLinkStress).arg(bs8110::OuterBandTop)));
-    QVERIFY(readme.contains(QString("taken as at most %1 N/mm2: Fy is the links' strength").arg(bs8110::MaxLinkStrength)));
-    QVERIFY(readme.contains(QString("below d = %1 cm").arg(bs8110::MinDepthForLinks)));
-    // EN 1992-1-1's, from its own file.
-    QVERIFY(readme.contains(QString("%1 to %2").arg(en1992::StrengthClasses[0].name, std::end(en1992::StrengthClasses)[-1].name)));
-    QVERIFY(readme.contains(QString("lies beyond %1 (the largest").arg(std::numeric_limits<float>::max(), 0, 'g', 8)));
-    QVERIFY(readme.contains(QString("c = %1 (recommended) or %2 (UK annex)").arg(en1992::Recommended.faceFactor)
-                                .arg(en1992::UnitedKingdom.faceFactor)));
-    QVERIFY(readme.contains(QString("counts fck as at most %1").arg(en1992::UnitedKingdom.maxFck)));
-    QVERIFY(readme.contains(QString("max(%1 k (100 rho fck)^(1/3),\n  %2 k^1.5 fck^0.5)").arg(en1992::ShearCoefficient)
-                                .arg(en1992::MinStressCoefficient)));
+void ReadmeTest::copyIsWritten() {
+    QFETCH(QString, path);
+    QFETCH(int, markup);
+    const std::string file = Read(qPrintable(path));
+    QVERIFY2(!file.empty(), qPrintable(path));
+    std::string written;
+    try {
+        written = WithDesignBasis(file, static_cast<BasisFile>(markup));
+    } catch (const Failure& failure) {
+        QFAIL(failure.what());
+    }
+    // Run scripts/design-basis and review its diff where this fails.
+    QCOMPARE(Lines(file), Lines(written));
+    QCOMPARE(file.size(), written.size());
+}
+
+void ReadmeTest::markupSaysTheText_data() {
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("roff");
+    const QString minusAtWrap = "A rule as wide as a README line, to see where the wrap may fall: the stress V - Vc.";
+    QTest::newRow("raised text, symbols and HTML's own characters")
+        << int(BasisPart::Paragraph) << QString("(fcu/25)^(1/3) <= \u03c0 \u221afck & \"x\" 2.25d\u00b2")
+        << QString("<p>(fcu/25)<sup>1/3</sup> &lt;= &pi; &radic;fck &amp; &quot;x&quot; 2.25d\u00b2</p>\n")
+        << QString("(fcu/25)^(1/3) <= \u03c0 \u221afck & \"x\" 2.25d\u00b2\n")
+        << QString(".PP\n(fcu/25)^(1/3) <= \\[u03C0] \\[u221A]fck & \"x\" 2.25d\\[u00B2]\n");
+    // Markdown would read a line that begins "- Vc" as a list item.
+    QTest::newRow("a minus where the line would break")
+        << int(BasisPart::Paragraph) << minusAtWrap << QString("<p>%1</p>\n").arg(minusAtWrap)
+        << QString("A rule as wide as a README line, to see where the wrap may fall: the stress\nV - Vc.\n")
+        << QString(".PP\nA rule as wide as a README line, to see where the wrap may fall: the stress V\n\\- Vc.\n");
+    QTest::newRow("Markdown's and roff's own characters")
+        << int(BasisPart::Paragraph) << QString("a*b `c` d|e \\f")
+        << QString("<p>a*b `c` d|e \\f</p>\n") << QString("a\\*b \\`c\\` d\\|e \\\\f\n")
+        << QString(".PP\na*b `c` d|e \\ef\n");
+    // Roff takes a line that begins with a point for a request.
+    QTest::newRow("a point that begins a roff line")
+        << int(BasisPart::Paragraph)
+        << QString("Words enough to fill one whole roff line of seventy-nine characters, and then .5 d.")
+        << QString("<p>Words enough to fill one whole roff line of seventy-nine characters, and then .5 d.</p>\n")
+        << QString("Words enough to fill one whole roff line of seventy-nine characters, and\nthen .5 d.\n")
+        << QString(".PP\nWords enough to fill one whole roff line of seventy\\-nine characters, and then\n\\&.5 d.\n");
+    QTest::newRow("heading") << int(BasisPart::Heading) << QString("Face") << QString("<h3>Face</h3>\n")
+                             << QString("#### Face\n") << QString(".PP\n\\fBFace\\fR\n.br\n");
+    QTest::newRow("title") << int(BasisPart::Title) << QString("BS 8110") << QString("<h2>BS 8110</h2>\n")
+                           << QString("### BS 8110\n") << QString(".SS BS 8110\n");
+}
+
+void ReadmeTest::markupSaysTheText() {
+    QFETCH(int, part);
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QFETCH(QString, markdown);
+    QFETCH(QString, roff);
+    const BasisBlocks basis{{static_cast<BasisPart>(part), text.toStdString(), {}, {}}};
+    QCOMPARE(QString::fromStdString(BasisHtml(basis, {})), html);
+    QCOMPARE(QString::fromStdString(BasisMarkdown(basis)), markdown);
+    QCOMPARE(QString::fromStdString(BasisRoff(basis)), roff);
+}
+
+// Help's table of cases shows each case's picture after its number; the
+// README's and the man page's give the same rows without.
+void ReadmeTest::caseTableHasPicturesInHelpAlone() {
+    BasisBlock table{BasisPart::Table, {}, {}, {{"Case", "K"}, {"1", "1.15"}, {"2", "1.25"}}, true};
+    const BasisBlocks basis{table};
+    const BasisPictures pictures{[](int caseIdx) { return "case-" + std::to_string(caseIdx + 1) + ".png"; }, 96};
+    QCOMPARE(QString::fromStdString(BasisHtml(basis, pictures)),
+             QString("<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
+                     "<tr><th>Case</th><th>Picture</th><th>K</th></tr>\n"
+                     "<tr><td>1</td><td><img src=\"case-1.png\" width=\"96\" height=\"96\"></td><td>1.15</td></tr>\n"
+                     "<tr><td>2</td><td><img src=\"case-2.png\" width=\"96\" height=\"96\"></td><td>1.25</td></tr>\n"
+                     "</table>\n"));
+    QCOMPARE(QString::fromStdString(BasisMarkdown(basis)),
+             QString("| Case | K |\n| --- | --- |\n| 1 | 1.15 |\n| 2 | 1.25 |\n"));
+    QCOMPARE(QString::fromStdString(BasisRoff(basis)), QString(".TP\n\\fB1\\fR\nK: 1.15\n.TP\n\\fB2\\fR\nK: 1.25\n"));
 }
 
 QTEST_APPLESS_MAIN(ReadmeTest)

@@ -99,6 +99,9 @@ private slots:
     void modeOfANewAndAReplacedFile();
     void nothingIsLeftWithoutACommit_data();
     void nothingIsLeftWithoutACommit();
+    void namesUpToTheLongestAreWritten_data();
+    void namesUpToTheLongestAreWritten();
+    void aNameTooLongIsRefused();
 };
 
 void WholeFileTest::twoAreWrittenAtOnce_data() {
@@ -249,6 +252,59 @@ void WholeFileTest::nothingIsLeftWithoutACommit() {
     }
     QCOMPARE(Entries(dir), before);
     if (targetExists) QCOMPARE(ReadAll(path), QByteArray("an older file"));
+}
+
+void WholeFileTest::namesUpToTheLongestAreWritten_data() {
+    QTest::addColumn<WholeFile::Temporary>("temporary");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<int>("bytes");  // of the file's own name
+    for (const auto temporary : {WholeFile::Temporary::UnnamedWherePossible, WholeFile::Temporary::Named}) {
+        const char* kind = temporary == WholeFile::Temporary::Named ? "named" : "unnamed";
+        for (const int bytes : {241, 255}) {
+            QTest::addRow("%d bytes, new, %s temporary", bytes, kind) << temporary << false << bytes;
+            QTest::addRow("%d bytes, replaced, %s temporary", bytes, kind) << temporary << true << bytes;
+        }
+    }
+}
+
+// A name as long as the file system takes is written, new or replaced:
+// the temporary name beside it is cut to fit (here after "Stütze", whose
+// "ü" is not split), and nothing of it is left.
+void WholeFileTest::namesUpToTheLongestAreWritten() {
+    QFETCH(WholeFile::Temporary, temporary);
+    QFETCH(bool, targetExists);
+    QFETCH(int, bytes);
+    QTemporaryDir dir;
+    QByteArray own = "St\xC3\xBCtze";
+    own += QByteArray(bytes - own.size() - 4, 'x') + ".pdf";
+    const QString path = dir.filePath(QFile::decodeName(own));
+    if (targetExists) WriteOld(path, 0644);
+    {
+        WholeFile file(Name(path), temporary);
+        file.Write("a whole file");
+        if (temporary == WholeFile::Temporary::Named) {
+            const QStringList writing = Entries(dir).filter(".partial-");
+            QCOMPARE(writing.size(), 1);
+            QVERIFY2(QFile::encodeName(writing[0]).size() <= 255 && writing[0].startsWith(QString::fromUtf8("St\u00FCtze")),
+                     qPrintable(writing[0]));
+        }
+        file.Commit();
+    }
+    QCOMPARE(ReadAll(path), QByteArray("a whole file"));
+    QCOMPARE(Entries(dir), QStringList{QFile::decodeName(own)});
+}
+
+// A name longer than the file system takes is refused at once, with its reason.
+void WholeFileTest::aNameTooLongIsRefused() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(256, 'x'));
+    try {
+        WholeFile file(Name(path));
+        QFAIL("a name of 256 bytes was taken");
+    } catch (const Failure& e) {
+        QCOMPARE(QString(e.what()), QString("File name too long"));
+    }
+    QCOMPARE(Entries(dir), QStringList());
 }
 
 QTEST_GUILESS_MAIN(WholeFileTest)

@@ -100,8 +100,9 @@ public:
     std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome&) const override {
         return {FurtherLine};
     }
-    std::string Basis() const override {
-        return "<h2>Design basis: Test code 1</h2>\n<p>The test code's rules.</p>\n" + std::string(ResultsMark);
+    BasisBlocks Basis() const override {
+        return {BasisTitle("Design basis: Test code 1"), BasisParagraph("The test code's rules."),
+                BasisMark(BasisPart::Results)};
     }
 };
 
@@ -232,7 +233,7 @@ void AnyCodeTest::showsInTheBatch() {
     BatchOptions options;
     options.code = &choice();
     options.format = static_cast<OutputFormat>(format);
-    options.secondThread = false;
+    options.parallel = false;
     std::istringstream in("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC1,1,30,420,2,10,17,5,40,20\nC2,1,30,420,2,0,17,5,40,20\n");
     std::ostringstream out, err;
     const BatchResult result = RunBatch(in, out, err, options, nullptr);

@@ -11,11 +11,13 @@
 #include <QStyleOption>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "results_view.h"
 #include "calc/punching_check.h"
 #include "calc/case_table.h"
+#include "calc/input_table.h"
 #include "calc/number_text.h"
 #include "fake_user_messages.h"
 #include "platform/qt_user_messages.h"
@@ -47,6 +49,7 @@ private slots:
     void cleanup();
 
     void windowAndControlsStandWhereDrawn();
+    void boxesNamedAsTheTablesSay();
     void firstActivationFillsEveryBox();
     void firstCheckRunsOnlyOnce();
     void typingChangesTheRecordButNotTheResults();
@@ -168,6 +171,31 @@ void Form1Test::windowAndControlsStandWhereDrawn() {
     QCOMPARE(bar->maximum(), 11);
     QVERIFY(control<QLineEdit>("Vbox")->isReadOnly());
     QVERIFY(!control<QLineEdit>("dBox")->isReadOnly());
+}
+
+// Each input's box is named by its label with the table's symbol, and the
+// units beside the boxes and the bar diameters above theirs are the
+// tables' captions, as the window was drawn.
+void Form1Test::boxesNamedAsTheTablesSay() {
+    for (const auto& [box, field] : InputFields) {
+        const auto row = std::find_if(InputTable.begin(), InputTable.end(),
+                                      [field](const InputRow& r) { return r.value == field; });
+        QVERIFY(row != InputTable.end());
+        QStringList named;
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->buddy() == control<QWidget>(box)) named << label->text().remove('&').trimmed();
+        }
+        QCOMPARE(named, QStringList{QString(row->label) + " ="});
+    }
+    const QList<QPair<const char*, QString>> units = {
+        {"FyUnitLbl", "N/mm2"}, {"FcuUnitLbl", "N/mm2"}, {"WUnitLbl", "ton/m2"}, {"QUnitLbl", "tons"},
+        {"dUnitLbl", "Cm"},     {"AsUnitLbl", "Cm2"},    {"aUnitLbl", "Cm"},     {"Label14", "Cm"}};
+    for (const auto& [label, unit] : units) QCOMPARE(control<QLabel>(label)->text(), unit);
+    QStringList diameters;
+    for (const char* box : {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"}) {
+        diameters << control<QLabel>((QString(box) + "Lbl").toLatin1().constData())->text();
+    }
+    QCOMPARE(diameters, (QStringList{"10", "12", "14", "16", "20", "25", "30", "32"}));
 }
 
 void Form1Test::firstActivationFillsEveryBox() {

@@ -268,7 +268,7 @@ void MainWindowTest::changedCheckAsksBeforeClosing() {
     QCOMPARE(Text(w.messages.shown[0].kind), QString("ask-save"));
     QCOMPARE(Text(w.messages.shown[0].text), QString("The check \"asked.punchcheck\" has changed. Save the changes?"));
     QCOMPARE(!w.main->isVisible(), closed);
-    QCOMPARE(QString::number(ReadSavedCheckFile(path).Fy), savedFy);
+    QCOMPARE(QString::number(ReadSavedCheckFile(path).inputs[Input::Fy]), savedFy);
 }
 
 void MainWindowTest::neverSavedCheckClosesWithoutAQuestion() {
@@ -756,7 +756,7 @@ void MainWindowTest::fileChangedOnDiskAsksBeforeSaving() {
     QCOMPARE(Text(first.messages.shown[0].kind), QString("ask-changed"));
     QVERIFY(Text(first.messages.shown[0].text).startsWith("\"shared.punchcheck\" has changed on disk"));
     QCOMPARE(first.dialogs.asked, asked);
-    QCOMPARE(QString::number(ReadSavedCheckFile(path).Fy), fileFy);
+    QCOMPARE(QString::number(ReadSavedCheckFile(path).inputs[Input::Fy]), fileFy);
     QCOMPARE(first.main->isWindowModified(), fileFy != "500");
 }
 
@@ -768,14 +768,14 @@ void MainWindowTest::realChangedOnDiskQuestionAnsweredFromATimer() {
     MainWindow& window = w.window;
     QVERIFY(window.files().OpenFile(path));
     SavedCheck elsewhere = SavedCheckOf(DesignData{});
-    elsewhere.Fy = 460;
+    elsewhere.inputs[Input::Fy] = 460;
     WriteSavedCheckFile(path, elsewhere);
     window.findChild<QLineEdit*>("FyBox")->setText("500");
     QString asked;
     AnswerNextBox(QMessageBox::Cancel, asked);
     QVERIFY(!window.files().Save());
     QVERIFY(asked.startsWith("\"real-shared.punchcheck\" has changed on disk"));
-    QCOMPARE(ReadSavedCheckFile(path).Fy, 460.0);
+    QCOMPARE(ReadSavedCheckFile(path).inputs[Input::Fy], 460.0);
 }
 
 void MainWindowTest::menuKeysWinInABox_data() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "calc/case_table.h"
+#include "calc/steel_area.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "fake_user_messages.h"
@@ -43,7 +44,6 @@ private:
 namespace {
 
 const char* const Inputs[] = {"ComentBox", "FyBox", "FcuBox", "ULbox", "UnBox", "dBox", "Asbox", "abox", "bbox"};
-const char* const Bars[] = {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"};
 const char* const Boxes[] = {"QnetBox", "Pbox", "Vbox", "VcBox", "FyBox", "FcuBox", "ULbox",
                              "UnBox",   "dBox", "Asbox", "abox", "bbox"};
 
@@ -109,7 +109,7 @@ QString RandomUseTest::Act(Form1& form, QRandomGenerator& random) {
         return QString("type \"%1\" into %2").arg(text, box);
     }
     case 2: {
-        const char* box = Bars[random.bounded(8)];
+        const char* box = Bars[random.bounded(static_cast<int>(BarCount))].key;
         const QString text = RandomText(random);
         edit(box)->setText(text);
         return QString("type \"%1\" into %2").arg(text, box);

@@ -18,14 +18,14 @@ namespace {
 SavedCheck Sample() {
     SavedCheck check;
     check.comment = "C7 floor 3 \u2013 Stütze";
-    check.Fy = 460;
-    check.Fcu = 35;
-    check.W = 2.5;
-    check.Q = 85;
-    check.d = 17.46f;
-    check.As = 7.54f;
-    check.a = 40;
-    check.b = 25;
+    check.inputs[Input::Fy] = 460;
+    check.inputs[Input::Fcu] = 35;
+    check.inputs[Input::W] = 2.5;
+    check.inputs[Input::Q] = 85;
+    check.inputs[Input::d] = 17.46f;
+    check.inputs[Input::As] = 7.54f;
+    check.inputs[Input::a] = 40;
+    check.inputs[Input::b] = 25;
     check.caseNumber = 7;
     check.caseFactor = true;
     check.circular = true;
@@ -75,15 +75,16 @@ private slots:
     void onlyRegularFilesAreRead();
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
+    void fieldsAreTheTablesKeys();
 };
 
 void SavedCheckTest::writtenThenReadIsTheSame() {
     const SavedCheck back = ParseSavedCheck(SavedCheckJson(Sample()));
     QCOMPARE(back.comment, Sample().comment);
-    QCOMPARE(float(back.d), 17.46f);
+    QCOMPARE(float(back.inputs[Input::d]), 17.46f);
     QCOMPARE(back.bars, Sample().bars);
-    QVERIFY(back == Sample() || float(back.As) == 7.54f);
-    QCOMPARE(static_cast<float>(back.As), 7.54f);
+    QVERIFY(back == Sample() || float(back.inputs[Input::As]) == 7.54f);
+    QCOMPARE(static_cast<float>(back.inputs[Input::As]), 7.54f);
     QCOMPARE(back.caseNumber, 7);
     QVERIFY(back.caseFactor && back.circular);
 }
@@ -173,8 +174,8 @@ void SavedCheckTest::valuesComeBackAsTheFileGivesThem() {
         r["comment"] = QString(SavedTextLimit, 'c');
     });
     const SavedCheck check = ParseSavedCheck(json);
-    QCOMPARE(check.Q, 3.4e38);
-    QCOMPARE(check.d, 17.456);
+    QCOMPARE(check.inputs[Input::Q], 3.4e38);
+    QCOMPARE(check.inputs[Input::d], 17.456);
     QCOMPARE(check.comment.size(), SavedTextLimit);
     QVERIFY(ParseSavedCheck(SavedCheckJson(check)) == check);
     // What the window holds of them is saved as the file gave it.
@@ -182,9 +183,9 @@ void SavedCheckTest::valuesComeBackAsTheFileGivesThem() {
     held.Q = 3.4e38f;
     held.d = 17.456f;
     held.W = 0.1f;
-    QCOMPARE(SavedCheckOf(held).Q, check.Q);
-    QCOMPARE(SavedCheckOf(held).d, check.d);
-    QCOMPARE(SavedCheckOf(held).W, check.W);
+    QCOMPARE(SavedCheckOf(held).inputs[Input::Q], check.inputs[Input::Q]);
+    QCOMPARE(SavedCheckOf(held).inputs[Input::d], check.inputs[Input::d]);
+    QCOMPARE(SavedCheckOf(held).inputs[Input::W], check.inputs[Input::W]);
 
     // Values a float holds less finely come back as the file gives them,
     // for the window to tell that it changed them.
@@ -192,13 +193,13 @@ void SavedCheckTest::valuesComeBackAsTheFileGivesThem() {
         SetInput("Q", 1e-300)(r);
         SetInput("a", 123456789012.0)(r);
     }));
-    QCOMPARE(fine.Q, 1e-300);
-    QCOMPARE(fine.a, 123456789012.0);
+    QCOMPARE(fine.inputs[Input::Q], 1e-300);
+    QCOMPARE(fine.inputs[Input::a], 123456789012.0);
     DesignData window;
-    window.Q = static_cast<float>(fine.Q);
-    window.a = static_cast<float>(fine.a);
-    QCOMPARE(SavedCheckOf(window).Q, 0.0);
-    QCOMPARE(SavedCheckOf(window).a, 123456790528.0);
+    window.Q = static_cast<float>(fine.inputs[Input::Q]);
+    window.a = static_cast<float>(fine.inputs[Input::a]);
+    QCOMPARE(SavedCheckOf(window).inputs[Input::Q], 0.0);
+    QCOMPARE(SavedCheckOf(window).inputs[Input::a], 123456790528.0);
 }
 
 void SavedCheckTest::fileMessagesNameTheFile() {
@@ -268,7 +269,7 @@ void SavedCheckTest::failedSaveLeavesTheOldFileWhole() {
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     }
     SavedCheck changed = Sample();
-    changed.Q = 99;
+    changed.inputs[Input::Q] = 99;
     changed.comment = QString(4096, 'C');  // more than a full disk's last block can take
     const QString reason = Refusal([&] { WriteSavedCheckFile(path, changed); });
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -277,6 +278,37 @@ void SavedCheckTest::failedSaveLeavesTheOldFileWhole() {
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
+}
+
+// The file's inputs are the table of inputs' keys, each written from its
+// own value and read back into it, and its bars the table of bars' keys:
+// an input or a bar added to a table is a field of the file.
+void SavedCheckTest::fieldsAreTheTablesKeys() {
+    DesignData data;
+    for (const InputRow& row : InputTable) data.*row.value = 1.25f * (static_cast<float>(row.input) + 1);
+    SavedCheck check = SavedCheckOf(data);
+    for (std::size_t i = 0; i < check.bars.size(); ++i) check.bars[i] = QString::number(i + 1);
+    const QJsonObject root = QJsonDocument::fromJson(SavedCheckJson(check)).object();
+
+    const QJsonObject inputs = root["inputs"].toObject();
+    QStringList keys;
+    for (const InputRow& row : InputTable) {
+        keys << row.key;
+        QCOMPARE(inputs[row.key].toDouble(), double(row.ValueIn(data)));
+    }
+    keys.sort();
+    QCOMPARE(inputs.keys(), keys);
+    const SavedCheck back = ParseSavedCheck(SavedCheckJson(check));
+    for (const InputRow& row : InputTable) QCOMPARE(back.inputs[row.input], double(row.ValueIn(data)));
+
+    const QJsonObject bars = root["bars"].toObject();
+    QStringList barKeys;
+    for (std::size_t i = 0; i < Bars.size(); ++i) {
+        barKeys << Bars[i].key;
+        QCOMPARE(bars[Bars[i].key].toString(), QString::number(i + 1));
+    }
+    barKeys.sort();
+    QCOMPARE(bars.keys(), barKeys);
 }
 
 QTEST_APPLESS_MAIN(SavedCheckTest)

@@ -1,0 +1,110 @@
+#include "batch/report_pages.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <iostream>
+
+#include "batch/batch_run.h"
+#include "batch/print_failure.h"
+#include "calc/failure.h"
+#include "platform/cups_job.h"
+#include "platform/qt_printer.h"
+#include "platform/whole_file.h"
+
+namespace punchcheck {
+
+namespace {
+
+constexpr CupsCalls LinkedCups{FindCupsDestination, SubmitCupsPdf};
+
+// The arguments Qt's GUI is started with: the offscreen platform, which
+// wins over QT_QPA_PLATFORM, and none of the program's own, so that no
+// argument of the run is taken for one of Qt's. Qt keeps them for as long
+// as its GUI runs.
+int QtArgc = 3;
+char QtProgram[] = "punchcheck-batch";
+char QtPlatformOption[] = "-platform";
+char QtPlatform[] = "offscreen";
+char* QtArgv[] = {QtProgram, QtPlatformOption, QtPlatform, nullptr};
+
+}  // namespace
+
+ReportPages::ReportPages() {
+    // Standard error is for the schedule's own errors: the toolkit's notes
+    // about the desktop session (no runtime folder, say) stay out of it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+    });
+    app_ = std::make_unique<QGuiApplication>(QtArgc, QtArgv);
+}
+
+ReportPages::~ReportPages() = default;
+
+bool ReportPages::Open(const PageRequest& request, const struct stat* input, Printer*& pages) {
+    const QString title = QFile::decodeName(request.title.c_str());
+    if (!request.pdf.empty()) {
+        try {
+            pdf_ = std::make_unique<WholeFile>(request.pdf);
+            if (const struct stat* existing = pdf_->Existing()) {
+                if (input && existing->st_dev == input->st_dev && existing->st_ino == input->st_ino) {
+                    throw Failure("it is the schedule being read");
+                }
+                // A new file under the name would leave the other names with the old one.
+                if (existing->st_nlink > 1) throw Failure("it has other hard links, which would keep the old file");
+            }
+            printer_ = QtPrinter::OpenPdfInto(*pdf_, title);
+        } catch (const Failure& e) {
+            std::cerr << "error: cannot write the PDF " << request.pdf << ": " << e.what() << "\n";
+            return false;
+        }
+    } else {
+        try {
+            printer_ = QtPrinter::OpenCupsJob(LinkedCups, "", 1, title);
+        } catch (const std::exception& e) {
+            printProblem_ = e.what();
+            return true;
+        }
+    }
+    printer_->KeepDocumentOpen();
+    pages = printer_.get();
+    return true;
+}
+
+void ReportPages::Finish(const PageRequest& request, BatchResult& result) {
+    if (pdf_) {
+        std::string error;
+        try {
+            // A run that failed leaves the old file as it was.
+            if (!result.pagesFailed && !result.outputFailed) {
+                if (printer_->PagesEnded() == 0) throw Failure("no column was checked, so there is no page to write");
+                printer_->FinishDocument();
+            }
+        } catch (const Failure& e) {
+            error = e.what();
+        }
+        if (result.pagesFailed || result.outputFailed || !error.empty()) {
+            std::cerr << "error: the PDF " << request.pdf << " could not be written"
+                      << (error.empty() ? "" : ": " + error) << "\n";
+            result.pagesFailed = true;
+        }
+        printer_.reset();
+        pdf_.reset();
+        return;
+    }
+    if (printer_) {
+        try {
+            // Delivers nothing when a page failed.
+            printer_->FinishDocument();
+        } catch (const std::exception& e) {
+            printProblem_ = e.what();
+        }
+        if (printProblem_.empty() && result.pagesFailed) printProblem_ = "a report page could not be drawn";
+    }
+    if (!printProblem_.empty()) {
+        std::cerr << PrintFailureMessage(printProblem_) << "\n";
+        result.pagesFailed = true;
+    }
+}
+
+}  // namespace punchcheck

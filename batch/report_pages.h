@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+class QGuiApplication;
+
+namespace punchcheck {
+
+class Printer;
+class QtPrinter;
+class WholeFile;
+
+struct BatchResult;
+
+// Where a run's report pages go: a PDF file, or the default printer.
+struct PageRequest {
+    std::string pdf;    // the file named with --pdf, its bytes as given; empty for --print
+    std::string title;  // the schedule's file name, or punchcheck-batch for standard input
+};
+
+// A run's report pages, drawn by Qt into one PDF or one print job. Qt's
+// GUI is started when the pages are, so that a run without pages makes
+// none of its objects, and always on its offscreen platform: the pages
+// need fonts, not a display, and a platform the environment names that
+// needs one (wayland without a compositor, xcb without a server) would end
+// the run.
+class ReportPages {
+public:
+    ReportPages();
+    ~ReportPages();
+    ReportPages(const ReportPages&) = delete;
+    ReportPages& operator=(const ReportPages&) = delete;
+
+    // Opens where the pages go, with the schedule's `input` (null for a
+    // stream with no file behind it). A PDF is written whole or not at
+    // all, and is refused when it is the schedule (by any name) or has
+    // other hard links, which would keep the old file. False, told on
+    // standard error, when the run must stop before a row is read; `pages`
+    // stays null when the run goes on without pages and Finish tells why.
+    bool Open(const PageRequest& request, const struct stat* input, Printer*& pages);
+
+    // After the rows: delivers the pages, or tells on standard error why
+    // they could not be and sets `result.pagesFailed`. A run that failed
+    // leaves an older PDF as it was.
+    void Finish(const PageRequest& request, BatchResult& result);
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
+    std::unique_ptr<WholeFile> pdf_;
+    std::unique_ptr<QtPrinter> printer_;
+    std::string printProblem_;
+};
+
+}  // namespace punchcheck
