@@ -1,44 +1,20 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
-#include <memory>
-#include <span>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/code_choices.h"
 #include "calc/design_code.h"
-#include "calc/number_text.h"
+#include "calc/passing_sizes.h"
 
 namespace punchcheck {
 
 // What became of one row of the schedule.
 enum class RowStatus { Ok, NotOk, Rejected };
-
-// One of the window's number texts, held in place: written once where it
-// stands, for each row, with no string to grow.
-class ResultText {
-public:
-    operator std::string_view() const { return {chars_.data(), size_}; }  // NOLINT(google-explicit-constructor)
-    std::string_view View() const { return *this; }
-    // The text, then the rest of the room: MaxValueTextSize bytes may be read here.
-    const char* Data() const { return chars_.data(); }
-    bool empty() const { return size_ == 0; }
-    void clear() { size_ = 0; }
-    // Room for MaxValueTextSize bytes from here; End takes the end of what was written there.
-    char* Begin() { return chars_.data(); }
-    void End(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
-    // One of the batch's words ("NOT OK", "not permitted"), of at most MaxValueTextSize bytes.
-    void Assign(std::string_view words) { End(std::copy(words.begin(), words.end(), chars_.data())); }
-
-private:
-    std::array<char, MaxValueTextSize> chars_{};
-    std::size_t size_ = 0;
-};
 
 // What a result column of the batch holds: a field of the design code, or
 // one of the batch's own: the ratio V / Vc, the face's verdict, whether
@@ -48,7 +24,7 @@ enum class ColumnValue { Field, Ratio, FaceVerdict, Links, PassingDepth, Passing
 
 // Where the JSON tells a column: under a key of its own; in the row's
 // "face" and "perimeters", which it makes from the results; or in the
-// row's "links" object, as the column's text.
+// row's "links" object.
 enum class JsonPlace { Key, FromResults, InLinks };
 
 struct ResultColumn {
@@ -60,29 +36,25 @@ struct ResultColumn {
     JsonPlace json = JsonPlace::Key;
 };
 
-// The batch's result columns under a design code: the perimeter's fields,
-// the ratio, the face's fields and its verdict, whether links are needed
-// and the links' fields; then, with `passingSizes`, the least d and As.
-// Each code says whether its rows lead with its key and carry the ratio;
-// the JSON lists the code's table for each row, or, for a code without
-// one, tells the links in an object of their own.
+// The batch's result columns under a design code, from its result fields:
+// the perimeter's fields, the ratio, the face's fields and its verdict,
+// whether links are needed and the links' fields; then, with
+// `passingSizes`, the least d and As. Each code says whether its rows lead
+// with its key and carry the ratio.
 std::vector<ResultColumn> ResultColumns(const CodeChoice& code, bool passingSizes = false);
 
 // The word of a passing size that does not exist, in the table and the CSV.
 inline constexpr const char* NoPassingSize = "none";
 
-// One row as the batch reports it, in the window's number texts. A rejected
-// row keeps its ID, the reason and the code's key, and leaves every other
-// result empty.
+// One row as the batch reports it. A rejected row keeps its ID and the
+// reason, and has no outcome.
 struct CheckedColumn {
-    std::string_view id;         // valid UTF-8; holds until the next row is read
+    std::string_view id;         // valid UTF-8
     int caseNumber = 0;          // 1..11, as the window shows it; 0 when not read
-    std::vector<ResultText> values;  // one for each result column, in their order
-    // The whole results of a checked row, for the JSON's face, perimeters
-    // and links; null for a rejected row. Holds as `id` holds.
-    const CheckResults* results = nullptr;
+    const CheckOutcome* outcome = nullptr;  // one that reached its verdict; null for a rejected row
+    const PassingSizes* sizes = nullptr;    // with --design, for a checked row
     RowStatus status = RowStatus::Rejected;
-    std::string_view reason;     // why a row was rejected, valid UTF-8; holds as `id` holds
+    std::string_view reason;     // why a row was rejected, valid UTF-8
 };
 
 struct BatchSummary {
@@ -94,29 +66,64 @@ struct BatchSummary {
 
 enum class OutputFormat { Table, Csv, Json };
 
-// Writes the results as they come, one row at a time, so that the output
-// of a file of any length needs the same memory. Every row of the schedule
-// is written, in its order, with its status.
-class ResultWriter {
+// The text of each format: its head, each row's text and its end. A row's
+// text depends on that row alone, so that rows are made on any thread.
+class RowFormat {
 public:
-    virtual ~ResultWriter() = default;
-    virtual void Row(const CheckedColumn& column) = 0;
-    // Hands the rows so far to `out`, so that a message on another stream
-    // that reaches the same place comes after them.
-    virtual void Flush() = 0;
-    // The summary goes after the rows: on `out`, or on `err` where it would
-    // spoil a CSV table. Everything is handed to `out` by the end. Once
-    // `out` has failed there is no summary: the run did not finish.
-    virtual void Finish(const BatchSummary& summary) = 0;
-    // The rows whose every byte has reached `out`, for the caller to say
-    // how far the output got when it failed.
-    virtual std::size_t RowsWritten() const = 0;
+    RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes);
+    std::string Head() const;
+    // Appends the row's text to `out`.
+    void Row(const CheckedColumn& column, std::string& out) const;
+    // What goes between two rows.
+    std::string_view Between() const { return format_ == OutputFormat::Json ? "," : ""; }
+    // What follows the rows on the output; with the summary on the output
+    // where it spoils no CSV table.
+    std::string End(const BatchSummary& summary, bool anyRows) const;
+    bool SummaryOnErr() const { return format_ == OutputFormat::Csv; }
+
+private:
+    // What a key of the JSON's row holds: a result column, or one of the row's own.
+    enum class Entry { Column, Case, Id, Face, Perimeters, Links, Reason, Status, Permitted };
+    struct JsonKey {
+        std::string name;
+        Entry entry;
+        std::size_t column = 0;  // of a result or the table
+        bool operator<(const JsonKey& other) const { return name < other.name; }
+    };
+    void JsonRow(const CheckedColumn& column, std::string& out) const;
+
+    OutputFormat format_;
+    std::string_view codeKey_;
+    std::vector<ResultColumn> columns_;
+    std::span<const TableColumn> table_;
+    // The JSON's keys of a row, of each perimeter and of the links, sorted.
+    std::vector<JsonKey> rowKeys_, tableKeys_, linkKeys_;
 };
 
-// `table`: the columns of the code's table, which the JSON lists for each row.
-std::unique_ptr<ResultWriter> MakeResultWriter(OutputFormat format, std::vector<ResultColumn> columns,
-                                               std::span<const TableColumn> table, std::ostream& out,
-                                               std::ostream& err);
+// Hands the rows' texts to `out` in large pieces, counting the rows that
+// reach it whole. Nothing is written once `out` has failed.
+class RowsOut {
+public:
+    explicit RowsOut(std::ostream& out) : out_(out) {}
+    ~RowsOut() { Flush(); }
+    // `text` ends a row; `between` goes before every row but the first.
+    void Row(std::string_view text, std::string_view between);
+    void Text(std::string_view text) { text_ += text; }
+    // Hands the text to the stream's buffer itself, which says how much of
+    // it was taken, so that a write that fails part-way still tells which
+    // rows went out whole.
+    void Flush();
+    bool AnyRows() const { return any_; }
+    std::size_t RowsWritten() const { return rowsWritten_; }
+
+private:
+    static constexpr std::size_t Chunk = 1 << 16;
+    std::ostream& out_;
+    std::string text_;
+    std::vector<std::size_t> rowEnds_;  // where each row in `text_` ends
+    std::size_t rowsWritten_ = 0;
+    bool any_ = false;
+};
 
 // "12 columns: 9 OK, 2 NOT OK, 1 rejected"
 std::string SummaryLine(const BatchSummary& summary);

@@ -85,37 +85,58 @@ std::string LimitProblem(const CsvReader& reader, const char* what) {
     return std::string(what) + " is longer than 1 MiB";
 }
 
-// A row's check, and with --design the sizes that pass.
-struct RowCheck {
-    std::optional<CheckOutcome> outcome;  // none for a row that could not be read
-    std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
-    std::exception_ptr failure;           // what the check ran into, raised again where the row is written
-};
-
-// One row as read from the schedule, before its check: its inputs, or why
-// it could not be read. It points into nothing of the reader's, so that it
-// can be checked and written while the rows after it are read.
+// One row as read from the schedule, then checked: its inputs, or why it
+// could not be read; then its status and its text in the output. It points
+// into nothing of the reader's, so that it can be checked and its text made
+// on any thread while the rows after it are read.
 struct ReadRow {
     std::size_t line = 0;  // where the record begins
     std::string problem;   // why the row cannot be read; empty for a row read
     ScheduleRow row;       // its ID as the comment, always; the inputs when read, as shown once checked
-    RowCheck check;        // made before the row is written
+    std::optional<CheckOutcome> outcome;  // none for a row that could not be read
+    std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
+    std::exception_ptr failure;           // what the check ran into, raised again where the row is written
+    RowStatus status = RowStatus::Rejected;
+    std::string reason;  // a rejected row's, begun with its line
+    std::string text;    // the row in the output
 };
 
-// Checks a row read, on whichever thread the pool gives it. The row's
-// inputs become those its page shows, two decimals each, as the window
-// rounds its boxes before it checks them: the check, every output format,
-// the least sizes that pass and the page all take these.
-void CheckRow(const DesignCode& code, bool passingSizes, ReadRow& read) {
-    RowCheck& into = read.check;
-    into = RowCheck();
-    if (!read.problem.empty()) return;
+// Checks a row read and makes its text, on whichever thread the pool gives
+// it. The row's inputs become those its page shows, two decimals each, as
+// the window rounds its boxes before it checks them: the check, every
+// output format, the least sizes that pass and the page all take these.
+void CheckRow(const RowFormat& format, const DesignCode& code, bool passingSizes, ReadRow& read) {
+    read.outcome.reset();
+    read.sizes.reset();
+    read.failure = nullptr;
+    read.reason.clear();
+    read.text.clear();
+    CheckedColumn column;
+    column.id = read.row.data.Comment;
     try {
-        read.row.data = InputsAsShown(std::move(read.row.data));
-        into.outcome.emplace(code.Check(read.row.data));
-        if (passingSizes && !into.outcome->Stopped()) into.sizes = FindPassingSizes(code, read.row.data);
+        if (read.problem.empty()) {
+            read.row.data = InputsAsShown(std::move(read.row.data));
+            read.outcome.emplace(code.Check(read.row.data));
+            column.caseNumber = read.row.data.CaseIdx + 1;
+            if (read.outcome->Stopped()) {
+                read.reason = "line " + std::to_string(read.line) + ": column \"" + read.row.data.Comment +
+                              "\": " + StopMessage(*read.outcome);
+            } else {
+                if (passingSizes) read.sizes = FindPassingSizes(code, read.row.data);
+                column.outcome = &*read.outcome;
+                column.sizes = read.sizes ? &*read.sizes : nullptr;
+            }
+        } else {
+            read.reason = "line " + std::to_string(read.line) + ": " + read.problem;
+        }
+        read.status = !column.outcome                      ? RowStatus::Rejected
+                      : column.outcome->Results().passes ? RowStatus::Ok
+                                                         : RowStatus::NotOk;
+        column.status = read.status;
+        column.reason = read.reason;
+        format.Row(column, read.text);
     } catch (...) {
-        into.failure = std::current_exception();
+        read.failure = std::current_exception();
     }
 }
 
@@ -156,23 +177,15 @@ private:
     std::vector<std::string> converted_;
 };
 
-// Checks each row read and writes it: its line of the output, a rejected
-// row's reason with its line on `err`, and a checked column's page.
+// Writes each row checked: its text on `out`, a rejected row's reason on
+// `err`, and a checked column's page.
 class RowWriter {
 public:
-    RowWriter(ResultWriter& writer, std::vector<ResultColumn> columns, std::ostream& out, std::ostream& err,
-              const BatchOptions& options, Printer* pages, BatchResult& result)
-        : code_(options.code->code()), writer_(writer), columns_(std::move(columns)), out_(out), err_(err),
-          codeKey_(options.code->key), progress_(options.progress), errorsAmongRows_(options.errorsAmongRows),
-          pages_(pages),
-          result_(result) {
-        column_.values.resize(columns_.size());
-        // The JSON tells the face and the links in objects of its own, from
-        // the results: their texts would be made for nothing.
-        for (const ResultColumn& column : columns_) {
-            shown_.push_back(static_cast<char>(options.format != OutputFormat::Json ||
-                                               column.json != JsonPlace::FromResults));
-        }
+    RowWriter(const RowFormat& format, std::ostream& out, std::ostream& err, const BatchOptions& options,
+              Printer* pages, BatchResult& result)
+        : format_(format), rows_(out), out_(out), err_(err), progress_(options.progress),
+          errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result) {
+        rows_.Text(format.Head());
     }
 
     // False once the output has failed.
@@ -183,45 +196,15 @@ public:
             FlushMessages();
             err_ << "\rchecked " << summary.columns << " rows" << std::flush;
         }
-        column_.id = read.row.data.Comment;
-        column_.caseNumber = 0;
-        column_.results = nullptr;
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
-            // Every row names the code it was checked to, a rejected row too.
-            if (columns_[i].value == ColumnValue::CodeKey) column_.values[i].Assign(codeKey_);
-            else column_.values[i].clear();
+        switch (read.status) {
+        case RowStatus::Ok: ++summary.ok; break;
+        case RowStatus::NotOk: ++summary.notOk; break;
+        case RowStatus::Rejected: Tell(read.reason); ++summary.rejected; break;
         }
-        const RowCheck& check = read.check;
-        const CheckOutcome* outcome = nullptr;
-        const std::optional<PassingSizes>& sizes = check.sizes;
-        reason_.clear();
-        if (!read.problem.empty()) {
-            ReasonAt(read.line).append(read.problem);
-        } else {
-            outcome = &*check.outcome;
-            column_.caseNumber = read.row.data.CaseIdx + 1;
-            if (outcome->Stopped()) {
-                ReasonAt(read.line)
-                    .append("column \"")
-                    .append(read.row.data.Comment)
-                    .append("\": ")
-                    .append(StopMessage(*outcome));
-                outcome = nullptr;
-            }
-        }
-        if (outcome) {
-            WriteResults(*outcome, sizes);
-            ++(outcome->Results().passes ? summary.ok : summary.notOk);
-        } else {
-            Tell(reason_);
-            column_.status = RowStatus::Rejected;
-            ++summary.rejected;
-        }
-        column_.reason = reason_;
-        writer_.Row(column_);
-        if (outcome && pages_) {
+        rows_.Row(read.text, format_.Between());
+        if (read.status != RowStatus::Rejected && pages_) {
             try {
-                WriteReportPage(*pages_, read.row.data, *outcome, sizes);
+                WriteReportPage(*pages_, read.row.data, *read.outcome, read.sizes);
             } catch (const PrinterError&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;
@@ -238,72 +221,38 @@ public:
         err_.flush();
         messages_.clear();
     }
+    void FlushRows() { rows_.Flush(); }
+
+    // The summary goes after the rows: on `out`, or on `err` where it would
+    // spoil a CSV table; the rows are handed on first, and once `out` has
+    // failed there is no summary: the run did not finish.
+    void Finish() {
+        rows_.Flush();
+        if (out_.fail()) return;
+        if (format_.SummaryOnErr()) err_ << SummaryLine(result_.summary) << '\n';
+        rows_.Text(format_.End(result_.summary, rows_.AnyRows()));
+        rows_.Flush();
+    }
+    std::size_t RowsWritten() const { return rows_.RowsWritten(); }
 
 private:
-    // The reason begun with the row's line: "line 12: ".
-    std::string& ReasonAt(std::size_t line) {
-        std::array<char, 24> digits{};
-        char* end = std::to_chars(digits.data(), digits.data() + digits.size(), line).ptr;
-        return reason_.append("line ").append(digits.data(), static_cast<std::size_t>(end - digits.data())).append(": ");
-    }
-
     // A rejected row's message on `err`, after the rows before it where
     // both reach one place. Elsewhere the messages are held and handed on
-    // in large pieces, before each progress line and at the end: a schedule
-    // with many rejected rows took a write or two of its own for each
-    // (bench/README.md).
+    // in large pieces, before each progress line and at the end.
     void Tell(const std::string& message) {
         messages_.append(message).push_back('\n');
-        if (errorsAmongRows_) writer_.Flush();
+        if (errorsAmongRows_) rows_.Flush();
         if (errorsAmongRows_ || messages_.size() >= MessagesChunk) FlushMessages();
     }
 
-    // Each result column's text, as the output shows it: the code's fields
-    // and the passing sizes in the window's number texts, the ratio V / Vc
-    // to two decimals, and the verdict's and the links' words.
-    void WriteResults(const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes) {
-        const CheckResults& r = outcome.Results();
-        column_.status = r.passes ? RowStatus::Ok : RowStatus::NotOk;
-        column_.results = &r;
-        const auto writeSize = [](ResultText& text, std::optional<float> size) {
-            if (size) text.End(WriteValue(text.Begin(), *size));
-            else text.Assign(NoPassingSize);
-        };
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
-            if (!shown_[i]) continue;
-            ResultText& text = column_.values[i];
-            switch (columns_[i].value) {
-            case ColumnValue::Field: text.End(WriteFieldText(text.Begin(), *columns_[i].field, outcome)); break;
-            case ColumnValue::Ratio:
-                if (r.perimeter.limit > 0) text.End(WriteValue(text.Begin(), r.perimeter.stress / r.perimeter.limit));
-                break;
-            case ColumnValue::FaceVerdict: text.Assign(faceWords_[r.face.passes ? 1 : 0]); break;
-            case ColumnValue::Links: text.Assign(linkWords_[static_cast<std::size_t>(r.links)]); break;
-            case ColumnValue::PassingDepth: writeSize(text, sizes ? sizes->d : std::nullopt); break;
-            case ColumnValue::PassingSteel: writeSize(text, sizes ? sizes->As : std::nullopt); break;
-            case ColumnValue::CodeKey: break;
-            }
-        }
-    }
-
-    const DesignCode& code_;
-    // The words, measured once; the links' in LinkNeed's order.
-    const std::array<std::string_view, 2> faceWords_ = {Verdict(false).batch, Verdict(true).batch};
-    const std::array<std::string_view, 3> linkWords_ = {
-        LinkNeedWord(LinkNeed::None), LinkNeedWord(LinkNeed::Needed), LinkNeedWord(LinkNeed::NotPermitted)};
-
-    ResultWriter& writer_;
-    std::vector<ResultColumn> columns_;
-    std::vector<char> shown_;  // whether the output shows each column's text
+    const RowFormat& format_;
+    RowsOut rows_;
     std::ostream& out_;
     std::ostream& err_;
-    std::string_view codeKey_;
     bool progress_;
     bool errorsAmongRows_;
     Printer* pages_;
     BatchResult& result_;
-    CheckedColumn column_;
-    std::string reason_;
     static constexpr std::size_t MessagesChunk = 1 << 16;
     std::string messages_;  // rejected rows' messages not yet on `err`
 };
@@ -394,7 +343,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     BatchSummary& summary = result.summary;
     CsvReader reader(in, options.separator);
     std::vector<std::string_view> fields;
-    std::unique_ptr<ResultWriter> writer;
+    const RowFormat format(options.format, *options.code, options.passingSizes);
     std::optional<RowWriter> rowWriter;
     // The rows are read a block at a time. Each block is checked by
     // QtConcurrent's blockingMap on Qt's thread pool, and then written here,
@@ -405,11 +354,11 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     const auto checkAndWrite = [&] {
         const auto rows = block.begin();
         const auto end = rows + static_cast<std::ptrdiff_t>(std::exchange(filled, 0));
-        const auto check = [&options](ReadRow& row) { CheckRow(options.code->code(), options.passingSizes, row); };
+        const auto check = [&](ReadRow& row) { CheckRow(format, options.code->code(), options.passingSizes, row); };
         if (options.parallel && end - rows > 1) QtConcurrent::blockingMap(rows, end, check);
         else std::for_each(rows, end, check);
         for (auto row = rows; row != end && !stopped; ++row) {
-            if (row->check.failure) std::rethrow_exception(row->check.failure);
+            if (row->failure) std::rethrow_exception(row->failure);
             stopped = !rowWriter->Write(*row);
         }
     };
@@ -421,9 +370,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
                 result.fileRejected = true;
                 return result;
             }
-            const std::vector<ResultColumn> columns = ResultColumns(*options.code, options.passingSizes);
-            writer = MakeResultWriter(options.format, columns, options.code->code().TableColumns(), out, err);
-            rowWriter.emplace(*writer, columns, out, err, options, pages, result);
+            rowWriter.emplace(format, out, err, options, pages, result);
             // In a file separated by ";" or tab, "17,5" is the decimal comma.
             RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
             while (!stopped && reader.Next(fields)) {
@@ -444,7 +391,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         throw;
     }
     if (rowWriter) rowWriter->FlushMessages();
-    if (writer && !readFailure.empty() && options.errorsAmongRows) writer->Flush();
+    if (rowWriter && !readFailure.empty() && options.errorsAmongRows) rowWriter->FlushRows();
     err << readFailure;
     if (options.progress && summary.columns >= ProgressEvery) {
         // A count under a failed output would read as a finished run: the
@@ -456,9 +403,9 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         err << "error: no columns to check: the schedule has a header and no rows\n";
         result.fileRejected = true;
     }
-    if (writer) {
-        writer->Finish(summary);
-        result.rowsWritten = writer->RowsWritten();
+    if (rowWriter) {
+        rowWriter->Finish();
+        result.rowsWritten = rowWriter->RowsWritten();
     }
     result.outputFailed = out.fail();
     return result;

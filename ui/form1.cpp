@@ -79,14 +79,6 @@ void MarkBoxedLabel(QLabel* label, const QColor& background, const QColor& text)
     label->setPalette(palette);
 }
 
-// How the window reads a number box: as ReadNumber does, with a comma
-// taken as the decimal point, since a keypad types one in many locales.
-NumberReading ReadBox(const QString& text) {
-    QString pointed = text;
-    pointed.replace(',', '.');
-    return ReadNumberPart(pointed.toStdString());
-}
-
 // Each input's box, the label that names it and the label of its unit,
 // as the window's layout places them, in the order of the table of inputs.
 struct InputControls {
@@ -131,8 +123,7 @@ void MarkReading(QLineEdit* box, const NumberReading& reading) {
 
 // Writes a box with what the record already holds: no edit by the user.
 // A box whose text stays is not written, so it does not repaint.
-void WriteBox(QLineEdit* box, const std::string& text) {
-    const QString shown = QString::fromStdString(text);
+void WriteBox(QLineEdit* box, const QString& shown) {
     if (box->text() == shown) return;
     const QSignalBlocker quiet(box);
     box->setText(shown);
@@ -235,21 +226,21 @@ void Form1::ConnectInput(const char* name, const Reader& reader) {
 
 void Form1::ConnectEvents() {
     for (const InputControls& controls : InputBoxes) {
-        ConnectInput(controls.box, [this, &row = RowOf(controls.input)](double value) {
-            data_.*row.value = static_cast<float>(value);
-            // The diameter's box is read into b as well.
-            FollowShape(data_);
+        // The diameter's box is read into b as well.
+        ConnectInput(controls.box, [this, input = controls.input](double value) {
+            state_.SetInput(input, static_cast<float>(value));
         });
     }
     // The comment names the column; it takes no part in the verdict.
     connect(Control<QLineEdit>("ComentBox"), &QLineEdit::textChanged, this,
             [this](const QString& text) {
-                data_.Comment = text.toStdString();
+                state_.SetComment(text.toStdString());
                 emit edited();
             });
-    for (const BarRow& bar : Bars) {
-        auto* box = Control<QLineEdit>(bar.key);
-        connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+    for (std::size_t i = 0; i < Bars.size(); ++i) {
+        auto* box = Control<QLineEdit>(Bars[i].key);
+        connect(box, &QLineEdit::textChanged, this, [this, box, i](const QString& text) {
+            state_.SetBar(i, text);
             MarkReading(box, ReadBox(text));
             emit edited();
         });
@@ -267,7 +258,8 @@ void Form1::ConnectEvents() {
     });
     connect(Control<QPushButton>("AsBt"), &QPushButton::clicked, this, [this] { SteelFromBarsClicked(); });
     connect(Control<QPushButton>("ResetBt"), &QPushButton::clicked, this, [this] { ResetBars(); });
-    connect(Control<QCheckBox>("Check1"), &QCheckBox::clicked, this, [this] {
+    connect(Control<QCheckBox>("Check1"), &QCheckBox::clicked, this, [this](bool ticked) {
+        state_.SetCaseFactor(ticked);
         emit edited();
         Check();
     });
@@ -321,8 +313,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<CheckResults> Form1::shownResults() const {
-    if (!shown_) return std::nullopt;
-    return shown_->Results();
+    if (!state_.shown()) return std::nullopt;
+    return state_.shown()->Results();
 }
 
 // The code's result in result box `box`. A check that stopped empties
@@ -330,53 +322,75 @@ std::optional<CheckResults> Form1::shownResults() const {
 // where the code gives one): the results of an earlier check beside the
 // new perimeter would read as this one's.
 std::string Form1::ResultText(std::size_t box, const CheckOutcome& outcome) const {
-    const std::span<const WindowBox> boxes = code_->code().WindowBoxes();
-    const ResultField* field = box < boxes.size() ? FieldOf(code_->code(), boxes[box].key) : nullptr;
+    const DesignCode& code = state_.code().code();
+    const std::span<const WindowBox> boxes = code.WindowBoxes();
+    const ResultField* field = box < boxes.size() ? FieldOf(code, boxes[box].key) : nullptr;
     if (!field || (outcome.Stopped() && !field->knownBeforeStop)) return {};
     return FieldText(*field, outcome);
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
     std::vector<std::pair<const char*, std::string>> texts = {
-        {"ComentBox", data_.Comment},
+        {"ComentBox", state_.inputs().Comment},
         {ResultBoxes[0].box, ResultText(0, outcome)},
         {ResultBoxes[1].box, ResultText(1, outcome)},
         {ResultBoxes[2].box, ResultText(2, outcome)},
         {ResultBoxes[3].box, ResultText(3, outcome)},
     };
     for (const InputControls& controls : InputBoxes) {
-        texts.emplace_back(controls.box, FormatValue(RowOf(controls.input).ValueIn(data_)));
+        texts.emplace_back(controls.box, FormatValue(RowOf(controls.input).ValueIn(state_.inputs())));
     }
     for (const auto& [name, text] : texts) {
         auto* box = Control<QLineEdit>(name);
-        WriteBox(box, text);
+        WriteBox(box, QString::fromStdString(text));
         MarkReading(box, {0, true});
     }
 }
 
 void Form1::ShowCase() {
+    const DesignData& data = state_.inputs();
     // Each picture is drawn when its case is first shown.
-    const int number = PictureNumber(data_.CaseIdx, data_.Circular);
+    const int number = PictureNumber(data.CaseIdx, data.Circular);
     QImage& picture = pictures_[static_cast<std::size_t>(number)];
     if (picture.isNull()) picture = CasePicture(number);
     Control<PictureView>("Picture1")->setImage(picture);
-    Control<QLabel>("CaseLbl")->setText(QString::fromStdString(CaseCaption(data_.CaseIdx)));
+    Control<QLabel>("CaseLbl")->setText(QString::fromStdString(CaseCaption(data.CaseIdx)));
 }
 
-void Form1::ShowVerdict(const CheckOutcome& outcome) {
+void Form1::ShowShape() {
+    const DesignData& data = state_.inputs();
+    Control<QCheckBox>("Check2")->setChecked(data.Circular);
+    for (const InputControls& controls : InputBoxes) {
+        const InputRow& row = RowOf(controls.input);
+        if (row.circularLabel != nullptr) Control<QLabel>(controls.label)->setText(QString(row.LabelFor(data)) + " = ");
+        if (row.follows == nullptr) continue;
+        for (const char* name : {controls.label, controls.box, controls.unit}) {
+            controls_.value(name)->setVisible(row.IsInputFor(data));
+        }
+    }
+}
+
+void Form1::ShowBars() {
+    for (std::size_t i = 0; i < Bars.size(); ++i) {
+        auto* box = Control<QLineEdit>(Bars[i].key);
+        WriteBox(box, state_.bars()[i]);
+        MarkReading(box, ReadBox(box->text()));
+    }
+}
+
+void Form1::ShowVerdict() {
+    const CheckOutcome& outcome = *state_.shown();
     Control<QLabel>("OkLbl")->setText(Verdict(outcome.Results().passes).window);
-    checked_ = data_;
-    emit verdictShown(data_, outcome, sizes_);
+    emit verdictShown(*state_.verdictInputs(), outcome, state_.sizes());
 }
 
 void Form1::ClearVerdict() {
     Control<QLabel>("OkLbl")->clear();
-    checked_.reset();
     emit verdictCleared();
 }
 
 void Form1::ShowCodeWords() {
-    const QList<CodeWord> words = CodeWords(*code_);
+    const QList<CodeWord> words = CodeWords(state_.code());
     for (const ControlSpec& entry : Form1Controls()) {
         if (std::find_if(std::begin(WordedControls), std::end(WordedControls), [&](const char* name) {
                 return std::string_view(name) == entry.name;
@@ -398,7 +412,7 @@ void Form1::ShowCodeWords() {
 }
 
 void Form1::SetCode(const CodeChoice& choice) {
-    code_ = &choice;
+    state_.SetCode(choice);
     ShowCodeWords();
     ShowUsedInputs();
     emit codeChanged(choice);
@@ -407,7 +421,7 @@ void Form1::SetCode(const CodeChoice& choice) {
 void Form1::ShowUsedInputs() {
     // An input the code leaves out keeps its value, greyed, and says why.
     for (const InputControls& controls : InputBoxes) {
-        const char* why = code_->code().WhyUnused(controls.input);
+        const char* why = state_.code().code().WhyUnused(controls.input);
         const QString note = why != nullptr ? QString(why) : QString();
         auto* box = Control<QLineEdit>(controls.box);
         box->setProperty(UnusedNote, note);
@@ -422,28 +436,21 @@ void Form1::ShowUsedInputs() {
 }
 
 void Form1::ChooseCode(const CodeChoice& choice) {
-    if (&choice == code_) return;
+    if (&choice == &state_.code()) return;
     SetCode(choice);
     emit edited();
     Check();
 }
 
 CheckOutcome Form1::Check() {
-    data_.caseFactor = Control<QCheckBox>("Check1")->isChecked();
-    // The inputs as their boxes will show them, so that a second check of
-    // what the boxes show gives the same verdict.
-    data_ = InputsAsShown(data_);
-    CheckOutcome outcome = code_->code().Check(data_);
+    CheckOutcome outcome = state_.Check();
     // The boxes first: a stop's results are gone before its message says why.
-    if (outcome.Stopped()) shown_.reset();
-    else shown_ = outcome;
     ShowResults(outcome);
     if (outcome.Stopped()) {
         ClearVerdict();
-        messages_.Inform(StopMessage(outcome), StopTitle, StopNote(outcome.Cause(), data_));
+        messages_.Inform(StopMessage(outcome), StopTitle, StopNote(outcome.Cause(), state_.inputs()));
     } else {
-        sizes_ = FindPassingSizes(code_->code(), data_);
-        ShowVerdict(outcome);
+        ShowVerdict();
     }
     return outcome;
 }
@@ -465,7 +472,7 @@ void Form1::CaseStep(int value) {
         bar->setValue(CaseCount - 1);
         return;
     }
-    data_.CaseIdx = static_cast<std::int16_t>(value);
+    state_.SetCase(static_cast<std::int16_t>(value));
     emit edited();
     Refresh();
 }
@@ -475,43 +482,26 @@ void Form1::ResetCase() {
         const QSignalBlocker quiet(Control<CaseSelector>("IncDec"));
         Control<CaseSelector>("IncDec")->setValue(0);
     }
-    data_.CaseIdx = 0;
+    state_.SetCase(0);
     emit edited();
     Refresh();
 }
 
 void Form1::CircularToggle(bool ticked) {
-    data_.Circular = ticked;
-    // A circular column's diameter is named D, and b, which follows it,
-    // is no input and has no box.
-    for (const InputControls& controls : InputBoxes) {
-        const InputRow& row = RowOf(controls.input);
-        if (row.circularLabel != nullptr) Control<QLabel>(controls.label)->setText(QString(row.LabelFor(data_)) + " = ");
-        if (row.follows == nullptr) continue;
-        for (const char* name : {controls.label, controls.box, controls.unit}) {
-            controls_.value(name)->setVisible(row.IsInputFor(data_));
-        }
-    }
-    if (ticked) {
-        savedB_ = data_.b;
-        data_.b = data_.a;
-    } else {
-        data_.b = savedB_;
-    }
+    state_.SetCircular(ticked);
+    ShowShape();
 }
 
 void Form1::SteelFromBarsClicked() {
-    BarCounts counts{};
-    for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = ReadBox(Control<QLineEdit>(Bars[i].key)->text()).value;
-    const float steel = SteelFromBars(counts);
-    if (steel == 0) return;
-    data_.As = steel;
+    if (!state_.TakeSteelFromBars()) return;
     emit edited();
     Check();
 }
 
 void Form1::ResetBars() {
-    for (const BarRow& bar : Bars) Control<QLineEdit>(bar.key)->clear();
+    const bool cleared = state_.ClearBars();
+    ShowBars();
+    if (cleared) emit edited();
 }
 
 bool Form1::ProducePage(const PageWriter& write) {
@@ -520,7 +510,7 @@ bool Form1::ProducePage(const PageWriter& write) {
     // page; its message has said why.
     const CheckOutcome outcome = Check();
     if (outcome.Stopped()) return false;
-    write(data_, outcome, sizes_);
+    write(state_.inputs(), outcome, state_.sizes());
     return true;
 }
 
@@ -530,42 +520,19 @@ void Form1::PrintClicked() {
     });
 }
 
-SavedCheck Form1::CurrentCheck() const {
-    // The rectangular side b is kept, hidden, while the section is circular.
-    DesignData inputs = data_;
-    if (inputs.Circular) inputs.b = savedB_;
-    inputs.caseFactor = Control<QCheckBox>("Check1")->isChecked();
-    SavedCheck check = SavedCheckOf(inputs);
-    check.code = code_->key;
-    for (std::size_t i = 0; i < check.bars.size(); ++i) check.bars[i] = Control<QLineEdit>(Bars[i].key)->text();
-    return check;
-}
+SavedCheck Form1::CurrentCheck() const { return state_.Saved(); }
 
 void Form1::Load(const SavedCheck& check) {
-    // As the user would: a rectangular section while the sides are typed,
-    // then the ticks and the case, then one check of it all.
-    if (data_.Circular) {
-        Control<QCheckBox>("Check2")->setChecked(false);
-        CircularToggle(false);
-    }
-    Control<QLineEdit>("ComentBox")->setText(check.comment);
-    for (const InputControls& controls : InputBoxes) {
-        Control<QLineEdit>(controls.box)->setText(FloatText(check.inputs[controls.input]));
-    }
-    for (std::size_t i = 0; i < check.bars.size(); ++i) Control<QLineEdit>(Bars[i].key)->setText(check.bars[i]);
-    Control<QCheckBox>("Check1")->setChecked(check.caseFactor);
-    if (check.circular) {
-        Control<QCheckBox>("Check2")->setChecked(true);
-        CircularToggle(true);
-    }
-    data_.CaseIdx = static_cast<std::int16_t>(check.caseNumber - 1);
+    state_.Load(check);
+    emit edited();
+    ShowShape();
+    Control<QCheckBox>("Check1")->setChecked(state_.inputs().caseFactor);
+    ShowBars();
     {
         const QSignalBlocker quiet(Control<CaseSelector>("IncDec"));
-        Control<CaseSelector>("IncDec")->setValue(data_.CaseIdx);
+        Control<CaseSelector>("IncDec")->setValue(state_.inputs().CaseIdx);
     }
-    // A file's code is one the program knows: the reader refuses others.
-    const CodeChoice* choice = CodeWithKey(check.code.toStdString());
-    SetCode(choice ? *choice : DefaultCode());
+    SetCode(state_.code());
     // The check a new window runs when it first shows has been run.
     activated_ = true;
     Refresh();

@@ -16,6 +16,7 @@
 #include "report/print_report.h"
 #include "ui/case_pictures.h"
 #include "ui/saved_check.h"
+#include "ui/window_state.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,9 +25,9 @@ namespace punchcheck {
 
 class PictureView;
 
-// The main window. It owns the inputs for the whole run, keeps them and
-// the boxes in step, runs the check on the user's actions and shows its
-// outcome. The verdict it shows always belongs to the inputs on screen: an
+// The main window. It owns the window's state for the whole run, writes
+// each user action into it, runs the check on the user's actions and draws
+// its widgets from the state. The verdict it shows always belongs to the inputs on screen: an
 // edit or a stopped check takes it away until the next check reaches one.
 class Form1 : public QWidget {
     Q_OBJECT
@@ -34,12 +35,14 @@ public:
     // `openPrinter` opens the printer that "&Print" writes the report to.
     Form1(UserMessages& messages, punchcheck::PrinterOpener openPrinter, QWidget* parent = nullptr);
 
-    const punchcheck::DesignData& record() const { return data_; }
+    // All the window holds: what every widget shows is drawn from it.
+    const punchcheck::WindowState& state() const { return state_; }
+    const punchcheck::DesignData& record() const { return state_.inputs(); }
     // The inputs of the verdict on screen: none while there is none.
-    const std::optional<punchcheck::DesignData>& verdictInputs() const { return checked_; }
+    const std::optional<punchcheck::DesignData>& verdictInputs() const { return state_.verdictInputs(); }
 
     // The design code the window checks to; choosing one checks again.
-    const punchcheck::CodeChoice& code() const { return *code_; }
+    const punchcheck::CodeChoice& code() const { return state_.code(); }
     void ChooseCode(const punchcheck::CodeChoice& choice);
     // The results on screen: those of the last check, where it reached its
     // verdict; none after a stop, which empties their boxes, or before the
@@ -95,12 +98,17 @@ private:
     std::string ResultText(std::size_t box, const punchcheck::CheckOutcome& outcome) const;
     // Case picture and caption.
     void ShowCase();
+    // The column's shape: a circular column's diameter named D, and b,
+    // which follows it, with no box.
+    void ShowShape();
+    // The bar counts and their readings.
+    void ShowBars();
     // The result labels and the case factor's caption of the chosen code.
     void ShowCodeWords();
     void SetCode(const punchcheck::CodeChoice& choice);
     // Greys the inputs the chosen code does not use, each saying why.
     void ShowUsedInputs();
-    void ShowVerdict(const punchcheck::CheckOutcome& outcome);
+    void ShowVerdict();
     void ClearVerdict();
     void FirstCheck();
     void Refresh();
@@ -115,15 +123,7 @@ private:
     template <typename T>
     T* Control(const char* name) const;
 
-    punchcheck::DesignData data_;
-    // The last check, where it reached its verdict: the results on screen.
-    std::optional<punchcheck::CheckOutcome> shown_;
-    // The least depth and steel that pass, for the last check's inputs.
-    punchcheck::PassingSizes sizes_;
-    std::optional<punchcheck::DesignData> checked_;
-    const punchcheck::CodeChoice* code_ = &punchcheck::DefaultCode();
-    // The last rectangular side b, kept while the section is circular.
-    float savedB_ = 0;
+    punchcheck::WindowState state_;
     UserMessages& messages_;
     punchcheck::PrinterOpener openPrinter_;
     bool activated_ = false;

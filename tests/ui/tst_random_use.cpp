@@ -13,6 +13,7 @@
 #include "calc/steel_area.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
+#include "report/check_texts.h"
 #include "fake_user_messages.h"
 #include "fake_window_dialogs.h"
 #include "fine_inputs.h"
@@ -38,6 +39,7 @@ private slots:
 private:
     QString Act(Form1& form, QRandomGenerator& random);
     QString Broken(const Form1& form, bool refreshed) const;
+    QString NotDrawnFromState(const Form1& form) const;
     QString BrokenPanel(const Form1& form, const FurtherChecksPanel& panel) const;
 };
 
@@ -97,7 +99,7 @@ QString ChangedBySecondCalc(MainWindow& window) {
 QString RandomUseTest::Act(Form1& form, QRandomGenerator& random) {
     auto edit = [&](const char* name) { return form.findChild<QLineEdit*>(name); };
     auto press = [&](const char* name) { QTest::mouseClick(form.findChild<QAbstractButton*>(name), Qt::LeftButton); };
-    switch (random.bounded(9)) {
+    switch (random.bounded(10)) {
     case 0:
     case 1: {
         const char* box = Inputs[random.bounded(9)];
@@ -124,10 +126,63 @@ QString RandomUseTest::Act(Form1& form, QRandomGenerator& random) {
     }
     case 6: press("Check1"); return "Check1";
     case 7: press("Check2"); return "Check2";
+    case 8: {
+        // What a save keeps, opened again over a window edited since.
+        SavedCheck saved = form.CurrentCheck();
+        saved.circular = random.bounded(2);
+        saved.caseFactor = random.bounded(2);
+        saved.caseNumber = random.bounded(CaseCount) + 1;
+        form.Load(saved);
+        return "open a saved check";
+    }
     default:
         QTest::mouseClick(form.findChild<QLabel*>("CaseLbl"), Qt::LeftButton);
         return "click on CaseLbl";
     }
+}
+
+// Every widget shows what the window's state holds, after every action:
+// none keeps a value of its own.
+QString RandomUseTest::NotDrawnFromState(const Form1& form) const {
+    const WindowState& state = form.state();
+    const DesignData& d = state.inputs();
+    auto text = [&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); };
+    if (form.findChild<QScrollBar*>("IncDec")->value() != d.CaseIdx) return "the scroll bar disagrees with the state";
+    if (form.findChild<QCheckBox*>("Check1")->isChecked() != d.caseFactor) return "Check1 disagrees with the state";
+    if (form.findChild<QCheckBox*>("Check2")->isChecked() != d.Circular) return "Check2 disagrees with the state";
+    if (text("ComentBox") != QString::fromStdString(d.Comment)) return "ComentBox disagrees with the state";
+    for (std::size_t i = 0; i < BarCount; ++i) {
+        if (text(Bars[i].key) != state.bars()[i]) {
+            return QString("%1 shows \"%2\", the state holds \"%3\"").arg(Bars[i].key, text(Bars[i].key), state.bars()[i]);
+        }
+    }
+    const QList<QPair<const char*, Input>> inputs = {{"FyBox", Input::Fy}, {"FcuBox", Input::Fcu}, {"ULbox", Input::W},
+                                                     {"UnBox", Input::Q},  {"dBox", Input::d},     {"Asbox", Input::As},
+                                                     {"abox", Input::a},   {"bbox", Input::b}};
+    for (const auto& [box, input] : inputs) {
+        const InputRow& row = RowOf(input);
+        if (form.findChild<QLineEdit*>(box)->isHidden() != !row.IsInputFor(d)) return QString("%1 shown wrongly").arg(box);
+        if (!row.IsInputFor(d)) continue;
+        const float read = static_cast<float>(ReadBox(text(box)).value);
+        const float held = row.ValueIn(d);
+        if (read != held && !(std::isnan(read) && std::isnan(held))) {
+            return QString("%1 shows %2, the state holds %3").arg(box, text(box)).arg(held);
+        }
+    }
+    const QString verdict = form.findChild<QLabel*>("OkLbl")->text();
+    const std::optional<DesignData>& checked = state.verdictInputs();
+    if (checked.has_value() == verdict.isEmpty()) return "the verdict shown disagrees with the state's";
+    if (checked) {
+        if (verdict != Verdict(state.shown()->Results().passes).window) return "the verdict is not the state's outcome's";
+        // The comment takes no part in the verdict: it may change beside it.
+        DesignData named = *checked;
+        named.Comment = d.Comment;
+        if (!(named == d)) return "a verdict shown beside inputs it does not belong to";
+    }
+    if (form.shownResults() != (state.shown() ? std::optional(state.shown()->Results()) : std::nullopt)) {
+        return "the results shown are not the state's";
+    }
+    return {};
 }
 
 QString RandomUseTest::Broken(const Form1& form, bool refreshed) const {
@@ -226,6 +281,7 @@ void RandomUseTest::randomActionsKeepTheInvariants() {
         // Typing and the steel tool need not refresh; the rest always do.
         const bool refreshed = !action.startsWith("type") && !action.startsWith("nothing") && action != "As or X";
         QString broken = Broken(form, refreshed);
+        if (broken.isEmpty()) broken = NotDrawnFromState(form);
         if (broken.isEmpty()) broken = BrokenPanel(form, window.furtherChecks());
         if (broken.isEmpty() && action == "Calc") broken = ChangedBySecondCalc(window);
         if (!broken.isEmpty()) {

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "calc/check_outcome.h"
+#include "calc/code_choices.h"
+#include "calc/design_data.h"
+#include "calc/input_table.h"
+#include "calc/number_text.h"
+#include "calc/passing_sizes.h"
+#include "calc/steel_area.h"
+#include "calc/units.h"
+
+namespace punchcheck {
+
+struct SavedCheck;
+
+// Everything the window holds, with no widget in it: the inputs, the bar
+// counts, the code, the unit system and the last check. The window draws
+// its widgets from this and writes each user action into it; no widget
+// keeps a value of its own.
+class WindowState {
+public:
+    const DesignData& inputs() const { return inputs_; }
+    // The rectangular side b: the one the section had before it became
+    // circular, while it is circular, and b itself otherwise.
+    float rectangularB() const { return inputs_.Circular ? savedB_ : inputs_.b; }
+    // The texts of the bar-count boxes, in the order of Bars: an empty box
+    // stays empty in a saved check.
+    const std::array<QString, BarCount>& bars() const { return bars_; }
+    const CodeChoice& code() const { return *code_; }
+    const UnitSystem& units() const { return *units_; }
+
+    // The last check that reached its verdict: the results on screen, and
+    // the least depth and steel that pass for its inputs. None after a
+    // stop or before the first check.
+    const std::optional<CheckOutcome>& shown() const { return shown_; }
+    const PassingSizes& sizes() const { return sizes_; }
+    // The inputs of the verdict on screen: none once an input, a tick, the
+    // case or the code has changed, until the next check reaches one.
+    const std::optional<DesignData>& verdictInputs() const { return checked_; }
+
+    // An input as its box reads it; a circular column's b follows its
+    // diameter.
+    void SetInput(Input input, float value);
+    void SetComment(std::string comment) { inputs_.Comment = std::move(comment); }
+    void SetCase(std::int16_t caseIdx);
+    void SetCaseFactor(bool ticked);
+    // A circular section takes b from its diameter a and keeps the
+    // rectangular b, which comes back when the section is rectangular again.
+    void SetCircular(bool circular);
+    void SetCode(const CodeChoice& choice);
+    void SetBar(std::size_t bar, const QString& text) { bars_[bar] = text; }
+    // Empties every bar count; true when one was not empty.
+    bool ClearBars();
+    // The steel area of the bar counts, taken as As when there is one:
+    // true when it was taken.
+    bool TakeSteelFromBars();
+
+    // Rounds the inputs as their boxes will show them (two decimals) and
+    // checks them to the code: a second check of what the boxes show gives
+    // the same verdict.
+    CheckOutcome Check();
+
+    // What a saved check keeps, and the state set from one, unchecked: the
+    // inputs as a box reads the file's text of each.
+    SavedCheck Saved() const;
+    void Load(const SavedCheck& check);
+
+private:
+    void ForgetVerdict() { checked_.reset(); }
+
+    DesignData inputs_;
+    float savedB_ = inputs_.b;
+    std::array<QString, BarCount> bars_;
+    const CodeChoice* code_ = &DefaultCode();
+    const UnitSystem* units_ = &OwnUnits;
+    std::optional<CheckOutcome> shown_;
+    PassingSizes sizes_;
+    std::optional<DesignData> checked_;
+};
+
+// How the window reads a number box: as ReadNumber does, with a comma
+// taken as the decimal point, since a keypad types one in many locales.
+NumberReading ReadBox(const QString& text);
+
+}  // namespace punchcheck
