@@ -26,9 +26,8 @@ std::string_view Written(const TextRoom& room, const char* end) {
     return {room.data(), static_cast<std::size_t>(end - room.data())};
 }
 
-std::string_view NumberText(TextRoom& room, double value, FieldFormat format) {
-    return Written(room, format == FieldFormat::WholeNumber ? WritePerimeter(room.data(), value)
-                                                            : WriteValue(room.data(), value));
+std::string_view NumberText(TextRoom& room, double value, NumberFormat format) {
+    return Written(room, WriteNumber(room.data(), value, format));
 }
 
 // The column's text in the row, as the window writes its values; empty
@@ -121,7 +120,7 @@ void JsonNumber(JsonWriter& json, std::string_view text) {
     else json.RawValue(kept.data(), kept.size(), rapidjson::kNumberType);
 }
 
-void JsonNumber(JsonWriter& json, double value, FieldFormat format) {
+void JsonNumber(JsonWriter& json, double value, NumberFormat format) {
     TextRoom room;
     JsonNumber(json, NumberText(room, value, format));
 }
@@ -131,20 +130,20 @@ void JsonString(JsonWriter& json, std::string_view text) {
 }
 
 bool IsWord(const ResultColumn& column) {
-    return column.value == ColumnValue::CodeKey || (column.field && column.field->format == FieldFormat::Word);
+    return column.value == ColumnValue::CodeKey || (column.field && column.field->format == NumberFormat::Word);
 }
 
 // The face check's line, by the keys the JSON gives it, and their units.
 struct FaceKey {
     const char* key;
-    const char* unit;
+    FieldUnit unit;
     double CheckLine::*value;
-    FieldFormat format;
+    NumberFormat format;
 };
 constexpr std::array<FaceKey, 3> FaceKeys = {{
-    {"u0", "mm", &CheckLine::length, FieldFormat::WholeNumber},
-    {"v0", "N/mm2", &CheckLine::stress, FieldFormat::TwoDecimals},
-    {"vmax", "N/mm2", &CheckLine::limit, FieldFormat::TwoDecimals},
+    {"u0", UnitRole::Perimeter, &CheckLine::length, NumberFormat::WholeNumber},
+    {"v0", UnitRole::Stress, &CheckLine::stress, NumberFormat::TwoDecimals},
+    {"vmax", UnitRole::Stress, &CheckLine::limit, NumberFormat::TwoDecimals},
 }};
 
 }  // namespace
@@ -159,7 +158,7 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     const auto fieldsOf = [&](ResultCheck check, JsonPlace json) {
         for (const ResultField& field : code.Fields()) {
             if (field.check != check || !field.listed) continue;
-            columns.push_back({field.key, field.unit, field.columnWidth, ColumnValue::Field, &field, json});
+            columns.push_back({field.key, UnitText(field.unit), field.columnWidth, ColumnValue::Field, &field, json});
         }
     };
     if (layout.namesCode) columns.push_back({"code", "", 11, ColumnValue::CodeKey});
@@ -219,8 +218,8 @@ std::string RowFormat::Head() const {
     std::map<std::string, std::map<std::string, std::string>> units;
     const std::string none;
     units["Case"][none] = "1.." + std::to_string(CaseCount);
-    for (const FaceKey& key : FaceKeys) units["face"][key.key] = key.unit;
-    for (const JsonKey& key : tableKeys_) units["perimeters"][key.name] = table_[key.column].unit;
+    for (const FaceKey& key : FaceKeys) units["face"][key.key] = UnitText(key.unit);
+    for (const JsonKey& key : tableKeys_) units["perimeters"][key.name] = UnitText(table_[key.column].unit);
     if (table_.empty()) units["links"];
     for (const ResultColumn& column : columns_) {
         if (column.json == JsonPlace::Key && !IsWord(column)) units[column.key][none] = column.unit;

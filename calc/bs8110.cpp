@@ -11,12 +11,26 @@
 #include "calc/check_stops.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
 namespace {
 
 using namespace bs8110;
+
+// The formulas take the program's own units: loads in tons, the column's
+// sides and d in cm, the perimeters in mm, the area inside them in m2 and
+// stresses in N/mm2. Their units meet through these factors, each exact.
+constexpr double MillimetresPerCentimetre = Factor(Unit::Centimetre, Unit::Millimetre);  // 10
+constexpr double SquareCentimetresPerSquareMetre = Factor(Unit::SquareMetre, Unit::SquareCentimetre);
+constexpr double SquareMillimetresPerSquareCentimetre = Factor(Unit::SquareCentimetre, Unit::SquareMillimetre);
+// A load in tons over a perimeter in mm and a depth in cm gives N/mm2
+// times this: tons to N over cm to mm, exactly 1000. Taken as one factor,
+// as the stresses have always been worked out.
+constexpr double StressPerLoadOnPerimeter =
+    Factor(Unit::Ton, Unit::Newton) / Factor(Unit::Centimetre, Unit::Millimetre);
+static_assert(StressPerLoadOnPerimeter == 1000);
 
 // Design shear stress of concrete over the partial safety factor 1.25,
 // held as a float as the stored results are.
@@ -71,7 +85,7 @@ double Hundredths(float x) {
 // critical perimeter, mm. Every input enters this code's check.
 std::optional<StopCause> InputStop(const DesignData& data, float P) {
     if (std::optional<StopCause> stop = StopOfInputs(data, InputSet::All())) return stop;
-    return FirstBeyondRange({{"P", "mm", P}});
+    return FirstBeyondRange({{"P", UnitRole::Perimeter, P}});
 }
 
 float CaseFactor(const CaseRow& row, const DesignData& data) {
@@ -83,12 +97,12 @@ double PerimeterDistance(float d, int i) { return CriticalDistance(d) + Perimete
 
 // The length of the perimeter at x from the faces, mm.
 float PerimeterLength(const CaseRow& row, const DesignData& data, double x) {
-    return static_cast<float>(10 * row.PerimeterAt(data.a, data.b, x));
+    return static_cast<float>(MillimetresPerCentimetre * row.PerimeterAt(data.a, data.b, x));
 }
 
 // The area inside the perimeter at x from the faces, m2.
 float AreaInside(const CaseRow& row, const DesignData& data, double x) {
-    return static_cast<float>(row.AreaAt(data.a, data.b, x) / 10000);  // cm2 to m2
+    return static_cast<float>(row.AreaAt(data.a, data.b, x) / SquareCentimetresPerSquareMetre);
 }
 
 // Qnet = K Q - A W, tons; the slab load inside the perimeter can outweigh
@@ -101,7 +115,7 @@ float NetLoad(float K, const DesignData& data, float A) {
 // V = Qnet 1000 / (P d) as a float, before it is cut to hundredths: tons to
 // N through 10^4, d in cm to mm through 10.
 float PunchingStressUncut(float Qnet, float P, float d) {
-    return static_cast<float>(static_cast<double>(Qnet) * 1000 / (static_cast<double>(P) * d));
+    return static_cast<float>(static_cast<double>(Qnet) * StressPerLoadOnPerimeter / (static_cast<double>(P) * d));
 }
 
 // One perimeter of the list, at x from the column faces.
@@ -174,12 +188,12 @@ PerimeterCheck PerimeterAt(const CaseRow& row, const DesignData& data, float K, 
 float LoadedFaceLength(const CaseRow& row, const DesignData& data) {
     const double u0 = data.Circular ? CircularFaceShare * row.LoadedFaceLength(data.a, data.a)
                                     : row.LoadedFaceLength(data.a, data.b);
-    return static_cast<float>(10 * u0);
+    return static_cast<float>(MillimetresPerCentimetre * u0);
 }
 float FaceLoad(float K, float Q) { return static_cast<float>(static_cast<double>(K) * Q); }
 // v0 and vmax as floats, before they are cut to hundredths.
 float FaceStressUncut(float load, float P0, float d) {
-    return static_cast<float>(static_cast<double>(load) * 1000 / (static_cast<double>(P0) * d));
+    return static_cast<float>(static_cast<double>(load) * StressPerLoadOnPerimeter / (static_cast<double>(P0) * d));
 }
 float FaceStressLimitUncut(float Fcu) {
     return static_cast<float>(std::min(FaceStressFactor * std::sqrt(static_cast<double>(Fcu)), FaceStressCap));
@@ -203,8 +217,9 @@ std::optional<float> LinksRound(const PerimeterCheck& p, float Vc, const DesignD
     const std::optional<double> need = bs8110::LinkStress(p.V, Vc);
     if (!need) return std::nullopt;
     const double fyv = std::min(static_cast<double>(data.Fy), MaxLinkStrength);
-    // need (N/mm2) on P 10 d (mm2) over 0.95 fyv gives mm2; 100 mm2 to the cm2.
-    return static_cast<float>(*need * p.P * 10 * data.d / (LinkSteelFactor * fyv) / 100);
+    // need (N/mm2) on P 10 d (mm2) over 0.95 fyv gives mm2, then cm2.
+    return static_cast<float>(*need * p.P * MillimetresPerCentimetre * data.d / (LinkSteelFactor * fyv) /
+                              SquareMillimetresPerSquareCentimetre);
 }
 
 // The words of links that are not permitted, in the list and the batch.
@@ -220,17 +235,17 @@ constexpr std::size_t UsualPerimeters = 8;
 // one blank where the others have two.
 enum FieldIndex : std::size_t { FieldP, FieldA, FieldK, FieldQnet, FieldV, FieldVc, FieldV0, FieldVmax, FieldAsv };
 constexpr ResultField Bs8110Fields[] = {
-    {"P", "P =  ", "mm", "Punch perimeter", FieldFormat::WholeNumber, 9, Quantity::Length, true},
-    {"A", "A =  ", "m2", "Punch area", FieldFormat::TwoDecimals, 9, Quantity::Area},
-    {"K", "K =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6, Quantity::Plain},
-    {"Qnet", "Qnet =  ", "tons", "Net load on punching perimeter", FieldFormat::TwoDecimals, 10, Quantity::Force},
-    {"V", "V = ", "N/mm2", "Punching stress", FieldFormat::TwoDecimals, 7, Quantity::Stress},
-    {"Vc", "Vc =  ", "N/mm2", "Critical punching stress", FieldFormat::TwoDecimals, 7, Quantity::Stress},
-    {"v0", "v0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7, Quantity::Stress,
-     false, ResultCheck::Face},
-    {"vmax", "vmax =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals, 7,
-     Quantity::Stress, false, ResultCheck::Face},
-    {"Asv", "Asv =  ", "cm2", "Area of links round the first perimeter", FieldFormat::TwoDecimals, 15, Quantity::Area,
+    {"P", "P =  ", UnitRole::Perimeter, "Punch perimeter", NumberFormat::WholeNumber, 9, true},
+    {"A", "A =  ", UnitRole::PlanArea, "Punch area", NumberFormat::TwoDecimals, 9},
+    {"K", "K =  ", PlainNumber, "Column case factor", NumberFormat::TwoDecimals, 6},
+    {"Qnet", "Qnet =  ", UnitRole::Load, "Net load on punching perimeter", NumberFormat::TwoDecimals, 10},
+    {"V", "V = ", UnitRole::Stress, "Punching stress", NumberFormat::TwoDecimals, 7},
+    {"Vc", "Vc =  ", UnitRole::Stress, "Critical punching stress", NumberFormat::TwoDecimals, 7},
+    {"v0", "v0 =  ", UnitRole::Stress, "Shear stress at the column face", NumberFormat::TwoDecimals, 7, false,
+     ResultCheck::Face},
+    {"vmax", "vmax =  ", UnitRole::Stress, "Greatest shear stress allowed at the column face",
+     NumberFormat::TwoDecimals, 7, false, ResultCheck::Face},
+    {"Asv", "Asv =  ", UnitRole::LinkArea, "Area of links round the first perimeter", NumberFormat::TwoDecimals, 15,
      false, ResultCheck::Links, NotPermittedText},
 };
 
@@ -239,17 +254,17 @@ constexpr ResultField Bs8110Fields[] = {
 // The last, 1 where the perimeter all round governs, is the code's own note.
 enum ColumnIndex : std::size_t { ColumnX, ColumnP, ColumnA, ColumnQnet, ColumnV, ColumnAsv, ColumnAllRound };
 constexpr TableColumn PerimeterColumns[] = {
-    {"x", "x", "cm", FieldFormat::TwoDecimals, Quantity::Length},
-    {"P", "P", "mm", FieldFormat::WholeNumber, Quantity::Length},
-    {"A", "A", "m2", FieldFormat::TwoDecimals, Quantity::Area, "", false},
-    {"Qnet", "Qnet", "tons", FieldFormat::TwoDecimals, Quantity::Force},
-    {"V", "V", "N/mm2", FieldFormat::TwoDecimals, Quantity::Stress},
-    {"Asv", "\u03a3 Asv", "cm2", FieldFormat::TwoDecimals, Quantity::Area, NotPermittedText},
-    {"allRound", "", PlainNumber, FieldFormat::WholeNumber, Quantity::Plain, "", false, false},
+    {"x", "x", UnitRole::Size, NumberFormat::TwoDecimals},
+    {"P", "P", UnitRole::Perimeter, NumberFormat::WholeNumber},
+    {"A", "A", UnitRole::PlanArea, NumberFormat::TwoDecimals, "", false},
+    {"Qnet", "Qnet", UnitRole::Load, NumberFormat::TwoDecimals},
+    {"V", "V", UnitRole::Stress, NumberFormat::TwoDecimals},
+    {"Asv", "\u03a3 Asv", UnitRole::LinkArea, NumberFormat::TwoDecimals, NotPermittedText},
+    {"allRound", "", PlainNumber, NumberFormat::WholeNumber, "", false, false},
 };
 
-constexpr CheckWords FaceWords = {"Face", "v0", "vmax", "N/mm2", " <= ", "at the column face"};
-constexpr CheckWords PerimeterWords = {"Perimeter", "V", "Vc", "N/mm2", "   <   ", "at the first perimeter"};
+constexpr CheckWords FaceWords = {"Face", "v0", "vmax", UnitRole::Stress, " <= ", "at the column face"};
+constexpr CheckWords PerimeterWords = {"Perimeter", "V", "Vc", UnitRole::Stress, "   <   ", "at the first perimeter"};
 
 // The outcome's results of the check's first perimeter, face and list.
 CheckResults ResultsOf(const DesignCode& code, bool factorApplied, float K, float Vc, const FaceCheck& face,
@@ -303,10 +318,13 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
     const float Vc = CriticalStress(data);
     const FaceCheck face = FaceOf(row, data, K);
 
-    if (const std::optional<StopCause> beyond =
-            FirstBeyondRange({{"A", "m2", first.A}, {"Qnet", "tons", first.Qnet}, {"V", "N/mm2", first.V},
-                              {"Vc", "N/mm2", Vc}, {"u0", "mm", face.P0}, {"v0", "N/mm2", face.v0},
-                              {"vmax", "N/mm2", face.vmax}})) {
+    if (const std::optional<StopCause> beyond = FirstBeyondRange({{"A", UnitRole::PlanArea, first.A},
+                                                                  {"Qnet", UnitRole::Load, first.Qnet},
+                                                                  {"V", UnitRole::Stress, first.V},
+                                                                  {"Vc", UnitRole::Stress, Vc},
+                                                                  {"u0", UnitRole::Perimeter, face.P0},
+                                                                  {"v0", UnitRole::Stress, face.v0},
+                                                                  {"vmax", UnitRole::Stress, face.vmax}})) {
         return {first.P, *beyond};
     }
 
@@ -321,8 +339,12 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
     }
     for (const PerimeterCheck& p : list) {
         if (const std::optional<StopCause> beyond =
-                FirstBeyondRange({{"x", "cm", p.x}, {"P", "mm", p.P}, {"A", "m2", p.A}, {"Qnet", "tons", p.Qnet},
-                                  {"V", "N/mm2", p.V}, {"Asv", "cm2", p.Asv.value_or(0)}})) {
+                FirstBeyondRange({{"x", UnitRole::Size, p.x},
+                                  {"P", UnitRole::Perimeter, p.P},
+                                  {"A", UnitRole::PlanArea, p.A},
+                                  {"Qnet", UnitRole::Load, p.Qnet},
+                                  {"V", UnitRole::Stress, p.V},
+                                  {"Asv", UnitRole::LinkArea, p.Asv.value_or(0)}})) {
             return {first.P, *beyond};
         }
     }
@@ -397,27 +419,28 @@ PageRow ResultRow(std::size_t field, const CheckOutcome& outcome) {
 std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome) {
     const CheckResults& r = outcome.Results();
     const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
+    const std::string size = PageUnitText(UnitRole::Size);
     std::vector<PageRow> rows;
     // Only the size row can grow so wide, its sides being typed numbers.
     if (!d.Circular) {
-        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimentions",
+        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimentions",
                         RowFit::PushesDescription});
     } else {
-        rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter", RowFit::PushesDescription});
+        rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter", RowFit::PushesDescription});
     }
-    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Caracteristic concret streingth"});
-    rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
-    rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Active depth of slab"});
+    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Caracteristic concret streingth"});
+    rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
+    rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Active depth of slab"});
     rows.push_back(ResultRow(FieldP, outcome));
     rows.push_back(ResultRow(FieldA, outcome));
     if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome));
-    rows.push_back({"W =  " + FormatValue(d.W) + "  ton/m2", "Uniform ultimate load on slab"});
-    rows.push_back({"Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on Column"});
+    rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad), "Uniform ultimate load on slab"});
+    rows.push_back({"Q =  " + FormatValue(d.Q) + "  " + UnitText(UnitRole::Load), "Ultimate load on Column"});
     rows.push_back({"Qnet = " + (r.factorApplied ? value(FieldK) + "X" : std::string()) + FormatValue(d.Q) + " - " +
                         value(FieldA) + "X" + FormatValue(d.W),
                     ""});
     rows.push_back(ResultRow(FieldQnet, outcome));
-    rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
+    rows.push_back({"As =  " + FormatValue(d.As) + "  " + PageUnitText(UnitRole::SteelArea), "Steel area"});
     rows.push_back({"V = " + value(FieldQnet) + "/(" + NumText(*outcome.P) + "X" + FormatValue(d.d) + ")", ""});
     rows.push_back(ResultRow(FieldV, outcome));
     rows.push_back(ResultRow(FieldVc, outcome));
@@ -458,6 +481,8 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     const ResultTable& list = r.table;
     const std::size_t rows = list.Rows();
     if (rows == 0) return {};
+    // The distances from the faces, as the inputs are given.
+    const std::string centimetres = UnitText(UnitRole::Size);
     std::vector<std::string> lines;
     if (std::string allRound = AllRoundLine(list); !allRound.empty()) lines.push_back(std::move(allRound));
     switch (r.links) {
@@ -465,8 +490,8 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     case LinkNeed::NotPermitted: {
         std::size_t first = 0;
         while (first + 1 < rows && !list.At(first, ColumnAsv).absent) ++first;
-        lines.push_back("Links not permitted at x = " + FormatValue(list.At(first, ColumnX).value) +
-                        " cm (thicken the slab or enlarge the column).");
+        lines.push_back("Links not permitted at x = " + FormatValue(list.At(first, ColumnX).value) + " " + centimetres +
+                        " (thicken the slab or enlarge the column).");
         return lines;
     }
     case LinkNeed::Needed: break;
@@ -476,13 +501,15 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     std::string summary = withLinks == 1 ? "Links on perimeter 1." : "Links on perimeters 1-" + std::to_string(withLinks) + ".";
     if (!ended) summary += " Perimeter " + std::to_string(rows) + ", the last checked, still fails.";
     if (data.d < MinDepthForLinks) {
-        summary += " d is under " + FormatValue(MinDepthForLinks) + " cm: the slab is probably too thin for links.";
+        summary += " d is under " + FormatValue(MinDepthForLinks) + " " + centimetres +
+                   ": the slab is probably too thin for links.";
     }
     const double depth = data.d;
     lines.push_back(summary);
-    lines.push_back("Link layout: first row within " + FormatValue(FirstLinkRow * depth) +
-                    " cm of the face, rows at most " + FormatValue(LinkRowSpacing * depth) + " cm apart, legs at most " +
-                    FormatValue(LinkLegSpacing * depth) + " cm apart round each row.");
+    lines.push_back("Link layout: first row within " + FormatValue(FirstLinkRow * depth) + " " + centimetres +
+                    " of the face, rows at most " + FormatValue(LinkRowSpacing * depth) + " " + centimetres +
+                    " apart, legs at most " + FormatValue(LinkLegSpacing * depth) + " " + centimetres +
+                    " apart round each row.");
     return lines;
 }
 

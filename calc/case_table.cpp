@@ -1,6 +1,7 @@
 #include "calc/case_table.h"
 
 #include "calc/number_text.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
@@ -93,7 +94,7 @@ double CaseRow::LoadedFaceLength(double a, double b) const {
 float PerimeterOf(const DesignData& data) {
     if (data.CaseIdx < 0 || data.CaseIdx >= CaseCount) return 0;
     const double u = CaseTable[data.CaseIdx].Perimeter(data.a, data.b, data.d);
-    return static_cast<float>(10 * u);
+    return static_cast<float>(Factor(Unit::Centimetre, Unit::Millimetre) * u);  // cm to mm
 }
 
 int PictureNumber(int caseIdx, bool circular) { return caseIdx + (circular ? CaseCount : 0); }

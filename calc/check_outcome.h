@@ -31,7 +31,7 @@ enum class CheckStop {
 // them, and the value it came to.
 struct NamedResult {
     const char* label;  // "u0"
-    const char* unit;   // "mm"
+    FieldUnit unit;     // UnitRole::Perimeter: "mm"
     double value;
 
     bool operator==(const NamedResult&) const = default;
@@ -59,7 +59,7 @@ struct CheckWords {
     const char* name;      // "Face"
     const char* stress;    // "v0"
     const char* limit;     // "vmax"
-    const char* unit;      // of both: "N/mm2"
+    FieldUnit unit;        // of both: UnitRole::Stress, "N/mm2"
     const char* holds;     // between them on the page's verdict line where the stress passes: " <= "
     const char* where;     // "at the column face"
 };
@@ -136,7 +136,7 @@ struct CheckResults {
     // Each field of the code's Fields(), in their order.
     std::array<double, MaxResultFields> values{};
     std::bitset<MaxResultFields> absent;  // the field's value is lacking: its absent text stands
-    // The text of each field that is a word (FieldFormat::Word): "C32/40".
+    // The text of each field that is a word (NumberFormat::Word): "C32/40".
     std::array<std::string_view, MaxResultFields> words{};
     CheckLine face;       // the stress at the column face
     CheckLine perimeter;  // the first, critical, perimeter

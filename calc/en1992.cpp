@@ -11,6 +11,7 @@
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
 #include "calc/number_text.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
@@ -74,7 +75,7 @@ double SizeFactor(double dMillimetres) { return std::min(1 + std::sqrt(SizeRefer
 
 double ShearResistance(double k, double rho, double fck, const NationalChoices& choices) {
     const double f = std::min(fck, choices.maxFck);
-    const double fromSteel = ShearCoefficient * k * std::cbrt(100 * std::min(rho, MaxSteelRatio) * f);
+    const double fromSteel = ShearCoefficient * k * std::cbrt(PerCent * std::min(rho, MaxSteelRatio) * f);
     const double least = MinStressCoefficient * std::pow(k, 1.5) * std::sqrt(f);
     return std::max(fromSteel, least);
 }
@@ -137,6 +138,16 @@ namespace {
 
 using namespace en1992;
 
+// The inputs' lengths, cm, in the formulas' mm.
+double ToMillimetres(double centimetres) { return Convert(centimetres, Unit::Centimetre, Unit::Millimetre); }
+
+// The steel ratio, As over the slab's section a metre wide: As in cm2/m
+// over a metre in cm times d in cm. It is counted up to MaxSteelRatio.
+constexpr double CentimetresPerMetre = Factor(Unit::Metre, Unit::Centimetre);
+double SteelRatio(const DesignData& data) {
+    return std::min(static_cast<double>(data.As) / (CentimetresPerMetre * data.d), MaxSteelRatio);
+}
+
 // W enters none of this code's formulas: the punching load is the column
 // load alone, with no slab load taken off.
 constexpr const char* SlabLoadUnused =
@@ -151,45 +162,44 @@ enum FieldIndex : std::size_t {
     FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg, FieldLoad, FieldCount
 };
 std::span<const ResultField> En1992Fields() {
-    static const std::string rhoDescription = "Steel ratio, counted up to " + ConstantText(100 * MaxSteelRatio) + " %";
-    static const std::string kDescription = "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " +
-                                            ConstantText(MaxSizeFactor);
-    using enum Quantity;
+    static const std::string rhoDescription = "Steel ratio, counted up to " + ConstantText(PerCent * MaxSteelRatio) + " %";
+    static const std::string kDescription =
+        "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " + ConstantText(MaxSizeFactor);
     static const ResultField fields[] = {
-        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", FieldFormat::Word, 8,
-         Plain},
-        {"fck", "fck =  ", "N/mm2", "Cylinder strength of the strength class", FieldFormat::TwoDecimals, 7, Stress},
-        {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", FieldFormat::TwoDecimals, 6, Plain},
-        {"u1", "u1 =  ", "mm", "Control perimeter at 2d", FieldFormat::WholeNumber, 9, Length, true},
-        {"vEd", "vEd =  ", "N/mm2", "Punching shear stress at u1", FieldFormat::TwoDecimals, 7, Stress},
-        {"vRdc", "vRd,c =  ", "N/mm2", "Punching resistance without links", FieldFormat::TwoDecimals, 7, Stress},
-        {"k", "k =  ", PlainNumber, kDescription.c_str(), FieldFormat::TwoDecimals, 6, Plain},
-        {"rho", "\u03c1l =  ", "%", rhoDescription.c_str(), FieldFormat::TwoDecimals, 6, Plain},
-        {"u0", "u0 =  ", "mm", "Length of the column's loaded faces", FieldFormat::WholeNumber, 7, Length, false,
+        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", NumberFormat::Word, 8},
+        {"fck", "fck =  ", UnitRole::Stress, "Cylinder strength of the strength class", NumberFormat::TwoDecimals, 7},
+        {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", NumberFormat::TwoDecimals, 6},
+        {"u1", "u1 =  ", UnitRole::Perimeter, "Control perimeter at 2d", NumberFormat::WholeNumber, 9, true},
+        {"vEd", "vEd =  ", UnitRole::Stress, "Punching shear stress at u1", NumberFormat::TwoDecimals, 7},
+        {"vRdc", "vRd,c =  ", UnitRole::Stress, "Punching resistance without links", NumberFormat::TwoDecimals, 7},
+        {"k", "k =  ", PlainNumber, kDescription.c_str(), NumberFormat::TwoDecimals, 6},
+        {"rho", "\u03c1l =  ", "%", rhoDescription.c_str(), NumberFormat::TwoDecimals, 6},
+        {"u0", "u0 =  ", UnitRole::Perimeter, "Length of the column's loaded faces", NumberFormat::WholeNumber, 7,
+         false, ResultCheck::Face},
+        {"v0", "vEd,0 =  ", UnitRole::Stress, "Shear stress at the column face", NumberFormat::TwoDecimals, 7, false,
          ResultCheck::Face},
-        {"v0", "vEd,0 =  ", "N/mm2", "Shear stress at the column face", FieldFormat::TwoDecimals, 7, Stress, false,
-         ResultCheck::Face},
-        {"vmax", "vRd,max =  ", "N/mm2", "Greatest shear stress allowed at the column face", FieldFormat::TwoDecimals,
-         8, Stress, false, ResultCheck::Face},
-        {"Asw", "Asw =  ", "cm2", "Area of links on each link perimeter", FieldFormat::TwoDecimals, 8, Area, false,
+        {"vmax", "vRd,max =  ", UnitRole::Stress, "Greatest shear stress allowed at the column face",
+         NumberFormat::TwoDecimals, 8, false, ResultCheck::Face},
+        {"Asw", "Asw =  ", UnitRole::LinkArea, "Area of links on each link perimeter", NumberFormat::TwoDecimals, 8,
+         false, ResultCheck::Links},
+        {"uout", "uout =  ", UnitRole::Perimeter, "Perimeter at which no links are needed", NumberFormat::WholeNumber,
+         8, false, ResultCheck::Links},
+        {"r_out", "r_out =  ", UnitRole::Size, "Distance of uout from the faces", NumberFormat::TwoDecimals, 8, false,
          ResultCheck::Links},
-        {"uout", "uout =  ", "mm", "Perimeter at which no links are needed", FieldFormat::WholeNumber, 8, Length, false,
-         ResultCheck::Links},
-        {"r_out", "r_out =  ", "cm", "Distance of uout from the faces", FieldFormat::TwoDecimals, 8, Length, false,
-         ResultCheck::Links},
-        {"x_last", "x_last =  ", "cm", "Distance from the faces within which the outermost links stand",
-         FieldFormat::TwoDecimals, 8, Length, false, ResultCheck::Links},
-        {"Asw_min_leg", "Asw,min =  ", "cm2", "Least area of one leg", FieldFormat::TwoDecimals, 12, Area, false,
-         ResultCheck::Links},
-        {"betaVEd", "\u03b2VEd =  ", "tons", "Punching load: no slab load is taken off", FieldFormat::TwoDecimals, 10,
-         Force, false, ResultCheck::Perimeter, "", false},
+        {"x_last", "x_last =  ", UnitRole::Size, "Distance from the faces within which the outermost links stand",
+         NumberFormat::TwoDecimals, 8, false, ResultCheck::Links},
+        {"Asw_min_leg", "Asw,min =  ", UnitRole::LinkArea, "Least area of one leg", NumberFormat::TwoDecimals, 12,
+         false, ResultCheck::Links},
+        {"betaVEd", "\u03b2VEd =  ", UnitRole::Load, "Punching load: no slab load is taken off",
+         NumberFormat::TwoDecimals, 10, false, ResultCheck::Perimeter, "", false},
     };
     static_assert(std::size(fields) == FieldCount);
     return fields;
 }
 
-constexpr CheckWords FaceWords = {"Face", "vEd,0", "vRd,max", "N/mm2", " <= ", "at the column face"};
-constexpr CheckWords PerimeterWords = {"Control perimeter", "vEd", "vRd,c", "N/mm2", " <= ", "at the control perimeter"};
+constexpr CheckWords FaceWords = {"Face", "vEd,0", "vRd,max", UnitRole::Stress, " <= ", "at the column face"};
+constexpr CheckWords PerimeterWords = {"Control perimeter", "vEd", "vRd,c", UnitRole::Stress, " <= ",
+                                       "at the control perimeter"};
 
 // Whether, of a case 10 or 11 column, the perimeter all round it is the
 // shorter, and so the one that counts, rather than the one out to the edge.
@@ -202,29 +212,38 @@ bool AllRoundCounts(const DesignData& data) {
 CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const NationalChoices& choices) {
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
-    const std::optional<float> P = covered ? std::optional(static_cast<float>(10 * u1)) : std::nullopt;
+    const std::optional<float> P = covered ? std::optional(static_cast<float>(ToMillimetres(u1))) : std::nullopt;
     if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return {P, *stop};
     if (!covered) return {P, CheckStop::CaseNotCovered, NotCoveredReason};
     const StrengthClass* concrete = StrengthClassOf(data.Fcu);
     if (!concrete) return {P, CheckStop::StrengthNotInClasses, OutsideClassesReason};
     const double fck = concrete->fck;
 
-    // Forces in N and lengths in mm, as the code's formulas take them.
-    const double d = 10.0 * data.d;
+    // Forces in N and lengths in mm, as the code's formulas take them; the
+    // perimeters are the cases' geometry, in the inputs' cm, until they enter
+    // a formula. The load is beta Q in tons before it is in N.
+    const double d = ToMillimetres(data.d);
     const double beta = Beta(data.CaseIdx, data.caseFactor);
-    const double load = beta * data.Q * TonToNewtons;  // beta VEd
+    const double load = Convert(beta * data.Q, Unit::Ton, Unit::Newton);  // beta VEd
     const double k = SizeFactor(d);
-    const double rho = std::min(static_cast<double>(data.As) / (100.0 * data.d), MaxSteelRatio);
+    const double rho = SteelRatio(data);
     const double vRdc = ShearResistance(k, rho, fck, choices);
-    const double vEd = load / (10 * u1 * d);
-    const double u0 = 10 * FaceLength(data);
+    const double u1Millimetres = ToMillimetres(u1);
+    const double vEd = load / (u1Millimetres * d);
+    const double u0 = ToMillimetres(FaceLength(data));
     const double vEd0 = load / (u0 * d);
     const double vRdMax = FaceResistance(fck, choices);
     // Every result is held as a float and shown: none may lie beyond one.
-    if (const std::optional<StopCause> beyond = FirstBeyondRange(
-            {{"u1", "mm", 10 * u1}, {"\u03b2VEd", "tons", load / TonToNewtons}, {"vEd", "N/mm2", vEd},
-             {"vRd,c", "N/mm2", vRdc}, {"k", "", k}, {"\u03c1l", "%", 100 * rho}, {"u0", "mm", u0},
-             {"vEd,0", "N/mm2", vEd0}, {"vRd,max", "N/mm2", vRdMax}})) {
+    if (const std::optional<StopCause> beyond =
+            FirstBeyondRange({{"u1", UnitRole::Perimeter, u1Millimetres},
+                              {"\u03b2VEd", UnitRole::Load, Convert(load, Unit::Newton, Unit::Ton)},
+                              {"vEd", UnitRole::Stress, vEd},
+                              {"vRd,c", UnitRole::Stress, vRdc},
+                              {"k", "", k},
+                              {"\u03c1l", "%", PerCent * rho},
+                              {"u0", UnitRole::Perimeter, u0},
+                              {"vEd,0", UnitRole::Stress, vEd0},
+                              {"vRd,max", UnitRole::Stress, vRdMax}})) {
         return {P, *beyond};
     }
 
@@ -240,11 +259,11 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     r.values[FieldVEd] = held(vEd);
     r.values[FieldVRdc] = held(vRdc);
     r.values[FieldK] = held(k);
-    r.values[FieldRho] = held(100 * rho);
+    r.values[FieldRho] = held(PerCent * rho);
     r.values[FieldU0] = held(u0);
     r.values[FieldV0] = held(vEd0);
     r.values[FieldVmax] = held(vRdMax);
-    r.values[FieldLoad] = held(load / TonToNewtons);
+    r.values[FieldLoad] = held(Convert(load, Unit::Newton, Unit::Ton));
     r.face = {&FaceWords, held(u0), held(vEd0), held(vRdMax), vEd0 <= vRdMax};
     r.perimeter = {&PerimeterWords, *P, held(vEd), held(vRdc), vEd <= vRdc};
     r.passes = r.face.passes && r.perimeter.passes;
@@ -252,13 +271,17 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     for (const std::size_t link : {FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg}) r.absent[link] = true;
     if (!r.perimeter.passes) {
         const double uout = load / (vRdc * d);
-        const double rOut = DistanceOfPerimeter(data, uout / 10);
+        // r_out and x_last in cm, as the inputs are; the links' areas in cm2.
+        const double rOut = DistanceOfPerimeter(data, Convert(uout, Unit::Millimetre, Unit::Centimetre));
         const double xLast = rOut - OutermostLinkInside * data.d;
-        const double Asw = LinkArea(vEd, vRdc, d, 10 * u1, EffectiveLinkStrength(d, data.Fy)) / 100;
-        const double AswMinLeg = LeastLegArea(fck, d, data.Fy) / 100;
-        if (const std::optional<StopCause> beyond =
-                FirstBeyondRange({{"Asw", "cm2", Asw}, {"uout", "mm", uout}, {"r_out", "cm", rOut},
-                                  {"x_last", "cm", xLast}, {"Asw,min", "cm2", AswMinLeg}})) {
+        const double Asw = Convert(LinkArea(vEd, vRdc, d, u1Millimetres, EffectiveLinkStrength(d, data.Fy)),
+                                   Unit::SquareMillimetre, Unit::SquareCentimetre);
+        const double AswMinLeg = Convert(LeastLegArea(fck, d, data.Fy), Unit::SquareMillimetre, Unit::SquareCentimetre);
+        if (const std::optional<StopCause> beyond = FirstBeyondRange({{"Asw", UnitRole::LinkArea, Asw},
+                                                                      {"uout", UnitRole::Perimeter, uout},
+                                                                      {"r_out", UnitRole::Size, rOut},
+                                                                      {"x_last", UnitRole::Size, xLast},
+                                                                      {"Asw,min", UnitRole::LinkArea, AswMinLeg}})) {
             return {P, *beyond};
         }
         const bool permitted = r.face.passes && (!choices.linksWithinTwiceVRdc || vEd <= LinksLimitTimesVRdc * vRdc);
@@ -276,7 +299,8 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
 // The concrete: its strength class and that class's fck, "C32/40, fck = 32
 // N/mm2". Every class's fck is a whole number of N/mm2, and is written as one.
 std::string ConcreteLineOf(const CheckResults& r) {
-    return std::string(r.words[FieldClass]) + ", fck = " + ConstantText(r.values[FieldFck]) + " N/mm2";
+    return std::string(r.words[FieldClass]) + ", fck = " + ConstantText(r.values[FieldFck]) + " " +
+           UnitText(UnitRole::Stress);
 }
 
 // EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
@@ -293,26 +317,27 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     };
     const std::string k = FormatValue(r.values[FieldK]);
     const std::string fck = FormatValue(std::min(r.values[FieldFck], choices.maxFck));
+    const std::string size = PageUnitText(UnitRole::Size);
     std::vector<PageRow> rows;
     if (!d.Circular) {
-        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") Cm", "Column dimensions"});
+        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"});
     } else {
-        rows.push_back({"Size (D=" + NumText(d.a) + ") Cm", "Column diameter"});
+        rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"});
     }
-    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  N/mm2", "Characteristic cube strength"});
+    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Characteristic cube strength"});
     rows.push_back({ConcreteLineOf(r), "Strength class reached by Fcu, and its fck"});
-    rows.push_back({"Fy =  " + NumText(d.Fy) + "  N/mm2", "Yield stress of steel"});
-    rows.push_back({"d =  " + NumText(d.d) + "  Cm", "Effective depth of slab"});
+    rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
+    rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});
     rows.push_back(result(FieldU1));
     rows.push_back(result(FieldBeta));
     if (!r.factorApplied) rows.back().description = "No case factor asked for";
-    rows.push_back({"VEd = Q =  " + FormatValue(d.Q) + "  tons", "Ultimate load on column"});
+    rows.push_back({"VEd = Q =  " + FormatValue(d.Q) + "  " + UnitText(UnitRole::Load), "Ultimate load on column"});
     rows.push_back(result(FieldLoad));
-    rows.push_back({"As =  " + FormatValue(d.As) + "  Cm2", "Steel area"});
+    rows.push_back({"As =  " + FormatValue(d.As) + "  " + PageUnitText(UnitRole::SteelArea), "Steel area"});
     rows.push_back(result(FieldRho));
     rows.push_back(result(FieldK));
-    rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(r.values[FieldLoad] * TonToNewtons) + "/(" +
-                        FormatPerimeter(*outcome.P) + "X" + FormatValue(10.0 * d.d) + ")",
+    rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(Convert(r.values[FieldLoad], Unit::Ton, Unit::Newton)) +
+                        "/(" + FormatPerimeter(*outcome.P) + "X" + FormatValue(ToMillimetres(d.d)) + ")",
                     ""});
     rows.push_back(result(FieldVEd));
     rows.push_back({"vRd,c = max(" + ConstantText(ShearCoefficient) + "X" + k + "X(" + FormatValue(r.values[FieldRho]) +
@@ -332,18 +357,22 @@ std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
     if (r.links == LinkNeed::None) return {"No links needed: vEd <= vRd,c."};
     std::vector<std::string> lines;
     const std::string Asw = FormatValue(r.values[FieldAsw]);
+    const std::string linkArea = UnitText(UnitRole::LinkArea);
+    const std::string distance = UnitText(UnitRole::Size);
     if (r.links == LinkNeed::Needed) {
-        lines.push_back("Links: Asw = " + Asw + " cm2 on each perimeter, " + FormatValue(RadialSpacing) + "d apart");
+        lines.push_back("Links: Asw = " + Asw + " " + linkArea + " on each perimeter, " + FormatValue(RadialSpacing) +
+                        "d apart");
     } else {
         const char* why = r.face.passes ? "vEd is above 2 vRd,c" : "the face fails";
         lines.push_back(std::string("Links not permitted (") + why +
-                        "): thicken the slab or enlarge the column. They would need Asw = " + Asw +
-                        " cm2 on each perimeter");
+                        "): thicken the slab or enlarge the column. They would need Asw = " + Asw + " " + linkArea +
+                        " on each perimeter");
     }
-    lines.push_back("uout = " + FormatPerimeter(r.values[FieldUout]) + " mm at r_out = " +
-                    FormatValue(r.values[FieldROut]) + " cm; the outermost links within " +
-                    FormatValue(r.values[FieldXLast]) + " cm of the faces");
-    lines.push_back("Least area of one leg: " + FormatValue(r.values[FieldAswMinLeg]) + " cm2");
+    lines.push_back("uout = " + FormatPerimeter(r.values[FieldUout]) + " " + UnitText(UnitRole::Perimeter) +
+                    " at r_out = " + FormatValue(r.values[FieldROut]) + " " + distance +
+                    "; the outermost links within " + FormatValue(r.values[FieldXLast]) + " " + distance +
+                    " of the faces");
+    lines.push_back("Least area of one leg: " + FormatValue(r.values[FieldAswMinLeg]) + " " + linkArea);
     return lines;
 }
 
@@ -373,7 +402,7 @@ public:
         return !outcome.Stopped() && outcome.Results().passes;
     }
     // rho = As / (100 d) is counted up to 0.02.
-    double SteelAtCap(float d) const override { return MaxSteelRatio * 100 * d; }
+    double SteelAtCap(float d) const override { return MaxSteelRatio * CentimetresPerMetre * d; }
     std::span<const ResultField> Fields() const override { return En1992Fields(); }
     std::span<const WindowBox> WindowBoxes() const override { return En1992Boxes; }
     const char* FactorCaption() const override { return factorCaption_.c_str(); }

@@ -46,12 +46,12 @@ inline constexpr double MinStressCoefficient = 0.035;  // vmin = 0.035 k^1.5 fck
 inline constexpr double MaxSizeFactor = 2;
 inline constexpr double SizeReference = 200;  // mm, in k = 1 + sqrt(200 / d)
 inline constexpr double MaxSteelRatio = 0.02;
+inline constexpr double PerCent = 100;  // a ratio in per cent, as vRd,c takes rho_l and the page shows it
 inline constexpr double ConcreteSafetyFactor = 1.5;  // fcd = fck / 1.5
 inline constexpr double NuFactor = 0.6;             // nu = 0.6 (1 - fck / 250)
 inline constexpr double NuReference = 250;
 inline constexpr double ControlDistance = 2;        // u1 at 2d from the faces
 inline constexpr double FaceDepthShare = 3;         // u0 at an edge: c2 + 3d
-inline constexpr double TonToNewtons = 1e4;         // 1 ton = 10 kN
 // The links: radial spacing sr = 0.75 d, legs st = 1.5 d apart round a
 // perimeter, fywd,ef = 250 + 0.25 d (mm) and at most Fy / 1.15; their
 // part of the resistance is 1.5 d / sr Asw fywd,ef / (u1 d), beside

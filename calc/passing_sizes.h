@@ -4,6 +4,7 @@
 
 #include "calc/design_code.h"
 #include "calc/design_data.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
@@ -19,9 +20,12 @@ struct PassingSizes {
     std::optional<float> As;
 };
 
-inline constexpr int DepthSteps = 5000;            // 0.1 cm each: up to 500 cm
-inline constexpr double DepthStep = 0.1;           // cm
-inline constexpr double SteelStep = 0.01;          // cm2/m
+// The steps are a millimetre of depth and a square millimetre of steel a
+// metre, in the inputs' cm and cm2/m.
+inline constexpr int DepthSteps = 5000;  // up to 500 cm
+inline constexpr double DepthStep = Factor(Unit::Millimetre, Unit::Centimetre);  // 0.1 cm
+inline constexpr double SteelStep = Factor(Unit::SquareMillimetrePerMetre, Unit::SquareCentimetrePerMetre);  // 0.01 cm2/m
+static_assert(DepthStep == 0.1 && SteelStep == 0.01);
 
 // The depth of step k, cm, as a float.
 inline float DepthAtStep(int k) { return static_cast<float>(k * DepthStep); }

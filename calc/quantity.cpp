@@ -45,11 +45,21 @@ std::string Refusal(std::string_view text, UnitRole role) {
 }  // namespace
 
 std::string FormatNumber(double x, NumberFormat format) {
-    return format == NumberFormat::WholeNumber ? FormatPerimeter(x) : FormatValue(x);
+    switch (format) {
+    case NumberFormat::TwoDecimals: return FormatValue(x);
+    case NumberFormat::WholeNumber: return FormatPerimeter(x);
+    case NumberFormat::Word: break;
+    }
+    throw std::invalid_argument("a number written as a word");
 }
 
 char* WriteNumber(char* out, double x, NumberFormat format) {
-    return format == NumberFormat::WholeNumber ? WritePerimeter(out, x) : WriteValue(out, x);
+    switch (format) {
+    case NumberFormat::TwoDecimals: return WriteValue(out, x);
+    case NumberFormat::WholeNumber: return WritePerimeter(out, x);
+    case NumberFormat::Word: break;
+    }
+    throw std::invalid_argument("a number written as a word");
 }
 
 std::string FormatQuantity(const Quantity& q, Unit shownIn, NumberFormat format) {

@@ -16,10 +16,12 @@ struct Quantity {
     Unit unit;
 };
 
-// How a shown number is written: "###0.00", or the perimeter's "#####0",
-// both as calc/number_text.h writes them.
-enum class NumberFormat : std::uint8_t { TwoDecimals, WholeNumber };
+// How a shown value is written: "###0.00", or the perimeter's "#####0",
+// both as calc/number_text.h writes them; or a word that is no number
+// ("C32/40"), which a result may be and which no number is written as.
+enum class NumberFormat : std::uint8_t { TwoDecimals, WholeNumber, Word };
 
+// Throws std::invalid_argument for a word's format.
 std::string FormatNumber(double x, NumberFormat format);
 
 // FormatNumber's text written at `out`, which has MaxValueTextSize bytes

@@ -38,8 +38,9 @@ std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
 
 std::string PageRowText(const ResultField& field, const CheckOutcome& outcome) {
     std::string text = field.label + FieldText(field, outcome);
-    const bool bare = *field.unit == '\0' || std::strcmp(field.unit, PlainNumber) == 0;
-    if (!Lacking(field, outcome) && !bare) text.append("  ").append(field.unit);
+    const char* unit = UnitText(field.unit);
+    const bool bare = *unit == '\0' || std::strcmp(unit, PlainNumber) == 0;
+    if (!Lacking(field, outcome) && !bare) text.append("  ").append(unit);
     return text;
 }
 
@@ -50,7 +51,7 @@ char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& ou
         std::memcpy(out, field.absentText, n);
         return out + n;
     }
-    if (field.format == FieldFormat::Word) {
+    if (field.format == NumberFormat::Word) {
         if (outcome.Stopped()) return out;
         const std::size_t i = IndexIn(field, outcome.Results());
         if (i >= MaxResultFields) return out;
@@ -66,7 +67,7 @@ char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& ou
         const std::size_t i = IndexIn(field, outcome.Results());
         if (i < MaxResultFields) value = outcome.Results().values[i];
     }
-    return field.format == FieldFormat::WholeNumber ? WritePerimeter(out, value) : WriteValue(out, value);
+    return WriteNumber(out, value, field.format);
 }
 
 }  // namespace punchcheck

@@ -2,24 +2,53 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+
+#include "calc/quantity.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
 class CheckOutcome;
 
-// How a result is written: "###0.00", the perimeter's "#####0", or a word
-// ("C32/40") that is no number.
-enum class FieldFormat { TwoDecimals, WholeNumber, Word };
-
-// What a result measures; its unit is the one it is shown in.
-enum class Quantity { Force, Length, Stress, Pressure, Area, AreaPerWidth, Plain };
-
-// The unit of a result that is a plain number.
+// The unit words of a result that is a plain number.
 inline constexpr const char* PlainNumber = "factor";
+
+// A result's unit: the one a unit system shows its role in, or, for a
+// plain number, the words the views write for it: PlainNumber for a
+// factor, "%" for a ratio in per cent, "" for a word, which the page
+// writes bare. Its kind of quantity is its role's.
+struct FieldUnit {
+    UnitRole role = UnitRole::Number;
+    const char* numberWords = PlainNumber;
+
+    constexpr FieldUnit(UnitRole role) : role(role) {}  // NOLINT(google-explicit-constructor): a table's cell
+    constexpr FieldUnit(const char* words) : numberWords(words) {}  // NOLINT(google-explicit-constructor)
+
+    constexpr Kind KindOf() const { return RowOf(role).kind; }
+    constexpr bool operator==(const FieldUnit& other) const {
+        return role == other.role && std::string_view(numberWords) == std::string_view(other.numberWords);
+    }
+};
+
+// The unit's words in the system: "tons" for a load in the program's own.
+constexpr const char* UnitText(const FieldUnit& unit, const UnitSystem& system = OwnUnits) {
+    // Every unit's words are a literal's, ended by a null.
+    return unit.role == UnitRole::Number ? unit.numberWords : RowOf(UnitFor(system, unit.role)).shown.data();
+}
 
 // The part of the check a result belongs to: the punching perimeter that
 // decides the verdict with the face, the column face, or the shear links.
 enum class ResultCheck { Perimeter, Face, Links };
+
+// The page's own spelling of a unit in its input rows: it has always
+// written the program's cm as "Cm" and its cm2/m as "Cm2". Every other
+// unit, and every unit of another system, as UnitText writes it.
+constexpr const char* PageUnitText(UnitRole role, const UnitSystem& system = OwnUnits) {
+    if (&system == &OwnUnits && role == UnitRole::Size) return "Cm";
+    if (&system == &OwnUnits && role == UnitRole::SteelArea) return "Cm2";
+    return UnitText(role, system);
+}
 
 // One result a design code gives, as every view names and writes it: the
 // window's box, the page's row, the batch's column and the design basis.
@@ -27,11 +56,10 @@ enum class ResultCheck { Perimeter, Face, Links };
 struct ResultField {
     const char* key;          // the batch's column and JSON key: "Qnet"
     const char* label;        // as the page writes it ahead of the value: "Qnet =  "
-    const char* unit;         // "tons"; PlainNumber for a factor and "" for a word, which the page writes bare
+    FieldUnit unit;           // UnitRole::Load: "tons"
     const char* description;  // the page's words for it: "Net load on punching perimeter"
-    FieldFormat format;
+    NumberFormat format;
     std::size_t columnWidth;  // the batch table's column, in characters
-    Quantity kind = Quantity::Plain;
     // The perimeter, the one result known before any stop: read from the
     // outcome itself, which a stopped check gives too.
     bool knownBeforeStop = false;
@@ -48,9 +76,8 @@ struct ResultField {
 struct TableColumn {
     const char* key;   // the JSON's key: "Qnet"
     const char* head;  // the page's and the panel's: "\u03a3 Asv"
-    const char* unit;  // "tons"
-    FieldFormat format;
-    Quantity kind = Quantity::Plain;
+    FieldUnit unit;    // UnitRole::Load: "tons"
+    NumberFormat format;
     const char* absentText = "";  // in place of a value the row lacks
     bool shown = true;            // on the page and in the panel
     bool listed = true;           // in the JSON; a column neither lists is the code's own note

@@ -42,7 +42,7 @@ std::string StopNote(const StopCause& cause, const DesignData& inputs) {
         const char* label = row.LabelFor(inputs);
         if (cause.inputs.Has(row.input) && label != nullptr) add(NoteLine(label, row.UnitWord(), row.ValueIn(inputs)));
     }
-    if (cause.result) add(NoteLine(cause.result->label, cause.result->unit, cause.result->value));
+    if (cause.result) add(NoteLine(cause.result->label, UnitText(cause.result->unit), cause.result->value));
     return note;
 }
 

@@ -67,7 +67,7 @@ void Inputs(BasisPart heading, BasisBlocks& basis) {
 void Results(const DesignCode& code, BasisBlocks& basis) {
     BasisBlock table{BasisPart::Table, {}, {}, {{"Result", "Unit", "Meaning"}}};
     for (const ResultField& field : code.Fields()) {
-        if (field.listed) table.rows.push_back({field.key, field.unit, field.description});
+        if (field.listed) table.rows.push_back({field.key, UnitText(field.unit), field.description});
     }
     basis.push_back(BasisHeading("Results"));
     basis.push_back(std::move(table));

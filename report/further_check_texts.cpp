@@ -12,9 +12,7 @@ std::string ValueOrNone(std::optional<float> value, const char* unit) {
     return value ? FormatValue(*value) + " " + unit : std::string("none");
 }
 
-std::string ValueText(double value, FieldFormat format) {
-    return format == FieldFormat::WholeNumber ? FormatPerimeter(value) : FormatValue(value);
-}
+std::string ValueText(double value, NumberFormat format) { return FormatNumber(value, format); }
 
 }  // namespace
 
@@ -30,8 +28,8 @@ const char* LinkNeedWord(LinkNeed need) {
 std::string CheckLineText(const CheckLine& line) {
     const CheckWords& words = *line.words;
     return std::string(words.name) + ": " + words.stress + " = " + FormatValue(line.stress) +
-           (line.passes ? " <= " : " > ") + words.limit + " = " + FormatValue(line.limit) + " " + words.unit + "  " +
-           Verdict(line.passes).batch;
+           (line.passes ? " <= " : " > ") + words.limit + " = " + FormatValue(line.limit) + " " + UnitText(words.unit) +
+           "  " + Verdict(line.passes).batch;
 }
 
 std::string FailedLineText(const CheckLine& line) {
@@ -59,7 +57,8 @@ std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutco
 }
 
 std::string PassingSizesLine(const PassingSizes& sizes) {
-    return "Least d that passes: " + ValueOrNone(sizes.d, "cm") + "   Least As: " + ValueOrNone(sizes.As, "cm2/m");
+    return "Least d that passes: " + ValueOrNone(sizes.d, UnitText(UnitRole::Size)) +
+           "   Least As: " + ValueOrNone(sizes.As, UnitText(UnitRole::SteelArea));
 }
 
 }  // namespace punchcheck

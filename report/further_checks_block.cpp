@@ -108,7 +108,7 @@ struct ShownTable {
     const TableColumn& Column(std::size_t c) const { return table.columns[columns[c]]; }
     std::string Cell(std::size_t row, std::size_t c) const { return CellText(Column(c), table.At(row, columns[c])); }
     std::vector<std::string> Texts(std::size_t c) const {
-        std::vector<std::string> texts{Column(c).head, Column(c).unit};
+        std::vector<std::string> texts{Column(c).head, UnitText(Column(c).unit)};
         for (std::size_t row = 0; row < table.Rows(); ++row) texts.push_back(Cell(row, c));
         return texts;
     }
@@ -237,7 +237,7 @@ public:
         row(*headY, [&](std::size_t c) { return std::string(list.Column(c).head); });
         const std::optional<double> unitY = NextLine();
         if (!unitY) return;
-        row(*unitY, [&](std::size_t c) { return std::string(list.Column(c).unit); });
+        row(*unitY, [&](std::size_t c) { return std::string(UnitText(list.Column(c).unit)); });
         // The rows shown, None standing for the row "…".
         constexpr std::size_t None = static_cast<std::size_t>(-1);
         std::vector<std::size_t> shown;

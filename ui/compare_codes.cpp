@@ -42,7 +42,8 @@ QStringList Column(const DesignCode& code, const DesignData& inputs) {
                                    [](const ResultField& field) { return field.check == ResultCheck::Links; });
     if (r.links == LinkNeed::Needed && area != fields.end()) {
         links += QString(", %1 %2 %3")
-                     .arg(area->key, QString::fromStdString(FieldText(*area, outcome)), QString::fromUtf8(area->unit));
+                     .arg(area->key, QString::fromStdString(FieldText(*area, outcome)),
+                          QString::fromUtf8(UnitText(area->unit)));
     }
     const std::optional<float> depth = FindPassingSizes(code, inputs).d;
     return {QString::fromStdString(FormatPerimeter(*outcome.P)), QString::fromStdString(FormatValue(r.perimeter.stress)),

@@ -108,7 +108,8 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
 bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns) {
     QStringList heads;
     for (const TableColumn& column : columns) {
-        if (column.shown) heads << QString("%1 (%2)").arg(QString::fromUtf8(column.head), ShownUnit(column.unit));
+        if (!column.shown) continue;
+        heads << QString("%1 (%2)").arg(QString::fromUtf8(column.head), ShownUnit(UnitText(column.unit)));
     }
     if (heads == heads_) return false;
     heads_ = heads;

@@ -9,6 +9,7 @@
 
 #include "calc/number_text.h"
 #include "calc/quantity.h"
+#include "calc/result_fields.h"
 #include "std_string_compare.h"
 
 using namespace punchcheck;
@@ -44,6 +45,10 @@ private slots:
     void formatInOwnUnitIsTheNumberFormat();
     void formatInASystemsRole();
     void formatRefusesAnotherKind();
+    void wordIsNoNumberFormat();
+    void fieldUnitText_data();
+    void fieldUnitText();
+    void pageUnitText();
     void readQuantity_data();
     void readQuantity();
     void plainNumberReadsAsReadNumber_data();
@@ -142,6 +147,57 @@ void QuantityTest::formatRefusesAnotherKind() {
                                 NumberFormat::TwoDecimals);
              }),
              QString("a quantity shown in the role of another kind"));
+}
+
+// A word's format is a result's that is no number: writing a number in
+// it is a fault of the caller, never a text.
+void QuantityTest::wordIsNoNumberFormat() {
+    QCOMPARE(ThrownMessage([] { FormatNumber(1, NumberFormat::Word); }), QString("a number written as a word"));
+    QCOMPARE(ThrownMessage([] {
+                 std::string room(MaxValueTextSize, '\0');
+                 WriteNumber(room.data(), 1, NumberFormat::Word);
+             }),
+             QString("a number written as a word"));
+}
+
+// The words every view writes after a result, as the page, the window,
+// the batch's JSON and Help have always written them.
+void QuantityTest::fieldUnitText_data() {
+    QTest::addColumn<int>("role");  // -1 for a plain number's words
+    QTest::addColumn<QString>("numberWords");
+    QTest::addColumn<QString>("expected");
+    const auto role = [](UnitRole r) { return static_cast<int>(r); };
+    QTest::newRow("a perimeter in mm") << role(UnitRole::Perimeter) << QString() << QString("mm");
+    QTest::newRow("a distance in cm") << role(UnitRole::Size) << QString() << QString("cm");
+    QTest::newRow("a load in tons") << role(UnitRole::Load) << QString() << QString("tons");
+    QTest::newRow("a stress in N/mm2") << role(UnitRole::Stress) << QString() << QString("N/mm2");
+    QTest::newRow("the steel's strength") << role(UnitRole::SteelStrength) << QString() << QString("N/mm2");
+    QTest::newRow("a slab load in ton/m2") << role(UnitRole::SlabLoad) << QString() << QString("ton/m2");
+    QTest::newRow("a steel area in cm2/m") << role(UnitRole::SteelArea) << QString() << QString("cm2/m");
+    QTest::newRow("the area inside in m2") << role(UnitRole::PlanArea) << QString() << QString("m2");
+    QTest::newRow("a link area in cm2") << role(UnitRole::LinkArea) << QString() << QString("cm2");
+    QTest::newRow("a factor") << -1 << QString(PlainNumber) << QString("factor");
+    QTest::newRow("a ratio in per cent") << -1 << QString("%") << QString("%");
+    QTest::newRow("a word") << -1 << QString("") << QString("");
+}
+
+void QuantityTest::fieldUnitText() {
+    QFETCH(int, role);
+    QFETCH(QString, numberWords);
+    QFETCH(QString, expected);
+    const QByteArray words = numberWords.toUtf8();
+    const FieldUnit unit = role < 0 ? FieldUnit(words.constData()) : FieldUnit(static_cast<UnitRole>(role));
+    QCOMPARE(QString::fromUtf8(UnitText(unit)), expected);
+    QCOMPARE(QString::fromUtf8(UnitText(unit, OwnUnits)), expected);
+}
+
+// The page's input rows keep their own spelling of cm and cm2/m; its
+// other units are the system's.
+void QuantityTest::pageUnitText() {
+    QCOMPARE(QString(PageUnitText(UnitRole::Size)), QString("Cm"));
+    QCOMPARE(QString(PageUnitText(UnitRole::SteelArea)), QString("Cm2"));
+    QCOMPARE(QString(PageUnitText(UnitRole::SlabLoad)), QString("ton/m2"));
+    QCOMPARE(QString(PageUnitText(UnitRole::Load)), QString("tons"));
 }
 
 void QuantityTest::readQuantity_data() {

@@ -112,7 +112,7 @@ void StopNotesTest::stopsNameWhatIsAtFault() {
     QVERIFY(!checked.Passes(data));
     const StopCause& cause = outcome.Cause();
     const QString note = Text(StopNote(cause, data));
-    QCOMPARE(cause.result ? QString(cause.result->label) + " " + cause.result->unit : QString(), result);
+    QCOMPARE(cause.result ? QString(cause.result->label) + " " + UnitText(cause.result->unit) : QString(), result);
     if (!cause.result) {
         QCOMPARE(note, inputs);
         return;
@@ -120,7 +120,7 @@ void StopNotesTest::stopsNameWhatIsAtFault() {
     // The result's own value, whatever it came to, as long as no float holds it.
     QVERIFY(cause.inputs.Empty());
     QVERIFY2(!FloatHolds(cause.result->value), qPrintable(note));
-    const QString unit = QRegularExpression::escape(cause.result->unit);
+    const QString unit = QRegularExpression::escape(UnitText(cause.result->unit));
     const QRegularExpression line("^" + QRegularExpression::escape(cause.result->label) + R"( = -?\d(\.\d+)?E\+\d\d )" +
                                   unit + "$");
     QVERIFY2(line.match(note).hasMatch(), qPrintable(note));

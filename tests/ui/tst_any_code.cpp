@@ -42,19 +42,20 @@ constexpr double FaceLimit = 3.5;     // N/mm2
 
 enum Field : std::size_t { FieldP, FieldStress, FieldLimit, FieldV0, FieldVmax, FieldLoad };
 constexpr ResultField TestFields[] = {
-    {"tP", "tP =  ", "mm", "Test perimeter", FieldFormat::WholeNumber, 8, Quantity::Length, true},
-    {"tv", "tv =  ", "N/mm2", "Test stress", FieldFormat::TwoDecimals, 7, Quantity::Stress},
-    {"tlim", "tlim =  ", "N/mm2", "Test limit", FieldFormat::TwoDecimals, 7, Quantity::Stress},
-    {"tv0", "tv0 =  ", "N/mm2", "Test stress at the face", FieldFormat::TwoDecimals, 7, Quantity::Stress, false,
+    {"tP", "tP =  ", UnitRole::Perimeter, "Test perimeter", NumberFormat::WholeNumber, 8, true},
+    {"tv", "tv =  ", UnitRole::Stress, "Test stress", NumberFormat::TwoDecimals, 7},
+    {"tlim", "tlim =  ", UnitRole::Stress, "Test limit", NumberFormat::TwoDecimals, 7},
+    {"tv0", "tv0 =  ", UnitRole::Stress, "Test stress at the face", NumberFormat::TwoDecimals, 7, false,
      ResultCheck::Face},
-    {"tvmax", "tvmax =  ", "N/mm2", "Test limit at the face", FieldFormat::TwoDecimals, 7, Quantity::Stress, false,
+    {"tvmax", "tvmax =  ", UnitRole::Stress, "Test limit at the face", NumberFormat::TwoDecimals, 7, false,
      ResultCheck::Face},
-    {"tQ", "tQ =  ", "tons", "Test load", FieldFormat::TwoDecimals, 8, Quantity::Force, false, ResultCheck::Perimeter,
-     "", false},
+    {"tQ", "tQ =  ", UnitRole::Load, "Test load", NumberFormat::TwoDecimals, 8, false, ResultCheck::Perimeter, "",
+     false},
 };
 constexpr WindowBox TestBoxes[] = {{"tQ", "tQ ="}, {"tP", "tP ="}, {"tv", "t&v ="}, {"tlim", "tlim ="}};
-constexpr CheckWords TestFace = {"Test face", "tv0", "tvmax", "N/mm2", " <= ", "at the test face"};
-constexpr CheckWords TestPerimeter = {"Test perimeter", "tv", "tlim", "N/mm2", " <= ", "at the test perimeter"};
+constexpr CheckWords TestFace = {"Test face", "tv0", "tvmax", UnitRole::Stress, " <= ", "at the test face"};
+constexpr CheckWords TestPerimeter = {"Test perimeter", "tv", "tlim", UnitRole::Stress, " <= ",
+                                      "at the test perimeter"};
 constexpr const char* FurtherLine = "The test code's further line.";
 constexpr const char* Warning = "A warning of the test code.";
 

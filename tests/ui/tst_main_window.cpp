@@ -436,7 +436,7 @@ void MainWindowTest::designBasisFollowsTheTables() {
     QVERIFY(!plain.contains(QRegularExpression("%\\d")));
     for (const ResultField& field : Bs8110().Fields()) {
         // QTextBrowser writes a table's cells one to a line.
-        const QString line = QString("%1\n%2\n%3").arg(field.key, field.unit, field.description);
+        const QString line = QString("%1\n%2\n%3").arg(field.key, UnitText(field.unit), field.description);
         QVERIFY2(plain.contains(line), qPrintable(line));
     }
     for (int i = 0; i < CaseCount; ++i) {
