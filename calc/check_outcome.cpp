@@ -18,9 +18,4 @@ double CheckResults::Value(std::string_view key) const {
     return i < MaxResultFields ? values[i] : 0;
 }
 
-bool CheckResults::Lacks(std::string_view key) const {
-    const std::size_t i = FieldIndex(key);
-    return i < MaxResultFields && absent[i];
-}
-
 }  // namespace punchcheck

@@ -147,7 +147,6 @@ struct CheckResults {
 
     // The value of the code's field with this key; 0 where there is none.
     double Value(std::string_view key) const;
-    bool Lacks(std::string_view key) const;
     // Where the code's field with this key stands; MaxResultFields where none.
     std::size_t FieldIndex(std::string_view key) const;
 

@@ -146,7 +146,6 @@ public:
     static constexpr InputSet All() { return InputSet((1u << InputCount) - 1); }
 
     constexpr void Add(Input input) { bits_ |= Bit(input); }
-    constexpr void Remove(Input input) { bits_ &= static_cast<std::uint16_t>(~Bit(input)); }
     constexpr bool Has(Input input) const { return (bits_ & Bit(input)) != 0; }
     constexpr bool Empty() const { return bits_ == 0; }
 

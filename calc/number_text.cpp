@@ -246,10 +246,6 @@ std::string FormatPerimeter(double x) {
     return text;
 }
 
-void AppendValue(std::string& out, double x) { AppendRounded(out, x, 2); }
-
-void AppendPerimeter(std::string& out, double x) { AppendRounded(out, x, 0); }
-
 char* WriteValue(char* out, double x) { return WriteRounded(out, x, 2); }
 
 double ShownValue(double x) {

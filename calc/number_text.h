@@ -50,11 +50,6 @@ double ShownValue(double x);
 // "#####0": the perimeter in whole millimetres, rounded as FormatValue rounds.
 std::string FormatPerimeter(double x);
 
-// FormatValue's and FormatPerimeter's texts appended to `out`, for callers
-// that write many numbers into one text and keep its room.
-void AppendValue(std::string& out, double x);
-void AppendPerimeter(std::string& out, double x);
-
 // Room for any text of FormatValue or FormatPerimeter: the 309 digits of
 // the largest double, a sign, a point and two decimals.
 inline constexpr std::size_t MaxValueTextSize = 320;
