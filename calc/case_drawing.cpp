@@ -114,14 +114,14 @@ SketchFigure SketchEdgeLeftAtDistance(const SketchGeometry& g) {
     const Frame f = FrameOf(g);
     const double edge = g.X0 - g.m / 2;
     return {Box(edge, f.top, g.Bw + 1.5 * g.m, g.Ah + 2 * g.m), {{{edge, f.farTop}, {edge, f.farBottom}}},
-            {edge, g.m / 2, "40"}, f.fullV};
+            {edge, g.m / 2, EdgeGapText}, f.fullV};
 }
 
 SketchFigure SketchEdgeTopAtDistance(const SketchGeometry& g) {
     const Frame f = FrameOf(g);
     const double edge = g.Y0 - g.m / 2;
     return {Box(f.left, edge, g.Bw + 2 * g.m, g.Ah + 1.5 * g.m), {{{f.farLeft, edge}, {f.farRight, edge}}},
-            f.fullH, {edge, g.m / 2, "40"}};
+            f.fullH, {edge, g.m / 2, EdgeGapText}};
 }
 
 }  // namespace punchcheck::detail

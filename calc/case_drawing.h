@@ -19,6 +19,12 @@ struct PicturePlace {
     bool BeyondTopEdge;     // above an edge parallel to the top face, a gap away from it
 };
 
+// The free edge of cases 10 and 11 stands this far from a column face, cm;
+// the case table's perimeters and areas, the codes and the sketch's chain
+// all take it from here.
+inline constexpr double EdgeGap = 40;
+inline constexpr const char* EdgeGapText = "40";
+
 // The sketch's sizes, twips, y growing downwards.
 struct SketchGeometry {
     double X0, Y0;  // the column's top left corner

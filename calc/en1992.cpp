@@ -23,8 +23,6 @@ constexpr double Pi = std::numbers::pi;
 
 // Case numbers as the window counts them.
 constexpr int Interior = 1, EdgeLeft = 2, EdgeTop = 3, Corner = 4, EdgeLeftAtDistance = 10, EdgeTopAtDistance = 11;
-// The free edge of cases 10 and 11 stands this far from the column, cm.
-constexpr double EdgeDistance = 40;
 
 // beta with the case factor: the code's values for an interior, an edge
 // and a corner column; a column near an edge counts as an edge column.
@@ -53,8 +51,8 @@ std::array<PerimeterLine, 2> PerimetersOf(const DesignData& data) {
     case EdgeLeft: return {PerimeterLine{a + 2 * b, Pi}, PerimeterLine{a + 2 * b, Pi}};
     case EdgeTop: return {PerimeterLine{2 * a + b, Pi}, PerimeterLine{2 * a + b, Pi}};
     case Corner: return {PerimeterLine{a + b, Pi / 2}, PerimeterLine{a + b, Pi / 2}};
-    case EdgeLeftAtDistance: return {around, PerimeterLine{a + 2 * b + 2 * EdgeDistance, Pi}};
-    case EdgeTopAtDistance: return {around, PerimeterLine{2 * a + b + 2 * EdgeDistance, Pi}};
+    case EdgeLeftAtDistance: return {around, PerimeterLine{a + 2 * b + 2 * EdgeGap, Pi}};
+    case EdgeTopAtDistance: return {around, PerimeterLine{2 * a + b + 2 * EdgeGap, Pi}};
     default:
         if (data.Circular) return {PerimeterLine{Pi * a, 2 * Pi}, PerimeterLine{Pi * a, 2 * Pi}};
         return {around, around};

@@ -209,7 +209,7 @@ SketchFigure DrawRoundedPerimeter(Printer& printer, const DesignData& data, cons
             const double farFrom = (left ? g.Y0 : g.X0) - g.m - g.e;
             const double farTo = (left ? g.Y0 + g.Ah : g.X0 + g.Bw) + g.m + g.e;
             f.Thick = {left ? SketchLine{{edge, farFrom}, {edge, farTo}} : SketchLine{{farFrom, edge}, {farTo, edge}}};
-            (left ? f.Horizontal : f.Vertical) = {edge, g.m + g.e, "40"};
+            (left ? f.Horizontal : f.Vertical) = {edge, g.m + g.e, EdgeGapText};
         } else {
             // Out to the edge, where the case table's figure begins its chain.
             const double toEdge = left ? g.X0 - f.Horizontal.Start : g.Y0 - f.Vertical.Start;
