@@ -37,10 +37,6 @@ BatchArguments ReadBatchArguments(const std::vector<std::string>& args);
 // What --help shows, for the program as it was called.
 std::string BatchHelp(const std::string& program);
 
-// "a, b or c": the keys of the registry of codes, which --code takes, as a usage error
-// lists them.
-std::string CodeKeysText();
-
 // "Usage: punchcheck-batch [options] FILE", for the end of a usage error.
 std::string BatchUsageLine();
 
