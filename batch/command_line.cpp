@@ -207,11 +207,11 @@ void Describe(CLI::App& app, BatchArguments& into) {
     flag("-v,--version", into.version, "Displays version information.");
     AddChoice<OutputFormat>(app, "--format", "FORMAT", "Output as table (the default, aligned), csv or json.",
                             {{"table", OutputFormat::Table}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}},
-                            false, "takes table, csv or json", into.format);
+                            false, "takes table, csv or json", into.options.format);
     AddChoice<char>(app, "--separator", "SEP",
                     "The field separator: \",\", \";\" or tab; found in the header line if not given.",
                     {{",", ','}, {";", ';'}, {"tab", '\t'}, {"\t", '\t'}}, false, "takes \",\", \";\" or tab",
-                    into.separator);
+                    into.options.separator);
     // The names are ASCII, compared in any case.
     AddChoice<InputEncoding>(app, "--encoding", "ENCODING", "The file's encoding: utf8 (the default), latin1 or cp1252.",
                              {{"utf8", InputEncoding::Utf8},
@@ -220,17 +220,17 @@ void Describe(CLI::App& app, BatchArguments& into) {
                               {"iso-8859-1", InputEncoding::Latin1},
                               {"cp1252", InputEncoding::Cp1252},
                               {"windows-1252", InputEncoding::Cp1252}},
-                             true, "takes utf8, latin1 or cp1252", into.encoding);
-    flag("--ignore-unknown-columns", into.ignoreUnknownColumns,
+                             true, "takes utf8, latin1 or cp1252", into.options.encoding);
+    flag("--ignore-unknown-columns", into.options.ignoreUnknownColumns,
          "Leave out header names that are no column, each named on standard error.");
-    flag("--design", into.design,
+    flag("--design", into.options.passingSizes,
          "Also find each checked column's least effective depth d (cm) and least steel As (cm2/m) "
          "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
          "no such value exists, and on the report pages.");
     std::vector<std::pair<std::string, const CodeChoice*>> codes;
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
     AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false,
-              "takes " + CodeList([](const CodeChoice& choice) { return std::string(choice.key); }), into.code);
+              "takes " + CodeList([](const CodeChoice& choice) { return std::string(choice.key); }), into.options.code);
     // An empty name, as "$OUT" with OUT unset gives it, names no file.
     app.add_option_function<std::string>("--pdf", [&into](const std::string& given) { into.pdf = given; },
                                          "Write every checked column's report page into one PDF file.")
