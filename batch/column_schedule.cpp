@@ -26,13 +26,6 @@ constexpr std::array<const char*, ScheduleFieldCount> FieldNames = [] {
     return names;
 }();
 
-// The longest name's letters.
-constexpr std::size_t LongestName = [] {
-    std::size_t longest = 0;
-    for (const char* name : FieldNames) longest = std::max(longest, std::string_view(name).size());
-    return longest;
-}();
-
 const std::string NotACaseNumber = "is not a case number from 1 to " + std::to_string(CaseCount);
 
 bool IsOptional(ScheduleField f) { return f == ScheduleField::Circular || f == ScheduleField::Factor; }
@@ -120,8 +113,7 @@ namespace {
 // filled a row of the name's letters at a time, for each byte of the text.
 std::size_t DistanceToField(std::string_view text, std::size_t f) {
     const std::string_view field = FieldNames[f];
-    // A row of the table: one more than the longest name's letters.
-    std::array<std::size_t, LongestName + 1> row{};
+    std::vector<std::size_t> row(field.size() + 1);
     for (std::size_t k = 0; k <= field.size(); ++k) row[k] = k;
     for (const char c : text) {
         std::size_t diagonal = row[0]++;

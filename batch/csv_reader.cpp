@@ -84,27 +84,14 @@ void CsvReader::SkipRestOfRecord() {
 }
 
 bool CsvReader::Next(std::vector<std::string_view>& fields) {
-    if (!started_) Start();
-    if (skipRest_) SkipRestOfRecord();
-    if (!NextCopied(copied_)) {
-        fields.clear();
-        return false;
-    }
+    const bool read = Next(copied_);
     fields.assign(copied_.begin(), copied_.end());
-    return true;
+    return read;
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
-    std::vector<std::string_view> views;
-    if (!Next(views)) {
-        fields.clear();
-        return false;
-    }
-    fields.assign(views.begin(), views.end());
-    return true;
-}
-
-bool CsvReader::NextCopied(std::vector<std::string>& fields) {
+    if (!started_) Start();
+    if (skipRest_) SkipRestOfRecord();
     unclosedQuote_ = false;
     tooLong_ = false;
     tooManyFields_ = false;

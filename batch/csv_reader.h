@@ -91,7 +91,6 @@ public:
 private:
     int Get();
     void Start();
-    bool NextCopied(std::vector<std::string>& fields);
     void SkipRestOfRecord();
 
     ByteSource& source_;
@@ -109,7 +108,7 @@ private:
     std::size_t readRoom_;
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
-    // The fields of a record that had to be copied, and their strings' room.
+    // The fields of the record last read, for the views; their strings keep their room.
     std::vector<std::string> copied_;
 };
 
