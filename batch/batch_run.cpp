@@ -185,12 +185,18 @@ public:
           errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result) {
         rows_.Text(format.Head());
     }
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+    // Messages still held reach `err` however the run ends, a failure
+    // raised part-way included.
+    ~RowWriter() { FlushMessages(); }
 
     // False once the output has failed.
     bool Write(const ReadRow& read) {
         BatchSummary& summary = result_.summary;
         ++summary.columns;
         if (progress_ && summary.columns % ProgressEvery == 0) {
+            FlushMessages();
             err_ << "\rchecked " << summary.columns << " rows" << std::flush;
         }
         switch (read.status) {
@@ -212,6 +218,13 @@ public:
     }
 
     void FlushRows() { rows_.Flush(); }
+    // Hands the rejected rows' messages held so far to `err`.
+    void FlushMessages() {
+        if (messages_.empty()) return;
+        err_.write(messages_.data(), static_cast<std::streamsize>(messages_.size()));
+        err_.flush();
+        messages_.clear();
+    }
 
     // The summary goes after the rows: on `out`, or on `err` where it would
     // spoil a CSV table; the rows are handed on first, and once `out` has
@@ -227,10 +240,13 @@ public:
 
 private:
     // A rejected row's message on `err`, after the rows before it where
-    // both reach one place.
+    // both reach one place. Elsewhere the messages are held and handed on
+    // in large pieces: standard error is unbuffered, and a schedule with
+    // many rejected rows would otherwise cost a write each.
     void Tell(const std::string& message) {
+        messages_.append(message).push_back('\n');
         if (errorsAmongRows_) rows_.Flush();
-        err_ << message + '\n';
+        if (errorsAmongRows_ || messages_.size() >= MessagesChunk) FlushMessages();
     }
 
     const RowFormat& format_;
@@ -241,6 +257,8 @@ private:
     bool errorsAmongRows_;
     Printer* pages_;
     BatchResult& result_;
+    static constexpr std::size_t MessagesChunk = std::size_t{1} << 16;
+    std::string messages_;  // rejected rows' messages not yet on `err`
 };
 
 // "UTF-16 text (little-endian)" and the like, for a UTF-16 or UTF-32
@@ -370,6 +388,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     }
     // The rows read before the end, or before a failed read.
     if (filled > 0) checkAndWrite();
+    if (rowWriter) rowWriter->FlushMessages();
     if (rowWriter && !readFailure.empty() && options.errorsAmongRows) rowWriter->FlushRows();
     err << readFailure;
     if (options.progress && summary.columns >= ProgressEvery) {
