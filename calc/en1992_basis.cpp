@@ -34,8 +34,8 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
             "cm2/m, the same both ways, taken as at most %1. β = 1 unless the case factor is ticked; then "
             "%2 for an interior column (case 1), %3 at an edge (cases 2, 3, 10, 11) and %4 at a corner "
             "(case 4).",
-            {BasisNumber(MaxSteelRatio), BasisNumber(Beta(0, true)), BasisNumber(Beta(1, true)),
-             BasisNumber(Beta(3, true))})),
+            {BasisNumber(MaxSteelRatio), BasisNumber(BetaAt(ColumnPlace::Interior)), BasisNumber(BetaAt(ColumnPlace::Edge)),
+             BasisNumber(BetaAt(ColumnPlace::Corner))})),
         BasisHeading("Control perimeter"),
         BasisParagraph(FilledIn(
             "u1 at %1d from the faces with rounded corners: 2a + 2b + 4πd inside the slab (a circular "
