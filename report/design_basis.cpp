@@ -50,8 +50,28 @@ void Stops(const DesignCode& code, BasisBlocks& basis) {
 }
 
 // How every code takes the inputs: as the boxes show them.
-void Inputs(BasisPart heading, BasisBlocks& basis) {
-    basis.push_back({heading, "Inputs as shown", {}, {}});
+// The inputs with their units, from the table of inputs, and how each is
+// checked. `code` is the one the text is for; none for the text of every
+// code, whose table says which codes leave an input out.
+void Inputs(BasisPart heading, const DesignCode* code, BasisBlocks& basis) {
+    basis.push_back({heading, "Inputs", {}, {}});
+    BasisBlock table{BasisPart::Table, {}, {}, {{"Input", "Unit"}}};
+    if (code == nullptr) table.rows[0].push_back("Not used under");
+    for (const InputRow& row : InputTable) {
+        if (code != nullptr && code->WhyUnused(row.input) != nullptr) continue;
+        std::vector<std::string> cells{row.key, UnitText(row.role)};
+        if (code == nullptr) {
+            std::string unusedBy;
+            for (const CodeChoice& choice : CodeChoices) {
+                if (choice.code().WhyUnused(row.input) == nullptr) continue;
+                unusedBy += (unusedBy.empty() ? "" : "; ") + std::string(choice.code().Name());
+            }
+            cells.push_back(unusedBy.empty() ? "-" : unusedBy);
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    basis.push_back(std::move(table));
+    basis.push_back({heading == BasisPart::Title ? BasisPart::Heading : heading, "Inputs as shown", {}, {}});
     basis.push_back(BasisParagraph(
         "Every input is checked as its box shows it, rounded to two decimals: 17.456 is checked as "
         "17.46, and 0.004 as 0.00, which stops the check. The window, punchcheck-batch and an opened "
@@ -105,7 +125,7 @@ BasisBlocks Filled(const DesignCode& code, bool shared) {
         case BasisPart::Stops: Stops(code, basis); break;
         case BasisPart::Results: Results(code, basis); break;
         case BasisPart::Inputs:
-            if (!shared) Inputs(BasisPart::Heading, basis);
+            if (!shared) Inputs(BasisPart::Heading, &code, basis);
             break;
         case BasisPart::Cases:
             if (!shared) Cases(BasisPart::Heading, basis);
@@ -128,7 +148,7 @@ BasisBlocks EveryCodeBasis() {
     for (const CodeChoice& choice : CodeChoices) {
         for (BasisBlock& block : Filled(choice.code(), true)) basis.push_back(std::move(block));
     }
-    Inputs(BasisPart::Title, basis);
+    Inputs(BasisPart::Title, nullptr, basis);
     Cases(BasisPart::Title, basis);
     return basis;
 }

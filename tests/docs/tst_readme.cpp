@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "calc/code_choices.h"
 #include "calc/failure.h"
+#include "calc/input_table.h"
 #include "report/basis_section.h"
 #include "report/design_basis.h"
 
@@ -21,6 +23,7 @@ private slots:
     void markupSaysTheText_data();
     void markupSaysTheText();
     void caseTableHasPicturesInHelpAlone();
+    void inputsAreTheTableOfInputs();
 };
 
 namespace {
@@ -120,6 +123,52 @@ void ReadmeTest::caseTableHasPicturesInHelpAlone() {
     QCOMPARE(QString::fromStdString(BasisMarkdown(basis)),
              QString("| Case | K |\n| --- | --- |\n| 1 | 1.15 |\n| 2 | 1.25 |\n"));
     QCOMPARE(QString::fromStdString(BasisRoff(basis)), QString(".TP\n\\fB1\\fR\nK: 1.15\n.TP\n\\fB2\\fR\nK: 1.25\n"));
+}
+
+namespace {
+
+// The design basis's table of inputs: its rows' first cells, and the cells
+// of the row of `key`.
+const BasisBlock* InputsTable(const BasisBlocks& basis) {
+    for (const BasisBlock& block : basis) {
+        if (block.part == BasisPart::Table && !block.rows.empty() && block.rows[0].at(0) == "Input") return &block;
+    }
+    return nullptr;
+}
+
+QStringList FirstCells(const BasisBlock& table) {
+    QStringList cells;
+    for (std::size_t i = 1; i < table.rows.size(); ++i) cells << QString::fromStdString(table.rows[i][0]);
+    return cells;
+}
+
+}  // namespace
+
+// The inputs the design basis lists are the table of inputs', with their
+// units: every one in the text of every code, with the codes that leave
+// it out; in one code's Help, only those it uses.
+void ReadmeTest::inputsAreTheTableOfInputs() {
+    QStringList keys;
+    for (const InputRow& row : InputTable) keys << row.key;
+    const BasisBlocks every = EveryCodeBasis();
+    const BasisBlock* all = InputsTable(every);
+    QVERIFY(all != nullptr);
+    QCOMPARE(FirstCells(*all), keys);
+    const auto rowOf = [](const BasisBlock& table, const char* key) {
+        for (const auto& row : table.rows) {
+            if (row[0] == key) return QStringList{QString::fromStdString(row[1]), QString::fromStdString(row.back())};
+        }
+        return QStringList{};
+    };
+    QCOMPARE(rowOf(*all, "Q"), (QStringList{"tons", "-"}));
+    QCOMPARE(rowOf(*all, "W"), (QStringList{"ton/m2", "EN 1992-1-1; EN 1992-1-1, UK National Annex"}));
+
+    const BasisBlocks own = CodeBasis(DefaultCode().code());
+    QCOMPARE(FirstCells(*InputsTable(own)), keys);
+    const BasisBlocks en = CodeBasis(CodeWithKey("en1992")->code());
+    QStringList used = keys;
+    used.removeAll("W");
+    QCOMPARE(FirstCells(*InputsTable(en)), used);
 }
 
 QTEST_APPLESS_MAIN(ReadmeTest)
