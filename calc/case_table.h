@@ -77,6 +77,17 @@ int PictureNumber(int caseIdx, bool circular);
 int PictureCase(int number);
 bool PictureIsCircular(int number);
 
+// The numbers of the cases whose rows `pick`, as the design basis lists
+// them: "1, 10, 11".
+template <typename Pick>
+std::string CaseNumbersWhere(Pick pick) {
+    std::string cases;
+    for (int i = 0; i < CaseCount; ++i) {
+        if (pick(CaseTable[i])) cases += (cases.empty() ? "" : ", ") + std::to_string(i + 1);
+    }
+    return cases;
+}
+
 // "Case" followed by the plain number text of the case's number: "Case 1".
 std::string CaseCaption(int caseIdx);
 
