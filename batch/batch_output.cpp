@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
-
 #include <map>
+#include <utility>
 
 #include <rapidjson/writer.h>
 
@@ -18,16 +17,11 @@ namespace punchcheck {
 
 namespace {
 
-
 // Room for one of the window's number texts.
 using TextRoom = std::array<char, MaxValueTextSize>;
 
 std::string_view Written(const TextRoom& room, const char* end) {
     return {room.data(), static_cast<std::size_t>(end - room.data())};
-}
-
-std::string_view NumberText(TextRoom& room, double value, NumberFormat format) {
-    return Written(room, WriteNumber(room.data(), value, format));
 }
 
 // The column's text in the row, as the window writes its values; empty
@@ -122,7 +116,7 @@ void JsonNumber(JsonWriter& json, std::string_view text) {
 
 void JsonNumber(JsonWriter& json, double value, NumberFormat format) {
     TextRoom room;
-    JsonNumber(json, NumberText(room, value, format));
+    JsonNumber(json, Written(room, WriteNumber(room.data(), value, format)));
 }
 
 void JsonString(JsonWriter& json, std::string_view text) {

@@ -78,13 +78,7 @@ int BatchMain(int argc, char* argv[]) {
     const bool pdf = line->pdf.has_value();
     const bool print = line->print;
     if (pdf && print) return Usage("--pdf and --print cannot be used together");
-    BatchOptions options;
-    options.format = line->format;
-    options.separator = line->separator;
-    options.encoding = line->encoding;
-    options.ignoreUnknownColumns = line->ignoreUnknownColumns;
-    options.passingSizes = line->design;
-    options.code = line->code;
+    BatchOptions& options = line->options;
     options.progress = !line->quiet && isatty(STDERR_FILENO);
     options.errorsAmongRows = SameDestination(STDOUT_FILENO, STDERR_FILENO);
 

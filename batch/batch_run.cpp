@@ -52,12 +52,10 @@ std::string UndefinedByteProblem(std::size_t index, std::string_view field, unsi
 // Brings the record's fields to UTF-8. Gives what is wrong when a field
 // holds a byte that the encoding has no character for, as a cell that
 // cannot be read; the fields are then made valid for the output. A field
-// that changes is kept in `owned`, and its view points there. `ascii` when
-// the reader has seen the record to be ASCII already.
+// that changes is kept in `owned`, and its view points there.
 std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding encoding,
-                         std::vector<std::string>& owned, bool ascii) {
+                         std::vector<std::string>& owned) {
     std::string problem;
-    if (ascii) return problem;
     // Most records are ASCII through and through, which every encoding reads
     // alike: one pass over all fields settles them.
     unsigned char any = 0;
@@ -149,7 +147,7 @@ public:
     void Read(const CsvReader& reader, std::vector<std::string_view>& fields, ReadRow& into) {
         into.line = reader.Line();
         into.problem.clear();
-        const std::string encodingProblem = FieldsToUtf8(fields, encoding_, converted_, reader.Ascii());
+        const std::string encodingProblem = FieldsToUtf8(fields, encoding_, converted_);
         if (reader.TooLong()) {
             into.problem = LimitProblem(reader, "the record");
         } else if (reader.UnclosedQuote()) {
@@ -193,7 +191,6 @@ public:
         BatchSummary& summary = result_.summary;
         ++summary.columns;
         if (progress_ && summary.columns % ProgressEvery == 0) {
-            FlushMessages();
             err_ << "\rchecked " << summary.columns << " rows" << std::flush;
         }
         switch (read.status) {
@@ -214,13 +211,6 @@ public:
         return !out_.fail();
     }
 
-    // Hands the messages of rejected rows held so far to `err`.
-    void FlushMessages() {
-        if (messages_.empty()) return;
-        err_.write(messages_.data(), static_cast<std::streamsize>(messages_.size()));
-        err_.flush();
-        messages_.clear();
-    }
     void FlushRows() { rows_.Flush(); }
 
     // The summary goes after the rows: on `out`, or on `err` where it would
@@ -237,12 +227,10 @@ public:
 
 private:
     // A rejected row's message on `err`, after the rows before it where
-    // both reach one place. Elsewhere the messages are held and handed on
-    // in large pieces, before each progress line and at the end.
+    // both reach one place.
     void Tell(const std::string& message) {
-        messages_.append(message).push_back('\n');
         if (errorsAmongRows_) rows_.Flush();
-        if (errorsAmongRows_ || messages_.size() >= MessagesChunk) FlushMessages();
+        err_ << message + '\n';
     }
 
     const RowFormat& format_;
@@ -253,8 +241,6 @@ private:
     bool errorsAmongRows_;
     Printer* pages_;
     BatchResult& result_;
-    static constexpr std::size_t MessagesChunk = 1 << 16;
-    std::string messages_;  // rejected rows' messages not yet on `err`
 };
 
 // "UTF-16 text (little-endian)" and the like, for a UTF-16 or UTF-32
@@ -309,7 +295,7 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
     // rest of it is never read.
     std::string problem = reader.TooLong() ? LimitProblem(reader, "the header") : WideTextProblem(fields);
     std::vector<std::string> names;
-    if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding, names, reader.Ascii());
+    if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding, names);
     std::optional<ScheduleHeader> header;
     bool namesRead = false;
     if (problem.empty()) {
@@ -364,33 +350,26 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     };
     std::string readFailure;
     try {
-        try {
-            const auto header = ReadHeader(reader, fields, err, options);
-            if (!header) {
-                result.fileRejected = true;
-                return result;
-            }
-            rowWriter.emplace(format, out, err, options, pages, result);
-            // In a file separated by ";" or tab, "17,5" is the decimal comma.
-            RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
-            while (!stopped && reader.Next(fields)) {
-                if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
-                rowReader.Read(reader, fields, block[filled++]);
-                if (filled == block.size()) checkAndWrite();
-            }
-        } catch (const ReadError& e) {
-            readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) +
-                          ": " + e.what() + "\n";
-            result.readFailed = true;
+        const auto header = ReadHeader(reader, fields, err, options);
+        if (!header) {
+            result.fileRejected = true;
+            return result;
         }
-        // The rows read before the end, or before a failed read.
-        if (filled > 0) checkAndWrite();
-    } catch (...) {
-        // The rejected rows' messages held so far still reach `err`.
-        if (rowWriter) rowWriter->FlushMessages();
-        throw;
+        rowWriter.emplace(format, out, err, options, pages, result);
+        // In a file separated by ";" or tab, "17,5" is the decimal comma.
+        RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
+        while (!stopped && reader.Next(fields)) {
+            if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
+            rowReader.Read(reader, fields, block[filled++]);
+            if (filled == block.size()) checkAndWrite();
+        }
+    } catch (const ReadError& e) {
+        readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) +
+                      ": " + e.what() + "\n";
+        result.readFailed = true;
     }
-    if (rowWriter) rowWriter->FlushMessages();
+    // The rows read before the end, or before a failed read.
+    if (filled > 0) checkAndWrite();
     if (rowWriter && !readFailure.empty() && options.errorsAmongRows) rowWriter->FlushRows();
     err << readFailure;
     if (options.progress && summary.columns >= ProgressEvery) {

@@ -26,13 +26,6 @@ constexpr std::array<const char*, ScheduleFieldCount> FieldNames = [] {
     return names;
 }();
 
-// The longest name's letters.
-constexpr std::size_t LongestName = [] {
-    std::size_t longest = 0;
-    for (const char* name : FieldNames) longest = std::max(longest, std::string_view(name).size());
-    return longest;
-}();
-
 const std::string NotACaseNumber = "is not a case number from 1 to " + std::to_string(CaseCount);
 
 bool IsOptional(ScheduleField f) { return f == ScheduleField::Circular || f == ScheduleField::Factor; }
@@ -54,9 +47,6 @@ bool SameLetters(std::string_view a, std::string_view b) {
 }
 
 std::optional<bool> ReadYesNo(std::string_view text) {
-    // The texts a schedule mostly holds, as they stand.
-    if (text == "no" || text == "0") return false;
-    if (text == "yes" || text == "1") return true;
     const std::string_view t = Trimmed(text);
     if (t.empty() || t == "0" || SameLetters(t, "no") || SameLetters(t, "false")) return false;
     if (t == "1" || SameLetters(t, "yes") || SameLetters(t, "true")) return true;
@@ -84,47 +74,14 @@ std::optional<std::int16_t> ReadCaseIndex(std::string_view text) {
     return static_cast<std::int16_t>(caseNumber - 1);
 }
 
-// A schedule's numbers are mostly short: "420", "17.5". With at most 15
-// digits and no exponent, the digits as a whole number and the power of
-// ten for the fraction are both exact in a double, so one division rounds
-// them correctly: the same double from_chars gives. The text is an
-// optional minus, then digits with at most one decimal mark: a point, or
-// with `decimalComma` a point or a comma. False for any other text, which
-// ReadStrictNumber then reads the long way.
-bool ReadShortDecimal(std::string_view t, double& value, bool decimalComma) {
-    static constexpr std::array<double, 16> PowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = t.data();
-    const char* const end = p + t.size();
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    // A comma may not lead: ",5" is refused, as ReadStrictNumber refuses it.
-    const char* const first = p;
-    std::uint64_t digits = 0;
-    std::size_t count = 0;
-    const char* mark = nullptr;
-    for (; p != end; ++p) {
-        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'};
-        if (digit < 10) {
-            // Past 15 digits the sum may wrap; such a text is refused below.
-            digits = digits * 10 + digit;
-            ++count;
-        } else if (mark == nullptr && (*p == '.' || (*p == ',' && decimalComma && p != first))) {
-            mark = p;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0 || count > 15) return false;
-    value = static_cast<double>(digits);
-    if (mark != nullptr) value /= PowersOfTen[static_cast<std::size_t>(end - mark - 1)];
-    if (negative) value = -value;
-    return true;
+}  // namespace
+
+std::string_view CellOf(const ScheduleHeader& header, std::span<const std::string_view> cells, ScheduleField field) {
+    const int index = header.At(field);
+    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? cells[index] : std::string_view();
 }
 
-// ReadStrictNumber for a text that is no short decimal. Kept out of line,
-// so that the short ones are read with none of its set-up.
-[[gnu::noinline]] const char* ReadLongNumber(std::string_view text, double& value, bool decimalComma) {
+const char* ReadStrictNumber(std::string_view text, double& value, bool decimalComma) {
     std::string_view t = Trimmed(text);
     if (t.empty()) return "is empty";
     // from_chars takes no "+", and would also take "inf" and "nan": only
@@ -136,35 +93,17 @@ bool ReadShortDecimal(std::string_view t, double& value, bool decimalComma) {
         return "is not a number";
     }
     // from_chars knows only the point: a decimal comma is read as one.
-    std::array<char, 64> shortCopy{};
-    std::string longCopy;
+    std::string copy;
     if (decimalComma && t.find(',') != std::string_view::npos) {
-        char* copy = shortCopy.data();
-        if (t.size() > shortCopy.size()) {
-            longCopy.resize(t.size());
-            copy = longCopy.data();
-        }
-        std::replace_copy(t.begin(), t.end(), copy, ',', '.');
-        t = std::string_view(copy, t.size());
+        copy.assign(t);
+        std::replace(copy.begin(), copy.end(), ',', '.');
+        t = copy;
     }
-    if (ReadShortDecimal(t, value, false)) return nullptr;
     const auto result = std::from_chars(t.data(), t.data() + t.size(), value);
     if (result.ptr != t.data() + t.size()) return "is not a number";
     if (result.ec == std::errc::result_out_of_range) return "is out of range";
     if (result.ec != std::errc()) return "is not a number";
     return nullptr;
-}
-
-}  // namespace
-
-std::string_view CellOf(const ScheduleHeader& header, std::span<const std::string_view> cells, ScheduleField field) {
-    const int index = header.At(field);
-    return index >= 0 && static_cast<std::size_t>(index) < cells.size() ? cells[index] : std::string_view();
-}
-
-const char* ReadStrictNumber(std::string_view text, double& value, bool decimalComma) {
-    if (ReadShortDecimal(text, value, decimalComma)) return nullptr;
-    return ReadLongNumber(text, value, decimalComma);
 }
 
 namespace {
@@ -174,8 +113,7 @@ namespace {
 // filled a row of the name's letters at a time, for each byte of the text.
 std::size_t DistanceToField(std::string_view text, std::size_t f) {
     const std::string_view field = FieldNames[f];
-    // A row of the table: one more than the longest name's letters.
-    std::array<std::size_t, LongestName + 1> row{};
+    std::vector<std::size_t> row(field.size() + 1);
     for (std::size_t k = 0; k <= field.size(); ++k) row[k] = k;
     for (const char c : text) {
         std::size_t diagonal = row[0]++;

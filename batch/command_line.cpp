@@ -45,6 +45,13 @@ const char* const DescriptionText =
 
 constexpr std::string_view CodesMark = "@codes";
 
+// "a, b or c".
+std::string Listed(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return list;
+}
+
 // The description with each code's own paragraph on its rows: "Under
 // --code a or b a row holds ...", the codes that share their words named
 // together, in the registry's order.
@@ -56,13 +63,11 @@ const std::string& Description() {
             const char* words = choice.code().BatchRows();
             if (!words || std::find(told.begin(), told.end(), words) != told.end()) continue;
             told.push_back(words);
-            std::vector<const char*> keys;
+            std::vector<std::string> keys;
             for (const CodeChoice& other : CodeChoices) {
-                if (other.code().BatchRows() == words) keys.push_back(other.key);
+                if (other.code().BatchRows() == words) keys.emplace_back(other.key);
             }
-            std::string names;
-            for (std::size_t i = 0; i < keys.size(); ++i) names += (i == 0 ? "" : i + 1 == keys.size() ? " or " : ", ") + std::string(keys[i]);
-            paragraphs += "Under --code " + names + " a row holds " + words + "\n\n";
+            paragraphs += "Under --code " + Listed(keys) + " a row holds " + words + "\n\n";
         }
         std::string description = DescriptionText;
         description.replace(description.find(CodesMark), CodesMark.size(), paragraphs);
@@ -136,11 +141,9 @@ public:
 
 // Each code's text, in the table's order: "a, b or c".
 std::string CodeList(std::string (*text)(const CodeChoice& choice)) {
-    std::string list;
-    for (std::size_t i = 0; i < CodeChoices.size(); ++i) {
-        list += (i == 0 ? "" : i + 1 == CodeChoices.size() ? " or " : ", ") + text(CodeChoices[i]);
-    }
-    return list;
+    std::vector<std::string> texts;
+    for (const CodeChoice& choice : CodeChoices) texts.push_back(text(choice));
+    return Listed(texts);
 }
 
 // --code's help: each key with its code's name.
@@ -204,11 +207,11 @@ void Describe(CLI::App& app, BatchArguments& into) {
     flag("-v,--version", into.version, "Displays version information.");
     AddChoice<OutputFormat>(app, "--format", "FORMAT", "Output as table (the default, aligned), csv or json.",
                             {{"table", OutputFormat::Table}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}},
-                            false, "takes table, csv or json", into.format);
+                            false, "takes table, csv or json", into.options.format);
     AddChoice<char>(app, "--separator", "SEP",
                     "The field separator: \",\", \";\" or tab; found in the header line if not given.",
                     {{",", ','}, {";", ';'}, {"tab", '\t'}, {"\t", '\t'}}, false, "takes \",\", \";\" or tab",
-                    into.separator);
+                    into.options.separator);
     // The names are ASCII, compared in any case.
     AddChoice<InputEncoding>(app, "--encoding", "ENCODING", "The file's encoding: utf8 (the default), latin1 or cp1252.",
                              {{"utf8", InputEncoding::Utf8},
@@ -217,17 +220,17 @@ void Describe(CLI::App& app, BatchArguments& into) {
                               {"iso-8859-1", InputEncoding::Latin1},
                               {"cp1252", InputEncoding::Cp1252},
                               {"windows-1252", InputEncoding::Cp1252}},
-                             true, "takes utf8, latin1 or cp1252", into.encoding);
-    flag("--ignore-unknown-columns", into.ignoreUnknownColumns,
+                             true, "takes utf8, latin1 or cp1252", into.options.encoding);
+    flag("--ignore-unknown-columns", into.options.ignoreUnknownColumns,
          "Leave out header names that are no column, each named on standard error.");
-    flag("--design", into.design,
+    flag("--design", into.options.passingSizes,
          "Also find each checked column's least effective depth d (cm) and least steel As (cm2/m) "
          "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
          "no such value exists, and on the report pages.");
     std::vector<std::pair<std::string, const CodeChoice*>> codes;
-    codes.reserve(CodeChoices.size());
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
-    AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false, "takes " + CodeKeysText(), into.code);
+    AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false,
+              "takes " + CodeList([](const CodeChoice& choice) { return std::string(choice.key); }), into.options.code);
     // An empty name, as "$OUT" with OUT unset gives it, names no file.
     app.add_option_function<std::string>("--pdf", [&into](const std::string& given) { into.pdf = given; },
                                          "Write every checked column's report page into one PDF file.")
@@ -272,17 +275,9 @@ std::string BatchHelp(const std::string& program) {
     return app.help();
 }
 
-std::string CodeKeysText() {
-    return CodeList([](const CodeChoice& choice) { return std::string(choice.key); });
-}
-
 std::string BatchUsageLine() {
-    BatchArguments unused;
-    CLI::App app(Description(), ProgramName);
-    Describe(app, unused);
-    std::string line = HelpLayout().make_usage(&app, ProgramName);
-    while (!line.empty() && line.back() == '\n') line.pop_back();
-    return line;
+    const std::string help = BatchHelp(ProgramName);
+    return help.substr(0, help.find('\n'));
 }
 
 }  // namespace punchcheck

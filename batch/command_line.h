@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/batch_output.h"
-#include "batch/text_encoding.h"
-#include "calc/code_choices.h"
+#include "batch/batch_run.h"
 
 namespace punchcheck {
 
@@ -16,12 +14,8 @@ namespace punchcheck {
 struct BatchArguments {
     bool help = false;
     bool version = false;
-    OutputFormat format = OutputFormat::Table;
-    char separator = 0;  // 0: found in the header line
-    InputEncoding encoding = InputEncoding::Utf8;
-    bool ignoreUnknownColumns = false;
-    bool design = false;
-    const CodeChoice* code = &DefaultCode();
+    // The run's format, separator, encoding, unknown columns, --design and code.
+    BatchOptions options;
     std::optional<std::string> pdf;  // never empty
     bool print = false;
     bool quiet = false;
@@ -36,10 +30,6 @@ BatchArguments ReadBatchArguments(const std::vector<std::string>& args);
 
 // What --help shows, for the program as it was called.
 std::string BatchHelp(const std::string& program);
-
-// "a, b or c": the keys of the registry of codes, which --code takes, as a usage error
-// lists them.
-std::string CodeKeysText();
 
 // "Usage: punchcheck-batch [options] FILE", for the end of a usage error.
 std::string BatchUsageLine();

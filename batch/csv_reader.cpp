@@ -84,84 +84,14 @@ void CsvReader::SkipRestOfRecord() {
 }
 
 bool CsvReader::Next(std::vector<std::string_view>& fields) {
-    if (!started_) Start();
-    if (skipRest_) SkipRestOfRecord();
-    if (NextInPlace(fields)) return true;
-    if (!NextCopied(copied_)) {
-        fields.clear();
-        return false;
-    }
+    const bool read = Next(copied_);
     fields.assign(copied_.begin(), copied_.end());
-    return true;
+    return read;
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
-    std::vector<std::string_view> views;
-    if (!Next(views)) {
-        fields.clear();
-        return false;
-    }
-    fields.assign(views.begin(), views.end());
-    return true;
-}
-
-// A record with no quote at the start of a field, whose line end is in the
-// buffer, split where it stands. Gives false, having taken nothing, for
-// any other record: NextCopied reads that one.
-bool CsvReader::NextInPlace(std::vector<std::string_view>& fields) {
-    char* const base = buffer_.data();
-    const char* const first = base + pos_;
-    const char* const last = base + end_;
-    // A line end just past what was read stops the scan.
-    base[end_] = '\n';
-    const char sep = separator_;
-    // The fields go into the slots the vector already has, and it grows
-    // only for a record wider than the one before; it is cut to the
-    // record's fields at the end.
-    std::size_t count = 0;
-    auto found = [&](const char* from, const char* to) {
-        if (count == fields.size()) fields.resize(std::max<std::size_t>(16, 2 * count));
-        fields[count++] = std::string_view(from, static_cast<std::size_t>(to - from));
-    };
-    const auto fail = [&] {
-        fields.clear();
-        return false;
-    };
-    if (first == last || *first == '"') return fail();
-    const char* fieldStart = first;
-    unsigned char high = 0;
-    for (const char* stop = first;; ++stop) {
-        const auto c = static_cast<unsigned char>(*stop);
-        // A byte beyond ASCII belongs to the field; the record is then not
-        // plain ASCII.
-        high |= c & 0x80;
-        if (*stop != sep && c != '\n' && c != '\r') continue;
-        if (stop == last) return fail();
-        found(fieldStart, stop);
-        if (*stop == sep) {
-            fieldStart = stop + 1;
-            if (fieldStart == last || *fieldStart == '"' || count == MaxFields) return fail();
-            continue;
-        }
-        // CRLF is one line end; a CR as the last byte read may be one half of it.
-        const char* next = stop + 1;
-        if (*stop == '\r') {
-            if (next == last) return fail();
-            if (*next == '\n') ++next;
-        }
-        fields.resize(count);
-        unclosedQuote_ = false;
-        tooLong_ = false;
-        tooManyFields_ = false;
-        ascii_ = high == 0;
-        recordLine_ = line_++;
-        pos_ = static_cast<std::size_t>(next - base);
-        return true;
-    }
-}
-
-bool CsvReader::NextCopied(std::vector<std::string>& fields) {
-    ascii_ = false;
+    if (!started_) Start();
+    if (skipRest_) SkipRestOfRecord();
     unclosedQuote_ = false;
     tooLong_ = false;
     tooManyFields_ = false;

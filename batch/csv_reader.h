@@ -62,13 +62,11 @@ public:
         : source_(source),
           separator_(separator),
           readRoom_(std::max(pieceBytes, MinPieceBytes)),
-          buffer_(readRoom_ + 1) {}
+          buffer_(readRoom_) {}
 
     // The next record's fields; false at the end of the input. A line with
     // nothing on it is a record of one empty field. Throws ReadError.
-    // The views hold until the next call: most records are seen in the read
-    // buffer where they stand, and only a record that is quoted or runs
-    // across two reads is copied first.
+    // The views hold until the next call.
     bool Next(std::vector<std::string_view>& fields);
     // The same fields, copied.
     bool Next(std::vector<std::string>& fields);
@@ -87,18 +85,12 @@ public:
     // Whether the limit it ran over was MaxFields.
     bool TooManyFields() const { return tooManyFields_; }
 
-    // Whether the record last returned is known to be ASCII through and
-    // through, which every encoding reads alike; false when not known.
-    bool Ascii() const { return ascii_; }
-
     // The separator in use; found once the first record has been read.
     char Separator() const { return separator_; }
 
 private:
     int Get();
     void Start();
-    bool NextInPlace(std::vector<std::string_view>& fields);
-    bool NextCopied(std::vector<std::string>& fields);
     void SkipRestOfRecord();
 
     ByteSource& source_;
@@ -113,13 +105,10 @@ private:
     // whether it begins inside quotes.
     bool skipRest_ = false;
     bool skipQuoted_ = false;
-    bool ascii_ = false;
-    // A piece, with room after it for the line end that stops a scan at
-    // the end.
     std::size_t readRoom_;
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
-    // The fields of a record that had to be copied, and their strings' room.
+    // The fields of the record last read, for the views; their strings keep their room.
     std::vector<std::string> copied_;
 };
 

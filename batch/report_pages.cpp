@@ -6,11 +6,11 @@
 #include <iostream>
 
 #include "batch/batch_run.h"
-#include "batch/print_failure.h"
 #include "calc/failure.h"
 #include "platform/cups_job.h"
 #include "platform/qt_printer.h"
 #include "platform/whole_file.h"
+#include "report/print_report.h"
 
 namespace punchcheck {
 
@@ -29,6 +29,20 @@ char QtPlatform[] = "offscreen";
 char* QtArgv[] = {QtProgram, QtPlatformOption, QtPlatform, nullptr};
 
 }  // namespace
+
+std::string PrintFailureMessage(std::string_view reason) {
+    std::string message = PrintFailure;
+    if (reason.empty()) return message;
+    message += ' ';
+    const std::size_t first = message.size();
+    message += reason;
+    // The reasons are ASCII at their start ("there is no default printer",
+    // "cannot reach the print service at ..."): no locale decides the case.
+    if (message[first] >= 'a' && message[first] <= 'z') message[first] = static_cast<char>(message[first] - 'a' + 'A');
+    const char last = message.back();
+    if (last != '.' && last != '!' && last != '?') message += '.';
+    return message;
+}
 
 ReportPages::ReportPages() {
     // Standard error is for the schedule's own errors: the toolkit's notes

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 class QGuiApplication;
@@ -13,6 +14,11 @@ class QtPrinter;
 class WholeFile;
 
 struct BatchResult;
+
+// What --print says when the pages could not be printed: the window's own
+// first sentence, then `reason` (the print service's, mostly in lower case)
+// as a sentence of its own.
+std::string PrintFailureMessage(std::string_view reason);
 
 // Where a run's report pages go: a PDF file, or the default printer.
 struct PageRequest {

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "batch/print_failure.h"
+#include "batch/report_pages.h"
 #include "report/print_report.h"
 
 using namespace punchcheck;

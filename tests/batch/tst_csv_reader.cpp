@@ -71,8 +71,8 @@ private slots:
     void anEndlessLineStopsAtItsLimit_data();
     void anEndlessLineStopsAtItsLimit();
     void aReadErrorIsNoEnd();
-    void asciiIsToldOnlyWhenSeen_data();
-    void asciiIsToldOnlyWhenSeen();
+    void bytesBeyondAsciiAreKept_data();
+    void bytesBeyondAsciiAreKept();
     void plainRecordsOfEveryLength();
     void smallPiecesReadAsTheProgramReads_data();
     void smallPiecesReadAsTheProgramReads();
@@ -274,40 +274,33 @@ void CsvReaderTest::longInputAcrossBufferRefills() {
     QCOMPARE(records.last(), QString("20000:[C19999, x][30][420]"));
 }
 
-void CsvReaderTest::asciiIsToldOnlyWhenSeen_data() {
+void CsvReaderTest::bytesBeyondAsciiAreKept_data() {
     QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QList<bool>>("ascii");
     QTest::addColumn<QByteArrayList>("expected");
-    QTest::addRow("plain records") << QByteArray("a,b\nc,d\n") << QList<bool>{true, true}
-                                   << QByteArrayList{"1:[a][b]", "2:[c][d]"};
+    QTest::addRow("plain records") << QByteArray("a,b\nc,d\n") << QByteArrayList{"1:[a][b]", "2:[c][d]"};
     QTest::addRow("a byte beyond ASCII in the first, middle and last field")
-        << QByteArray("\xC3\xA9,1\nx,\xE9y,2\nz,\xFF\r\nw,v\n") << QList<bool>{false, false, false, true}
+        << QByteArray("\xC3\xA9,1\nx,\xE9y,2\nz,\xFF\r\nw,v\n")
         << QByteArrayList{"1:[\xC3\xA9][1]", "2:[x][\xE9y][2]", "3:[z][\xFF]", "4:[w][v]"};
-    QTest::addRow("a quoted record is not looked at") << QByteArray("\"a\",b\nc,d\"e\n")
-                                                      << QList<bool>{false, true}
-                                                      << QByteArrayList{"1:[a][b]", "2:[c][d\"e]"};
+    QTest::addRow("a quoted record and a quote inside a field") << QByteArray("\"a\",b\nc,d\"e\n")
+                                                                 << QByteArrayList{"1:[a][b]", "2:[c][d\"e]"};
 }
 
-// Ascii() lets the batch skip its own pass over the fields; a record it
-// calls ASCII must hold no byte beyond it.
-void CsvReaderTest::asciiIsToldOnlyWhenSeen() {
+// Bytes beyond ASCII are the fields' own: the reader passes them on as
+// they stand, for the batch to read in the file's encoding.
+void CsvReaderTest::bytesBeyondAsciiAreKept() {
     QFETCH(QByteArray, input);
-    QFETCH(QList<bool>, ascii);
     QFETCH(QByteArrayList, expected);
     std::istringstream in(input.toStdString());
     StreamSource source(in);
     CsvReader reader(source);
     std::vector<std::string_view> fields;
     QByteArrayList records;
-    QList<bool> seen;
     while (reader.Next(fields)) {
         std::string record = std::to_string(reader.Line()) + ":";
         for (const auto& f : fields) record += "[" + std::string(f) + "]";
         records << QByteArray(record.data(), qsizetype(record.size()));
-        seen << reader.Ascii();
     }
     QCOMPARE(records, expected);
-    QCOMPARE(seen, ascii);
 }
 
 // Plain records are split several bytes at a time: fields and line ends
@@ -319,18 +312,15 @@ void CsvReaderTest::plainRecordsOfEveryLength() {
     const std::array<std::string, 3> lineEnds = {"\n", "\r\n", "\r"};
     std::string input = "h1,h2\n";
     QByteArrayList expected{"[h1][h2]"};
-    QList<bool> ascii{true};
     for (int record = 0; record < 3000; ++record) {
         const int count = 1 + int(random() % 14);
         QByteArray shown;
-        bool plain = true;
         for (int f = 0; f < count; ++f) {
             std::string field;
             // A quote may stand inside a field, not at its start.
             const int length = int(random() % 20);
             for (int k = 0; k < length; ++k) {
                 const char c = k > 0 && random() % 23 == 0 ? '"' : letters[random() % letters.size()];
-                plain = plain && static_cast<unsigned char>(c) < 0x80;
                 field += c;
             }
             input += (f > 0 ? "," : "") + field;
@@ -339,22 +329,18 @@ void CsvReaderTest::plainRecordsOfEveryLength() {
         input += lineEnds[random() % lineEnds.size()];
         // A record of one empty field is a blank line, and stays one.
         expected << shown;
-        ascii << plain;
     }
     std::istringstream in(input);
     StreamSource source(in);
     CsvReader reader(source, ',');
     std::vector<std::string_view> fields;
     QByteArrayList records;
-    QList<bool> seen;
     while (reader.Next(fields)) {
         QByteArray shown;
         for (const auto& f : fields) shown += "[" + QByteArray(f.data(), qsizetype(f.size())) + "]";
         records << shown;
-        seen << reader.Ascii();
     }
     QCOMPARE(records, expected);
-    QCOMPARE(seen, ascii);
 }
 
 void CsvReaderTest::smallPiecesReadAsTheProgramReads_data() {
