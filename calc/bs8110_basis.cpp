@@ -12,24 +12,14 @@ namespace {
 
 using namespace bs8110;
 
-// The case numbers whose rows `pick`: "1, 10, 11".
-template <typename Pick>
-std::string CasesWhere(Pick pick) {
-    std::string cases;
-    for (int i = 0; i < CaseCount; ++i) {
-        if (pick(CaseTable[i])) cases += (cases.empty() ? "" : ", ") + BasisNumber(i + 1);
-    }
-    return cases;
-}
-
 std::string CasesWithFactor(double factor) {
-    return CasesWhere([factor](const CaseRow& row) { return row.Factor == factor; });
+    return CaseNumbersWhere([factor](const CaseRow& row) { return row.Factor == factor; });
 }
 
 // A column clear of its edge against the perimeter all round it, and why
 // it is so; then case 11's area, and why it changed.
 void NearEdgeRules(BasisBlocks& basis) {
-    const std::string cases = CasesWhere([](const CaseRow& row) { return row.ClearOfEdge; });
+    const std::string cases = CaseNumbersWhere([](const CaseRow& row) { return row.ClearOfEdge; });
     const CaseRow &ten = CaseTable[9], &eleven = CaseTable[10];
     basis.push_back(BasisHeading("A column near an edge"));
     basis.push_back(BasisParagraph(FilledIn(

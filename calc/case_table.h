@@ -18,6 +18,17 @@ struct LoadedFaces {
     bool Left, Top, Right, Bottom;
 };
 
+// How the codes class a column's place in the slab: away from every edge,
+// beside one free edge (at its face or clear of it), at the corner of two,
+// or beside openings or edges that none of those describe.
+enum class ColumnPlace { Interior, Edge, Corner, Irregular };
+
+// The column's sides that a free edge runs beside, at the face or, for a
+// column clear of its edge, EdgeGap from it. An opening is no free edge.
+struct EdgeSides {
+    bool Left, Top;
+};
+
 // One column position. Lengths in cm: side a runs vertically, side b
 // horizontally, d is the slab's effective depth. A perimeter at distance x
 // outside the column faces stops at free edges and openings; the critical
@@ -34,6 +45,8 @@ struct CaseRow {
     // perimeter all round it, case 1's, fits the slab as well as the one
     // out to the edge.
     bool ClearOfEdge;
+    ColumnPlace Place;
+    EdgeSides Edges;
     // The window's picture: whether the slab is missing at a place (beyond
     // a free edge, or in an opening).
     bool (*SlabMissing)(const PicturePlace& place);
@@ -63,6 +76,17 @@ int PictureNumber(int caseIdx, bool circular);
 // What picture 0..PictureCount - 1 shows: its case and its column's shape.
 int PictureCase(int number);
 bool PictureIsCircular(int number);
+
+// The numbers of the cases whose rows `pick`, as the design basis lists
+// them: "1, 10, 11".
+template <typename Pick>
+std::string CaseNumbersWhere(Pick pick) {
+    std::string cases;
+    for (int i = 0; i < CaseCount; ++i) {
+        if (pick(CaseTable[i])) cases += (cases.empty() ? "" : ", ") + std::to_string(i + 1);
+    }
+    return cases;
+}
 
 // "Case" followed by the plain number text of the case's number: "Case 1".
 std::string CaseCaption(int caseIdx);

@@ -21,19 +21,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// Case numbers as the window counts them.
-constexpr int Interior = 1, EdgeLeft = 2, EdgeTop = 3, Corner = 4, EdgeLeftAtDistance = 10, EdgeTopAtDistance = 11;
-
-// beta with the case factor: the code's values for an interior, an edge
-// and a corner column; a column near an edge counts as an edge column.
-double BetaOfCase(int caseNumber) {
-    switch (caseNumber) {
-    case Interior: return 1.15;
-    case Corner: return 1.5;
-    default: return 1.4;
-    }
-}
-
 // A perimeter with rounded corners at r from the faces, cm, as a straight
 // part and a part that grows with r: u = straight + curved r.
 struct PerimeterLine {
@@ -42,21 +29,49 @@ struct PerimeterLine {
     double DistanceAt(double u) const { return (u - straight) / curved; }
 };
 
-// The case's perimeters at r; cases 10 and 11 have two, the smaller of
-// which counts (all round the column, or out to the edge 40 cm off).
+// The code's rules for each place of a column that the case table gives:
+// beta with the case factor, and the curved part of the control perimeter,
+// how far its rounded corners turn in all. A column near an edge counts as
+// an edge column. A place not listed is not covered.
+struct PlaceRule {
+    ColumnPlace place;
+    double beta;
+    double curved;
+};
+constexpr PlaceRule PlaceRules[] = {
+    {ColumnPlace::Interior, 1.15, 2 * Pi},
+    {ColumnPlace::Edge, 1.4, Pi},
+    {ColumnPlace::Corner, 1.5, Pi / 2},
+};
+
+const PlaceRule* RuleOf(ColumnPlace place) {
+    for (const PlaceRule& rule : PlaceRules) {
+        if (rule.place == place) return &rule;
+    }
+    return nullptr;
+}
+
+// The length of the column's faces that no free edge runs beside: those
+// the perimeter out to the edge runs along.
+double FacesOffEdges(const CaseRow& row, double a, double b) {
+    return (1 + int(!row.Edges.Left)) * a + (1 + int(!row.Edges.Top)) * b;
+}
+
+// The case's perimeters at r; a column clear of its edge has two, the
+// smaller of which counts (all round the column, or out to the edge
+// EdgeGap off).
 std::array<PerimeterLine, 2> PerimetersOf(const DesignData& data) {
     const double a = data.a, b = data.b;
     const PerimeterLine around{2 * a + 2 * b, 2 * Pi};
-    switch (data.CaseIdx + 1) {
-    case EdgeLeft: return {PerimeterLine{a + 2 * b, Pi}, PerimeterLine{a + 2 * b, Pi}};
-    case EdgeTop: return {PerimeterLine{2 * a + b, Pi}, PerimeterLine{2 * a + b, Pi}};
-    case Corner: return {PerimeterLine{a + b, Pi / 2}, PerimeterLine{a + b, Pi / 2}};
-    case EdgeLeftAtDistance: return {around, PerimeterLine{a + 2 * b + 2 * EdgeGap, Pi}};
-    case EdgeTopAtDistance: return {around, PerimeterLine{2 * a + b + 2 * EdgeGap, Pi}};
-    default:
+    const CaseRow& row = CaseTable[data.CaseIdx];
+    const PlaceRule* rule = RuleOf(row.Place);
+    if (!rule || row.Place == ColumnPlace::Interior) {
         if (data.Circular) return {PerimeterLine{Pi * a, 2 * Pi}, PerimeterLine{Pi * a, 2 * Pi}};
         return {around, around};
     }
+    if (row.ClearOfEdge) return {around, PerimeterLine{FacesOffEdges(row, a, b) + 2 * EdgeGap, rule->curved}};
+    const PerimeterLine toEdge{FacesOffEdges(row, a, b), rule->curved};
+    return {toEdge, toEdge};
 }
 
 }  // namespace
@@ -98,13 +113,17 @@ double LeastLegArea(double fck, double dMillimetres, double Fy) {
     return MinLegCoefficient * std::sqrt(fck) * sr * st / (MinLegFactor * Fy);
 }
 
-double Beta(int caseIdx, bool factor) { return factor ? BetaOfCase(caseIdx + 1) : 1.0; }
+double BetaAt(ColumnPlace place) {
+    const PlaceRule* rule = RuleOf(place);
+    return rule ? rule->beta : 1.0;
+}
+
+double Beta(int caseIdx, bool factor) { return factor ? BetaAt(CaseTable[caseIdx].Place) : 1.0; }
 
 bool Covers(int caseIdx, bool circular) {
-    const int number = caseIdx + 1;
-    if (circular) return number == Interior;
-    return number == Interior || number == EdgeLeft || number == EdgeTop || number == Corner ||
-           number == EdgeLeftAtDistance || number == EdgeTopAtDistance;
+    const ColumnPlace place = CaseTable[caseIdx].Place;
+    if (circular) return place == ColumnPlace::Interior;
+    return RuleOf(place) != nullptr;
 }
 
 double ControlPerimeter(const DesignData& data) {
@@ -115,12 +134,15 @@ double ControlPerimeter(const DesignData& data) {
 
 double FaceLength(const DesignData& data) {
     const double a = data.a, b = data.b, d = data.d;
-    switch (data.CaseIdx + 1) {
-    case EdgeLeft: return std::min(a + FaceDepthShare * d, a + 2 * b);
-    case EdgeTop: return std::min(b + FaceDepthShare * d, b + 2 * a);
-    case Corner: return std::min(FaceDepthShare * d, a + b);
-    default: return data.Circular ? Pi * a : 2 * a + 2 * b;
+    const CaseRow& row = CaseTable[data.CaseIdx];
+    const bool atEdge = !row.ClearOfEdge;
+    // At a free edge, the face along the edge and FaceDepthShare d, and at
+    // a corner FaceDepthShare d alone, if shorter than the loaded faces.
+    if (row.Place == ColumnPlace::Edge && atEdge) {
+        return std::min((row.Edges.Left ? a : b) + FaceDepthShare * d, row.LoadedFaceLength(a, b));
     }
+    if (row.Place == ColumnPlace::Corner) return std::min(FaceDepthShare * d, row.LoadedFaceLength(a, b));
+    return data.Circular ? Pi * a : 2 * a + 2 * b;
 }
 
 double DistanceOfPerimeter(const DesignData& data, double u) {
@@ -199,7 +221,7 @@ constexpr CheckWords FaceWords = {"Face", "vEd,0", "vRd,max", UnitRole::Stress, 
 constexpr CheckWords PerimeterWords = {"Control perimeter", "vEd", "vRd,c", UnitRole::Stress, " <= ",
                                        "at the control perimeter"};
 
-// Whether, of a case 10 or 11 column, the perimeter all round it is the
+// Whether, of a column clear of its edge, the perimeter all round it is the
 // shorter, and so the one that counts, rather than the one out to the edge.
 bool AllRoundCounts(const DesignData& data) {
     const auto lines = PerimetersOf(data);
@@ -390,8 +412,8 @@ class En1992Code final : public DesignCode {
 public:
     explicit En1992Code(const NationalChoices& choices)
         : choices_(choices),
-          factorCaption_("Case factor \u03b2 :(" + ConstantText(Beta(Interior - 1, true)) + " middle/" +
-                         ConstantText(Beta(EdgeLeft - 1, true)) + " edge/" + ConstantText(Beta(Corner - 1, true)) +
+          factorCaption_("Case factor \u03b2 :(" + ConstantText(BetaAt(ColumnPlace::Interior)) + " middle/" +
+                         ConstantText(BetaAt(ColumnPlace::Edge)) + " edge/" + ConstantText(BetaAt(ColumnPlace::Corner)) +
                          " corner)") {}
     const char* Name() const override { return choices_.name; }
     CheckOutcome Check(const DesignData& inputs) const override { return CheckEn1992(*this, inputs, choices_); }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/case_table.h"
 #include "calc/design_code.h"
 #include "calc/design_data.h"
 
@@ -96,6 +97,9 @@ double LeastLegArea(double fck, double dMillimetres, double Fy);
 // common parts.
 BasisBlocks BasisText(const NationalChoices& choices);
 
+// beta with the case factor, for a column's place; 1 where the rules do
+// not cover the place.
+double BetaAt(ColumnPlace place);
 // beta, with the case factor asked for or not.
 double Beta(int caseIdx, bool factor);
 // Whether the rules give a perimeter for the case and the column shape.

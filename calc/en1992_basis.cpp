@@ -3,9 +3,21 @@
 #include <vector>
 
 #include "calc/basis_text.h"
+#include "calc/case_table.h"
 #include "calc/en1992.h"
 
 namespace punchcheck {
+
+namespace {
+
+// The cases of a column's place, as the basis names them: "case 4",
+// "cases 2, 3, 10, 11".
+std::string CasesAt(ColumnPlace place) {
+    const std::string numbers = CaseNumbersWhere([place](const CaseRow& row) { return row.Place == place; });
+    return (numbers.find(',') == std::string::npos ? "case " : "cases ") + numbers;
+}
+
+}  // namespace
 
 BasisBlocks en1992::BasisText(const NationalChoices& choices) {
     std::string classes;
@@ -32,10 +44,10 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
             "BS 8110 check: W enters no formula, so a zero W does not stop the check, and the window greys "
             "its box, keeping its value, with a tooltip that says why. d is the effective depth in both directions, and ρl = As / (100 d) with As in "
             "cm2/m, the same both ways, taken as at most %1. β = 1 unless the case factor is ticked; then "
-            "%2 for an interior column (case 1), %3 at an edge (cases 2, 3, 10, 11) and %4 at a corner "
-            "(case 4).",
-            {BasisNumber(MaxSteelRatio), BasisNumber(Beta(0, true)), BasisNumber(Beta(1, true)),
-             BasisNumber(Beta(3, true))})),
+            "%2 for an interior column (%5), %3 at an edge (%6) and %4 at a corner (%7).",
+            {BasisNumber(MaxSteelRatio), BasisNumber(BetaAt(ColumnPlace::Interior)), BasisNumber(BetaAt(ColumnPlace::Edge)),
+             BasisNumber(BetaAt(ColumnPlace::Corner)), CasesAt(ColumnPlace::Interior), CasesAt(ColumnPlace::Edge),
+             CasesAt(ColumnPlace::Corner)})),
         BasisHeading("Control perimeter"),
         BasisParagraph(FilledIn(
             "u1 at %1d from the faces with rounded corners: 2a + 2b + 4πd inside the slab (a circular "

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/design_data.h"
+#include "calc/result_fields.h"
 #include "calc/units.h"
 
 namespace punchcheck {
@@ -51,10 +52,6 @@ struct InputRow {
     // What it stands for, which gives its kind and the unit each unit
     // system shows it in: N/mm2 for a stress (calc/units.h).
     UnitRole role;
-    // Its unit as the window's caption beside its box and the page write it
-    // in the program's own units, where they differ from the unit's own
-    // spelling: "Cm" for a length in cm, "Cm2" for a steel area in cm2/m.
-    const char* caption;
     float DesignData::*value;
     // The page's text before its value in its own row: "Fcu =  ". nullptr
     // for the column's sides, which share the row of its size, each written
@@ -78,6 +75,9 @@ struct InputRow {
     constexpr std::string_view UnitWord(const UnitSystem& system = OwnUnits) const {
         return RowOf(UnitIn(system)).shown;
     }
+    // Its unit as the window's caption beside its box and the page write it,
+    // in their own spellings where they have them: "Cm" for a length in cm.
+    constexpr const char* Caption(const UnitSystem& system = OwnUnits) const { return PageUnitText(role, system); }
     // Whether the column's shape makes it an input: b is none for a circular column.
     constexpr bool IsInputFor(const DesignData& data) const { return !(data.Circular && follows != nullptr); }
     // The symbol the column's shape gives it; nullptr where it is no input.
@@ -89,26 +89,22 @@ struct InputRow {
 
 inline constexpr std::array<InputRow, InputCount> InputTable = {{
     {.input = Input::Fy, .key = "Fy", .label = "Fy", .description = "Yield stress of steel",
-     .role = UnitRole::SteelStrength, .caption = "N/mm2", .value = &DesignData::Fy, .pageLabel = "Fy =  ",
-     .pageNumber = PageNumber::Plain},
+     .role = UnitRole::SteelStrength, .value = &DesignData::Fy, .pageLabel = "Fy =  ", .pageNumber = PageNumber::Plain},
     {.input = Input::Fcu, .key = "Fcu", .label = "Fcu", .description = "Caracteristic concret streingth",
-     .role = UnitRole::Stress, .caption = "N/mm2", .value = &DesignData::Fcu, .pageLabel = "Fcu =  ",
-     .pageNumber = PageNumber::Plain},
+     .role = UnitRole::Stress, .value = &DesignData::Fcu, .pageLabel = "Fcu =  ", .pageNumber = PageNumber::Plain},
     {.input = Input::W, .key = "W", .label = "W", .description = "Uniform ultimate load on slab",
-     .role = UnitRole::SlabLoad, .caption = "ton/m2", .value = &DesignData::W, .pageLabel = "W =  ",
-     .pageNumber = PageNumber::TwoDecimals},
+     .role = UnitRole::SlabLoad, .value = &DesignData::W, .pageLabel = "W =  ", .pageNumber = PageNumber::TwoDecimals},
     {.input = Input::Q, .key = "Q", .label = "Q", .description = "Ultimate load on Column", .role = UnitRole::Load,
-     .caption = "tons", .value = &DesignData::Q, .pageLabel = "Q =  ", .pageNumber = PageNumber::TwoDecimals},
+     .value = &DesignData::Q, .pageLabel = "Q =  ", .pageNumber = PageNumber::TwoDecimals},
     {.input = Input::d, .key = "d", .label = "d", .description = "Active depth of slab", .role = UnitRole::Size,
-     .caption = "Cm", .value = &DesignData::d, .pageLabel = "d =  ", .pageNumber = PageNumber::Plain},
+     .value = &DesignData::d, .pageLabel = "d =  ", .pageNumber = PageNumber::Plain},
     {.input = Input::As, .key = "As", .label = "As", .description = "Steel area", .role = UnitRole::SteelArea,
-     .caption = "Cm2", .value = &DesignData::As, .pageLabel = "As =  ", .pageNumber = PageNumber::TwoDecimals},
+     .value = &DesignData::As, .pageLabel = "As =  ", .pageNumber = PageNumber::TwoDecimals},
     {.input = Input::a, .key = "a", .label = "a", .description = "Column dimentions", .role = UnitRole::Size,
-     .caption = "Cm", .value = &DesignData::a, .pageLabel = nullptr, .pageNumber = PageNumber::Plain,
-     .circularLabel = "D", .circularDescription = "Column diameter"},
+     .value = &DesignData::a, .pageLabel = nullptr, .pageNumber = PageNumber::Plain, .circularLabel = "D",
+     .circularDescription = "Column diameter"},
     {.input = Input::b, .key = "b", .label = "b", .description = "Column dimentions", .role = UnitRole::Size,
-     .caption = "Cm", .value = &DesignData::b, .pageLabel = nullptr, .pageNumber = PageNumber::Plain,
-     .follows = &DesignData::a},
+     .value = &DesignData::b, .pageLabel = nullptr, .pageNumber = PageNumber::Plain, .follows = &DesignData::a},
 }};
 static_assert([] {
     for (std::size_t i = 0; i < InputCount; ++i) {

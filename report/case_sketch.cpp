@@ -120,10 +120,6 @@ void DrawPerimeter(Printer& printer, const SketchPerimeter& p) {
     }
 }
 
-// Case numbers as the window counts them, of the cases whose free edge
-// stands off the column.
-constexpr int EdgeLeftAtDistance = 10, EdgeTopAtDistance = 11;
-
 // The column's faces in the order the rounded perimeter goes round them,
 // clockwise on the page: top, right, bottom, left. The corner after face i
 // is top right, bottom right, bottom left, top left.
@@ -192,17 +188,17 @@ void DrawRounded(Printer& printer, const SketchGeometry& g, const RoundedRun& ru
 }
 
 // Draws the rounded perimeter and gives the figure that goes with it: the
-// case's edge lines and its chains. The free edge of cases 10 and 11 stands
-// where the case table's figure has it, but where the perimeter all round
-// the column counts, it is drawn e beyond that perimeter.
+// case's edge lines and its chains. The free edge of a column clear of its
+// edge stands where the case table's figure has it, but where the perimeter
+// all round the column counts, it is drawn e beyond that perimeter.
 SketchFigure DrawRoundedPerimeter(Printer& printer, const DesignData& data, const SketchGeometry& g,
                                   bool allRound) {
-    const int number = data.CaseIdx + 1;
-    SketchFigure f = CaseTable[data.CaseIdx].Sketch(g);
+    const CaseRow& row = CaseTable[data.CaseIdx];
+    SketchFigure f = row.Sketch(g);
     if (data.Circular) {
         printer.Circle(g.X0 + g.Bw / 2, g.Y0 + g.Bw / 2, g.Bw / 2 + g.m);
-    } else if (number == EdgeLeftAtDistance || number == EdgeTopAtDistance) {
-        const bool left = number == EdgeLeftAtDistance;
+    } else if (row.ClearOfEdge) {
+        const bool left = row.Edges.Left;
         if (allRound) {
             DrawRounded(printer, g, {{true, true, true, true}, 0});
             const double edge = (left ? g.X0 : g.Y0) - g.m - g.e;
@@ -216,7 +212,7 @@ SketchFigure DrawRoundedPerimeter(Printer& printer, const DesignData& data, cons
             DrawRounded(printer, g, {{left, true, true, !left}, toEdge});
         }
     } else {
-        const LoadedFaces& loaded = CaseTable[data.CaseIdx].Loaded;
+        const LoadedFaces& loaded = row.Loaded;
         DrawRounded(printer, g, {{loaded.Top, loaded.Right, loaded.Bottom, loaded.Left}, 0});
     }
     return f;

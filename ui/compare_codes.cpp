@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
@@ -19,8 +20,24 @@ namespace punchcheck {
 
 namespace {
 
-const char* const Rows[] = {"Perimeter (mm)", "Design stress (N/mm2)", "Resistance (N/mm2)", "Face",
-                            "Verdict", "Links", "Least d (cm)"};
+// The rows' titles, each with the role of its values' unit where they
+// have one: "Perimeter (mm)".
+struct RowTitle {
+    const char* words;
+    std::optional<UnitRole> unit;
+};
+constexpr RowTitle Rows[] = {{"Perimeter", UnitRole::Perimeter},
+                             {"Design stress", UnitRole::Stress},
+                             {"Resistance", UnitRole::Stress},
+                             {"Face", std::nullopt},
+                             {"Verdict", std::nullopt},
+                             {"Links", std::nullopt},
+                             {"Least d", UnitRole::Size}};
+
+QString TitleOf(const RowTitle& row) {
+    if (!row.unit) return QString::fromUtf8(row.words);
+    return QString("%1 (%2)").arg(QString::fromUtf8(row.words), QString::fromUtf8(UnitText(*row.unit)));
+}
 
 // The column's rows under one code.
 QStringList Column(const DesignCode& code, const DesignData& inputs) {
@@ -66,7 +83,7 @@ CompareCodesDialog::CompareCodesDialog(QWidget* parent)
     for (const CodeChoice& choice : CodeChoices) heads << choice.code().Name();
     table_->setHorizontalHeaderLabels(heads);
     QStringList rows;
-    for (const char* row : Rows) rows << row;
+    for (const RowTitle& row : Rows) rows << TitleOf(row);
     table_->setVerticalHeaderLabels(rows);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -170,7 +170,7 @@ void Form1::BuildControls() {
     }
     // The unit beside each input's box is its input's caption.
     for (const InputControls& controls : InputBoxes) {
-        Control<QLabel>(controls.unit)->setText(RowOf(controls.input).caption);
+        Control<QLabel>(controls.unit)->setText(RowOf(controls.input).Caption());
     }
     // A label names its box for a screen reader and hands it its access
     // key; with a buddy the '&' is a mark, no longer a character to size.

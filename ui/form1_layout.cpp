@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/result_fields.h"
 #include "calc/steel_area.h"
 
 namespace punchcheck {
@@ -14,20 +15,20 @@ using K = ControlKind;
 using F = ControlFont;
 
 constexpr std::array BeforeBars = std::to_array<ControlSpec>({
-    // Results
+    // Results, each box's unit beside it in the program's own units
     {K::Frame, "Frame2", "", 100, 0, 5016, 1116, "", F::Default},
     {K::Label, "Label15", "Frame2", 135, 315, 585, 285, "Q&net =", F::Bold, "QnetBox"},
     {K::ResultBox, "QnetBox", "Frame2", 804, 252, 750, 300, "", F::Default},
-    {K::Label, "Label18", "Frame2", 1632, 336, 0, 0, "tons", F::Default},
+    {K::Label, "Label18", "Frame2", 1632, 336, 0, 0, UnitText(UnitRole::Load), F::Default},
     {K::Label, "Label19", "Frame2", 240, 720, 492, 288, "P =", F::Bold, "Pbox"},
     {K::ResultBox, "Pbox", "Frame2", 804, 672, 750, 300, "", F::Default},
-    {K::Label, "Label20", "Frame2", 1632, 720, 0, 0, "mm", F::Default},
+    {K::Label, "Label20", "Frame2", 1632, 720, 0, 0, UnitText(UnitRole::Perimeter), F::Default},
     {K::Label, "Label21", "Frame2", 1920, 288, 504, 288, "&V =", F::Bold, "Vbox"},
     {K::ResultBox, "Vbox", "Frame2", 2500, 250, 750, 300, "", F::Default},
-    {K::Label, "Label22", "Frame2", 3350, 336, 0, 0, "N/mm2", F::Default},
+    {K::Label, "Label22", "Frame2", 3350, 336, 0, 0, UnitText(UnitRole::Stress), F::Default},
     {K::Label, "Label23", "Frame2", 1920, 720, 504, 240, "Vc =", F::Bold, "VcBox"},
     {K::ResultBox, "VcBox", "Frame2", 2500, 672, 750, 300, "", F::Default},
-    {K::Label, "Label24", "Frame2", 3350, 720, 0, 0, "N/mm2", F::Default},
+    {K::Label, "Label24", "Frame2", 3350, 720, 0, 0, UnitText(UnitRole::Stress), F::Default},
     {K::Label, "OkLbl", "Frame2", 4000, 528, 800, 252, "", F::Default},
 
     // Bar counts per metre width, headed by the bar diameter in mm

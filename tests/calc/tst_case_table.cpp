@@ -290,31 +290,37 @@ void CaseTableTest::rowsAsApproved() {
     COMPARE_APPROVED("calc/case_table.txt", table.toUtf8());
 }
 
-// The faces that carry load, as L T R B, and whether the column stands
-// clear of its free edge. Where the perimeter meets the edges, u0 is the
-// perimeter drawn at the faces themselves, u at x = 0; where it stands
-// clear, every face carries load.
+// The faces that carry load, as L T R B, whether the column stands clear
+// of its free edge, its place and the sides a free edge runs beside. Where
+// the perimeter meets the edges, u0 is the perimeter drawn at the faces
+// themselves, u at x = 0; where it stands clear, every face carries load.
 void CaseTableTest::loadedFaces_data() {
     QTest::addColumn<int>("caseIdx");
     QTest::addColumn<QString>("faces");
     QTest::addColumn<bool>("clearOfTheEdge");
-    QTest::newRow("case 1 interior") << 0 << "LTRB" << false;
-    QTest::newRow("case 2 free edge left") << 1 << "TRB" << false;
-    QTest::newRow("case 3 free edge top") << 2 << "LRB" << false;
-    QTest::newRow("case 4 corner") << 3 << "RB" << false;
-    QTest::newRow("case 5 opening beside the left face") << 4 << "TRB" << false;
-    QTest::newRow("case 6 opening above the top face") << 5 << "LRB" << false;
-    QTest::newRow("case 7 re-entrant corner") << 6 << "LTRB" << false;
-    QTest::newRow("case 8 edges left and top") << 7 << "RB" << false;
-    QTest::newRow("case 9 edges top and left") << 8 << "RB" << false;
-    QTest::newRow("case 10 edge 40 cm left") << 9 << "LTRB" << true;
-    QTest::newRow("case 11 edge 40 cm above") << 10 << "LTRB" << true;
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("edgeSides");
+    constexpr int interior = int(ColumnPlace::Interior), edge = int(ColumnPlace::Edge),
+                  corner = int(ColumnPlace::Corner), irregular = int(ColumnPlace::Irregular);
+    QTest::newRow("case 1 interior") << 0 << "LTRB" << false << interior << "";
+    QTest::newRow("case 2 free edge left") << 1 << "TRB" << false << edge << "L";
+    QTest::newRow("case 3 free edge top") << 2 << "LRB" << false << edge << "T";
+    QTest::newRow("case 4 corner") << 3 << "RB" << false << corner << "LT";
+    QTest::newRow("case 5 opening beside the left face") << 4 << "TRB" << false << irregular << "";
+    QTest::newRow("case 6 opening above the top face") << 5 << "LRB" << false << irregular << "";
+    QTest::newRow("case 7 re-entrant corner") << 6 << "LTRB" << false << irregular << "";
+    QTest::newRow("case 8 edges left and top") << 7 << "RB" << false << irregular << "LT";
+    QTest::newRow("case 9 edges top and left") << 8 << "RB" << false << irregular << "LT";
+    QTest::newRow("case 10 edge 40 cm left") << 9 << "LTRB" << true << edge << "L";
+    QTest::newRow("case 11 edge 40 cm above") << 10 << "LTRB" << true << edge << "T";
 }
 
 void CaseTableTest::loadedFaces() {
     QFETCH(int, caseIdx);
     QFETCH(QString, faces);
     QFETCH(bool, clearOfTheEdge);
+    QFETCH(int, place);
+    QFETCH(QString, edgeSides);
     const CaseRow& row = CaseTable[caseIdx];
     QString loaded;
     if (row.Loaded.Left) loaded += 'L';
@@ -323,6 +329,11 @@ void CaseTableTest::loadedFaces() {
     if (row.Loaded.Bottom) loaded += 'B';
     QCOMPARE(loaded, faces);
     QCOMPARE(row.ClearOfEdge, clearOfTheEdge);
+    QCOMPARE(int(row.Place), place);
+    QString sides;
+    if (row.Edges.Left) sides += 'L';
+    if (row.Edges.Top) sides += 'T';
+    QCOMPARE(sides, edgeSides);
     for (const auto& [a, b] : {std::pair{40.0, 20.0}, {20.0, 40.0}, {30.0, 30.0}, {17.25, 0.5}}) {
         const double u0 = clearOfTheEdge ? 2 * a + 2 * b : row.PerimeterAt(a, b, 0);
         QCOMPARE(row.LoadedFaceLength(a, b), u0);

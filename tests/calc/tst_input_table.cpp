@@ -91,10 +91,10 @@ void InputTableTest::pageRowsInTheTablesWords() {
     QStringList expected;
     expected << QString::fromStdString(
         (circular ? "Size (" + side(Input::a) : "Size  (" + side(Input::b) + " X " + side(Input::a)) + ") " +
-        a.caption + " | " + (circular ? a.circularDescription : a.description));
+        a.Caption() + " | " + (circular ? a.circularDescription : a.description));
     for (const InputRow& row : InputTable) {
         if (row.pageLabel == nullptr) continue;
-        expected << QString::fromStdString(row.pageLabel + number(row) + "  " + row.caption + " | " + row.description);
+        expected << QString::fromStdString(row.pageLabel + number(row) + "  " + row.Caption() + " | " + row.description);
     }
     for (const QString& row : expected) QVERIFY2(rows.contains(row), qPrintable(row + " is not among\n" + rows.join('\n')));
 }

@@ -174,8 +174,8 @@ void Form1Test::windowAndControlsStandWhereDrawn() {
 }
 
 // Each input's box is named by its label with the table's symbol, and the
-// units beside the boxes and the bar diameters above theirs are the
-// tables' captions, as the window was drawn.
+// units beside the input and result boxes and the bar diameters above
+// theirs are the tables' captions, as the window was drawn.
 void Form1Test::boxesNamedAsTheTablesSay() {
     for (const auto& [box, field] : InputFields) {
         const auto row = std::find_if(InputTable.begin(), InputTable.end(),
@@ -189,7 +189,8 @@ void Form1Test::boxesNamedAsTheTablesSay() {
     }
     const QList<QPair<const char*, QString>> units = {
         {"FyUnitLbl", "N/mm2"}, {"FcuUnitLbl", "N/mm2"}, {"WUnitLbl", "ton/m2"}, {"QUnitLbl", "tons"},
-        {"dUnitLbl", "Cm"},     {"AsUnitLbl", "Cm2"},    {"aUnitLbl", "Cm"},     {"Label14", "Cm"}};
+        {"dUnitLbl", "Cm"},     {"AsUnitLbl", "Cm2"},    {"aUnitLbl", "Cm"},     {"Label14", "Cm"},
+        {"Label18", "tons"},    {"Label20", "mm"},       {"Label22", "N/mm2"},   {"Label24", "N/mm2"}};
     for (const auto& [label, unit] : units) QCOMPARE(control<QLabel>(label)->text(), unit);
     QStringList diameters;
     for (const char* box : {"T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32"}) {

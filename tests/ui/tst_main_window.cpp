@@ -1029,6 +1029,10 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
     auto* table = w.main->findChild<QTableWidget*>("CompareTable");
     QVERIFY(table && table->isVisible());
     QCOMPARE(table->columnCount(), int(CodeChoices.size()));
+    QStringList titles;
+    for (int row = 0; row < table->rowCount(); ++row) titles << table->verticalHeaderItem(row)->text();
+    QCOMPARE(titles, (QStringList{"Perimeter (mm)", "Design stress (N/mm2)", "Resistance (N/mm2)", "Face", "Verdict",
+                                  "Links", "Least d (cm)"}));
     const DesignData inputs = w.main->form().record();
     for (int c = 0; c < table->columnCount(); ++c) {
         const DesignCode& code = CodeChoices[std::size_t(c)].code();
