@@ -31,13 +31,17 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
                        ", in the window's inputs and units."),
         BasisHeading("Concrete"),
         BasisParagraph(FilledIn(
-            "The Fcu box is the cube strength. It belongs to the highest strength class whose cube "
+            "The fck box is the cylinder strength, taken as typed: fck = 33 stays 33. A cube strength (typed "
+            "under a code that takes one, or the batch's Fcu) belongs to the highest strength class whose cube "
             "strength it reaches, and fck is that class's, with no step between two classes: a cube strength "
             "of 35 is C28/35, fck 28, where earlier versions took a value between two classes that could lie "
-            "on the unsafe side (28.57 for 35). The classes are EN 206's with BS 8500's C28/35 and C32/40 (%1). A cube "
-            "strength below %2 or above %3 N/mm2 stops the check. The window's further checks, the page and "
-            "the batch name the class (\"C32/40, fck = 32 N/mm2\").",
-            {classes, BasisNumber(StrengthClasses[0].cube), BasisNumber(std::end(StrengthClasses)[-1].cube)})),
+            "on the unsafe side (28.57 for 35). The classes are EN 206's with BS 8500's C28/35 and C32/40 (%1). A "
+            "cylinder strength below %2 or above %3 %6, or a cube strength below %4 or above %5 %6, stops the "
+            "check. The window's further checks, the page and the batch name the class the strength reaches "
+            "(\"C32/40, fck = 32 %6\").",
+            {classes, BasisNumber(LeastStrength(StrengthKind::Cylinder)),
+             BasisNumber(MostStrength(StrengthKind::Cylinder)), BasisNumber(LeastStrength(StrengthKind::Cube)),
+             BasisNumber(MostStrength(StrengthKind::Cube)), std::string(RowOf(StrengthUnit).shown)})),
         BasisHeading("Load, depth and steel"),
         BasisParagraph(FilledIn(
             "VEd = Q · 10 kN. No slab load is taken off, which is conservative and differs from the "
