@@ -407,13 +407,18 @@ std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
     return lines;
 }
 
-// What a row of the batch holds under either national choice.
-constexpr const char* BatchRowsText =
-    "EN 1992-1-1's results instead: its code,\n"
-    "the concrete's strength class and its fck, beta, u1 (mm), vEd and vRdc, k, rho (%),\n"
-    "the face's u0, v0 and vmax, the links' need and their Asw, uout, r_out, x_last and\n"
-    "Asw_min_leg; the JSON gives the links as an object, null where none are needed. A\n"
-    "case the code does not cover is rejected.";
+// What a row of the batch holds under either national choice: one text,
+// which the batch's help names both codes with.
+const char* BatchRowsText() {
+    static const std::string text = FilledIn(
+        "EN 1992-1-1's results instead: its code,\n"
+        "the concrete's strength class and its fck, beta, u1 (%1), vEd and vRdc, k, rho (%),\n"
+        "the face's u0, v0 and vmax, the links' need and their Asw, uout, r_out, x_last and\n"
+        "Asw_min_leg; the JSON gives the links as an object, null where none are needed. A\n"
+        "case the code does not cover is rejected.",
+        {UnitText(UnitRole::Perimeter)});
+    return text.c_str();
+}
 
 // The boxes show u1, beta VEd, vEd and vRd,c; beta is the case factor.
 constexpr WindowBox En1992Boxes[] = {
@@ -446,7 +451,7 @@ public:
     // further checks as much room; the verdict line, in its longer symbols,
     // keeps out of the sketch beside it.
     PageLayout Page() const override { return {2, true}; }
-    const char* BatchRows() const override { return BatchRowsText; }
+    const char* BatchRows() const override { return BatchRowsText(); }
     BasisBlocks Basis() const override { return BasisText(choices_); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
     std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }
