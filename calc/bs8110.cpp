@@ -10,8 +10,11 @@
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
 #include "calc/number_text.h"
+#include "calc/page_inputs.h"
 #include "calc/passing_sizes.h"
+#include "calc/quantity.h"
 #include "calc/units.h"
+#include "calc/worked_formula.h"
 
 namespace punchcheck {
 
@@ -412,40 +415,75 @@ private:
 };
 
 // The page's row of a result, as the field table writes it.
-PageRow ResultRow(std::size_t field, const CheckOutcome& outcome) {
-    return {PageRowText(Bs8110Fields[field], outcome), Bs8110Fields[field].description};
+PageRow ResultRow(std::size_t field, const CheckOutcome& outcome, const UnitSystem& units) {
+    return {PageRowText(Bs8110Fields[field], outcome, units), Bs8110Fields[field].description};
+}
+
+// The two formulas worked out in numbers: Qnet = K Q - A W and
+// V = Qnet / (P d). The program's own system writes them in the rows'
+// numbers, as the page always has; another in its formula units, each with
+// its result: V as the quotient comes to, before the check cuts it to
+// hundredths of N/mm2 in the row below.
+PageRow NetLoadFormula(const DesignData& d, const CheckResults& r, const UnitSystem& units) {
+    const std::string factor = r.factorApplied ? FormatValue(r.values[FieldK]) : std::string();
+    if (!units.formula) {
+        return {"Qnet = " + (r.factorApplied ? factor + "X" : std::string()) + FormatValue(d.Q) + " - " +
+                    FormatValue(r.values[FieldA]) + "X" + FormatValue(d.W),
+                ""};
+    }
+    const FormulaUnits& f = *units.formula;
+    return {"Qnet = " + (r.factorApplied ? factor + TimesSign : std::string()) + WorkedTerm(d.Q, UnitRole::Load, f) +
+                MinusSign + WorkedTerm(r.values[FieldA], UnitRole::PlanArea, f) + TimesSign +
+                WorkedTerm(d.W, UnitRole::SlabLoad, f) +
+                WorkedResult(r.values[FieldQnet], UnitRole::Load, f, NumberFormat::WholeNumber),
+            ""};
+}
+
+PageRow StressFormula(const DesignData& d, const CheckOutcome& outcome, const UnitSystem& units) {
+    const CheckResults& r = outcome.Results();
+    if (!units.formula) {
+        return {"V = " + FormatValue(r.values[FieldQnet]) + "/(" + NumText(*outcome.P) + "X" + FormatValue(d.d) + ")",
+                ""};
+    }
+    const FormulaUnits& f = *units.formula;
+    return {"V = " + WorkedTerm(r.values[FieldQnet], UnitRole::Load, f) + OverSign + "(" +
+                WorkedTerm(*outcome.P, UnitRole::Perimeter, f) + TimesSign + WorkedTerm(d.d, UnitRole::Size, f) + ")" +
+                WorkedResult(PunchingStressUncut(static_cast<float>(r.values[FieldQnet]), *outcome.P, d.d),
+                             UnitRole::Stress, f, NumberFormat::TwoDecimals),
+            ""};
 }
 
 // The inputs and results in the page's order, with the two formulas
-// worked out in numbers. The case factor has a row only where it was applied.
-std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome) {
+// worked out in numbers, all in `units`. The case factor has a row only
+// where it was applied.
+std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome, const UnitSystem& units) {
     const CheckResults& r = outcome.Results();
-    const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
-    const std::string size = PageUnitText(UnitRole::Size);
+    const auto input = [&](Input i) { return PageInputValue(i, d, units); };
+    const std::string size = PageUnitText(UnitRole::Size, units);
     std::vector<PageRow> rows;
     // Only the size row can grow so wide, its sides being typed numbers.
     if (!d.Circular) {
-        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimentions",
-                        RowFit::PushesDescription});
+        rows.push_back({"Size  (b=" + PageInputText(Input::b, d, units) + " X a=" + PageInputText(Input::a, d, units) +
+                            ") " + size,
+                        "Column dimentions", RowFit::PushesDescription});
     } else {
-        rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter", RowFit::PushesDescription});
+        rows.push_back({"Size (D=" + PageInputText(Input::a, d, units) + ") " + size, "Column diameter",
+                        RowFit::PushesDescription});
     }
-    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Caracteristic concret streingth"});
-    rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
-    rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Active depth of slab"});
-    rows.push_back(ResultRow(FieldP, outcome));
-    rows.push_back(ResultRow(FieldA, outcome));
-    if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome));
-    rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad), "Uniform ultimate load on slab"});
-    rows.push_back({"Q =  " + FormatValue(d.Q) + "  " + UnitText(UnitRole::Load), "Ultimate load on Column"});
-    rows.push_back({"Qnet = " + (r.factorApplied ? value(FieldK) + "X" : std::string()) + FormatValue(d.Q) + " - " +
-                        value(FieldA) + "X" + FormatValue(d.W),
-                    ""});
-    rows.push_back(ResultRow(FieldQnet, outcome));
-    rows.push_back({"As =  " + FormatValue(d.As) + "  " + PageUnitText(UnitRole::SteelArea), "Steel area"});
-    rows.push_back({"V = " + value(FieldQnet) + "/(" + NumText(*outcome.P) + "X" + FormatValue(d.d) + ")", ""});
-    rows.push_back(ResultRow(FieldV, outcome));
-    rows.push_back(ResultRow(FieldVc, outcome));
+    rows.push_back({"Fcu =  " + input(Input::Fcu), "Caracteristic concret streingth"});
+    rows.push_back({"Fy =  " + input(Input::Fy), "Yield stress of steel"});
+    rows.push_back({"d =  " + input(Input::d), "Active depth of slab"});
+    rows.push_back(ResultRow(FieldP, outcome, units));
+    rows.push_back(ResultRow(FieldA, outcome, units));
+    if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome, units));
+    rows.push_back({"W =  " + input(Input::W), "Uniform ultimate load on slab"});
+    rows.push_back({"Q =  " + input(Input::Q), "Ultimate load on Column"});
+    rows.push_back(NetLoadFormula(d, r, units));
+    rows.push_back(ResultRow(FieldQnet, outcome, units));
+    rows.push_back({"As =  " + input(Input::As), "Steel area"});
+    rows.push_back(StressFormula(d, outcome, units));
+    rows.push_back(ResultRow(FieldV, outcome, units));
+    rows.push_back(ResultRow(FieldVc, outcome, units));
     return rows;
 }
 
@@ -478,13 +516,14 @@ namespace {
 // 1-n (with a warning where d is under 17.5 cm, and a note where even the
 // longest list ends failing); or links not permitted at the first such x.
 // Where links are needed, where they stand.
-std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome) {
+std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome, const UnitSystem& units) {
     const CheckResults& r = outcome.Results();
     const ResultTable& list = r.table;
     const std::size_t rows = list.Rows();
     if (rows == 0) return {};
     // The distances from the faces, as the inputs are given.
-    const std::string centimetres = UnitText(UnitRole::Size);
+    const std::string size = UnitText(UnitRole::Size, units);
+    const auto distance = [&](double cm) { return ShownIn(cm, UnitRole::Size, units) + " " + size; };
     std::vector<std::string> lines;
     if (std::string allRound = AllRoundLine(list); !allRound.empty()) lines.push_back(std::move(allRound));
     switch (r.links) {
@@ -492,8 +531,7 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     case LinkNeed::NotPermitted: {
         std::size_t first = 0;
         while (first + 1 < rows && !list.At(first, ColumnAsv).absent) ++first;
-        lines.push_back("Links not permitted at x = " + FormatValue(list.At(first, ColumnX).value) + " " + centimetres +
-                        " (thicken the slab or enlarge the column).");
+        lines.push_back("Links not permitted at x = " + distance(list.At(first, ColumnX).value) + " (thicken the slab or enlarge the column).");
         return lines;
     }
     case LinkNeed::Needed: break;
@@ -503,14 +541,12 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     std::string summary = withLinks == 1 ? "Links on perimeter 1." : "Links on perimeters 1-" + std::to_string(withLinks) + ".";
     if (!ended) summary += " Perimeter " + std::to_string(rows) + ", the last checked, still fails.";
     if (data.d < MinDepthForLinks) {
-        summary += " d is under " + FormatValue(MinDepthForLinks) + " " + centimetres +
-                   ": the slab is probably too thin for links.";
+        summary += " d is under " + distance(MinDepthForLinks) + ": the slab is probably too thin for links.";
     }
     const double depth = data.d;
     lines.push_back(summary);
-    lines.push_back("Link layout: first row within " + FormatValue(FirstLinkRow * depth) + " " + centimetres +
-                    " of the face, rows at most " + FormatValue(LinkRowSpacing * depth) + " " + centimetres +
-                    " apart, legs at most " + FormatValue(LinkLegSpacing * depth) + " " + centimetres +
+    lines.push_back("Link layout: first row within " + distance(FirstLinkRow * depth) + " of the face, rows at most " +
+                    distance(LinkRowSpacing * depth) + " apart, legs at most " + distance(LinkLegSpacing * depth) +
                     " apart round each row.");
     return lines;
 }
@@ -531,11 +567,13 @@ public:
     std::span<const ResultField> Fields() const override { return Bs8110Fields; }
     std::span<const TableColumn> TableColumns() const override { return PerimeterColumns; }
     std::span<const WindowBox> WindowBoxes() const override { return Bs8110Boxes; }
-    std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return PageRowsOf(WithStrengthIn(inputs, StrengthKind::Cube), outcome);
+    std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome,
+                                  const UnitSystem& units) const override {
+        return PageRowsOf(WithStrengthIn(inputs, StrengthKind::Cube), outcome, units);
     }
-    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return LinkLinesOf(inputs, outcome);
+    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
+                                          const UnitSystem& units) const override {
+        return LinkLinesOf(inputs, outcome, units);
     }
     // The program's first code: its rows were listed before there was a
     // choice, and stay as they were.

@@ -96,17 +96,23 @@ public:
     // caption (null: the window's own).
     virtual std::span<const WindowBox> WindowBoxes() const = 0;
     virtual const char* FactorCaption() const { return nullptr; }
-    // The page's rows of a check that reached its verdict, and where its
-    // verdict line stands.
-    virtual std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const = 0;
+    // The page's rows of a check that reached its verdict, every value and
+    // unit in `units`, the formulas worked out in its formula units; and
+    // where its verdict line stands.
+    virtual std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome,
+                                          const UnitSystem& units) const = 0;
     virtual PageLayout Page() const { return {}; }
     // What the further checks say under the face and the table: the links
-    // and how they stand, a line each.
-    virtual std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const = 0;
+    // and how they stand, a line each, in `units`.
+    virtual std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
+                                                  const UnitSystem& units) const = 0;
     // The line above the face that names the concrete the check took,
     // where the code takes it from strength classes ("C32/40, fck = 32
-    // N/mm2"); empty where it takes the strength as typed.
-    virtual std::string ConcreteLine(const CheckOutcome& /*outcome*/) const { return {}; }
+    // N/mm2"), its strength in `units`; empty where it takes the strength
+    // as typed.
+    virtual std::string ConcreteLine(const CheckOutcome& /*outcome*/, const UnitSystem& /*units*/ = OwnUnits) const {
+        return {};
+    }
     virtual BatchLayout Batch() const { return {}; }
     // The batch's --help on what a row of the code holds, where it words
     // its rows its own way ("EN 1992-1-1's results instead: ..."); codes

@@ -11,7 +11,10 @@
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
 #include "calc/number_text.h"
+#include "calc/page_inputs.h"
+#include "calc/quantity.h"
 #include "calc/units.h"
+#include "calc/worked_formula.h"
 
 namespace punchcheck {
 
@@ -314,9 +317,14 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& inputs, const
 // The concrete: the strength class the typed strength reaches and the fck
 // taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed. Each
 // is written as the float it is held as, with no trailing zeros.
-std::string ConcreteLineOf(const CheckResults& r) {
-    const std::string fck = NumText(static_cast<float>(r.values[FieldFck]));
-    return std::string(r.words[FieldClass]) + ", fck = " + fck.substr(1) + " " + UnitText(UnitRole::Stress);
+// In a system of other stresses than the classes', fck is written there
+// with two decimals.
+std::string ConcreteLineOf(const CheckResults& r, const UnitSystem& units) {
+    const double fck = r.values[FieldFck];
+    const std::string shown = UnitFor(units, UnitRole::Stress) == StrengthUnit
+                                  ? NumText(static_cast<float>(fck)).substr(1)
+                                  : ShownIn(fck, UnitRole::Stress, units);
+    return std::string(r.words[FieldClass]) + ", fck = " + shown + " " + UnitText(UnitRole::Stress, units);
 }
 
 // The page's words for the strength as typed: its symbol and what it is.
@@ -337,44 +345,71 @@ TypedStrengthWords WordsOfTyped(StrengthKind kind) {
 // d in mm; vRd,c takes 100 rho_l, which is rho_l in per cent, and fck as
 // the national choice caps it. The load row and the formulas carry typed
 // numbers: each row is cut at the page's edge and pushes its description
-// right of it.
-std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome, const NationalChoices& choices) {
+// right of it. The program's own system writes the formulas in the rows'
+// numbers, as the page always has; another in its formula units, but for
+// vRd,c, whose formula holds in N/mm2 alone: its numbers stay in N/mm2,
+// its result is written in N/mm2, and in the formula's stress unit too
+// where that is another.
+std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome, const NationalChoices& choices,
+                                const UnitSystem& units) {
     const std::span<const ResultField> fields = En1992Fields();
     const CheckResults& r = outcome.Results();
     const auto result = [&](std::size_t field) {
-        return PageRow{PageRowText(fields[field], outcome), fields[field].description};
+        return PageRow{PageRowText(fields[field], outcome, units), fields[field].description};
     };
+    const auto input = [&](Input i) { return PageInputValue(i, d, units); };
+    const FormulaUnits* formula = units.formula;
+    // vRd,c's formula is a product of plain numbers, written close so that
+    // it keeps its result within the line.
+    const char* times = formula ? "\u00d7" : "X";
     const std::string k = FormatValue(r.values[FieldK]);
     const std::string fck = FormatValue(std::min(r.values[FieldFck], choices.maxFck));
-    const std::string size = PageUnitText(UnitRole::Size);
+    const std::string size = PageUnitText(UnitRole::Size, units);
     std::vector<PageRow> rows;
     if (!d.Circular) {
-        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"});
+        rows.push_back({"Size  (b=" + PageInputText(Input::b, d, units) + " X a=" + PageInputText(Input::a, d, units) +
+                            ") " + size,
+                        "Column dimensions"});
     } else {
-        rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"});
+        rows.push_back({"Size (D=" + PageInputText(Input::a, d, units) + ") " + size, "Column diameter"});
     }
     const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
-    rows.push_back({std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
-                    typed.description});
-    rows.push_back({ConcreteLineOf(r), typed.classDescription});
-    rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
-    rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});
+    rows.push_back({std::string(typed.symbol) + " =  " + input(Input::Fcu), typed.description});
+    rows.push_back({ConcreteLineOf(r, units), typed.classDescription});
+    rows.push_back({"Fy =  " + input(Input::Fy), "Yield stress of steel"});
+    rows.push_back({"d =  " + input(Input::d), "Effective depth of slab"});
     rows.push_back(result(FieldU1));
     rows.push_back(result(FieldBeta));
     if (!r.factorApplied) rows.back().description = "No case factor asked for";
-    rows.push_back({"VEd = Q =  " + FormatValue(d.Q) + "  " + UnitText(UnitRole::Load), "Ultimate load on column"});
+    rows.push_back({"VEd = Q =  " + input(Input::Q), "Ultimate load on column"});
     rows.push_back(result(FieldLoad));
-    rows.push_back({"As =  " + FormatValue(d.As) + "  " + PageUnitText(UnitRole::SteelArea), "Steel area"});
+    rows.push_back({"As =  " + input(Input::As), "Steel area"});
     rows.push_back(result(FieldRho));
     rows.push_back(result(FieldK));
-    rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + FormatPerimeter(Convert(r.values[FieldLoad], Unit::Ton, Unit::Newton)) +
-                        "/(" + FormatPerimeter(*outcome.P) + "X" + FormatValue(ToMillimetres(d.d)) + ")",
-                    ""});
+    if (!formula) {
+        rows.push_back({"vEd = \u03b2VEd/(u1 d) = " +
+                            FormatPerimeter(Convert(r.values[FieldLoad], Unit::Ton, Unit::Newton)) + "/(" +
+                            FormatPerimeter(*outcome.P) + "X" + FormatValue(ToMillimetres(d.d)) + ")",
+                        ""});
+    } else {
+        rows.push_back({"vEd = \u03b2VEd/(u1 d) = " + WorkedTerm(r.values[FieldLoad], UnitRole::Load, *formula) +
+                            OverSign + "(" + WorkedTerm(*outcome.P, UnitRole::Perimeter, *formula) + TimesSign +
+                            WorkedTerm(d.d, UnitRole::Size, *formula) + ")" +
+                            WorkedResult(r.values[FieldVEd], UnitRole::Stress, *formula, NumberFormat::TwoDecimals),
+                        ""});
+    }
     rows.push_back(result(FieldVEd));
-    rows.push_back({"vRd,c = max(" + ConstantText(ShearCoefficient) + "X" + k + "X(" + FormatValue(r.values[FieldRho]) +
-                        "X" + fck + ")^(1/3), " + ConstantText(MinStressCoefficient) + "X" + k + "^1.5X" + fck +
-                        "^0.5)",
-                    ""});
+    std::string resistance = "vRd,c = max(" +
+                             ConstantText(ShearCoefficient) + times + k + times + "(" +
+                             FormatValue(r.values[FieldRho]) + times + fck + ")^(1/3), " +
+                             ConstantText(MinStressCoefficient) + times + k + "^1.5" + times + fck + "^0.5)";
+    if (formula) {
+        resistance.append(EqualsSign).append(FormatValue(r.values[FieldVRdc])).append(" ").append(RowOf(StrengthUnit).shown);
+        if (formula->stress != StrengthUnit) {
+            resistance += WorkedResult(r.values[FieldVRdc], UnitRole::Stress, *formula, NumberFormat::TwoDecimals);
+        }
+    }
+    rows.push_back({resistance, ""});
     rows.push_back(result(FieldVRdc));
     for (PageRow& row : rows) row.fit = RowFit::CutAtEdge;
     return rows;
@@ -383,13 +418,14 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
 // What the links come to: none needed; or Asw on each perimeter, uout and
 // its distance r_out, how far out the links reach and the least leg, with
 // whether they are permitted and why not.
-std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
+std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome, const UnitSystem& units) {
     const CheckResults& r = outcome.Results();
     if (r.links == LinkNeed::None) return {"No links needed: vEd <= vRd,c."};
     std::vector<std::string> lines;
-    const std::string Asw = FormatValue(r.values[FieldAsw]);
-    const std::string linkArea = UnitText(UnitRole::LinkArea);
-    const std::string distance = UnitText(UnitRole::Size);
+    const auto shown = [&](std::size_t field, UnitRole role) { return ShownIn(r.values[field], role, units); };
+    const std::string Asw = shown(FieldAsw, UnitRole::LinkArea);
+    const std::string linkArea = UnitText(UnitRole::LinkArea, units);
+    const std::string distance = UnitText(UnitRole::Size, units);
     if (r.links == LinkNeed::Needed) {
         lines.push_back("Links: Asw = " + Asw + " " + linkArea + " on each perimeter, " + FormatValue(RadialSpacing) +
                         "d apart");
@@ -399,11 +435,11 @@ std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
                         "): thicken the slab or enlarge the column. They would need Asw = " + Asw + " " + linkArea +
                         " on each perimeter");
     }
-    lines.push_back("uout = " + FormatPerimeter(r.values[FieldUout]) + " " + UnitText(UnitRole::Perimeter) +
-                    " at r_out = " + FormatValue(r.values[FieldROut]) + " " + distance +
-                    "; the outermost links within " + FormatValue(r.values[FieldXLast]) + " " + distance +
+    lines.push_back("uout = " + ShownIn(r.values[FieldUout], UnitRole::Perimeter, units, NumberFormat::WholeNumber) +
+                    " " + UnitText(UnitRole::Perimeter, units) + " at r_out = " + shown(FieldROut, UnitRole::Size) + " " +
+                    distance + "; the outermost links within " + shown(FieldXLast, UnitRole::Size) + " " + distance +
                     " of the faces");
-    lines.push_back("Least area of one leg: " + FormatValue(r.values[FieldAswMinLeg]) + " " + linkArea);
+    lines.push_back("Least area of one leg: " + shown(FieldAswMinLeg, UnitRole::LinkArea) + " " + linkArea);
     return lines;
 }
 
@@ -443,8 +479,9 @@ public:
     std::span<const ResultField> Fields() const override { return En1992Fields(); }
     std::span<const WindowBox> WindowBoxes() const override { return En1992Boxes; }
     const char* FactorCaption() const override { return factorCaption_.c_str(); }
-    std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return PageRowsOf(inputs, outcome, choices_);
+    std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome,
+                                  const UnitSystem& units) const override {
+        return PageRowsOf(inputs, outcome, choices_, units);
     }
     // Its two rows more than BS 8110's are taken from the gap, so that its
     // verdict line and sketch stand where BS 8110's do and leave its
@@ -454,9 +491,12 @@ public:
     const char* BatchRows() const override { return BatchRowsText(); }
     BasisBlocks Basis() const override { return BasisText(choices_); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
-    std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }
-    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome) const override {
-        return LinkLinesOf(outcome);
+    std::string ConcreteLine(const CheckOutcome& outcome, const UnitSystem& units) const override {
+        return ConcreteLineOf(outcome.Results(), units);
+    }
+    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome,
+                                          const UnitSystem& units) const override {
+        return LinkLinesOf(outcome, units);
     }
 
 private:

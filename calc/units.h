@@ -78,6 +78,8 @@ inline constexpr UnitScale Ton{1, 4};
 // The US customary units, by their exact definitions: a kip is
 // 4.4482216152605 kN, an inch 25.4 mm and a foot 304.8 mm.
 inline constexpr UnitScale Kip{4.4482216152605, Kilo};
+// A pound-force is a thousandth of a kip.
+inline constexpr UnitScale PoundForce{4.4482216152605, 0};
 inline constexpr UnitScale Inch{2.54, Centi};
 inline constexpr UnitScale Foot{3.048, Deci};
 // A psi is 0.0068947572931684 N/mm2 (6894.7572931684 N/m2) and a psf
@@ -116,6 +118,7 @@ enum class Unit : std::uint8_t {
     Ksi,
     Psf,
     Ksf,
+    PoundForce,
 };
 
 // The spellings of a unit read after a number.
@@ -136,7 +139,7 @@ struct UnitRow {
 
 // Every unit the program reads or shows, or computes in, in Unit's order.
 // Adding a unit is its name in Unit and its row here.
-inline constexpr std::array<UnitRow, 25> Units = {{
+inline constexpr std::array<UnitRow, 26> Units = {{
     {Unit::Number, Measure::None, "", {}, scale::One},
     {Unit::Newton, Measure::Force, "N", {"N"}, scale::Newton},
     {Unit::Ton, Measure::Force, "tons", {"t", "ton", "tons"}, scale::Ton},
@@ -168,6 +171,8 @@ inline constexpr std::array<UnitRow, 25> Units = {{
     {Unit::Ksi, Measure::ForceOnArea, "ksi", {"ksi"}, scale::Ksi},
     {Unit::Psf, Measure::ForceOnArea, "psf", {"psf"}, scale::Psf},
     {Unit::Ksf, Measure::ForceOnArea, "ksf", {"ksf"}, scale::Ksf},
+    // Only the page's worked formulas write it: no box reads it.
+    {Unit::PoundForce, Measure::Force, "lb", {}, scale::PoundForce},
 }};
 
 constexpr const UnitRow& RowOf(Unit unit) { return Units[static_cast<std::size_t>(unit)]; }
@@ -275,10 +280,26 @@ inline constexpr std::array<RoleRow, 10> UnitRoles = {{
 
 constexpr const RoleRow& RowOf(UnitRole role) { return UnitRoles[static_cast<std::size_t>(role)]; }
 
+// The one set of units a system's worked formulas are written in, so
+// that a checker can redo each: N, mm and N/mm2, or lb, in and psi.
+struct FormulaUnits {
+    Unit force;
+    Unit length;
+    Unit area;
+    Unit stress;  // and every force on an area: the slab load too
+};
+inline constexpr FormulaUnits NewtonsAndMillimetres{Unit::Newton, Unit::Millimetre, Unit::SquareMillimetre,
+                                                    Unit::NewtonPerSquareMillimetre};
+inline constexpr FormulaUnits PoundsAndInches{Unit::PoundForce, Unit::Inch, Unit::SquareInch, Unit::Psi};
+
 struct UnitSystem {
     std::string_view key;   // how a saved check and the batch name it: "t-cm"
     std::string_view name;  // how the window names it: "Tons and cm"
     SystemUnits units;
+    // The units of the page's worked formulas; none for the program's own
+    // system, whose formulas the page writes as it always has: the shown
+    // numbers of its rows, without units.
+    const FormulaUnits* formula = nullptr;
 };
 
 // Every unit system a user may choose. Adding one is its row here (and the
@@ -305,7 +326,8 @@ inline constexpr std::array<UnitSystem, 3> UnitSystems = {{
       .steelArea = Unit::SquareMillimetrePerMetre,
       .perimeter = Unit::Millimetre,
       .planArea = Unit::SquareMetre,
-      .linkArea = Unit::SquareMillimetre}},
+      .linkArea = Unit::SquareMillimetre},
+     &NewtonsAndMillimetres},
     {"kip-in",
      "kip and inch",
      {.steelStrength = Unit::Ksi,
@@ -316,7 +338,8 @@ inline constexpr std::array<UnitSystem, 3> UnitSystems = {{
       .steelArea = Unit::SquareInchPerFoot,
       .perimeter = Unit::Inch,
       .planArea = Unit::SquareFoot,
-      .linkArea = Unit::SquareInch}},
+      .linkArea = Unit::SquareInch},
+     &PoundsAndInches},
 }};
 
 // The program's own units, in which the check has always been shown and
@@ -331,5 +354,19 @@ constexpr Unit UnitFor(const UnitSystem& system, UnitRole role) {
 
 // The system of that key; null for a key of none.
 const UnitSystem* FindUnitSystem(std::string_view key);
+
+// The unit a system's worked formulas write a value of the measure in;
+// Unit::Number for a plain number. Only for a system with formula units.
+constexpr Unit FormulaUnit(const FormulaUnits& units, Measure measure) {
+    switch (measure) {
+    case Measure::None: return Unit::Number;
+    case Measure::Force: return units.force;
+    case Measure::Length: return units.length;
+    case Measure::Area: return units.area;
+    case Measure::ForceOnArea: return units.stress;
+    case Measure::AreaPerWidth: break;
+    }
+    throw std::invalid_argument("no worked formula takes a steel area per width");
+}
 
 }  // namespace punchcheck

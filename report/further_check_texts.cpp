@@ -2,17 +2,16 @@
 
 #include "calc/design_code.h"
 #include "calc/number_text.h"
+#include "calc/quantity.h"
 #include "report/check_texts.h"
 
 namespace punchcheck {
 
 namespace {
 
-std::string ValueOrNone(std::optional<float> value, const char* unit) {
-    return value ? FormatValue(*value) + " " + unit : std::string("none");
+std::string ValueOrNone(std::optional<float> value, UnitRole role, const UnitSystem& units) {
+    return value ? ShownIn(*value, role, units) + " " + UnitText(role, units) : std::string("none");
 }
-
-std::string ValueText(double value, NumberFormat format) { return FormatNumber(value, format); }
 
 }  // namespace
 
@@ -25,11 +24,12 @@ const char* LinkNeedWord(LinkNeed need) {
     return "";
 }
 
-std::string CheckLineText(const CheckLine& line) {
+std::string CheckLineText(const CheckLine& line, const UnitSystem& units) {
     const CheckWords& words = *line.words;
-    return std::string(words.name) + ": " + words.stress + " = " + FormatValue(line.stress) +
-           (line.passes ? " <= " : " > ") + words.limit + " = " + FormatValue(line.limit) + " " + UnitText(words.unit) +
-           "  " + Verdict(line.passes).batch;
+    const UnitRole role = words.unit.role;
+    return std::string(words.name) + ": " + words.stress + " = " + ShownIn(line.stress, role, units) +
+           (line.passes ? " <= " : " > ") + words.limit + " = " + ShownIn(line.limit, role, units) + " " +
+           UnitText(words.unit, units) + "  " + Verdict(line.passes).batch;
 }
 
 std::string FailedLineText(const CheckLine& line) {
@@ -37,8 +37,8 @@ std::string FailedLineText(const CheckLine& line) {
     return std::string(Verdict(false).batch) + " " + words.where + ": " + words.stress + " is above " + words.limit;
 }
 
-std::string CellText(const TableColumn& column, const TableCell& cell) {
-    return cell.absent ? std::string(column.absentText) : ValueText(cell.value, column.format);
+std::string CellText(const TableColumn& column, const TableCell& cell, const UnitSystem& units) {
+    return cell.absent ? std::string(column.absentText) : ShownIn(cell.value, column.unit.role, units, column.format);
 }
 
 std::vector<std::size_t> ShownColumns(const ResultTable& table) {
@@ -49,16 +49,16 @@ std::vector<std::size_t> ShownColumns(const ResultTable& table) {
     return shown;
 }
 
-std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) {
+std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome, const UnitSystem& units) {
     const CheckResults& results = outcome.Results();
-    std::vector<std::string> lines = results.code->FurtherLines(inputs, outcome);
+    std::vector<std::string> lines = results.code->FurtherLines(inputs, outcome, units);
     lines.insert(lines.end(), results.warnings.begin(), results.warnings.end());
     return lines;
 }
 
-std::string PassingSizesLine(const PassingSizes& sizes) {
-    return "Least d that passes: " + ValueOrNone(sizes.d, UnitText(UnitRole::Size)) +
-           "   Least As: " + ValueOrNone(sizes.As, UnitText(UnitRole::SteelArea));
+std::string PassingSizesLine(const PassingSizes& sizes, const UnitSystem& units) {
+    return "Least d that passes: " + ValueOrNone(sizes.d, UnitRole::Size, units) +
+           "   Least As: " + ValueOrNone(sizes.As, UnitRole::SteelArea, units);
 }
 
 }  // namespace punchcheck

@@ -103,16 +103,21 @@ struct TableShape {
 // The table's shown columns, a column's texts at a time: its head, its
 // unit, then its cell of every row.
 struct ShownTable {
-    explicit ShownTable(const ResultTable& table) : table(table), columns(ShownColumns(table)) {}
+    ShownTable(const ResultTable& table, const UnitSystem& units)
+        : table(table), units(units), columns(ShownColumns(table)) {}
     std::size_t Columns() const { return columns.size(); }
     const TableColumn& Column(std::size_t c) const { return table.columns[columns[c]]; }
-    std::string Cell(std::size_t row, std::size_t c) const { return CellText(Column(c), table.At(row, columns[c])); }
+    std::string Cell(std::size_t row, std::size_t c) const {
+        return CellText(Column(c), table.At(row, columns[c]), units);
+    }
+    std::string Unit(std::size_t c) const { return UnitText(Column(c).unit, units); }
     std::vector<std::string> Texts(std::size_t c) const {
-        std::vector<std::string> texts{Column(c).head, UnitText(Column(c).unit)};
+        std::vector<std::string> texts{Column(c).head, Unit(c)};
         for (std::size_t row = 0; row < table.Rows(); ++row) texts.push_back(Cell(row, c));
         return texts;
     }
     const ResultTable& table;
+    const UnitSystem& units;
     std::vector<std::size_t> columns;
 };
 
@@ -237,7 +242,7 @@ public:
         row(*headY, [&](std::size_t c) { return std::string(list.Column(c).head); });
         const std::optional<double> unitY = NextLine();
         if (!unitY) return;
-        row(*unitY, [&](std::size_t c) { return std::string(UnitText(list.Column(c).unit)); });
+        row(*unitY, [&](std::size_t c) { return list.Unit(c); });
         // The rows shown, None standing for the row "…".
         constexpr std::size_t None = static_cast<std::size_t>(-1);
         std::vector<std::size_t> shown;
@@ -299,15 +304,16 @@ private:
 }  // namespace
 
 void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignData& inputs,
-                        const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes) {
+                        const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes,
+                        const UnitSystem& units) {
     TextMeasure measure(printer);
     const Font plain{FontSize, false};
     const CheckResults& results = outcome.Results();
-    const std::string faceLine = CheckLineText(results.face);
+    const std::string faceLine = CheckLineText(results.face, units);
     const double lineHeight = measure.Height(plain, faceLine);
-    const ShownTable list(results.table);
+    const ShownTable list(results.table, units);
     const std::size_t rows = results.table.Rows();
-    const std::vector<std::string> further = FurtherLines(inputs, outcome);
+    const std::vector<std::string> further = FurtherLines(inputs, outcome, units);
     struct LaidOut {
         std::vector<Placed> texts;
         bool overflowed;
@@ -319,7 +325,7 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignD
         // A check that lists no perimeters has no table.
         if (rows > 0) flow.Table(list, firstRows);
         for (const std::string& line : further) flow.Text(line, false);
-        if (sizes) flow.Text(PassingSizesLine(*sizes), false);
+        if (sizes) flow.Text(PassingSizesLine(*sizes, units), false);
         return LaidOut{flow.Texts(), flow.Overflowed()};
     };
 

@@ -26,8 +26,9 @@ struct BlockFrame {
 // (`sizes`). A text wraps at its blanks where it is wider than the room at
 // its height. The block stays on the page: where the table is too long for
 // the room left, it shows its first rows, a row "…" and its last row.
-// Throws what the printer throws.
+// Every value and unit is in `units`. Throws what the printer throws.
 void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignData& inputs,
-                        const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes);
+                        const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes,
+                        const UnitSystem& units = OwnUnits);
 
 }  // namespace punchcheck

@@ -6,6 +6,7 @@
 
 #include "calc/design_code.h"
 #include "calc/number_text.h"
+#include "calc/quantity.h"
 #include "platform/printer.h"
 #include "platform/user_messages.h"
 #include "report/case_sketch.h"
@@ -37,10 +38,11 @@ std::string PrintedComment(const std::string& comment) {
 
 // The first perimeter's own verdict: where the face fails, the further
 // checks below say so in bold.
-std::string VerdictLine(const CheckLine& line) {
+std::string VerdictLine(const CheckLine& line, const UnitSystem& units) {
     const CheckWords& words = *line.words;
-    return std::string(words.stress) + "=" + FormatValue(line.stress) + (line.passes ? words.holds : " > ") +
-           words.limit + "=" + FormatValue(line.limit) + "  " + Verdict(line.passes).page;
+    const UnitRole role = words.unit.role;
+    return std::string(words.stress) + "=" + ShownIn(line.stress, role, units) + (line.passes ? words.holds : " > ") +
+           words.limit + "=" + ShownIn(line.limit, role, units) + "  " + Verdict(line.passes).page;
 }
 
 // A row's description stands in its column, or right of the row's text
@@ -52,7 +54,7 @@ double DescriptionXOf(Printer& printer, const std::string& text) {
 }  // namespace
 
 void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcome& outcome,
-                     const std::optional<PassingSizes>& sizes) {
+                     const std::optional<PassingSizes>& sizes, const UnitSystem& units) {
     const CheckResults& results = outcome.Results();
     const DesignCode& code = *results.code;
     const PageLayout layout = code.Page();
@@ -73,7 +75,7 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
     printer.SetFontBold(false);
     printer.SetFontUnderline(false);
     y += 2 * LineStep;
-    const std::vector<PageRow> rows = code.PageRows(data, outcome);
+    const std::vector<PageRow> rows = code.PageRows(data, outcome, units);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) y += LineStep;
         const PageRow& row = rows[i];
@@ -92,28 +94,29 @@ void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcom
     printer.SetCurrentX(LabelX);
     printer.SetCurrentY(y);
     printer.SetFontBold(true);
-    const std::string verdict = VerdictLine(results.perimeter);
+    const std::string verdict = VerdictLine(results.perimeter, units);
     printer.Print(layout.verdictCut ? FittedAt(printer, LabelX, verdictRight, verdict) : verdict);
     printer.SetFontBold(false);
 
     const SketchArea sketch = DrawSketch(printer, data, y, results.sketch);
-    WriteFurtherChecks(printer, {LabelX, y + LineStep, sketch}, data, outcome, sizes);
+    WriteFurtherChecks(printer, {LabelX, y + LineStep, sketch}, data, outcome, sizes, units);
     printer.EndDoc();
 }
 
 void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
-                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes) {
+                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes,
+                 const UnitSystem& units) {
     if (!messages.Confirm("Please Confirm printing...", "Print report")) return;
-    DeliverReport(inputs, outcome, messages, openPrinter, PrintFailure, sizes);
+    DeliverReport(inputs, outcome, messages, openPrinter, PrintFailure, sizes, units);
 }
 
 void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
                    const PrinterOpener& openPrinter, const std::string& failure,
-                   const std::optional<PassingSizes>& sizes) {
+                   const std::optional<PassingSizes>& sizes, const UnitSystem& units) {
     try {
         const std::unique_ptr<Printer> printer = openPrinter();
         if (!printer) throw PrinterError("no printer");
-        WriteReportPage(*printer, inputs, outcome, sizes);
+        WriteReportPage(*printer, inputs, outcome, sizes, units);
     } catch (const PrintSupportMissing& e) {
         messages.Inform(PrintSupportMissingText, "", e.what());
     } catch (const PrinterError& e) {

@@ -24,7 +24,8 @@ using PrinterOpener = std::function<std::unique_ptr<Printer>()>;
 // first output to the end of the page stops the report with one message
 // box, whose detailed text says what failed.
 void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
-                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes = std::nullopt);
+                 const PrinterOpener& openPrinter, const std::optional<PassingSizes>& sizes = std::nullopt,
+                 const UnitSystem& units = OwnUnits);
 
 // Writes the report page to the printer that `openPrinter` opens. A
 // PrinterError from opening to the end of the page gives the one message
@@ -33,7 +34,7 @@ void PrintReport(const DesignData& inputs, const CheckOutcome& outcome, UserMess
 // the caller, never told as a problem printing.
 void DeliverReport(const DesignData& inputs, const CheckOutcome& outcome, UserMessages& messages,
                    const PrinterOpener& openPrinter, const std::string& failure,
-                   const std::optional<PassingSizes>& sizes = std::nullopt);
+                   const std::optional<PassingSizes>& sizes = std::nullopt, const UnitSystem& units = OwnUnits);
 inline constexpr const char* PrintFailure = "There was a problem printing to your printer.";
 // The one message of every print, preview and export while the print
 // library cannot be loaded; the detailed text says why.
@@ -48,8 +49,9 @@ inline constexpr const char* PrintSupportMissingText =
 // EndDoc: always one page. Everything but the inputs comes from `outcome`,
 // which must have reached its verdict; of `inputs` only the inputs are
 // read. The least depth and steel that pass are written where they were
-// worked out (`sizes`). Throws what the printer throws.
+// worked out (`sizes`). Every value and unit is in `units`, the program's
+// own by default. Throws what the printer throws.
 void WriteReportPage(Printer& printer, const DesignData& inputs, const CheckOutcome& outcome,
-                     const std::optional<PassingSizes>& sizes = std::nullopt);
+                     const std::optional<PassingSizes>& sizes = std::nullopt, const UnitSystem& units = OwnUnits);
 
 }  // namespace punchcheck

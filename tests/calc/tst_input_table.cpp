@@ -76,7 +76,7 @@ void InputTableTest::pageRowsInTheTablesWords() {
     const CheckOutcome outcome = code.Check(data);
     QVERIFY(!outcome.Stopped());
     QStringList rows;
-    for (const PageRow& row : code.PageRows(data, outcome)) {
+    for (const PageRow& row : code.PageRows(data, outcome, OwnUnits)) {
         rows << QString::fromStdString(row.text + " | " + row.description);
     }
 

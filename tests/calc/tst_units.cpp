@@ -111,6 +111,8 @@ void UnitsTest::conversions_data() {
     QTest::newRow("kip to kN") << 1.0 << Unit::Kip << Unit::Kilonewton << kip;
     QTest::newRow("kip to N") << 250.0 << Unit::Kip << Unit::Newton << 250 * kip * 1000;
     QTest::newRow("kip to tons") << 100.0 << Unit::Kip << Unit::Ton << 100 * kip / 10;
+    QTest::newRow("lb to N") << 1000.0 << Unit::PoundForce << Unit::Newton << kip * 1000;
+    QTest::newRow("kip to lb: 1000") << 1.0 << Unit::Kip << Unit::PoundForce << 1000.0;
     QTest::newRow("in to mm") << 1.0 << Unit::Inch << Unit::Millimetre << inch;
     QTest::newRow("in to cm") << 8.25 << Unit::Inch << Unit::Centimetre << 8.25 * inch / 10;
     QTest::newRow("ft to mm") << 1.0 << Unit::Foot << Unit::Millimetre << foot;
@@ -272,10 +274,11 @@ void UnitsTest::findUnit() {
 }
 
 // A row added with a word another unit has, in any case, would read as
-// the other unit.
+// the other unit. Only a plain number and the pound-force, which the
+// page's worked formulas alone write, have no words.
 void UnitsTest::everyWordNamesOneUnit() {
     for (const UnitRow& row : Units) {
-        QCOMPARE(row.words[0].empty(), row.unit == Unit::Number);
+        QCOMPARE(row.words[0].empty(), row.unit == Unit::Number || row.unit == Unit::PoundForce);
         for (const std::string_view word : row.words) {
             if (word.empty()) continue;
             const std::optional<Unit> found = FindUnit(word);

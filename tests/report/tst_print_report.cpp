@@ -12,6 +12,7 @@
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
+#include "calc/units.h"
 #include "fake_user_messages.h"
 #include "recording_printer.h"
 #include "report/case_sketch.h"
@@ -168,6 +169,8 @@ private slots:
     void onlyAPrinterErrorIsToldAsAProblemPrinting_data();
     void onlyAPrinterErrorIsToldAsAProblemPrinting();
     void en1992InteriorColumn();
+    void pageInEachUnitSystem_data();
+    void pageInEachUnitSystem();
     void en1992VerdictAndFurtherChecks_data();
     void en1992VerdictAndFurtherChecks();
     void en1992PageKeepsOutOfTheSketch_data();
@@ -729,6 +732,101 @@ void PrintReportTest::en1992InteriorColumn() {
              (QStringList{"DrawStyle 0", "DrawWidth 8", "CurrentX 6500", "CurrentY 11850"}));
     QVERIFY(placed.contains("5900 14110 12 2d"));
     QCOMPARE(printer.calls.count("EndDoc"), 1);
+}
+
+// The start values on the page in kN and mm and in kip and inch: every
+// input as its box shows it (20 cm is 200.00 mm and 7.87 in, 2 ton/m2 is
+// 20 kN/m2 and 417.71 psf), every result in the system's unit, and each
+// formula in one set of units with its numbers, to be redone by hand:
+// Q = 10 tons = 100000 N = 22481 lb; A = 0.6461 m2 = 646100 mm2 = 1001
+// in2; W = 0.02 N/mm2 = 2.901 psi; Qnet = 100000 - 646100 0.02 = 87078 N
+// and 22481 - 1001.45 2.9008 = 19576 lb; V = 87078/(3240 170) = 0.158
+// N/mm2 and 19576/(127.56 6.693) = 22.93 psi, cut to 0.15 N/mm2 (21.76
+// psi) for the verdict. Under EN 1992-1-1, beta VEd = 115000 N = 25853 lb
+// over u1 = 3336.3 mm = 131.35 in and d = 6.693 in; vRd,c's formula stays in
+// N/mm2, 0.495 N/mm2 being 71.79 psi. The face: v0 = 100000/(1200 170) =
+// 0.49 N/mm2 and vmax = 0.8 30^0.5 = 4.38 N/mm2 = 635.27 psi; vEd,0 =
+// 115000/(1200 170) = 0.564 N/mm2 = 81.76 psi, vRd,max = 3.60 N/mm2 =
+// 522.14 psi.
+void PrintReportTest::pageInEachUnitSystem_data() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("codeKey");
+    QTest::addColumn<QStringList>("rows");  // each row's text, and its description where it has one
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("face");  // the further checks' face line, which wraps beside the sketch
+    QTest::newRow("BS 8110 in kN and mm") << "kN-mm" << "bs8110"
+        << QStringList{"Size  (b= 200.00 X a= 400.00) mm", "Column dimentions",
+                       "Fcu =   30.00  N/mm2", "Caracteristic concret streingth",
+                       "Fy =   420.00  N/mm2", "Yield stress of steel",
+                       "d =   170.00  mm", "Active depth of slab",
+                       "P =  3240  mm", "Punch perimeter",
+                       "A =  0.65  m2", "Punch area",
+                       "W =  20.00  kN/m2", "Uniform ultimate load on slab",
+                       "Q =  100.00  kN", "Ultimate load on Column",
+                       "Qnet = 100000 N - 646100 mm2 \u00d7 0.02000 N/mm2 = 87078 N",
+                       "Qnet =  87.08  kN", "Net load on punching perimeter",
+                       "As =  500.00  mm2/m", "Steel area",
+                       "V = 87078 N / (3240 mm \u00d7 170.00 mm) = 0.16 N/mm2",
+                       "V = 0.15  N/mm2", "Punching stress",
+                       "Vc =  0.55  N/mm2", "Critical punching stress"}
+        << "V=0.15   <   Vc=0.55  OK" << "Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK";
+    QTest::newRow("BS 8110 in kip and inch") << "kip-in" << "bs8110"
+        << QStringList{"Size  (b= 7.87 X a= 15.75) in", "Column dimentions",
+                       "Fcu =   4351.13  psi", "Caracteristic concret streingth",
+                       "Fy =   60.92  ksi", "Yield stress of steel",
+                       "d =   6.69  in", "Active depth of slab",
+                       "P =  128  in", "Punch perimeter",
+                       "A =  6.95  ft2", "Punch area",
+                       "W =  417.71  psf", "Uniform ultimate load on slab",
+                       "Q =  22.48  kip", "Ultimate load on Column",
+                       "Qnet = 22481 lb - 1001 in2 \u00d7 2.901 psi = 19576 lb",
+                       "Qnet =  19.58  kip", "Net load on punching perimeter",
+                       "As =  0.236  in2/ft", "Steel area",
+                       "V = 19576 lb / (127.56 in \u00d7 6.693 in) = 22.93 psi",
+                       "V = 21.76  psi", "Punching stress",
+                       "Vc =  79.77  psi", "Critical punching stress"}
+        << "V=21.76   <   Vc=79.77  OK" << "Face: v0 = 71.07 <= vmax = 635.27 psi  OK";
+    QTest::newRow("EN 1992-1-1 in kip and inch") << "kip-in" << "en1992"
+        << QStringList{"Size  (b= 7.87 X a= 15.75) in", "Column dimensions",
+                       "Fcu =   4351.13  psi", "Characteristic cube strength",
+                       "C25/30, fck = 3625.94 psi", "Strength class reached by Fcu, and its fck",
+                       "Fy =   60.92  ksi", "Yield stress of steel",
+                       "d =   6.69  in", "Effective depth of slab",
+                       "u1 =  131  in", "Control perimeter at 2d",
+                       "\u03b2 =  1.15", "Column case factor",
+                       "VEd = Q =  22.48  kip", "Ultimate load on column",
+                       "\u03b2VEd =  25.85  kip", "Punching load: no slab load is taken off",
+                       "As =  0.236  in2/ft", "Steel area",
+                       "\u03c1l =  0.29  %", "Steel ratio, counted up to 2 %",
+                       "k =  2.00", "Size factor 1 + (200/d)^0.5, at most 2",
+                       "vEd = \u03b2VEd/(u1 d) = 25853 lb / (131.35 in \u00d7 6.693 in) = 29.41 psi",
+                       "vEd =  29.41  psi", "Punching shear stress at u1",
+                       "vRd,c = max(0.12\u00d72.00\u00d7(0.29\u00d725.00)^(1/3), 0.035\u00d72.00^1.5\u00d725.00^0.5) = "
+                       "0.49 N/mm2 = 71.79 psi",
+                       "vRd,c =  71.79  psi", "Punching resistance without links"}
+        << "vEd=29.41 <= vRd,c=71.79  OK" << "Face: vEd,0 = 81.76 <= vRd,max = 522.14 psi  OK";
+}
+
+void PrintReportTest::pageInEachUnitSystem() {
+    QFETCH(QString, system);
+    QFETCH(QString, codeKey);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, verdict);
+    QFETCH(QString, face);
+    const UnitSystem* units = FindUnitSystem(system.toStdString());
+    QVERIFY(units);
+    const DesignData data{.caseFactor = codeKey == "en1992"};
+    const CheckOutcome outcome = CodeWithKey(codeKey.toStdString())->code().Check(data);
+    QVERIFY(!outcome.Stopped());
+    RecordingPrinter printer;
+    WriteReportPage(printer, data, outcome, std::nullopt, *units);
+    QStringList texts;
+    for (const QString& placed : Placed(printer.calls)) texts << placed.section(' ', 3);
+    QCOMPARE(texts.mid(3, rows.size()), rows);
+    QVERIFY2(texts.contains(verdict), qPrintable(texts.join('|')));
+    QCOMPARE(QString::fromStdString(CheckLineText(outcome.Results().face, *units)), face);
+    // Wrapped at its blanks beside the sketch.
+    QVERIFY2(texts.join(' ').simplified().contains(face.simplified()), qPrintable(texts.join('|')));
 }
 
 // Columns checked with As 5 and d 17 as above; u0 and u1 by hand, cm:

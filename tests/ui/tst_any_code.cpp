@@ -22,6 +22,7 @@
 #include "calc/basis_text.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
+#include "calc/quantity.h"
 #include "calc/result_fields.h"
 #include "report/print_report.h"
 #include "shown_main_window.h"
@@ -92,12 +93,13 @@ public:
     std::span<const ResultField> Fields() const override { return TestFields; }
     std::span<const WindowBox> WindowBoxes() const override { return TestBoxes; }
     const char* FactorCaption() const override { return "Test factor, not used"; }
-    std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return {{PageRowText(TestFields[FieldP], outcome), "Test perimeter 2a + 2b + 4d"},
-                {"tv = " + FormatValue(inputs.Q) + "/(tP d)", ""},
-                {PageRowText(TestFields[FieldStress], outcome), TestFields[FieldStress].description}};
+    std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome,
+                                  const UnitSystem& units) const override {
+        return {{PageRowText(TestFields[FieldP], outcome, units), "Test perimeter 2a + 2b + 4d"},
+                {"tv = " + ShownIn(inputs.Q, UnitRole::Load, units) + "/(tP d)", ""},
+                {PageRowText(TestFields[FieldStress], outcome, units), TestFields[FieldStress].description}};
     }
-    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome&) const override {
+    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome&, const UnitSystem&) const override {
         return {FurtherLine};
     }
     BasisBlocks Basis() const override {
