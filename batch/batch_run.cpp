@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include <QStringConverter>
+#include <QScopeGuard>
 #include <QtConcurrentMap>
 
 #include <algorithm>
@@ -57,12 +58,10 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
                          std::vector<std::string>& owned) {
     std::string problem;
     // Most records are ASCII through and through, which every encoding reads
-    // alike: one pass over all fields settles them.
-    unsigned char any = 0;
-    for (const std::string_view field : fields) {
-        for (const char ch : field) any |= static_cast<unsigned char>(ch);
-    }
-    if (any < 0x80) return problem;
+    // alike: one pass over the record's fields, which lie one after the
+    // other, settles them.
+    const char* const from = fields.front().data();
+    if (IsAscii({from, static_cast<std::size_t>(fields.back().data() + fields.back().size() - from)})) return problem;
     owned.assign(fields.begin(), fields.end());
     for (std::size_t i = 0; i < owned.size(); ++i) {
         std::string& field = owned[i];
@@ -394,21 +393,39 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     std::optional<RowWriter> rowWriter;
     std::optional<RowRules> rules;
     // The rows are read a block at a time. Each block is read and checked
-    // by QtConcurrent's blockingMap on Qt's thread pool, and then written
-    // here, row by row in its order, with its page and its message.
-    std::vector<ReadRow> block(std::max<std::size_t>(options.blockRows, 1));
+    // by QtConcurrent's map on Qt's thread pool while the next is read, and
+    // then written here, row by row in its order, with its page and its
+    // message.
+    const std::size_t blockRows = std::max<std::size_t>(options.blockRows, 1);
+    std::array<std::vector<ReadRow>, 2> blocks{std::vector<ReadRow>(blockRows), std::vector<ReadRow>(blockRows)};
+    std::array<std::size_t, 2> handedOn{};  // the rows of each block with the pool, or checked
+    std::array<QFuture<void>, 2> checks;
+    // No block is left behind with the pool, however the run ends.
+    const auto waitForBoth = qScopeGuard([&checks] {
+        for (QFuture<void>& check : checks) check.waitForFinished();
+    });
+    std::size_t current = 0;  // the block being filled
     std::size_t filled = 0;
     bool stopped = false;  // once the output has failed
-    const auto checkAndWrite = [&] {
-        const auto rows = block.begin();
-        const auto end = rows + static_cast<std::ptrdiff_t>(std::exchange(filled, 0));
-        const auto check = [&](ReadRow& row) { row.Check(*rules); };
-        if (options.parallel && end - rows > 1) QtConcurrent::blockingMap(rows, end, check);
-        else std::for_each(rows, end, check);
+    const auto write = [&](std::size_t b) {
+        checks[b].waitForFinished();
+        const auto rows = blocks[b].begin();
+        const auto end = rows + static_cast<std::ptrdiff_t>(std::exchange(handedOn[b], 0));
         for (auto row = rows; row != end && !stopped; ++row) {
             if (row->failure) std::rethrow_exception(row->failure);
             stopped = !rowWriter->Write(*row);
         }
+    };
+    // Hands the block filled to the pool, and writes the one handed on
+    // before it, which the pool has had meanwhile.
+    const auto handOn = [&] {
+        const auto rows = blocks[current].begin();
+        const auto end = rows + static_cast<std::ptrdiff_t>(handedOn[current] = std::exchange(filled, 0));
+        const auto check = [&rules](ReadRow& row) { row.Check(*rules); };
+        if (options.parallel) checks[current] = QtConcurrent::map(rows, end, check);
+        else std::for_each(rows, end, check);
+        current ^= 1;
+        write(current);
     };
     std::string readFailure;
     std::optional<ScheduleHeader> header;
@@ -424,8 +441,8 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
                                options.passingSizes, format});
         while (!stopped && reader.Next(fields)) {
             if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
-            block[filled++].Take(reader, fields);
-            if (filled == block.size()) checkAndWrite();
+            blocks[current][filled++].Take(reader, fields);
+            if (filled == blockRows) handOn();
         }
     } catch (const ReadError& e) {
         readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) +
@@ -433,7 +450,10 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         result.readFailed = true;
     }
     // The rows read before the end, or before a failed read.
-    if (filled > 0) checkAndWrite();
+    if (rowWriter) {
+        handOn();
+        write(current ^ 1);
+    }
     if (rowWriter) rowWriter->FlushMessages();
     if (rowWriter && !readFailure.empty() && options.errorsAmongRows) rowWriter->FlushRows();
     err << readFailure;

@@ -10,6 +10,9 @@ namespace punchcheck {
 // today; older ones wrote the Western code pages.
 enum class InputEncoding { Utf8, Latin1, Cp1252 };
 
+// Whether every byte of `text` is ASCII, which every encoding reads alike.
+bool IsAscii(std::string_view text);
+
 // The offset of the first byte of `text` that stands for no character in
 // `encoding`, or npos: for UTF-8, the first byte of no well-formed sequence
 // (no overlong forms, no surrogates, nothing above U+10FFFF); Latin-1 has
