@@ -278,12 +278,13 @@ public:
     std::size_t RowsWritten() const { return rowsWritten_; }
 
 private:
-    // A rejected row's message on `err`, after the rows before it where
+    // A rejected row's message on `err`, its control characters escaped
+    // as the table's IDs are, after the rows before it where
     // both reach one place. Elsewhere the messages are held and handed on
     // in large pieces: standard error is unbuffered, and a schedule with
     // many rejected rows would otherwise cost a write each.
     void Tell(const std::string& message) {
-        messages_.append(message).push_back('\n');
+        messages_.append(TerminalText(message, std::string::npos)).push_back('\n');
         if (errorsAmongRows_) FlushRows();
         if (errorsAmongRows_ || messages_.size() >= Chunk) FlushMessages();
     }
@@ -368,7 +369,7 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
         }
     }
     if (!header) {
-        err << "error: line " << reader.Line() << ": " << problem << "\n";
+        err << "error: line " << reader.Line() << ": " << TerminalText(problem, std::string::npos) << "\n";
         if (namesRead && fields.size() == 1) {
             err << "(the header line is one field, with no \"" << (reader.Separator() == '\t' ? "tab" : std::string(1, reader.Separator()))
                 << "\" between its names: --separator names the separator the file uses)\n";
@@ -376,7 +377,7 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
         return std::nullopt;
     }
     for (const std::string& name : header->ignored) {
-        err << "note: the column \"" << name << "\" is not known and is left out\n";
+        err << "note: the column \"" << TerminalText(name, std::string::npos) << "\" is not known and is left out\n";
     }
     return header;
 }

@@ -35,7 +35,7 @@ std::size_t DisplayWidth(std::string_view text);
 // `text` as a terminal may show it in at most `columns` columns (at least
 // two): each control character written out as an escape ("\n", "\x1B",
 // "\u009B"), so that none acts on the terminal, and a text too wide cut
-// with "…". `text` must be valid UTF-8.
+// with "…" (never, with `columns` npos). `text` must be valid UTF-8.
 std::string TerminalText(std::string_view text, std::size_t columns);
 
 }  // namespace punchcheck
