@@ -10,6 +10,7 @@
 #include "batch/text_encoding.h"
 #include "calc/case_table.h"
 #include "calc/number_text.h"
+#include "calc/quantity.h"
 #include "report/check_texts.h"
 #include "report/further_check_texts.h"
 
@@ -27,23 +28,31 @@ std::string_view Written(const TextRoom& room, const char* end) {
 // The column's text in the row, as the window writes its values; empty
 // where the row has none. Every row names the code it was checked to, a
 // rejected row too.
+// In another system than the program's own, a value is converted into it.
 std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, std::string_view codeKey,
-                            TextRoom& room) {
+                            TextRoom& room, const UnitSystem& units) {
     if (column.value == ColumnValue::CodeKey) return codeKey;
     if (!c.outcome) return {};
     const CheckResults& r = c.outcome->Results();
-    const auto size = [&](std::optional<float> value) {
-        return value ? Written(room, WriteValue(room.data(), *value)) : std::string_view(NoPassingSize);
+    const bool own = &units == &OwnUnits;
+    const auto copied = [&](const std::string& text) {
+        return Written(room, std::copy(text.begin(), text.begin() + std::min(text.size(), room.size()), room.data()));
+    };
+    const auto size = [&](std::optional<float> value, UnitRole role) {
+        if (!value) return std::string_view(NoPassingSize);
+        return own ? Written(room, WriteValue(room.data(), *value)) : copied(ShownIn(*value, role, units));
     };
     switch (column.value) {
-    case ColumnValue::Field: return Written(room, WriteFieldText(room.data(), *column.field, *c.outcome));
+    case ColumnValue::Field:
+        if (!own) return copied(FieldText(*column.field, *c.outcome, units));
+        return Written(room, WriteFieldText(room.data(), *column.field, *c.outcome));
     case ColumnValue::Ratio:
         if (r.perimeter.limit <= 0) return {};
         return Written(room, WriteValue(room.data(), r.perimeter.stress / r.perimeter.limit));
     case ColumnValue::FaceVerdict: return Verdict(r.face.passes).batch;
     case ColumnValue::Links: return LinkNeedWord(r.links);
-    case ColumnValue::PassingDepth: return size(c.sizes ? c.sizes->d : std::nullopt);
-    case ColumnValue::PassingSteel: return size(c.sizes ? c.sizes->As : std::nullopt);
+    case ColumnValue::PassingDepth: return size(c.sizes ? c.sizes->d : std::nullopt, UnitRole::Size);
+    case ColumnValue::PassingSteel: return size(c.sizes ? c.sizes->As : std::nullopt, UnitRole::SteelArea);
     case ColumnValue::CodeKey: break;
     }
     return {};
@@ -142,7 +151,7 @@ constexpr std::array<FaceKey, 3> FaceKeys = {{
 
 }  // namespace
 
-std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSizes) {
+std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSizes, const UnitSystem& units) {
     const DesignCode& code = choice.code();
     const BatchLayout layout = code.Batch();
     // A code with a table shows its links there; one without, in an
@@ -152,7 +161,8 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     const auto fieldsOf = [&](ResultCheck check, JsonPlace json) {
         for (const ResultField& field : code.Fields()) {
             if (field.check != check || !field.listed) continue;
-            columns.push_back({field.key, UnitText(field.unit), field.columnWidth, ColumnValue::Field, &field, json});
+            columns.push_back(
+                {field.key, UnitText(field.unit, units), field.columnWidth, ColumnValue::Field, &field, json});
         }
     };
     if (layout.namesCode) columns.push_back({"code", "", 11, ColumnValue::CodeKey});
@@ -166,14 +176,14 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, JsonPlace::FromResults});
     fieldsOf(ResultCheck::Links, table ? JsonPlace::FromResults : JsonPlace::InLinks);
     if (passingSizes) {
-        columns.push_back({"d_pass", "cm", 8, ColumnValue::PassingDepth});
-        columns.push_back({"As_pass", "cm2/m", 9, ColumnValue::PassingSteel});
+        columns.push_back({"d_pass", UnitText(UnitRole::Size, units), 8, ColumnValue::PassingDepth});
+        columns.push_back({"As_pass", UnitText(UnitRole::SteelArea, units), 9, ColumnValue::PassingSteel});
     }
     return columns;
 }
 
-RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes)
-    : format_(format), codeKey_(code.key), columns_(ResultColumns(code, passingSizes)),
+RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes, const UnitSystem& units)
+    : format_(format), units_(units), codeKey_(code.key), columns_(ResultColumns(code, passingSizes, units)),
       table_(code.code().TableColumns()) {
     // The keys of every object sorted, so that a reader finds them alike in
     // each row; a code with a table lists its perimeters, one without its links.
@@ -199,6 +209,20 @@ std::string RowFormat::Head() const {
         Pad(s, "Case", CaseWidth, true);
         for (const ResultColumn& column : columns_) Pad(s, column.key, column.width, true);
         s += "  Verdict\n";
+        // Another system than the program's own names its units under the
+        // names; the program's own table stays as it has always been.
+        if (&units_ != &OwnUnits) {
+            Pad(s, "", IdWidth + CaseWidth, false);
+            for (const ResultColumn& column : columns_) {
+                const bool measured = column.value == ColumnValue::PassingDepth ||
+                                      column.value == ColumnValue::PassingSteel ||
+                                      (column.field && column.field->unit.role != UnitRole::Number);
+                const std::string_view unit = measured ? column.unit : "";
+                s.append(std::max(column.width, unit.size() + 1) - unit.size(), ' ').append(unit);
+            }
+            s.erase(s.find_last_not_of(' ') + 1);
+            s += "\n";
+        }
         return s;
     case OutputFormat::Csv:
         s += "ID,Case";
@@ -212,8 +236,8 @@ std::string RowFormat::Head() const {
     std::map<std::string, std::map<std::string, std::string>> units;
     const std::string none;
     units["Case"][none] = "1.." + std::to_string(CaseCount);
-    for (const FaceKey& key : FaceKeys) units["face"][key.key] = UnitText(key.unit);
-    for (const JsonKey& key : tableKeys_) units["perimeters"][key.name] = UnitText(table_[key.column].unit);
+    for (const FaceKey& key : FaceKeys) units["face"][key.key] = UnitText(key.unit, units_);
+    for (const JsonKey& key : tableKeys_) units["perimeters"][key.name] = UnitText(table_[key.column].unit, units_);
     if (table_.empty()) units["links"];
     for (const ResultColumn& column : columns_) {
         if (column.json == JsonPlace::Key && !IsWord(column)) units[column.key][none] = column.unit;
@@ -251,7 +275,7 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
         // its column or wider widens it in its row, a blank before it, and
         // is never cut: a cut number would read as another.
         for (const ResultColumn& column : columns_) {
-            const std::string_view text = ColumnText(column, c, codeKey_, room);
+            const std::string_view text = ColumnText(column, c, codeKey_, room, units_);
             s.append(std::max(column.width, text.size() + 1) - text.size(), ' ');
             s += text;
         }
@@ -260,7 +284,7 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
     case OutputFormat::Csv:
         AppendCsvField(s, c.id);
         s.append(",").append(caseText);
-        for (const ResultColumn& column : columns_) s.append(",").append(ColumnText(column, c, codeKey_, room));
+        for (const ResultColumn& column : columns_) s.append(",").append(ColumnText(column, c, codeKey_, room, units_));
         s.append(",").append(StatusText(c.status)).append(",");
         AppendCsvField(s, c.reason);
         s += '\n';
@@ -284,7 +308,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         for (const JsonKey& key : linkKeys_) {
             JsonString(json, key.name);
             if (key.entry == Entry::Permitted) json.Bool(r->links == LinkNeed::Needed);
-            else JsonNumber(json, ColumnText(columns_[key.column], c, codeKey_, room));
+            else JsonNumber(json, ColumnText(columns_[key.column], c, codeKey_, room, units_));
         }
         json.EndObject();
     };
@@ -297,7 +321,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
                 JsonString(json, key.name);
                 const TableCell& cell = r->table.At(i, key.column);
                 if (cell.absent) json.Null();
-                else JsonNumber(json, cell.value, table_[key.column].format);
+                else JsonNumber(json, InSystem(cell.value, table_[key.column].unit.role, units_), table_[key.column].format);
             }
             json.EndObject();
         }
@@ -311,7 +335,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         switch (key.entry) {
         case Entry::Column: {
             const ResultColumn& column = columns_[key.column];
-            const std::string_view text = ColumnText(column, c, codeKey_, room);
+            const std::string_view text = ColumnText(column, c, codeKey_, room, units_);
             if (!IsWord(column)) JsonNumber(json, text);
             else if (text.empty()) json.Null();
             else JsonString(json, text);
@@ -328,7 +352,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
             JsonString(json, Verdict(r->face.passes).batch);
             for (const FaceKey& face : FaceKeys) {
                 JsonString(json, face.key);
-                JsonNumber(json, r->face.*face.value, face.format);
+                JsonNumber(json, InSystem(r->face.*face.value, face.unit.role, units_), face.format);
             }
             json.EndObject();
             break;

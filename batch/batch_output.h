@@ -39,8 +39,9 @@ struct ResultColumn {
 // the perimeter's fields, the ratio, the face's fields and its verdict,
 // whether links are needed and the links' fields; then, with
 // `passingSizes`, the least d and As. Each code says whether its rows lead
-// with its key and carry the ratio.
-std::vector<ResultColumn> ResultColumns(const CodeChoice& code, bool passingSizes = false);
+// with its key and carry the ratio. Units are those of `units`.
+std::vector<ResultColumn> ResultColumns(const CodeChoice& code, bool passingSizes = false,
+                                        const UnitSystem& units = OwnUnits);
 
 // The word of a passing size that does not exist, in the table and the CSV.
 inline constexpr const char* NoPassingSize = "none";
@@ -69,7 +70,9 @@ enum class OutputFormat { Table, Csv, Json };
 // text depends on that row alone, so that rows are made on any thread.
 class RowFormat {
 public:
-    RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes);
+    // Every value in `units`.
+    RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes, const UnitSystem& units = OwnUnits);
+    const UnitSystem& Units() const { return units_; }
     std::string Head() const;
     // Appends the row's text to `out`.
     void Row(const CheckedColumn& column, std::string& out) const;
@@ -92,6 +95,7 @@ private:
     void JsonRow(const CheckedColumn& column, std::string& out) const;
 
     OutputFormat format_;
+    const UnitSystem& units_;
     std::string_view codeKey_;
     std::vector<ResultColumn> columns_;
     std::span<const TableColumn> table_;

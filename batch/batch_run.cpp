@@ -166,7 +166,7 @@ struct ReadRow {
             if (const std::string problem = Problem(rules); !problem.empty()) {
                 reason = "line " + std::to_string(line) + ": " + problem;
             } else {
-                data = InputsAsShown(std::move(data));
+                data = InputsAsShown(std::move(data), *rules.header.system);
                 outcome.emplace(rules.code.Check(data));
                 column.caseNumber = data.CaseIdx + 1;
                 if (outcome->Stopped()) {
@@ -227,7 +227,7 @@ public:
         if (text_.size() >= Chunk) FlushRows();
         if (read.status != RowStatus::Rejected && pages_) {
             try {
-                WriteReportPage(*pages_, read.data, *read.outcome, read.sizes);
+                WriteReportPage(*pages_, read.data, *read.outcome, read.sizes, format_.Units());
             } catch (const PrinterError&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;
@@ -362,7 +362,7 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
     if (problem.empty()) {
         names.assign(fields.begin(), fields.end());
         try {
-            header = ReadScheduleHeader(names, options.ignoreUnknownColumns);
+            header = ReadScheduleHeader(names, options.ignoreUnknownColumns, *options.units);
         } catch (const Failure& e) {
             problem = e.what();
             namesRead = true;
@@ -390,7 +390,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     BatchSummary& summary = result.summary;
     CsvReader reader(in, options.separator);
     std::vector<std::string_view> fields;
-    const RowFormat format(options.format, *options.code, options.passingSizes);
+    const RowFormat format(options.format, *options.code, options.passingSizes, *options.units);
     std::optional<RowWriter> rowWriter;
     std::optional<RowRules> rules;
     // The rows are read a block at a time. Each block is read and checked

@@ -34,6 +34,9 @@ struct BatchOptions {
     std::size_t blockRows = 16384;
     // The design code every row is checked to.
     const CodeChoice* code = &DefaultCode();
+    // The units of the inputs, where a column's name gives none, and of
+    // every output.
+    const UnitSystem* units = &OwnUnits;
     // Find each checked column's least depth and steel that pass: their
     // columns in the output, and on its report page.
     bool passingSizes = false;

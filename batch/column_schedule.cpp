@@ -10,6 +10,8 @@
 
 #include "calc/case_table.h"
 #include "calc/failure.h"
+#include "calc/quantity.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
@@ -138,20 +140,36 @@ const char* NearestFieldName(const std::string& name) {
     return FieldNames[nearest];
 }
 
-ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown) {
+ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown,
+                                  const UnitSystem& system) {
     ScheduleHeader header;
     header.index.fill(-1);
     header.columns = names.size();
+    header.system = &system;
+    for (const InputRow& row : InputTable) header.units[static_cast<std::size_t>(row.input)] = row.UnitIn(system);
     for (std::size_t column = 0; column < names.size(); ++column) {
-        const std::string_view name = Trimmed(names[column]);
+        const NamedUnit named = SplitNamedUnit(names[column]);
+        const std::string cell = "the header cell \"" + names[column] + "\" ";
         bool known = false;
         for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {
-            if (!SameLetters(name, FieldNames[f])) continue;
+            const InputRow* input = InputOf(static_cast<ScheduleField>(f));
+            const StrengthName* strength = input == &RowOf(Input::Fcu) ? FindStrengthName(named.name) : nullptr;
+            if (!strength && !SameLetters(named.name, FieldNames[f])) continue;
+            if (header.index[f] >= 0 && strength && strength->kind != header.strength) {
+                throw Failure("the header names both Fcu and fck: the concrete's strength is the cube strength Fcu "
+                              "or the cylinder strength fck (fc, f'c), not both");
+            }
             if (header.index[f] >= 0) {
                 throw Failure(std::string("the column ") + FieldNames[f] + " is named twice in the header");
             }
             header.index[f] = static_cast<int>(column);
+            if (strength) header.strength = strength->kind;
             known = true;
+            if (!named.unit) continue;
+            if (!input) throw Failure(cell + "names a unit: only a column of numbers with units takes one");
+            const UnitReading unit = ReadUnitWord(*named.unit, input->role);
+            if (!unit.unit) throw Failure(cell + "names a unit of another kind: " + unit.refusal);
+            header.units[static_cast<std::size_t>(input->input)] = *unit.unit;
         }
         if (known) continue;
         if (!ignoreUnknown) {
@@ -195,8 +213,15 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
             fail(field, problem);
             continue;
         }
-        row.*inputRow.value = value;
+        // Held in the program's own unit, as the window holds a box's value.
+        const double own = Convert(value, header.units[static_cast<std::size_t>(input)], inputRow.UnitIn());
+        if (std::abs(own) > std::numeric_limits<float>::max()) {
+            fail(field, "is out of range");
+            continue;
+        }
+        row.*inputRow.value = static_cast<float>(own);
     }
+    row.FcuKind = header.strength;
     FollowShape(row);
 
     if (const auto caseIndex = ReadCaseIndex(cell(ScheduleField::Case))) row.CaseIdx = *caseIndex;

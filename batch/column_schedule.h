@@ -64,13 +64,25 @@ struct ScheduleHeader {
     std::vector<std::string> ignored;
     // How many names the header has: a row's fields beyond them stand under no name.
     std::size_t columns = 0;
+    // The unit each input's column is read in, by Input: the one its cell
+    // names ("Q [kN]"), or the run's system's.
+    std::array<Unit, InputCount> units{};
+    // The kind of strength its column holds: Fcu's cube, fck's cylinder.
+    StrengthKind strength = StrengthKind::Cube;
+    // The run's unit system, in which the inputs are shown and checked.
+    const UnitSystem* system = &OwnUnits;
 };
 
 // Reads the header row. On a missing required field, a field named twice,
 // or a name that is no field (a misspelt "Factors" would otherwise leave
 // the factor silently unapplied) unless `ignoreUnknown`, throws Failure
-// saying why, naming the nearest field for a name it does not know.
-ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown);
+// saying why, naming the nearest field for a name it does not know. A
+// name may give its column's unit after it in brackets or parentheses
+// ("Q [kN]"), which must be one of its kind; the strength's column is Fcu
+// or fck (fc, f'c), never both. The inputs are in `system`'s units but
+// where a name gives its own.
+ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown,
+                                  const UnitSystem& system = OwnUnits);
 
 // The field whose name is closest to `name` in letters changed, added or
 // dropped, case aside.

@@ -29,13 +29,17 @@ const char* const DescriptionText =
     "The header row names the columns, in any order and any case: ID, Fcu, Fy, W, Q, d, As,\n"
     "a, b, Case (1..11, as the window shows it), and optionally Circular and Factor (0/1,\n"
     "yes/no or true/false; default no). b may be empty for a circular column. Units are\n"
-    "the window's: %1, %2, %3, %4, %5 per metre. Numbers are read strictly.\n"
+    "those of --units, by default the window's: %1, %2, %3, %4, %5 per\n"
+    "metre. A name may give its column's own unit in brackets or parentheses: \"Q [kN]\",\n"
+    "\"d (mm)\". The strength is the cube strength Fcu or the cylinder strength fck (or\n"
+    "fc, f'c), not both. Numbers are read strictly.\n"
     "Fields are separated by \",\", \";\" or tab, found in the header line; with \";\" or tab a\n"
     "number may have a decimal comma (17,5). The file is UTF-8 unless --encoding says not.\n"
     "A header name that is no column is refused unless --ignore-unknown-columns.\n"
     "\n"
     "Every row goes to standard output in its order, with its status (OK, NOT OK or\n"
-    "rejected) and ratio V/Vc; P in %6, A in %7, Qnet in %3, V and Vc in %1; the\n"
+    "rejected) and ratio V/Vc; P in %6, A in %7, Qnet in %3, V and Vc in %1 (all in\n"
+    "the units of --units, which the table's header and the JSON's \"units\" name); the\n"
     "stress v0 at the column face against vmax (%1) and the face's own verdict; whether\n"
     "shear links are needed (none, needed or not permitted) and their area Asv round the\n"
     "first perimeter (%5). The JSON gives each row's face check and every perimeter out\n"
@@ -162,6 +166,28 @@ std::string CodeList(std::string (*text)(const CodeChoice& choice)) {
     return Listed(texts);
 }
 
+// --units's help: each system's key, its name and the units it gives the
+// inputs and the results.
+std::string UnitsHelp() {
+    std::vector<std::string> systems;
+    for (const UnitSystem& system : UnitSystems) {
+        std::vector<Unit> shown;
+        std::string units;
+        for (const UnitRole role : {UnitRole::SteelStrength, UnitRole::Stress, UnitRole::SlabLoad, UnitRole::Load,
+                                    UnitRole::Size, UnitRole::SteelArea, UnitRole::Perimeter, UnitRole::PlanArea,
+                                    UnitRole::LinkArea}) {
+            const Unit unit = UnitFor(system, role);
+            if (std::find(shown.begin(), shown.end(), unit) != shown.end()) continue;
+            units.append(shown.empty() ? "" : ", ").append(RowOf(unit).shown);
+            shown.push_back(unit);
+        }
+        systems.push_back(std::string(system.key) + " (" + std::string(system.name) +
+                          (&system == &OwnUnits ? ", the default" : "") + ": " + units + ")");
+    }
+    return "The units of the inputs, but where a column's name gives its own, and of every result: " +
+           Listed(systems) + ".";
+}
+
 // --code's help: each key with its code's name.
 std::string CodeHelp() {
     return "The design code every column is checked to: " + CodeList([](const CodeChoice& choice) {
@@ -244,6 +270,14 @@ void Describe(CLI::App& app, BatchArguments& into) {
                   "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
                   "no such value exists, and on the report pages.",
                   {UnitText(UnitRole::Size), UnitText(UnitRole::SteelArea)}));
+    std::vector<std::pair<std::string, const UnitSystem*>> systems;
+    std::vector<std::string> keys;
+    for (const UnitSystem& system : UnitSystems) {
+        systems.emplace_back(system.key, &system);
+        keys.emplace_back(system.key);
+    }
+    AddChoice(app, "--units", "UNITS", UnitsHelp(), std::move(systems), false, "takes " + Listed(keys),
+              into.options.units);
     std::vector<std::pair<std::string, const CodeChoice*>> codes;
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
     AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false,

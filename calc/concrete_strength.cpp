@@ -56,6 +56,14 @@ const StrengthClass* FindStrengthClass(std::string_view name) {
     return found == StrengthClasses.end() ? nullptr : found;
 }
 
+const StrengthName* FindStrengthName(std::string_view name) {
+    const auto* found = std::find_if(StrengthNames.begin(), StrengthNames.end(), [&](const StrengthName& s) {
+        return std::equal(name.begin(), name.end(), s.name, s.name + std::char_traits<char>::length(s.name),
+                          [](char x, char y) { return LowerCase(x) == LowerCase(y); });
+    });
+    return found == StrengthNames.end() ? nullptr : found;
+}
+
 const char* StrengthRangeReason(std::string_view symbol, StrengthKind kind) {
     // Made once for each box and kind, and kept: a stop holds its reason
     // as a pointer.

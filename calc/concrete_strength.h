@@ -40,6 +40,23 @@ inline constexpr std::array<StrengthClass, 16> StrengthClasses = {{
 // The unit the classes are written in, and every strength the check takes.
 inline constexpr Unit StrengthUnit = Unit::NewtonPerSquareMillimetre;
 
+// The names a column schedule gives the strength by, and the kind each
+// names: Fcu the cube strength, fck the cylinder strength (fc and f'c
+// being its other names).
+struct StrengthName {
+    const char* name;
+    StrengthKind kind;
+};
+inline constexpr std::array<StrengthName, 4> StrengthNames = {{
+    {"Fcu", StrengthKind::Cube},
+    {"fck", StrengthKind::Cylinder},
+    {"fc", StrengthKind::Cylinder},
+    {"f'c", StrengthKind::Cylinder},
+}};
+
+// The strength's name of that text, in any case; null for one of none.
+const StrengthName* FindStrengthName(std::string_view name);
+
 // A class's strength of the kind.
 constexpr double StrengthIn(const StrengthClass& c, StrengthKind kind) {
     return kind == StrengthKind::Cube ? c.cube : c.fck;

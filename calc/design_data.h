@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/concrete_strength.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
@@ -36,6 +37,8 @@ struct DesignData {
 // The window, the batch and an opened file check these, never the finer
 // values, so that the verdict belongs to the inputs on screen and on the
 // page, and a second check of them gives the same results.
-DesignData InputsAsShown(DesignData data);
+// In another unit system each is rounded as its box shows it there (two
+// decimals, three for in2/ft) and held again in the program's own unit.
+DesignData InputsAsShown(DesignData data, const UnitSystem& system = OwnUnits);
 
 }  // namespace punchcheck

@@ -77,6 +77,18 @@ std::string FormatQuantity(const Quantity& q, const UnitSystem& system, UnitRole
     return FormatQuantity(q, UnitFor(system, role), format);
 }
 
+double InSystem(double ownValue, UnitRole role, const UnitSystem& system) {
+    return Convert(ownValue, UnitFor(OwnUnits, role), UnitFor(system, role));
+}
+
+std::string UnitRefusal(std::string_view text, UnitRole role) { return Refusal(text, role); }
+
+UnitReading ReadUnitWord(std::string_view word, UnitRole role) {
+    const std::optional<Unit> unit = FindUnit(Trimmed(word));
+    if (unit && Measures(*unit, RowOf(role).kind)) return {unit, {}};
+    return {std::nullopt, Refusal(word, role)};
+}
+
 std::string ShownIn(double ownValue, UnitRole role, const UnitSystem& system, NumberFormat format) {
     return FormatQuantity({RowOf(role).kind, ownValue, UnitFor(OwnUnits, role)}, system, role, format);
 }

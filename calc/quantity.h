@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,22 @@ std::string FormatQuantity(const Quantity& q, Unit shownIn, NumberFormat format)
 // The same in the unit the system shows the role in. Throws
 // std::invalid_argument when the role is not of q's kind.
 std::string FormatQuantity(const Quantity& q, const UnitSystem& system, UnitRole role, NumberFormat format);
+
+// A value of the role, held in the program's own unit of it, in the unit
+// the system shows the role in.
+double InSystem(double ownValue, UnitRole role, const UnitSystem& system);
+
+// Why `text` is no unit of the role: "\"mm\" is not a force (t, kN or
+// kip)", naming the units of the role in the unit systems.
+std::string UnitRefusal(std::string_view text, UnitRole role);
+
+// The unit a word names for a value of the role ("kN" for a load), or, in
+// `refusal`, why it names none: UnitRefusal's words.
+struct UnitReading {
+    std::optional<Unit> unit;
+    std::string refusal;
+};
+UnitReading ReadUnitWord(std::string_view word, UnitRole role);
 
 // A value of the role, held in the program's own unit of it, as the system
 // shows it: "100.00" for a load of 10 tons in kN. A plain number as it is.

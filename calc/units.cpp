@@ -1,6 +1,7 @@
 #include "calc/units.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace punchcheck {
 
@@ -59,6 +60,22 @@ std::optional<Unit> FindUnit(std::string_view word) {
         }
     }
     return std::nullopt;
+}
+
+NamedUnit SplitNamedUnit(std::string_view text) {
+    const auto trimmed = [](std::string_view t) {
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+        return t;
+    };
+    const std::string_view whole = trimmed(text);
+    for (const auto& [open, close] : {std::pair{'[', ']'}, std::pair{'(', ')'}}) {
+        if (whole.empty() || whole.back() != close) continue;
+        const std::size_t at = whole.rfind(open);
+        if (at == std::string_view::npos) continue;
+        return {trimmed(whole.substr(0, at)), trimmed(whole.substr(at + 1, whole.size() - at - 2))};
+    }
+    return {whole, std::nullopt};
 }
 
 const UnitSystem* FindUnitSystem(std::string_view key) {

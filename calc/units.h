@@ -355,6 +355,15 @@ constexpr Unit UnitFor(const UnitSystem& system, UnitRole role) {
 // The system of that key; null for a key of none.
 const UnitSystem* FindUnitSystem(std::string_view key);
 
+// A name with a unit's word after it in brackets or parentheses, as a
+// schedule's header names a column's unit: "Q [kN]", "d (mm)". Both parts
+// without the blanks round them; no unit where the text ends in neither.
+struct NamedUnit {
+    std::string_view name;
+    std::optional<std::string_view> unit;
+};
+NamedUnit SplitNamedUnit(std::string_view text);
+
 // The unit a system's worked formulas write a value of the measure in;
 // Unit::Number for a plain number. Only for a system with formula units.
 constexpr Unit FormulaUnit(const FormulaUnits& units, Measure measure) {

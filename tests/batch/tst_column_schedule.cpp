@@ -10,6 +10,7 @@
 #include "batch/extra_fields.h"
 #include "calc/failure.h"
 #include "calc/input_table.h"
+#include "calc/units.h"
 #include "std_string_compare.h"
 
 using namespace punchcheck;
@@ -40,6 +41,8 @@ class ColumnScheduleTest : public QObject {
 private slots:
     void headers_data();
     void headers();
+    void headerUnits_data();
+    void headerUnits();
     void nearestName_data();
     void nearestName();
     void strictNumbers_data();
@@ -102,6 +105,95 @@ void ColumnScheduleTest::headers() {
         for (const std::string& name : read->ignored) left << Text(name);
     }
     QCOMPARE(left, ignored);
+}
+
+// Each input column is read in the unit its name gives in brackets or
+// parentheses, else in --units' system, and held in the program's own:
+// the row below is the start values (d 17 cm, Q 10 tons, W 2 ton/m2, As 5
+// cm2/m, a 40 and b 20 cm) in kN and mm. The strength's column is Fcu or
+// fck (fc, f'c), its kind kept; 4000 psi is 27.579 N/mm2.
+void ColumnScheduleTest::headerUnits_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<float>("Fcu");
+    QTest::addColumn<bool>("cylinder");
+    const QString row = "C1,1,30,420,20,100,170,500,400,200";
+    const QString names = "ID,Case,Fcu,Fy,W,Q,d,As,a,b";
+    QTest::newRow("t-cm: the program's own units") << names << "t-cm" << "C1,1,30,420,2,10,17,5,40,20" << ""
+                                                  << 30.0f << false;
+    QTest::newRow("kN-mm: every column in kN and mm") << names << "kN-mm" << row << "" << 30.0f << false;
+    QTest::newRow("units named in the header win over --units")
+        << "ID,Case,Fcu [MPa],Fy (N/mm2),W [kN/m2],Q [kN],d (mm),As [mm2/m],a (mm),b(mm)" << "kip-in" << row << ""
+        << 30.0f << false;
+    QTest::newRow("a unit in any case, blanks inside the brackets")
+        << "ID,Case,Fcu,Fy,W [ KPA ],Q ( KN ),d [MM],As [MM2/M],a (Mm),b (mM)" << "t-cm" << row << "" << 30.0f
+        << false;
+    QTest::newRow("fck, the cylinder strength") << "ID,Case,fck,Fy,W,Q,d,As,a,b" << "kN-mm" << row << "" << 30.0f
+                                                << true;
+    QTest::newRow("f'c in psi")
+        << "ID,Case,f'c [psi],Fy,W,Q,d,As,a,b" << "kN-mm" << "C1,1,4000,420,20,100,170,500,400,200" << ""
+        << 27.579029f << true;
+    QTest::newRow("FC in any case") << "ID,Case,FC,Fy,W,Q,d,As,a,b" << "kN-mm" << row << "" << 30.0f << true;
+    QTest::newRow("a unit of another kind")
+        << "ID,Case,Fcu,Fy,W,Q [mm],d,As,a,b" << "kN-mm" << row
+        << "the header cell \"Q [mm]\" names a unit of another kind: \"mm\" is not a force (t, kN or kip)" << 0.0f
+        << false;
+    QTest::newRow("a word of no unit")
+        << "ID,Case,Fcu,Fy,W,Q,d (kx),As,a,b" << "kN-mm" << row
+        << "the header cell \"d (kx)\" names a unit of another kind: \"kx\" is not a length (cm, mm or in)" << 0.0f
+        << false;
+    QTest::newRow("a steel area per width is no length")
+        << "ID,Case,Fcu,Fy,W,Q,d,As [mm],a,b" << "t-cm" << row
+        << "the header cell \"As [mm]\" names a unit of another kind: \"mm\" is not an area per width "
+           "(cm2/m, mm2/m or in2/ft)"
+        << 0.0f << false;
+    QTest::newRow("a unit for a column of no quantity")
+        << "ID,Case [mm],Fcu,Fy,W,Q,d,As,a,b" << "t-cm" << row
+        << "the header cell \"Case [mm]\" names a unit: only a column of numbers with units takes one" << 0.0f
+        << false;
+    QTest::newRow("Fcu and fck both")
+        << "ID,Case,Fcu,fck,Fy,W,Q,d,As,a,b" << "t-cm" << row
+        << "the header names both Fcu and fck: the concrete's strength is the cube strength Fcu or the cylinder "
+           "strength fck (fc, f'c), not both"
+        << 0.0f << false;
+    QTest::newRow("fc and f'c: the cylinder strength twice")
+        << "ID,Case,fc,f'c,Fy,W,Q,d,As,a,b" << "t-cm" << row << "the column Fcu is named twice in the header"
+        << 0.0f << false;
+}
+
+void ColumnScheduleTest::headerUnits() {
+    QFETCH(QString, header);
+    QFETCH(QString, units);
+    QFETCH(QString, cells);
+    QFETCH(QString, error);
+    QFETCH(float, Fcu);
+    QFETCH(bool, cylinder);
+    const UnitSystem* system = FindUnitSystem(units.toStdString());
+    QVERIFY(system);
+    std::optional<ScheduleHeader> read;
+    std::string message;
+    try {
+        read = ReadScheduleHeader(Split(header), false, *system);
+    } catch (const Failure& e) {
+        message = e.what();
+    }
+    QCOMPARE(Text(message), error);
+    if (!error.isEmpty()) return;
+    QVERIFY(read);
+    std::vector<CellError> errors;
+    const std::optional<DesignData> row = ReadFresh(*read, Split(cells), false, errors);
+    QVERIFY(row);
+    QCOMPARE(row->Fcu, Fcu);
+    QCOMPARE(row->FcuKind, cylinder ? StrengthKind::Cylinder : StrengthKind::Cube);
+    QCOMPARE(row->Fy, 420.0f);
+    QCOMPARE(row->W, 2.0f);
+    QCOMPARE(row->Q, 10.0f);
+    QCOMPARE(row->d, 17.0f);
+    QCOMPARE(row->As, 5.0f);
+    QCOMPARE(row->a, 40.0f);
+    QCOMPARE(row->b, 20.0f);
 }
 
 // The nearest name is the one fewest letters away, case aside, blanks
