@@ -18,7 +18,9 @@
 #include "batch/text_encoding.h"
 #include "calc/en1992.h"
 #include "calc/code_choices.h"
+#include "calc/input_table.h"
 #include "calc/number_text.h"
+#include "calc/units.h"
 #include "recording_printer.h"
 #include "report/check_texts.h"
 
@@ -179,6 +181,7 @@ QByteArray Wide(const QByteArray& ascii, int width, bool bigEndian, bool mark) {
 }  // namespace
 
 Q_DECLARE_METATYPE(const punchcheck::CodeChoice*)
+Q_DECLARE_METATYPE(const punchcheck::UnitSystem*)
 
 class BatchRunTest : public QObject {
     Q_OBJECT
@@ -438,25 +441,48 @@ void BatchRunTest::handWorkedRowsInTableAndCsv() {
 // what the batch writes, its messages and its exit status, on the further
 // checks' hand-worked rows and a generated schedule of every case, stops,
 // rejected cells and odd but valid ones.
+// In kN and mm and in kip and inch, with --design: the same schedule, its
+// header naming the program's own units ("d [cm]"), so that each column
+// is the same column and only the outputs' units change.
 void BatchRunTest::outputsAsApproved_data() {
     QTest::addColumn<const CodeChoice*>("code");
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("design");
-    for (const CodeChoice& code : CodeChoices) {
-        for (const auto& [format, name] : {std::pair{OutputFormat::Table, "table"}, {OutputFormat::Csv, "csv"},
-                                           {OutputFormat::Json, "json"}}) {
-            for (const bool design : {false, true}) {
-                const QString tag = QString("%1%2-%3").arg(code.key, design ? "-design" : "", name);
-                QTest::newRow(qPrintable(tag)) << &code << int(format) << design;
+    QTest::addColumn<const UnitSystem*>("units");
+    for (const UnitSystem& units : UnitSystems) {
+        for (const CodeChoice& code : CodeChoices) {
+            for (const auto& [format, name] : {std::pair{OutputFormat::Table, "table"}, {OutputFormat::Csv, "csv"},
+                                               {OutputFormat::Json, "json"}}) {
+                for (const bool design : {false, true}) {
+                    if (&units != &OwnUnits && !design) continue;
+                    const QString key = QString::fromUtf8(units.key.data(), qsizetype(units.key.size()));
+                    const QString system = &units == &OwnUnits ? QString() : "-" + key;
+                    const QString tag = QString("%1%2%3-%4").arg(code.key, system, design ? "-design" : "", name);
+                    QTest::newRow(qPrintable(tag)) << &code << int(format) << design << &units;
+                }
             }
         }
     }
+}
+
+// The header with each input's name followed by its own unit: "d [cm]".
+static QByteArray WithOwnUnitsNamed(const QByteArray& csv) {
+    const qsizetype end = csv.indexOf('\n');
+    QStringList names = QString::fromUtf8(csv.left(end)).split(',');
+    for (QString& name : names) {
+        for (const InputRow& row : InputTable) {
+            const std::string_view unit = row.UnitWord();
+            if (name == row.key) name += " [" + QString::fromUtf8(unit.data(), qsizetype(unit.size())) + "]";
+        }
+    }
+    return names.join(',').toUtf8() + csv.mid(end);
 }
 
 void BatchRunTest::outputsAsApproved() {
     QFETCH(const CodeChoice*, code);
     QFETCH(int, format);
     QFETCH(bool, design);
+    QFETCH(const UnitSystem*, units);
     QFile mixed(PUNCHCHECK_MIXED_SCHEDULE);
     QVERIFY2(mixed.open(QIODevice::ReadOnly), PUNCHCHECK_MIXED_SCHEDULE);
     const QByteArray generated = mixed.readAll();
@@ -465,7 +491,9 @@ void BatchRunTest::outputsAsApproved() {
     options.code = code;
     options.format = OutputFormat(format);
     options.passingSizes = design;
-    const Run run = RunWith(FurtherChecks + StartValuesRow + FactorRows + generated.mid(Header.size()), options);
+    options.units = units;
+    const QByteArray csv = FurtherChecks + StartValuesRow + FactorRows + generated.mid(Header.size());
+    const Run run = RunWith(units == &OwnUnits ? csv : WithOwnUnitsNamed(csv), options);
     COMPARE_APPROVED(QString("batch/%1.txt").arg(QTest::currentDataTag()), Transcript(run));
 }
 
