@@ -16,6 +16,7 @@
 #include "calc/en1992.h"
 #include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
+#include "calc/units.h"
 #include "fake_user_messages.h"
 #include "full_folder.h"
 #include "pdf_reading.h"
@@ -60,6 +61,8 @@ private slots:
     void failureGivesOneMessageAndNoJob();
     void printGivesOneJobOfOnePage();
     void en1992PageNamesItsCodeAndVerdict();
+    void pageInEachUnitSystem_data();
+    void pageInEachUnitSystem();
     void realBoxesWithNoPrinter();
     void previewPrintButtonReportsARejectingQueue();
 
@@ -226,6 +229,51 @@ void RealPrintingTest::en1992PageNamesItsCodeAndVerdict() {
     const QString page = lines.join('\n').simplified();
     QVERIFY2(page.contains("vEd=1.89 > vRd,c=0.49 Not OK"), qPrintable(page));
     QVERIFY2(page.contains("u1 = 1868 mm Control perimeter at 2d"), qPrintable(page));
+}
+
+// A page in kN and mm and one in kip and inch, through the scheduler: one
+// job of one page each, its rows in the system's units and its formulas
+// worked in N and mm or lb and inch, the start values as
+// tests/report/tst_print_report.cpp works them out by hand.
+void RealPrintingTest::pageInEachUnitSystem_data() {
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<bool>("en1992");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("BS 8110 in kN and mm")
+        << "kN-mm" << false
+        << QStringList{"d = 170.00 mm", "Q = 100.00 kN", "W = 20.00 kN/m2",
+                       "Qnet = 100000 N - 646100 mm2 \u00d7 0.02000 N/mm2 = 87078 N",
+                       "V = 87078 N / (3240 mm \u00d7 170.00 mm) = 0.16 N/mm2", "V=0.15 < Vc=0.55 OK"};
+    QTest::newRow("EN 1992-1-1 in kip and inch")
+        << "kip-in" << true
+        << QStringList{"d = 6.69 in", "VEd = Q = 22.48 kip", "C25/30, fck = 3625.94 psi",
+                       "vEd = \u03b2VEd/(u1 d) = 25853 lb / (131.35 in \u00d7 6.693 in) = 29.41 psi",
+                       "vEd=29.41 <= vRd,c=71.79 OK"};
+}
+
+void RealPrintingTest::pageInEachUnitSystem() {
+    QFETCH(QString, units);
+    QFETCH(bool, en1992);
+    QFETCH(QStringList, said);
+    QVERIFY(scheduler->AddDefaultQueue());
+    const UnitSystem* system = FindUnitSystem(units.toStdString());
+    QVERIFY(system);
+    const DesignData data{.caseFactor = en1992};
+    const CheckOutcome outcome = (en1992 ? En1992() : Bs8110()).Check(data);
+    QVERIFY(!outcome.Stopped());
+    FakeUserMessages messages;
+    DeliverReport(data, outcome, messages, [] { return QtPrinter::OpenDefault(); }, PrintFailure, std::nullopt,
+                  *system);
+    QCOMPARE(messages.shown.size(), std::size_t(0));
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
+    const QStringList jobs = scheduler->Jobs();
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY2(PdfInfo(jobs[0]).contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(PdfInfo(jobs[0])));
+    QProcess text;
+    text.start("pdftotext", {"-layout", jobs[0], "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (const QString& line : said) QVERIFY2(page.contains(line), qPrintable(line + "\n" + page));
 }
 
 // The same flow with the real boxes, each running its own event loop and
