@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "approved_output.h"
+#include "fine_inputs.h"
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
 #include "batch/text_encoding.h"
 #include "calc/en1992.h"
+#include "calc/design_code.h"
 #include "calc/code_choices.h"
 #include "calc/input_table.h"
 #include "calc/number_text.h"
@@ -188,6 +190,8 @@ class BatchRunTest : public QObject {
 private slots:
     void outputsAsApproved_data();
     void outputsAsApproved();
+    void sameColumnsInEachSystem_data();
+    void sameColumnsInEachSystem();
     void tableShowsEachCellApart_data();
     void tableShowsEachCellApart();
     void exitStatusAndSummary_data();
@@ -463,6 +467,78 @@ void BatchRunTest::outputsAsApproved_data() {
             }
         }
     }
+}
+
+// The same random columns, typed finely in tons and cm and again, each
+// value converted, in another system, with --units naming it: each row's
+// verdict is the one in tons and cm but where the two-decimal rounding of
+// the inputs in the other system's units changes it; such a row's verdict
+// is then the one of its inputs as that system shows them, checked in tons
+// and cm. The differences are counted, and at most 3 in 100 are allowed.
+void BatchRunTest::sameColumnsInEachSystem_data() {
+    QTest::addColumn<const CodeChoice*>("code");
+    QTest::addColumn<const UnitSystem*>("units");
+    for (const CodeChoice& code : CodeChoices) {
+        for (const UnitSystem& units : UnitSystems) {
+            if (&units == &OwnUnits) continue;
+            const QString name = QString::fromUtf8(units.name.data(), qsizetype(units.name.size()));
+            QTest::newRow(qPrintable(QString("%1 in %2").arg(code.key, name))) << &code << &units;
+        }
+    }
+}
+
+void BatchRunTest::sameColumnsInEachSystem() {
+    QFETCH(const CodeChoice*, code);
+    QFETCH(const UnitSystem*, units);
+    QRandomGenerator random(33);
+    constexpr int Columns = 300;
+    QByteArray own = Header, other = Header;
+    std::vector<DesignData> shownInOther;
+    for (int i = 0; i < Columns; ++i) {
+        const FineColumn c = RandomFineColumn(random);
+        const QString tail = QString(",%1,%2\n").arg(c.circular ? "yes" : "no", c.factor ? "yes" : "no");
+        const QStringList values{c.Fcu, c.Fy, c.W, c.Q, c.d, c.As, c.a, c.b};
+        QStringList converted;
+        DesignData data;
+        data.CaseIdx = static_cast<std::int16_t>(c.caseNumber - 1);
+        data.Circular = c.circular;
+        data.caseFactor = c.factor;
+        for (const Input input : {Input::Fcu, Input::Fy, Input::W, Input::Q, Input::d, Input::As, Input::a, Input::b}) {
+            const InputRow& row = RowOf(input);
+            const QString& text = values[converted.size()];
+            data.*row.value = text.toFloat();
+            converted << QString::number(Convert(text.toFloat(), row.UnitIn(), row.UnitIn(*units)), 'f', 6);
+        }
+        FollowShape(data);
+        shownInOther.push_back(InputsAsShown(data, *units));
+        const QString head = QString("C%1,%2,").arg(i).arg(c.caseNumber);
+        own += (head + values.join(',') + tail).toUtf8();
+        other += (head + converted.join(',') + tail).toUtf8();
+    }
+    BatchOptions options;
+    options.code = code;
+    options.format = OutputFormat::Csv;
+    const Run inOwn = RunWith(own, options);
+    options.units = units;
+    const Run inOther = RunWith(other, options);
+    const QStringList ownRows = inOwn.out.split('\n', Qt::SkipEmptyParts);
+    const QStringList otherRows = inOther.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(otherRows.size(), ownRows.size());
+    const qsizetype status = CsvCells(ownRows[0]).indexOf("status");
+    // Columns that pass and columns that fail, for the verdicts to tell apart.
+    QVERIFY(inOwn.out.contains(",OK,") && inOwn.out.contains(",NOT OK,"));
+    int differing = 0;
+    for (int i = 0; i < Columns; ++i) {
+        const QString ownStatus = CsvCells(ownRows[i + 1])[status];
+        const QString otherStatus = CsvCells(otherRows[i + 1])[status];
+        if (ownStatus == otherStatus) continue;
+        ++differing;
+        const CheckOutcome outcome = code->code().Check(shownInOther[static_cast<std::size_t>(i)]);
+        const QString expected = outcome.Stopped() ? "rejected" : outcome.Results().passes ? "OK" : "NOT OK";
+        QCOMPARE(otherStatus, expected);
+    }
+    qInfo("%d of %d columns differ in verdict through the rounding in %s", differing, Columns, units->key.data());
+    QVERIFY2(differing * 100 <= 3 * Columns, qPrintable(QString::number(differing)));
 }
 
 // The header with each input's name followed by its own unit: "d [cm]".
