@@ -53,7 +53,15 @@ void WindowStateTest::codeChangeKeepsTheInputsAndDropsTheVerdict() {
     const DesignData before = state.inputs();
     state.SetCode(CodeChoices[1]);
     QCOMPARE(&state.code(), &CodeChoices[1]);
+    // The strength follows the code's kind: the cube strength 30 stands
+    // for C25/30's fck under EN 1992-1-1; every other input stays.
+    DesignData expected = before;
+    expected.Fcu = 25;
+    expected.FcuKind = StrengthKind::Cylinder;
+    QVERIFY(state.inputs() == expected);
+    state.SetCode(CodeChoices[0]);
     QVERIFY(state.inputs() == before);
+    state.SetCode(CodeChoices[1]);
     QCOMPARE(state.bars()[1], QString("4"));
     QVERIFY(!state.verdictInputs());
 }
