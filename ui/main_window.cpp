@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <QSettings>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +25,14 @@
 #include "ui/window_menu.h"
 
 namespace punchcheck {
+
+namespace {
+
+// Where the settings keep the unit system between runs.
+const char* const UnitsSetting = "units";
+
+}  // namespace
+
 
 MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, WindowDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), messages_(messages), dialogs_(dialogs),
@@ -65,7 +75,18 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     };
     actions.chooseCode = [this](const CodeChoice& choice) { form_->ChooseCode(choice); };
     actions.compareCodes = [this] { CompareCodes(); };
+    actions.chooseUnits = [this](const UnitSystem& system) {
+        form_->ChooseUnits(system);
+        QSettings().setValue(UnitsSetting, QString::fromUtf8(system.key.data(), static_cast<qsizetype>(system.key.size())));
+    };
     BuildWindowMenu(*menuBar(), actions);
+    connect(form_, &Form1::unitsChanged, this, [this](const UnitSystem& system) {
+        findChild<QAction*>(UnitsActionName(system))->setChecked(true);
+    });
+    // The unit system chosen in the last run.
+    if (const UnitSystem* kept = FindUnitSystem(QSettings().value(UnitsSetting).toString().toStdString())) {
+        form_->ChooseUnits(*kept);
+    }
     connect(form_, &Form1::codeChanged, this, [this](const CodeChoice& choice) {
         findChild<QAction*>(CodeActionName(choice))->setChecked(true);
     });
@@ -131,7 +152,7 @@ void MainWindow::PrintChosen() {
 
 void MainWindow::PrintPage(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
     const PrinterOpener chosen = dialogs_.ChoosePrinter(this, Title());
-    if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure, sizes);
+    if (chosen) DeliverReport(inputs, outcome, messages_, chosen, PrintFailure, sizes, form_->units());
 }
 
 void MainWindow::PreviewPage() {
@@ -140,7 +161,7 @@ void MainWindow::PreviewPage() {
         // The preview is modal: the inputs cannot change while it is up, so
         // its Print button prints the page it showed, by the one print route.
         switch (dialogs_.Preview(this, [&](Printer& printer) {
-            WriteReportPage(printer, inputs, outcome, sizes);
+            WriteReportPage(printer, inputs, outcome, sizes, form_->units());
         })) {
         case WindowDialogs::PreviewEnd::Closed: break;
         case WindowDialogs::PreviewEnd::Print: PrintPage(inputs, outcome, sizes); break;
@@ -163,7 +184,7 @@ void MainWindow::ExportPdf() {
         DeliverReport(inputs, outcome, messages_, [&] { return dialogs_.OpenPdfExport(path, title); },
                       QString("The PDF could not be written to \"%1\".").arg(QDir::toNativeSeparators(path))
                           .toStdString(),
-                      sizes);
+                      sizes, form_->units());
     });
 }
 
