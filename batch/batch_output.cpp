@@ -36,7 +36,8 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
     const CheckResults& r = c.outcome->Results();
     const bool own = &units == &OwnUnits;
     const auto copied = [&](const std::string& text) {
-        return Written(room, std::copy(text.begin(), text.begin() + std::min(text.size(), room.size()), room.data()));
+        const std::size_t n = std::min(text.size(), room.size());
+        return Written(room, std::copy_n(text.data(), n, room.data()));
     };
     const auto size = [&](std::optional<float> value, UnitRole role) {
         if (!value) return std::string_view(NoPassingSize);
