@@ -36,7 +36,7 @@ char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 const StrengthClass* ClassReached(double strength, StrengthKind kind) {
     if (!StrengthAccepted(strength, kind)) return nullptr;
     const auto* reached = StrengthClasses.begin();
-    while (reached + 1 != StrengthClasses.end() && strength >= StrengthIn(reached[1], kind)) ++reached;
+    while (reached + 1 != StrengthClasses.end() && strength >= StrengthIn(reached[1], kind) - StrengthReach) ++reached;
     return reached;
 }
 

@@ -57,6 +57,13 @@ inline constexpr std::array<StrengthName, 4> StrengthNames = {{
 // The strength's name of that text, in any case; null for one of none.
 const StrengthName* FindStrengthName(std::string_view name);
 
+// How far below a class's strength a strength may stand and still reach
+// it, N/mm2: a class's strength typed in psi, as a box shows it with two
+// decimals, comes back up to 0.00004 below it (25 N/mm2 is 3625.94 psi,
+// 24.99998 N/mm2), and must not fall to the class below. Far under the
+// hundredths any box shows in N/mm2.
+inline constexpr double StrengthReach = 1e-4;
+
 // A class's strength of the kind.
 constexpr double StrengthIn(const StrengthClass& c, StrengthKind kind) {
     return kind == StrengthKind::Cube ? c.cube : c.fck;
@@ -68,7 +75,7 @@ constexpr double StrengthIn(const StrengthClass& c, StrengthKind kind) {
 constexpr double LeastStrength(StrengthKind kind) { return StrengthIn(StrengthClasses.front(), kind); }
 constexpr double MostStrength(StrengthKind kind) { return StrengthIn(StrengthClasses.back(), kind); }
 constexpr bool StrengthAccepted(double strength, StrengthKind kind) {
-    return strength >= LeastStrength(kind) && strength <= MostStrength(kind);
+    return strength >= LeastStrength(kind) - StrengthReach && strength <= MostStrength(kind) + StrengthReach;
 }
 
 // The symbol a strength of the kind goes by where no code names it: Fcu

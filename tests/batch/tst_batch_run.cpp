@@ -20,6 +20,7 @@
 #include "calc/en1992.h"
 #include "calc/design_code.h"
 #include "calc/code_choices.h"
+#include "calc/concrete_strength.h"
 #include "calc/input_table.h"
 #include "calc/number_text.h"
 #include "calc/units.h"
@@ -475,6 +476,7 @@ void BatchRunTest::outputsAsApproved_data() {
 // the inputs in the other system's units changes it; such a row's verdict
 // is then the one of its inputs as that system shows them, checked in tons
 // and cm. The differences are counted, and at most 3 in 100 are allowed.
+// The strength class is the same in every system.
 void BatchRunTest::sameColumnsInEachSystem_data() {
     QTest::addColumn<const CodeChoice*>("code");
     QTest::addColumn<const UnitSystem*>("units");
@@ -495,7 +497,10 @@ void BatchRunTest::sameColumnsInEachSystem() {
     QByteArray own = Header, other = Header;
     std::vector<DesignData> shownInOther;
     for (int i = 0; i < Columns; ++i) {
-        const FineColumn c = RandomFineColumn(random);
+        FineColumn c = RandomFineColumn(random);
+        // Every fourth column's strength a class's own, where a rounding
+        // below it would fall to the class below.
+        if (i % 4 == 0) c.Fcu = QString::number(StrengthClasses[std::size_t(i / 4) % StrengthClasses.size()].cube);
         const QString tail = QString(",%1,%2\n").arg(c.circular ? "yes" : "no", c.factor ? "yes" : "no");
         const QStringList values{c.Fcu, c.Fy, c.W, c.Q, c.d, c.As, c.a, c.b};
         QStringList converted;
@@ -527,10 +532,16 @@ void BatchRunTest::sameColumnsInEachSystem() {
     const qsizetype status = CsvCells(ownRows[0]).indexOf("status");
     // Columns that pass and columns that fail, for the verdicts to tell apart.
     QVERIFY(inOwn.out.contains(",OK,") && inOwn.out.contains(",NOT OK,"));
+    // The strength class a code names is the same in every system: a
+    // class's strength shown in psi still reaches it.
+    const qsizetype strengthClass = CsvCells(ownRows[0]).indexOf("class");
     int differing = 0;
     for (int i = 0; i < Columns; ++i) {
         const QString ownStatus = CsvCells(ownRows[i + 1])[status];
         const QString otherStatus = CsvCells(otherRows[i + 1])[status];
+        if (strengthClass >= 0) {
+            QCOMPARE(CsvCells(otherRows[i + 1])[strengthClass], CsvCells(ownRows[i + 1])[strengthClass]);
+        }
         if (ownStatus == otherStatus) continue;
         ++differing;
         const CheckOutcome outcome = code->code().Check(shownInOther[static_cast<std::size_t>(i)]);

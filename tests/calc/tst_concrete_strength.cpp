@@ -8,6 +8,7 @@
 #include "calc/bs8110.h"
 #include "calc/check_outcome.h"
 #include "calc/concrete_strength.h"
+#include "calc/units.h"
 #include "calc/design_code.h"
 #include "calc/en1992.h"
 #include "std_string_compare.h"
@@ -70,6 +71,18 @@ void ConcreteStrengthTest::strengthAs_data() {
     QTest::newRow("fck 11.99, below the classes") << 11.99 << Cylinder << "" << nan << nan;
     QTest::newRow("fck 90.5, above the classes") << 90.5 << Cylinder << "" << nan << nan;
     QTest::newRow("fck 27.9, just below C28/35") << 27.9 << Cylinder << "C25/30" << 30.0 << 27.9;
+    // A class's strength typed in psi, as its box shows it with two
+    // decimals, comes back a little below it: it still reaches the class.
+    const double fck25InPsi = Convert(3625.94, Unit::Psi, Unit::NewtonPerSquareMillimetre);  // 24.99998
+    QTest::newRow("fck 25 as a psi box shows it is C25/30's")
+        << fck25InPsi << Cylinder << "C25/30" << 30.0 << fck25InPsi;
+    const double cube20InPsi = Convert(2900.75, Unit::Psi, Unit::NewtonPerSquareMillimetre);  // 19.99997
+    QTest::newRow("cube 20 as a psi box shows it is C16/20's") << cube20InPsi << Cube << "C16/20" << cube20InPsi
+                                                               << 16.0;
+    const double fck12InPsi = Convert(1740.45, Unit::Psi, Unit::NewtonPerSquareMillimetre);  // 11.99998
+    QTest::newRow("fck 12 as a psi box shows it, the lowest") << fck12InPsi << Cylinder << "C12/15" << 15.0
+                                                              << fck12InPsi;
+    QTest::newRow("fck 24.999, a thousandth below C25/30") << 24.999 << Cylinder << "C20/25" << 25.0 << 24.999;
     QTest::newRow("not a number") << nan << Cube << "" << nan << nan;
 }
 
