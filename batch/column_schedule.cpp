@@ -213,8 +213,13 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
             fail(field, problem);
             continue;
         }
-        // Held in the program's own unit, as the window holds a box's value.
-        const double own = Convert(value, header.units[static_cast<std::size_t>(input)], inputRow.UnitIn());
+        // Held in the program's own unit, as the window holds a box's value:
+        // one typed in another is taken as the box of the run's system
+        // shows it, converted from the unit typed, as the window takes it.
+        const Unit typed = header.units[static_cast<std::size_t>(input)];
+        const double own = typed == inputRow.UnitIn()
+                               ? value
+                               : TypedAsShown(value, typed, inputRow.UnitIn(*header.system), inputRow.UnitIn());
         if (std::abs(own) > std::numeric_limits<float>::max()) {
             fail(field, "is out of range");
             continue;

@@ -108,7 +108,9 @@ struct CellError {
 // when the row is read; else `errors` gives every bad cell and `row` holds
 // a part of the row. What a schedule does not name (the results, the
 // factor K) is left as it is in `row`, for a caller that reads row after
-// row into one.
+// row into one. Each input is held in the program's own unit; one in
+// another is taken as a box of the header's system shows it, as the
+// window takes a value typed with its unit.
 bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells, bool decimalComma,
                      std::vector<CellError>& errors, DesignData& row);
 

@@ -109,6 +109,10 @@ double ShownInBox(double x, Unit unit) {
     return RowOf(unit).boxDecimals == 2 ? ShownValue(x) : ReadNumber(FormatInBox(x, unit));
 }
 
+double TypedAsShown(double value, Unit typed, Unit box, Unit held) {
+    return Convert(ShownInBox(Convert(value, typed, box), box), box, held);
+}
+
 QuantityReading ReadQuantity(std::string_view text, UnitRole role, Unit into) {
     const Kind kind = RowOf(role).kind;
     if (!Measures(into, kind)) throw std::invalid_argument("a quantity read into a unit of another kind");

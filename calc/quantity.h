@@ -65,6 +65,11 @@ std::string FormatInBox(double x, Unit unit);
 // What that text reads back as: the value a box shows, and a check takes.
 double ShownInBox(double x, Unit unit);
 
+// A value typed in the unit `typed` as a box of the unit `box` shows it,
+// converted and rounded to the box's decimals, then in the unit `held`: the
+// value a check takes of a box that was typed "500 kN".
+double TypedAsShown(double value, Unit typed, Unit box, Unit held);
+
 // A box's text read as a value of a role: a number, or a number with a
 // unit's word after it, with or without blanks between.
 struct QuantityReading {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 #include "batch/batch_run.h"
 #include "fake_user_messages.h"
@@ -22,6 +23,7 @@
 #include "calc/code_choices.h"
 #include "calc/en1992.h"
 #include "calc/number_text.h"
+#include "calc/units.h"
 #include "report/check_texts.h"
 #include "report/further_check_texts.h"
 #include "ui/form1.h"
@@ -329,22 +331,25 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
 
 // Typed values with more than two decimals: the window's page shows them as
 // its boxes do after the check, beside the results of what it shows, and
-// the batch's page must be the same page.
+// the batch's page must be the same page; in each unit system, the values
+// typed in its units and the batch run with --units naming it.
 void BatchMatchesWindowTest::samePageAsTheWindow_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("row");  // ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor
+    QTest::addColumn<QString>("row");  // ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor, in tons and cm
+    QTest::addColumn<QString>("units");
     const char* const rows[][2] = {
         {"inputs with three decimals", "C1,30.001,420.004,2.005,12.3456,17.456,5.555,40.004,20.006,1,no,no"},
         {"corner with the factor", "C2,35.129,420,1.5,20.125,20.001,7.5,45.678,30.333,4,no,yes"},
         {"circular interior, links needed", "C4,32.5,460,2,60.555,19.999,8.125,45.5,,1,yes,yes"},
     };
+    QList<std::tuple<QString, QString, QString>> cases;  // tag, code, row
     for (const CodeChoice& choice : CodeChoices) {
-        for (const auto& [tag, row] : rows) QTest::addRow("%s, %s", choice.key, tag) << choice.key << row;
+        for (const auto& [tag, row] : rows) cases.append({QString("%1, %2").arg(choice.key, tag), choice.key, row});
     }
     // BS 8110 alone covers openings.
-    QTest::newRow("bs8110, circular, opening") << "bs8110" << "C3,30,420,2,30.999,18.888,6,50.505,,6,yes,yes";
+    cases.append({"bs8110, circular, opening", "bs8110", "C3,30,420,2,30.999,18.888,6,50.505,,6,yes,yes"});
     // Checked as typed, this column was NOT OK beside inputs that pass.
-    QTest::newRow("bs8110, Q 32.975 and d 17.456") << "bs8110" << "C5,30,420,2,32.975,17.456,5,40,20,1,no,no";
+    cases.append({"bs8110, Q 32.975 and d 17.456", "bs8110", "C5,30,420,2,32.975,17.456,5,40,20,1,no,no"});
     QRandomGenerator random(2026);
     for (const CodeChoice& choice : CodeChoices) {
         for (int i = 1; i <= 3; ++i) {
@@ -354,7 +359,13 @@ void BatchMatchesWindowTest::samePageAsTheWindow_data() {
             const QString row = QStringList{r.id, r.Fcu, r.Fy, r.W, r.Q, r.d, r.As, r.a, r.circular ? "" : r.b,
                                             QString::number(r.caseNumber), r.circular ? "yes" : "no",
                                             r.factor ? "yes" : "no"}.join(',');
-            QTest::addRow("%s, random %d", choice.key, i) << choice.key << row;
+            cases.append({QString("%1, random %2").arg(choice.key).arg(i), choice.key, row});
+        }
+    }
+    for (const UnitSystem& units : UnitSystems) {
+        const QString key = QString::fromUtf8(units.key.data(), qsizetype(units.key.size()));
+        for (const auto& [tag, code, row] : cases) {
+            QTest::addRow("%s, %s", qPrintable(tag), qPrintable(key)) << code << row << key;
         }
     }
 }
@@ -362,9 +373,33 @@ void BatchMatchesWindowTest::samePageAsTheWindow_data() {
 void BatchMatchesWindowTest::samePageAsTheWindow() {
     QFETCH(QString, code);
     QFETCH(QString, row);
+    QFETCH(QString, units);
     const CodeChoice& choice = *CodeWithKey(code.toStdString());
+    const UnitSystem* system = FindUnitSystem(units.toStdString());
+    QVERIFY(system);
     const QStringList cell = row.split(',');
-    std::istringstream in(("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n" + row + "\n").toStdString());
+    // What the window's boxes and the batch's cells are given: each input in
+    // the system's unit, finer than a box shows it. A code of the cylinder
+    // strength is given the class the cube strength reaches: by its name in
+    // the window, and by its fck in N/mm2 in the batch's fck column.
+    const bool cube = choice.code().Strength().kind == StrengthKind::Cube;
+    const StrengthClass* reached = cube ? nullptr : ClassReached(cell[1].toDouble(), StrengthKind::Cube);
+    QVERIFY(cube || reached);
+    QStringList typed = cell, cells = cell;
+    const Input inputs[] = {Input::Fcu, Input::Fy, Input::W, Input::Q, Input::d, Input::As, Input::a, Input::b};
+    for (int i = 1; i <= 8; ++i) {
+        const InputRow& input = RowOf(inputs[i - 1]);
+        if (cell[i].isEmpty()) continue;
+        if (i == 1 && reached) {
+            typed[i] = reached->name;
+            cells[i] = QString::number(reached->fck);
+        } else if (system != &OwnUnits) {
+            typed[i] = cells[i] =
+                QString::number(Convert(cell[i].toDouble(), input.UnitIn(), input.UnitIn(*system)), 'f', 4);
+        }
+    }
+    const QString header = QString("ID,%1,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n").arg(cube ? "Fcu" : "fck [N/mm2]");
+    std::istringstream in((header + cells.join(',') + "\n").toStdString());
     std::ostringstream out, err;
     RecordingPrinter batchPage;
     // The window's page carries the least d and As that pass; the batch's
@@ -372,6 +407,7 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     BatchOptions options;
     options.passingSizes = true;
     options.code = &choice;
+    options.units = system;
     RunBatch(in, out, err, options, &batchPage);
     QCOMPARE(QString::fromStdString(err.str()), QString());
 
@@ -379,6 +415,7 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     RecordingPrinter windowPage;
     Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(windowPage); });
     form.ChooseCode(choice);
+    form.ChooseUnits(*system);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(!form.findChild<QLineEdit*>("Pbox")->text().isEmpty());
@@ -388,33 +425,15 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     if (cell[10] == "yes") QTest::mouseClick(form.findChild<QCheckBox*>("Check2"), Qt::LeftButton);
     if (cell[11] == "yes") QTest::mouseClick(form.findChild<QCheckBox*>("Check1"), Qt::LeftButton);
     const char* boxes[] = {"ComentBox", "FcuBox", "FyBox", "ULbox", "UnBox", "dBox", "Asbox", "abox", "bbox"};
-    const int typed = cell[10] == "yes" ? 8 : 9;  // a circular column has no b
-    const bool cube = choice.code().Strength().kind == StrengthKind::Cube;
-    for (int i = 0; i < typed; ++i) {
+    const int boxCount = cell[10] == "yes" ? 8 : 9;  // a circular column has no b
+    for (int i = 0; i < boxCount; ++i) {
         auto* edit = form.findChild<QLineEdit*>(boxes[i]);
         edit->clear();
-        // The batch's Fcu is the cube strength; a code of the cylinder
-        // strength is given the class it reaches, as the batch takes it.
-        const StrengthClass* reached =
-            std::string_view(boxes[i]) == "FcuBox" && !cube ? ClassReached(cell[i].toDouble(), StrengthKind::Cube) : nullptr;
-        QTest::keyClicks(edit, reached ? QString(reached->name) : cell[i]);
+        QTest::keyClicks(edit, typed[i]);
     }
     QTest::mouseClick(form.findChild<QPushButton*>("PrintBt"), Qt::LeftButton);
 
     QVERIFY(!windowPage.calls.isEmpty());
-    if (!cube) {
-        // The window's page names the fck typed, the batch's the cube
-        // strength of its Fcu column: those rows aside, the pages agree.
-        const auto strengthRowsAside = [](QStringList calls) {
-            calls.removeIf([](const QString& call) {
-                return call.contains("Fcu =   ") || call.contains("fck =   ") || call.contains("Characteristic c") ||
-                       call.contains("Strength class reached by");
-            });
-            return calls;
-        };
-        QCOMPARE(strengthRowsAside(batchPage.calls), strengthRowsAside(windowPage.calls));
-        return;
-    }
     QCOMPARE(batchPage.calls, windowPage.calls);
     // Printed again from the boxes as they now show the inputs: the same
     // page, since the first was checked on what they show.

@@ -111,7 +111,9 @@ void ColumnScheduleTest::headers() {
 // parentheses, else in --units' system, and held in the program's own:
 // the row below is the start values (d 17 cm, Q 10 tons, W 2 ton/m2, As 5
 // cm2/m, a 40 and b 20 cm) in kN and mm. The strength's column is Fcu or
-// fck (fc, f'c), its kind kept; 4000 psi is 27.579 N/mm2.
+// fck (fc, f'c), its kind kept. A value in another unit than the program's
+// own is taken as the box of the run's system shows it: 4000 psi is
+// 27.579 N/mm2, shown as 27.58.
 void ColumnScheduleTest::headerUnits_data() {
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("units");
@@ -125,16 +127,16 @@ void ColumnScheduleTest::headerUnits_data() {
                                                   << 30.0f << false;
     QTest::newRow("kN-mm: every column in kN and mm") << names << "kN-mm" << row << "" << 30.0f << false;
     QTest::newRow("units named in the header win over --units")
-        << "ID,Case,Fcu [MPa],Fy (N/mm2),W [kN/m2],Q [kN],d (mm),As [mm2/m],a (mm),b(mm)" << "kip-in" << row << ""
+        << "ID,Case,Fcu [MPa],Fy (N/mm2),W [kN/m2],Q [kN],d (mm),As [mm2/m],a (mm),b(mm)" << "t-cm" << row << ""
         << 30.0f << false;
     QTest::newRow("a unit in any case, blanks inside the brackets")
         << "ID,Case,Fcu,Fy,W [ KPA ],Q ( KN ),d [MM],As [MM2/M],a (Mm),b (mM)" << "t-cm" << row << "" << 30.0f
         << false;
     QTest::newRow("fck, the cylinder strength") << "ID,Case,fck,Fy,W,Q,d,As,a,b" << "kN-mm" << row << "" << 30.0f
                                                 << true;
-    QTest::newRow("f'c in psi")
+    QTest::newRow("f'c in psi, taken as the box of N/mm2 shows it")
         << "ID,Case,f'c [psi],Fy,W,Q,d,As,a,b" << "kN-mm" << "C1,1,4000,420,20,100,170,500,400,200" << ""
-        << 27.579029f << true;
+        << 27.58f << true;
     QTest::newRow("FC in any case") << "ID,Case,FC,Fy,W,Q,d,As,a,b" << "kN-mm" << row << "" << 30.0f << true;
     QTest::newRow("a unit of another kind")
         << "ID,Case,Fcu,Fy,W,Q [mm],d,As,a,b" << "kN-mm" << row
