@@ -101,10 +101,10 @@ int BatchMain(int argc, char* argv[]) {
     const PageRequest request{line->pdf.value_or(""),
                               fileName == "-" ? "punchcheck-batch" : FileName(fileName)};
     std::optional<ReportPages> reportPages;
-    Printer* pages = nullptr;
+    FloorPages* pages = nullptr;
     if (pdf || print) {
         reportPages.emplace();
-        if (!reportPages->Open(request, inputKnown ? &input : nullptr, pages)) return Rejected;
+        if (!reportPages->Open(request, inputKnown ? &input : nullptr, *options.code, pages)) return Rejected;
     }
 
     FdSource source(fd);

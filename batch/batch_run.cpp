@@ -22,10 +22,9 @@
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/result_fields.h"
-#include "platform/printer.h"
 #include "report/check_texts.h"
 #include "report/further_check_texts.h"
-#include "report/print_report.h"
+#include "report/floor_pages.h"
 
 namespace punchcheck {
 
@@ -180,7 +179,7 @@ private:
 class RowWriter {
 public:
     RowWriter(const RowFormat& format, std::ostream& out, std::ostream& err, const BatchOptions& options,
-              Printer* pages, BatchResult& result)
+              FloorPages* pages, BatchResult& result)
         : format_(format), rows_(out), out_(out), err_(err), progress_(options.progress),
           errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result) {
         rows_.Text(format.Head());
@@ -205,14 +204,10 @@ public:
         case RowStatus::Rejected: Tell(read.reason); ++summary.rejected; break;
         }
         rows_.Row(read.text, format_.Between());
-        if (read.status != RowStatus::Rejected && pages_) {
-            try {
-                WriteReportPage(*pages_, read.row.data, *read.outcome, read.sizes);
-            } catch (const PrinterError&) {
-                // The caller says what failed: the PDF file or the printer.
-                result_.pagesFailed = true;
-                pages_ = nullptr;
-            }
+        if (pages_) {
+            const int caseNumber = read.problem.empty() ? read.row.data.CaseIdx + 1 : 0;
+            pages_->Add({read.row.data.Comment, caseNumber, StatusText(read.status), std::nullopt, read.reason},
+                        &read.row.data, read.outcome ? &*read.outcome : nullptr, read.sizes);
         }
         return !out_.fail();
     }
@@ -255,7 +250,7 @@ private:
     std::ostream& err_;
     bool progress_;
     bool errorsAmongRows_;
-    Printer* pages_;
+    FloorPages* pages_;
     BatchResult& result_;
     static constexpr std::size_t MessagesChunk = std::size_t{1} << 16;
     std::string messages_;  // rejected rows' messages not yet on `err`
@@ -342,7 +337,7 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
 }  // namespace
 
 BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
-                     Printer* pages) {
+                     FloorPages* pages) {
     BatchResult result;
     BatchSummary& summary = result.summary;
     CsvReader reader(in, options.separator);
@@ -410,7 +405,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
 }
 
 BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
-                     Printer* pages) {
+                     FloorPages* pages) {
     StreamSource source(in);
     return RunBatch(source, out, err, options, pages);
 }

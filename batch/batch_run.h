@@ -8,9 +8,8 @@
 
 namespace punchcheck {
 
-class Printer;
-
 class ByteSource;
+class FloorPages;
 
 struct BatchOptions {
     OutputFormat format = OutputFormat::Table;
@@ -54,14 +53,13 @@ struct BatchResult {
 
 // Checks every column of the schedule from `in` as the window would,
 // writes every row on `out` with its status, and every rejected row, with
-// its line, on `err`. With `pages`, each checked column's report page goes
-// to it too; a failure there stops the pages, not the checking, and is left
-// to the caller to tell. Stops reading once `out` has failed, and then
-// writes no summary.
+// its line, on `err`. With `pages`, every row is listed there too, with
+// each checked column's report page, for the caller to write. Stops
+// reading once `out` has failed, and then writes no summary.
 BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
-                     Printer* pages);
+                     FloorPages* pages);
 BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
-                     Printer* pages);
+                     FloorPages* pages);
 
 // 0 when every column passes; 1 when any is NOT OK and none was rejected;
 // 2 when any row or the file was rejected, the input could not be read to

@@ -233,11 +233,11 @@ void Describe(CLI::App& app, BatchArguments& into) {
               "takes " + CodeList([](const CodeChoice& choice) { return std::string(choice.key); }), into.options.code);
     // An empty name, as "$OUT" with OUT unset gives it, names no file.
     app.add_option_function<std::string>("--pdf", [&into](const std::string& given) { into.pdf = given; },
-                                         "Write every checked column's report page into one PDF file.")
+                                         "Write summary pages of every row, then every checked column's report page, into one PDF file.")
         ->type_name("FILE")
         ->check(Takes(CLI::Validator([](const std::string& name) { return name.empty() ? "empty" : ""; }, ""),
                       "takes the name of the file to write"));
-    flag("--print", into.print, "Send every checked column's report page to the default printer, as one job.");
+    flag("--print", into.print, "Send the pages of --pdf to the default printer, as one job.");
     flag("--quiet", into.quiet, "Show no progress on a terminal.");
     app.add_option("FILE", into.files, "The column schedule; - reads standard input.");
 }

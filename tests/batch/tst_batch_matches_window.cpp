@@ -15,6 +15,7 @@
 #include "fake_user_messages.h"
 #include "fine_inputs.h"
 #include "recording_printer.h"
+#include "report/floor_pages.h"
 #include "results_view.h"
 #include "calc/bs8110.h"
 #include "calc/code_choices.h"
@@ -353,17 +354,30 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     const QStringList cell = row.split(',');
     std::istringstream in(("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n" + row + "\n").toStdString());
     std::ostringstream out, err;
-    RecordingPrinter batchPage;
+    RecordingPrinter batchPages;
     // The window's page carries the least d and As that pass; the batch's
     // with --design.
     BatchOptions options;
     options.passingSizes = true;
     options.code = &choice;
-    RunBatch(in, out, err, options, &batchPage);
+    FloorPages floor(choice);
+    RunBatch(in, out, err, options, &floor);
     QCOMPARE(QString::fromStdString(err.str()), QString());
+    floor.Write(batchPages);
+    // The summary's page, then the column's: the window's page, with its
+    // foot before its end.
+    QStringList batchPage = batchPages.calls.mid(batchPages.calls.indexOf("EndDoc") + 1);
+    const QStringList foot = {"FontSize 12", "FontBold off", "FontUnderline off", "TextHeight page 2 of 2",
+                              "CurrentX 1500", "CurrentY " + QString::number(batchPages.pageHeight - 240, 'g', 12),
+                              "Print page 2 of 2"};
+    QCOMPARE(batchPage.mid(batchPage.size() - 1 - foot.size(), foot.size()), foot);
+    batchPage.remove(batchPage.size() - 1 - foot.size(), foot.size());
 
     FakeUserMessages messages;
+    // The window's page on paper that ends where the batch's foot begins:
+    // where the further checks reach the bottom, they are cut alike.
     RecordingPrinter windowPage;
+    windowPage.pageHeight -= PageFootRoom;
     Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(windowPage); });
     form.ChooseCode(choice);
     form.show();
@@ -384,7 +398,7 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     QTest::mouseClick(form.findChild<QPushButton*>("PrintBt"), Qt::LeftButton);
 
     QVERIFY(!windowPage.calls.isEmpty());
-    QCOMPARE(batchPage.calls, windowPage.calls);
+    QCOMPARE(batchPage, windowPage.calls);
     // Printed again from the boxes as they now show the inputs: the same
     // page, since the first was checked on what they show.
     const QStringList first = windowPage.calls;

@@ -20,6 +20,7 @@
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "recording_printer.h"
+#include "report/floor_pages.h"
 #include "report/check_texts.h"
 
 using namespace punchcheck;
@@ -95,14 +96,14 @@ struct Run {
     int status;
 };
 
-Run RunWith(const QByteArray& csv, const BatchOptions& options, Printer* pages = nullptr) {
+Run RunWith(const QByteArray& csv, const BatchOptions& options, FloorPages* pages = nullptr) {
     std::istringstream in(csv.toStdString());
     std::ostringstream out, err;
     const BatchResult result = RunBatch(in, out, err, options, pages);
     return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), result, ExitStatus(result)};
 }
 
-Run RunOn(const QByteArray& csv, OutputFormat format = OutputFormat::Table, Printer* pages = nullptr) {
+Run RunOn(const QByteArray& csv, OutputFormat format = OutputFormat::Table, FloorPages* pages = nullptr) {
     BatchOptions options;
     options.format = format;
     return RunWith(csv, options, pages);
@@ -223,7 +224,7 @@ private slots:
     void messagesAmongRowsFollowTheRowsBeforeThem_data();
     void messagesAmongRowsFollowTheRowsBeforeThem();
     void onePagePerCheckedColumn();
-    void failingPagesDoNotStopTheChecking();
+    void failingPagesStopWhereTheyFail();
 };
 
 void BatchRunTest::tableShowsEachCellApart_data() {
@@ -1222,39 +1223,53 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
 }
 
 void BatchRunTest::onePagePerCheckedColumn() {
-    RecordingPrinter pages;
+    FloorPages floor(DefaultCode());
     const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n"
                                    "C2,1,30,420,0,10,17,5,40,20,no,no\n"
                                    "  C3 ,2,30,420,2,60,17,5,40,20,no,no\n",
-                          OutputFormat::Table, &pages);
-    QCOMPARE(pages.calls.count("EndDoc"), 2);
+                          OutputFormat::Table, &floor);
+    QCOMPARE(floor.ColumnPages(), std::size_t{2});
+    RecordingPrinter pages;
+    floor.Write(pages);
+    // The summary's page, listing all three, then a page for each column checked.
+    QCOMPARE(pages.calls.count("EndDoc"), 3);
+    const QStringList summary = pages.calls.mid(0, pages.calls.indexOf("EndDoc"));
+    for (const char* listed : {"Print C1", "Print C2", "Print C3", "Print rejected", "Print NOT OK",
+                               "Print line 3: column \"C2\": Zero value not accepted !!"}) {
+        QVERIFY2(summary.contains(listed), listed);
+    }
     // The ID is the page's comment.
     QVERIFY(!pages.calls.contains("Print Column"));
-    QVERIFY(pages.calls.contains("Print C1"));
-    QVERIFY(pages.calls.contains("Print C3"));
+    QCOMPARE(pages.calls.count("Print C1"), 2);
+    QCOMPARE(pages.calls.count("Print C3"), 2);
     QVERIFY(pages.calls.contains("Print V=1.91 > Vc=0.55  Not OK"));
     QCOMPARE(run.status, 2);
     QVERIFY(!pages.calls.join('\n').contains("Least d that passes"));
 
     // With --design, each page carries its column's least d and As.
-    RecordingPrinter designPages;
+    FloorPages designFloor(DefaultCode());
     BatchOptions options;
     options.passingSizes = true;
-    RunWith(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n", options, &designPages);
+    RunWith(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n", options, &designFloor);
+    RecordingPrinter designPages;
+    designFloor.Write(designPages);
     const QString page = designPages.calls.join('\n');
     QVERIFY(page.contains("Least d that passes: 4.70 cm"));
     QVERIFY(page.contains("Least As: 0.10 cm2/m"));
 }
 
-void BatchRunTest::failingPagesDoNotStopTheChecking() {
+// The pages are written once the rows are: a printer that fails stops
+// them where it fails, with its own error, and the run's rows are all
+// written.
+void BatchRunTest::failingPagesStopWhereTheyFail() {
+    FloorPages floor(DefaultCode());
+    const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n",
+                          OutputFormat::Table, &floor);
+    QVERIFY(run.out.contains("2 columns: 2 OK"));
     RecordingPrinter pages;
     pages.failAt = 10;
-    const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n",
-                          OutputFormat::Table, &pages);
-    QVERIFY(run.result.pagesFailed);
+    QVERIFY_THROWS_EXCEPTION(PrinterError, floor.Write(pages));
     QCOMPARE(pages.calls.size(), 10);
-    QVERIFY(run.out.contains("2 columns: 2 OK"));
-    QCOMPARE(run.status, 2);
 }
 
 QTEST_APPLESS_MAIN(BatchRunTest)
