@@ -79,6 +79,7 @@ int BatchMain(int argc, char* argv[]) {
     const bool print = line->print;
     if (pdf && print) return Usage("--pdf and --print cannot be used together");
     BatchOptions& options = line->options;
+    if (options.decimal && options.format != OutputFormat::Csv) return Usage("--decimal is for --format csv");
     options.progress = !line->quiet && isatty(STDERR_FILENO);
     options.errorsAmongRows = SameDestination(STDOUT_FILENO, STDERR_FILENO);
 

@@ -75,6 +75,12 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
     return problem;
 }
 
+// Whether every field is empty or blanks only, as a spreadsheet writes a row it has no cells in.
+bool AllEmpty(const std::vector<std::string_view>& fields) {
+    return std::all_of(fields.begin(), fields.end(),
+                       [](std::string_view field) { return field.find_first_not_of(" \t") == std::string_view::npos; });
+}
+
 // Which of the reader's limits the record last read ran over, said of
 // `what` it is ("the header").
 std::string LimitProblem(const CsvReader& reader, const char* what) {
@@ -110,6 +116,7 @@ void CheckRow(const RowFormat& format, const DesignCode& code, bool passingSizes
     read.text.clear();
     CheckedColumn column;
     column.id = read.row.data.Comment;
+    if (read.problem.empty()) column.inputs = &read.row.data;
     try {
         if (read.problem.empty()) {
             read.row.data = InputsAsShown(std::move(read.row.data));
@@ -342,7 +349,8 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     BatchSummary& summary = result.summary;
     CsvReader reader(in, options.separator);
     std::vector<std::string_view> fields;
-    const RowFormat format(options.format, *options.code, options.passingSizes);
+    // The CSV's decimal mark follows the separator the header line shows.
+    std::optional<RowFormat> format;
     std::optional<RowWriter> rowWriter;
     // The rows are read a block at a time. Each block is checked by
     // QtConcurrent's blockingMap on Qt's thread pool, and then written here,
@@ -353,7 +361,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     const auto checkAndWrite = [&] {
         const auto rows = block.begin();
         const auto end = rows + static_cast<std::ptrdiff_t>(std::exchange(filled, 0));
-        const auto check = [&](ReadRow& row) { CheckRow(format, options.code->code(), options.passingSizes, row); };
+        const auto check = [&](ReadRow& row) { CheckRow(*format, options.code->code(), options.passingSizes, row); };
         if (options.parallel && end - rows > 1) QtConcurrent::blockingMap(rows, end, check);
         else std::for_each(rows, end, check);
         for (auto row = rows; row != end && !stopped; ++row) {
@@ -368,11 +376,18 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             result.fileRejected = true;
             return result;
         }
-        rowWriter.emplace(format, out, err, options, pages, result);
+        const DecimalMark decimal =
+            options.decimal.value_or(reader.Separator() == ';' ? DecimalMark::Comma : DecimalMark::Point);
+        format.emplace(options.format, *options.code, RowLayout{options.passingSizes, options.withInputs, decimal});
+        rowWriter.emplace(*format, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
         while (!stopped && reader.Next(fields)) {
-            if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
+            if (!reader.UnclosedQuote() && !reader.TooLong() && AllEmpty(fields)) {
+                // A blank line is no row; a row of empty cells is a spreadsheet's, and is counted.
+                if (fields.size() > 1) ++summary.emptyRows;
+                continue;
+            }
             rowReader.Read(reader, fields, block[filled++]);
             if (filled == block.size()) checkAndWrite();
         }
@@ -393,7 +408,8 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         else err << "\rchecked " << summary.columns << " rows\n";
     }
     if (!result.readFailed && summary.columns == 0) {
-        err << "error: no columns to check: the schedule has a header and no rows\n";
+        err << (summary.emptyRows > 0 ? "error: no columns to check: every row of the schedule is empty\n"
+                                      : "error: no columns to check: the schedule has a header and no rows\n");
         result.fileRejected = true;
     }
     if (rowWriter) {

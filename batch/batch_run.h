@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "batch/batch_output.h"
@@ -36,6 +37,11 @@ struct BatchOptions {
     // Find each checked column's least depth and steel that pass: their
     // columns in the output, and on its report page.
     bool passingSizes = false;
+    // Repeat each row's inputs, as checked, before its results.
+    bool withInputs = false;
+    // The CSV's decimal mark; none follows the schedule: a comma where its
+    // fields are separated by ";", else a point.
+    std::optional<DecimalMark> decimal;
     // `out` and `err` reach one file, pipe or terminal: the rows before a
     // rejected row are handed to `out` before its message goes to `err`,
     // so that they read there in their order.

@@ -36,7 +36,10 @@ const char* const DescriptionText =
     "shear links are needed (none, needed or not permitted) and their area Asv round the\n"
     "first perimeter (cm2). The JSON gives each row's face check and every perimeter out\n"
     "to the first that needs no links. Every rejected row is also told on standard error\n"
-    "with its line and column.\n"
+    "with its line and column. The table names each column's unit under its name, the\n"
+    "JSON in its \"units\"; the CSV's number columns hold numbers only, empty where a row\n"
+    "has none. Empty cells at the header's end name nothing; rows of empty cells are\n"
+    "skipped and counted.\n"
     "\n"
     "@codes"
     "Exit status: 0 every column passes; 1 some column is NOT OK and no row was rejected;\n"
@@ -227,6 +230,15 @@ void Describe(CLI::App& app, BatchArguments& into) {
          "Also find each checked column's least effective depth d (cm) and least steel As (cm2/m) "
          "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
          "no such value exists, and on the report pages.");
+    flag("--with-inputs", into.options.withInputs,
+         "Repeat each row's inputs as they were checked, two decimals in the units above, before its "
+         "results: Fcu, Fy, W, Q, d, As, a, b, Circular and Factor; in the JSON an \"inputs\" object.");
+    AddChoice<std::optional<DecimalMark>>(
+        app, "--decimal", "MARK",
+        "The CSV's decimal mark: point, with fields separated by \",\", or comma, with fields separated by "
+        "\";\"; by default comma where the schedule's fields are separated by \";\", else point.",
+        {{"point", DecimalMark::Point}, {"comma", DecimalMark::Comma}}, false, "takes point or comma",
+        into.options.decimal);
     std::vector<std::pair<std::string, const CodeChoice*>> codes;
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
     AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false,

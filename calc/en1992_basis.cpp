@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/basis_text.h"
+#include "calc/passing_sizes.h"
 #include "calc/case_table.h"
 #include "calc/en1992.h"
 
@@ -83,8 +84,9 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
              BasisNumber(MinLegCoefficient), BasisNumber(MinLegFactor), BasisNumber(TangentialSpacing)})),
         BasisHeading("What passes"),
         BasisParagraph(FilledIn(
-            "The least d from which every deeper 0.1 cm step up to 500 cm passes both the face and u1, "
-            "and the least As with which vEd <= vRd,c, up to ρl = %1; none where the face fails.",
+            std::string("The least d from which every deeper 0.1 cm step up to 500 cm passes both the face and u1, "
+            "and the least As with which vEd <= vRd,c, up to ρl = %1; none where the face fails.") +
+                NoPassingSizeBasis,
             {BasisNumber(MaxSteelRatio)})),
         BasisMark(BasisPart::Stops),
         BasisMark(BasisPart::Inputs),

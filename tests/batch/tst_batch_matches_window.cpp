@@ -132,7 +132,8 @@ CellTexts Bs8110Cells(const WindowShows& w) {
             {"v0", Text(FormatValue(r.face.v0))},
             {"vmax", Text(FormatValue(r.face.vmax))},
             {"links", LinkNeedWord(r.links)},
-            {"Asv", r.perimeters.front().Asv ? Text(FormatValue(*r.perimeters.front().Asv)) : QString("not permitted")}};
+            // A number column of the CSV is empty where links are not permitted.
+            {"Asv", r.perimeters.front().Asv ? Text(FormatValue(*r.perimeters.front().Asv)) : QString()}};
 }
 
 CellTexts En1992Cells(const WindowShows& w) {
@@ -230,7 +231,7 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow_data() {
     QTest::addColumn<QStringList>("occurring");
     QTest::newRow("BS 8110") << "bs8110" << &Bs8110View
                              << QStringList{",OK,$", ",NOT OK,$", ",NOT OK,none,", ",needed,",
-                                            ",not permitted,not permitted,"};
+                                            ",not permitted,,"};
     for (const char* code : {"en1992", "en1992-uk"}) {
         QTest::newRow(code) << code << &En1992View
                             << QStringList{",OK,$", ",NOT OK,$", ",OK,needed,", ",not permitted,", ",rejected,"};

@@ -208,6 +208,8 @@ private slots:
     void failedOutputIsExit2_data();
     void failedOutputIsExit2();
     void jsonPassesAStrictParser();
+    void csvReadsBackInPython_data();
+    void csvReadsBackInPython();
     void pdfHasThePageOfEveryCheckedColumn();
     void pdfThatCannotBeWrittenIsAClearError_data();
     void pdfThatCannotBeWrittenIsAClearError();
@@ -868,6 +870,59 @@ void BatchProgramTest::jsonPassesAStrictParser() {
     QCOMPARE(python.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
              QString("say \"hi\" \\ \x01\t:OK|St\u00FCtze \u67F1:NOT OK|bad\uFFFD\uFFFD:rejected"));
+}
+
+void BatchProgramTest::csvReadsBackInPython_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("schedule");
+    QTest::addColumn<QString>("delimiter");  // the one the CSV is read back with
+    QTest::addColumn<QString>("mark");       // its decimal mark
+    const QByteArray semicolons = "ID;Case;Fcu;Fy;W;Q;d;As;a;b;Circular;Factor\n"
+                                  "C1;1;30;420;2,0;10;17;5;40;20;no;no\n"
+                                  "C6;1;30;420;2;85;20;7,5;40;20;no;yes\n"
+                                  "\"C9; stair\";1;30;420;2;x;y;5;40;20;no;no\n";
+    const QByteArray commas = QByteArray(semicolons).replace(',', '.').replace(';', ',').replace("C9, stair", "C9; stair");
+    QTest::newRow("\";\" schedule: \";\" and decimal commas") << QStringList{} << semicolons << ";" << ",";
+    QTest::newRow("\",\" schedule, --decimal comma") << QStringList{"--decimal", "comma"} << commas << ";" << ",";
+    QTest::newRow("\";\" schedule, --decimal point") << QStringList{"--decimal", "point"} << semicolons << "," << ".";
+    QTest::newRow("\",\" schedule: \",\" and points") << QStringList{} << commas << "," << ".";
+}
+
+// The CSV as a spreadsheet takes it: Python's csv module reads every row
+// whole, with the header's count of fields, an ID and a reason with the
+// separator in them quoted; every number column holds a number in the
+// decimal mark or is empty, with --with-inputs the inputs too.
+void BatchProgramTest::csvReadsBackInPython() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, schedule);
+    QFETCH(QString, delimiter);
+    QFETCH(QString, mark);
+    const Outcome run = RunBatchProgram(QStringList{"--format", "csv", "--with-inputs"} + args + QStringList{"-"}, schedule);
+    QCOMPARE(run.status, 2);
+    QProcess python;
+    python.start("python3", {"-c", R"py(
+import csv, io, sys
+delimiter, mark = sys.argv[1], sys.argv[2]
+rows = list(csv.DictReader(io.StringIO(sys.stdin.read(), newline=''), delimiter=delimiter))
+words = {'ID', 'Circular', 'Factor', 'face', 'links', 'status', 'reason'}
+def number(text):
+    assert mark == '.' or '.' not in text, text
+    return float(text.replace(mark, '.')) if text else None
+for row in rows:
+    assert None not in row and None not in row.values(), row
+    values = {key: number(text) for key, text in row.items() if key not in words}
+    print('|'.join(str(x) for x in (row['ID'], values['W'], values['d'], values['ratio'], values['Asv'],
+                                    row['links'], row['status'], row['reason'])))
+)py", delimiter, mark});
+    python.write(run.out.toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(30000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).split('\n'),
+             QStringList({"C1|2.0|17.0|0.27|0.0|none|OK|", "C6|2.0|20.0|2.33|None|not permitted|NOT OK|",
+                          "C9; stair|None|None|None|None||rejected|line 4: column Q: \"x\" is not a number; "
+                          "column d: \"y\" is not a number",
+                          ""}));
 }
 
 void BatchProgramTest::pdfHasThePageOfEveryCheckedColumn() {

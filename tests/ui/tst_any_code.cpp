@@ -207,6 +207,7 @@ void AnyCodeTest::showsInTheBatch_data() {
     QTest::newRow("table") << int(OutputFormat::Table)
                            << "ID           Case       code      tP     tv   tlim    tv0  tvmax    face          links"
                               "  Verdict\n"
+                              "                                  mm  N/mm2  N/mm2  N/mm2  N/mm2\n"
                               "C1              1  test-code    1880   0.31   1.25   0.49   3.50      OK           none"
                               "  OK\n"
                               "C2              1  test-code                                                             rejected\n"
