@@ -46,9 +46,10 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
     };
     switch (column.value) {
     case ColumnValue::Field: return Written(room, WriteFieldText(room.data(), *column.field, *c.outcome));
-    case ColumnValue::Ratio:
-        if (r.perimeter.limit <= 0) return {};
-        return Written(room, WriteValue(room.data(), r.perimeter.stress / r.perimeter.limit));
+    case ColumnValue::Ratio: {
+        const std::optional<double> ratio = StressRatio(r);
+        return ratio ? Written(room, WriteValue(room.data(), *ratio)) : std::string_view();
+    }
     case ColumnValue::FaceVerdict: return Verdict(r.face.passes).batch;
     case ColumnValue::Links: return LinkNeedWord(r.links);
     case ColumnValue::PassingDepth: return size(c.sizes ? c.sizes->d : std::nullopt);
@@ -102,19 +103,6 @@ private:
 };
 using JsonWriter = rapidjson::Writer<StringStream>;
 
-// Whether a column's text is a number, as the window writes one: digits
-// with a minus and a point; not a word in place of a value the row lacks
-// ("none", "not permitted").
-bool IsNumberText(std::string_view text) {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const std::size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(from, point == std::string_view::npos ? text.npos : point - from);
-    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
-    return !whole.empty() && std::all_of(whole.begin(), whole.end(), digit) &&
-           std::all_of(fraction.begin(), fraction.end(), digit) && (point == std::string_view::npos || !fraction.empty());
-}
-
 // A number text of the window's as the JSON holds it: the value it
 // shows, less its fraction's trailing zeros ("12.50" is 12.5, "3.00" is
 // 3), minus zero as 0; null where it shows none (an empty text, or "none"
@@ -157,17 +145,6 @@ std::string_view TableUnit(const ResultColumn& column) {
     return column.unit;
 }
 
-// Where a column's unit stands in the JSON's "units": under the column's key,
-// or in the object of the row's that holds it.
-const char* UnitsObject(const ResultColumn& column) {
-    switch (column.json) {
-    case JsonPlace::InLinks: return "links";
-    case JsonPlace::InInputs: return "inputs";
-    case JsonPlace::Key:
-    case JsonPlace::FromResults: break;
-    }
-    return nullptr;
-}
 
 // The face check's line, by the keys the JSON gives it, and their units.
 struct FaceKey {
@@ -280,8 +257,8 @@ std::string RowFormat::Head() const {
     if (table_.empty()) units["links"];
     for (const ResultColumn& column : columns_) {
         if (column.json == JsonPlace::Key && !IsWord(column)) units[column.key][none] = column.unit;
-        const char* object = UnitsObject(column);
-        if (object && (column.json == JsonPlace::InLinks || !IsWord(column))) units[object][column.key] = column.unit;
+        if (column.json == JsonPlace::InLinks) units["links"][column.key] = column.unit;
+        if (column.json == JsonPlace::InInputs && !IsWord(column)) units["inputs"][column.key] = column.unit;
     }
     s = "{\n  \"units\": ";
     StringStream stream(s);
