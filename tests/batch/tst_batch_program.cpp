@@ -424,6 +424,12 @@ void BatchProgramTest::exitStatuses_data() {
                                        << "Usage: punchcheck-batch [options] FILE";
     QTest::newRow("unknown encoding") << QStringList{"--encoding", "ebcdic", "-"} << QByteArray() << 64
                                       << "--encoding takes utf8, latin1 or cp1252";
+    QTest::newRow("unknown decimal mark") << QStringList{"--format", "csv", "--decimal", ",", "-"} << QByteArray() << 64
+                                          << "--decimal takes point or comma, not \",\"";
+    QTest::newRow("a decimal mark for the table") << QStringList{"--decimal", "comma", "-"} << QByteArray() << 64
+                                                  << "error: --decimal is for --format csv\n";
+    QTest::newRow("\";;\" in a file separated by \",\" is a row") << QStringList{"-"} << Header + ",,,\n;;\n" << 2
+                                               << "line 3: column Fcu: \"\" is empty";
     QTest::newRow("mistyped option") << QStringList{"--versoin"} << QByteArray() << 64
                                      << "not expected: --versoin\nUsage: punchcheck-batch [options] FILE";
     QTest::newRow("no file named") << QStringList{} << QByteArray() << 64 << "Usage: punchcheck-batch";
