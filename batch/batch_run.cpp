@@ -96,6 +96,7 @@ struct ReadRow {
     std::exception_ptr failure;           // what the check ran into, raised again where the row is written
     RowStatus status = RowStatus::Rejected;
     std::string reason;  // a rejected row's, begun with its line
+    std::string warning;  // a checked row's, begun with its line: what it asked that the code ignores
     std::string text;    // the row in the output
 };
 
@@ -108,6 +109,7 @@ void CheckRow(const RowFormat& format, const DesignCode& code, bool passingSizes
     read.sizes.reset();
     read.failure = nullptr;
     read.reason.clear();
+    read.warning.clear();
     read.text.clear();
     CheckedColumn column;
     column.id = read.row.data.Comment;
@@ -121,6 +123,11 @@ void CheckRow(const RowFormat& format, const DesignCode& code, bool passingSizes
                               "\": " + StopMessage(*read.outcome);
             } else {
                 if (passingSizes) read.sizes = FindPassingSizes(code, read.row.data);
+                if (read.row.data.caseFactor && code.Scope().noCaseFactor) {
+                    read.warning = "line " + std::to_string(read.line) + ": column \"" + read.row.data.Comment +
+                                   "\": warning: Factor is ignored: " + code.Name() +
+                                   " has no case factor";
+                }
                 column.outcome = &*read.outcome;
                 column.sizes = read.sizes ? &*read.sizes : nullptr;
             }
@@ -132,6 +139,7 @@ void CheckRow(const RowFormat& format, const DesignCode& code, bool passingSizes
                                                          : RowStatus::NotOk;
         column.status = read.status;
         column.reason = read.reason;
+        column.warning = read.warning;
         format.Row(column, read.text);
     } catch (...) {
         read.failure = std::current_exception();
@@ -204,6 +212,7 @@ public:
         case RowStatus::NotOk: ++summary.notOk; break;
         case RowStatus::Rejected: Tell(read.reason); ++summary.rejected; break;
         }
+        if (!read.warning.empty()) Tell(read.warning);
         rows_.Row(read.text, format_.Between());
         if (read.status != RowStatus::Rejected && pages_) {
             try {
@@ -239,7 +248,7 @@ public:
     std::size_t RowsWritten() const { return rows_.RowsWritten(); }
 
 private:
-    // A rejected row's message on `err`, after the rows before it where
+    // A rejected row's message or a checked row's warning on `err`, after the rows before it where
     // both reach one place. Elsewhere the messages are held and handed on
     // in large pieces: standard error is unbuffered, and a schedule with
     // many rejected rows would otherwise cost a write each.

@@ -419,6 +419,9 @@ void Form1::SetCode(const CodeChoice& choice) {
 }
 
 void Form1::ShowUsedInputs() {
+    // A code without a case factor disables its box, which keeps its tick;
+    // the box's caption says why.
+    Control<QCheckBox>("Check1")->setEnabled(state_.code().code().Scope().noCaseFactor == nullptr);
     // An input the code leaves out keeps its value, greyed, and says why.
     for (const InputControls& controls : InputBoxes) {
         const char* why = state_.code().code().WhyUnused(controls.input);
