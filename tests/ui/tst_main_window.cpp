@@ -906,7 +906,23 @@ void MainWindowTest::furtherChecksOfAColumn() {
 
 void MainWindowTest::codeMenuChecksUnderTheChosenCode_data() {
     QTest::addColumn<QString>("key");
-    for (const CodeChoice& choice : CodeChoices) QTest::newRow(choice.key) << QString(choice.key);
+    QTest::addColumn<QString>("pLabel");
+    QTest::addColumn<QString>("vcLabel");
+    QTest::addColumn<QString>("factorCaption");
+    QTest::addColumn<bool>("factorEnabled");
+    QTest::addColumn<QString>("faceStart");
+    QTest::addColumn<bool>("perimeterTable");
+    QTest::addColumn<QString>("concrete");
+    const QString en1992Factor = "Case factor \u03b2 :(1.15 middle/1.4 edge/1.5 corner)";
+    QTest::newRow("bs8110") << "bs8110" << "P =" << "Vc =" << "Column case factor :(1.15  at middle/1.25 at corner)" << true
+                            << "Face: v0 = " << true << "";
+    QTest::newRow("en1992") << "en1992" << "u1 =" << "vRd,c =" << en1992Factor << true << "Face: vEd,0 = " << false
+                            << "C25/30, fck = 25 N/mm2";
+    QTest::newRow("en1992-uk") << "en1992-uk" << "u1 =" << "vRd,c =" << en1992Factor << true << "Face: vEd,0 = "
+                               << false << "C25/30, fck = 25 N/mm2";
+    QTest::newRow("aci318") << "aci318" << "bo =" << "\u03c6vc =" << "No case factor under ACI 318-19: Vu = Q" << false
+                            << "Face: no separate check at the column face under ACI 318-19" << false
+                            << "C25/30, f'c = 25 N/mm2";
 }
 
 // The boxes show the chosen code's values under its labels; BS 8110's are
@@ -928,22 +944,25 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     const CheckOutcome expected = choice.code().Check(w.main->form().record());
     const ResultsView r = ViewOf(expected);
     QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(*expected.P)));
-    QCOMPARE(w.box("QnetBox")->text(), QString::fromStdString(FormatValue(r.Qnet)));
+    QCOMPARE(w.box("QnetBox")->text(),
+             QString::fromStdString(FormatValue(expected.Results().Value(choice.code().WindowBoxes()[0].key))));
     QCOMPARE(w.box("Vbox")->text(), QString::fromStdString(FormatValue(r.V)));
     QCOMPARE(w.box("VcBox")->text(), QString::fromStdString(FormatValue(r.Vc)));
     QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString(Verdict(r.passes).window));
     const bool bs = &choice == &DefaultCode();
-    QCOMPARE(w.box<QLabel>("Label19")->text(), QString(bs ? "P =" : "u1 ="));
-    QCOMPARE(w.box<QLabel>("Label23")->text(), QString(bs ? "Vc =" : "vRd,c ="));
-    QCOMPARE(w.box<QCheckBox>("Check1")->text().contains("\u03b2 :(1.15 middle/1.4 edge/1.5 corner)"), !bs);
+    QTEST(w.box<QLabel>("Label19")->text(), "pLabel");
+    QTEST(w.box<QLabel>("Label23")->text(), "vcLabel");
+    QTEST(w.box<QCheckBox>("Check1")->text(), "factorCaption");
+    QTEST(w.box<QCheckBox>("Check1")->isEnabled(), "factorEnabled");
     // The labels name their boxes for a screen reader.
     QCOMPARE(QAccessible::queryAccessibleInterface(w.box("VcBox"))->text(QAccessible::Name),
              w.box<QLabel>("Label23")->text());
-    QCOMPARE(w.box<QLabel>("FaceLbl")->text().startsWith("Face: vEd,0 = "), !bs);
-    QCOMPARE(w.box<QTableWidget>("PerimeterTable")->isVisible(), bs);
-    // The concrete's class where the code takes fck from one: Fcu 30 reaches C25/30.
+    QFETCH(QString, faceStart);
+    QVERIFY2(w.box<QLabel>("FaceLbl")->text().startsWith(faceStart), qPrintable(w.box<QLabel>("FaceLbl")->text()));
+    QTEST(w.box<QTableWidget>("PerimeterTable")->isVisible(), "perimeterTable");
+    // The concrete's class where the code takes its strength from one: Fcu 30 reaches C25/30.
     QCOMPARE(w.box<QLabel>("ConcreteLbl")->isVisible(), !bs);
-    QCOMPARE(w.box<QLabel>("ConcreteLbl")->text(), QString(bs ? "" : "C25/30, fck = 25 N/mm2"));
+    QTEST(w.box<QLabel>("ConcreteLbl")->text(), "concrete");
     // Help, "Design basis" describes the chosen code.
     w.trigger("DesignBasisAction");
     const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
@@ -1040,9 +1059,13 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
         QCOMPARE(table->horizontalHeaderItem(c)->text(), QString(code.Name()));
         QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
         QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
-        // The links in the words of the page and the batch.
-        QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(outcome.Results().links)),
+        // The links in the words of the page and the batch, and the face and
+        // the links as not applicable under a code that makes no such check.
+        const CheckScope scope = code.Scope();
+        QVERIFY2(table->item(5, c)->text().startsWith(scope.noLinks ? "not applicable"
+                                                                    : LinkNeedWord(outcome.Results().links)),
                  qPrintable(table->item(5, c)->text()));
+        QCOMPARE(table->item(3, c)->text() == "not applicable", scope.noFace != nullptr);
     }
     // An edit takes it away with the verdict; Calc brings it back.
     w.type("UnBox", "61");
