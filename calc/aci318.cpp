@@ -254,7 +254,7 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     std::vector<PageRow> rows;
     rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"});
     rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Characteristic cube strength"});
-    rows.push_back({ConcreteLineOf(r), "Strength class reached by Fcu, and its cylinder strength"});
+    rows.push_back({ConcreteLineOf(r), "Class Fcu reaches, and its f'c"});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});
     rows.push_back(result(FieldBo));

@@ -140,7 +140,9 @@ private slots:
     void codeMenuChecksUnderTheChosenCode();
     void caseACodeDoesNotCoverStops();
     void anInputTheCodeDoesNotUseIsGreyed();
+    void savedCheckReopensUnderItsCode_data();
     void savedCheckReopensUnderItsCode();
+    void aci318InThePanelAndCompareCodes();
     void compareCodesFollowsTheVerdict();
     void printedPageIsOfTheChosenCode();
     void printLibraryMissingLosesNothing_data();
@@ -1020,24 +1022,84 @@ void MainWindowTest::caseACodeDoesNotCoverStops() {
     QVERIFY(w.box<QLabel>("FaceLbl")->text().isEmpty());
 }
 
+// Saved with the case factor ticked: under ACI 318-19, which has none,
+// the box comes back ticked and disabled, and the check is the same.
+void MainWindowTest::savedCheckReopensUnderItsCode_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("pLabel");
+    QTest::addColumn<bool>("factorEnabled");
+    QTest::newRow("en1992-uk") << "en1992-uk" << "u1 =" << true;
+    QTest::newRow("aci318") << "aci318" << "bo =" << false;
+}
+
 void MainWindowTest::savedCheckReopensUnderItsCode() {
-    const QString path = folder.filePath("en1992-uk.punchcheck");
+    QFETCH(QString, key);
+    const CodeChoice& choice = *CodeWithKey(key.toStdString());
+    const QString path = folder.filePath(key + ".punchcheck");
+    QString verdict, vBox;
     {
         Window first;
-        first.trigger(qPrintable(CodeActionName(CodeChoices[2])));
+        QTest::mouseClick(first.box<QCheckBox>("Check1"), Qt::LeftButton);
+        first.trigger(qPrintable(CodeActionName(choice)));
+        verdict = first.box<QLabel>("OkLbl")->text();
+        vBox = first.box("Vbox")->text();
         first.dialogs.savePath = path;
         first.trigger("SaveAsAction");
     }
     Window second;
     second.dialogs.openPath = path;
     second.trigger("OpenAction");
-    QCOMPARE(&second.main->form().code(), &CodeChoices[2]);
-    QVERIFY(second.main->findChild<QAction*>(CodeActionName(CodeChoices[2]))->isChecked());
-    QCOMPARE(second.box<QLabel>("Label19")->text(), QString("u1 ="));
+    QCOMPARE(&second.main->form().code(), &choice);
+    QVERIFY(second.main->findChild<QAction*>(CodeActionName(choice))->isChecked());
+    QTEST(second.box<QLabel>("Label19")->text(), "pLabel");
+    QVERIFY(second.box<QCheckBox>("Check1")->isChecked());
+    QTEST(second.box<QCheckBox>("Check1")->isEnabled(), "factorEnabled");
+    QCOMPARE(second.box<QLabel>("OkLbl")->text(), verdict);
+    QCOMPARE(second.box("Vbox")->text(), vBox);
     // New starts again from BS 8110.
     second.trigger("NewAction");
     QCOMPARE(&second.main->form().code(), &DefaultCode());
     QVERIFY(second.main->findChild<QAction*>(CodeActionName(DefaultCode()))->isChecked());
+}
+
+// The hand-worked column under ACI 318-19: an interior 400 x 600 mm
+// column, d = 200 mm, Fcu 37 (C30/37, f'c = 30), Vu = 60 tons; bo = 2800 mm,
+// vu = 1.07 <= phi vc = 1.36 N/mm2, (a) governs; the least d 16.70 cm. With
+// Vu = 80 tons, vu = 1.43 > 1.36: the note on shear reinforcement.
+void MainWindowTest::aci318InThePanelAndCompareCodes() {
+    Window w;
+    w.trigger(qPrintable(CodeActionName(*CodeWithKey("aci318"))));
+    for (const auto& [box, text] : {std::pair{"abox", "40"}, {"bbox", "60"}, {"dBox", "20"}, {"FcuBox", "37"},
+                                    {"UnBox", "60"}}) {
+        w.type(box, text);
+    }
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(w.box<QLabel>("ConcreteLbl")->text(), QString("C30/37, f'c = 30 N/mm2"));
+    QCOMPARE(w.box<QLabel>("FaceLbl")->text(), QString("Face: no separate check at the column face under ACI 318-19"));
+    QCOMPARE(w.box<QLabel>("LinksLbl")->text(),
+             QString("vc = 1.81 N/mm2 = \u03bbs \u03bb \u221af'c X 0.33, the least of (a) 0.33 governs, (b) 0.40, "
+                     "(c) 0.40\n"
+                     "\u03bbs = 1.00, \u03bb = 1, \u221af'c = 5.48 N/mm2, \u03b1s = 40, \u03b2c = 1.50\n"
+                     "Critical section: vu = 1.07 <= \u03c6vc = 1.36 N/mm2  OK\n"
+                     "check the minimum flexural steel near the column (ACI 318-19 8.6.1.2) by hand"));
+    QCOMPARE(w.box<QLabel>("PassingLbl")->text(),
+             QString("Least d that passes: 16.70 cm   steel does not change vc under ACI 318"));
+    QVERIFY(!w.box<QTableWidget>("PerimeterTable")->isVisible());
+    w.trigger("CompareCodesAction");
+    auto* table = w.main->findChild<QTableWidget*>("CompareTable");
+    const int aci = int(CodeChoices.size()) - 1;
+    QCOMPARE(table->horizontalHeaderItem(aci)->text(), QString("ACI 318-19"));
+    QStringList column;
+    for (int row = 0; row < table->rowCount(); ++row) column << table->item(row, aci)->text();
+    QCOMPARE(column, (QStringList{"2800", "1.07", "1.36", "not applicable", "OK", "not applicable", "16.70"}));
+
+    w.type("UnBox", "80");
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("NOT OK"));
+    QVERIFY2(w.box<QLabel>("LinksLbl")->text().contains(
+                 "Critical section: vu = 1.43 > \u03c6vc = 1.36 N/mm2  NOT OK\n"
+                 "shear reinforcement: not designed here; a deeper slab or a larger column passes\n"),
+             qPrintable(w.box<QLabel>("LinksLbl")->text()));
 }
 
 void MainWindowTest::compareCodesFollowsTheVerdict() {
