@@ -10,7 +10,7 @@
 
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
-#include "calc/en1992.h"
+#include "calc/concrete_strength.h"
 #include "calc/number_text.h"
 #include "calc/units.h"
 
@@ -93,8 +93,9 @@ std::span<const ResultField> Aci318Fields() {
                                                 ConstantText(AlphaTwoSides) + " for 2";
     static const std::string rootDescription = "Square root of f'c, at most " + ConstantText(MaxRootStrength);
     static const ResultField fields[] = {
-        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", NumberFormat::Word, 8},
-        {"fc", "f'c =  ", UnitRole::Stress, "Cylinder strength of the strength class", NumberFormat::TwoDecimals, 7},
+        {"class", "Class ", "", "Strength class: the highest the typed strength reaches", NumberFormat::Word, 8},
+        {"fc", "f'c =  ", UnitRole::Stress, "Cylinder strength: as typed, or the strength class's",
+         NumberFormat::TwoDecimals, 7},
         {"bo", "bo =  ", UnitRole::Perimeter, "Critical section at d/2, square corners", NumberFormat::WholeNumber, 9,
          true},
         {"vu", "vu =  ", UnitRole::Stress, "Shear stress on the critical section", NumberFormat::TwoDecimals, 7},
@@ -130,29 +131,31 @@ std::string_view TermWord(char governing) { return TermWords[governing - 'a']; }
 // Every number of one check, in N and mm, before any is held as a float.
 struct Worked {
     Section section;
-    const en1992::StrengthClass* concrete;
+    const StrengthClass* concrete;
+    double fc = 0;
     double boMm = 0, dMm = 0, Vu = 0, vu = 0, lambdaS = 0, root = 0, betaC = 0, alphaS = 0, vc = 0, phiVc = 0;
     Terms terms{};
 };
 
 // Works out the check, or says why it stops.
-std::variant<Worked, CheckOutcome> Work(const DesignCode& code, const DesignData& data) {
+std::variant<Worked, CheckOutcome> Work(const DesignCode& code, const DesignData& inputs) {
+    // f'c as typed, or that of the class a typed cube strength reaches.
+    const DesignData data = WithStrengthIn(inputs, StrengthKind::Cylinder);
     const std::optional<Section> section = SectionOf(data);
     const std::optional<float> P =
         section ? std::optional(static_cast<float>(ToMillimetres(section->bo))) : std::nullopt;
     if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return CheckOutcome{P, *stop};
     if (!section) return CheckOutcome{P, CheckStop::CaseNotCovered, NotCoveredReason};
-    // f'c is the cylinder strength of the class the cube strength reaches.
-    const en1992::StrengthClass* concrete = en1992::StrengthClassOf(data.Fcu);
-    if (!concrete) return CheckOutcome{P, CheckStop::StrengthNotInClasses, OutsideClassesReason};
-    Worked w{.section = *section, .concrete = concrete};
+    if (const std::optional<StopCause> stop = StopOfStrength(data, SpecifiedStrength)) return CheckOutcome{P, *stop};
+    // The class the strength reaches as it was typed, which the page names.
+    Worked w{.section = *section, .concrete = ClassReached(inputs.Fcu, inputs.FcuKind), .fc = data.Fcu};
     w.boMm = ToMillimetres(section->bo);
     w.dMm = ToMillimetres(data.d);
     w.Vu = Convert(data.Q, Unit::Ton, Unit::Newton);
     // vu = Vu / (bo d)
     w.vu = w.Vu / (w.boMm * w.dMm);
     w.lambdaS = SizeFactor(w.dMm);
-    w.root = RootStrength(concrete->fck);
+    w.root = RootStrength(w.fc);
     w.betaC = BetaC(data.a, data.b);
     w.alphaS = AlphaS(section->Sides());
     w.terms = TermsOf(w.betaC, w.alphaS, w.dMm, w.boMm);
@@ -185,7 +188,7 @@ CheckOutcome CheckAci318(const DesignCode& code, const DesignData& data) {
     r.code = &code;
     r.factorApplied = false;
     r.words[FieldClass] = w.concrete->name;
-    r.values[FieldFc] = held(w.concrete->fck);
+    r.values[FieldFc] = held(w.fc);
     r.values[FieldBo] = P;
     r.values[FieldVuStress] = held(w.vu);
     r.values[FieldVc] = held(w.vc);
@@ -234,9 +237,24 @@ std::pair<std::string, std::string> SectionFormula(const DesignData& data, const
 
 std::string SidesWords(int sides) { return std::to_string(sides) + " sides"; }
 
+// "C30/37, f'c = 30 N/mm2": the class the typed strength reaches and the
+// f'c taken, the class's own or the one typed, as the float it is held as.
 std::string ConcreteLineOf(const CheckResults& r) {
-    return std::string(r.words[FieldClass]) + ", f'c = " + ConstantText(r.values[FieldFc]) + " " +
-           UnitText(UnitRole::Stress);
+    const std::string fc = NumText(static_cast<float>(r.values[FieldFc]));
+    return std::string(r.words[FieldClass]) + ", f'c = " + fc.substr(1) + " " + UnitText(UnitRole::Stress);
+}
+
+// The page's words for the strength as typed: f'c, or a cube strength.
+struct TypedStrengthWords {
+    const char* symbol;
+    const char* description;
+    const char* classDescription;
+};
+TypedStrengthWords WordsOfTyped(StrengthKind kind) {
+    if (kind == SpecifiedStrength.kind) {
+        return {SpecifiedStrength.symbol, "Specified cylinder strength", "Strength class reached by f'c"};
+    }
+    return {CubeStrength.symbol, "Characteristic cube strength", "Class Fcu reaches, and its f'c"};
 }
 
 std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome) {
@@ -253,8 +271,10 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     const char governing = r.words[FieldGoverning][0];
     std::vector<PageRow> rows;
     rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"});
-    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Characteristic cube strength"});
-    rows.push_back({ConcreteLineOf(r), "Class Fcu reaches, and its f'c"});
+    const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
+    rows.push_back({std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
+                    typed.description});
+    rows.push_back({ConcreteLineOf(r), typed.classDescription});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});
     rows.push_back(result(FieldBo));
@@ -322,19 +342,24 @@ std::vector<std::string> FurtherLinesOf(const CheckOutcome& outcome) {
     return lines;
 }
 
-constexpr const char* BatchRowsText =
-    "ACI 318-19's results instead: its code,\n"
-    "the concrete's strength class and its f'c, bo (mm), vu, vc and phi_vc, lambda_s,\n"
-    "alpha_s, beta_c and the governing term (a, b or c); no face and no links, which the\n"
-    "code does not check here; with --design, As_pass is null: steel does not change vc.\n"
-    "Factor is ignored, with a warning on the row. A case the code does not cover is\n"
-    "rejected.";
+const char* BatchRowsText() {
+    static const std::string text = FilledIn(
+        "ACI 318-19's results instead: its code,\n"
+        "the concrete's strength class and its f'c, bo (%1), vu, vc and phi_vc, lambda_s,\n"
+        "alpha_s, beta_c and the governing term (a, b or c); no face and no links, which the\n"
+        "code does not check here; with --design, As_pass is null: steel does not change vc.\n"
+        "Factor is ignored, with a warning on the row. A case the code does not cover is\n"
+        "rejected.",
+        {UnitText(UnitRole::Perimeter)});
+    return text.c_str();
+}
 
 constexpr WindowBox Aci318Boxes[] = {{"Vu", "Vu ="}, {"bo", "bo ="}, {"vu", "&vu ="}, {"phi_vc", "\u03c6vc ="}};
 
 class Aci318Code final : public DesignCode {
 public:
     const char* Name() const override { return CodeName; }
+    StatedStrength Strength() const override { return SpecifiedStrength; }
     CheckOutcome Check(const DesignData& inputs) const override { return CheckAci318(*this, inputs); }
     bool Passes(const DesignData& inputs) const override {
         const std::variant<Worked, CheckOutcome> worked = Work(*this, inputs);
@@ -350,7 +375,7 @@ public:
         return PageRowsOf(inputs, outcome);
     }
     PageLayout Page() const override { return {2, true}; }
-    const char* BatchRows() const override { return BatchRowsText; }
+    const char* BatchRows() const override { return BatchRowsText(); }
     BasisBlocks Basis() const override { return BasisText(); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
     std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }

@@ -18,6 +18,8 @@ const DesignCode& Aci318();
 namespace aci318 {
 
 inline constexpr const char* CodeName = "ACI 318-19";
+// f'c is the cylinder strength.
+inline constexpr StatedStrength SpecifiedStrength{StrengthKind::Cylinder, "f'c"};
 
 // sqrt(f'c) is taken as at most 8.3 N/mm2 (22.6.3.1's 100 psi); lambda = 1
 // for normal-weight concrete.
@@ -93,14 +95,11 @@ struct Terms {
 char GoverningTerm(double a, double b, double c);
 Terms TermsOf(double betaC, double alphaS, double dMillimetres, double boMillimetres);
 
-// Why the check stops: a case or a column the rules here do not cover,
-// and a strength outside the strength classes.
+// Why the check stops at a case or a column the rules here do not cover.
 inline constexpr const char* NotCoveredReason =
     "ACI 318-19 is not covered here for this column (an opening or a re-entrant corner, cases 5 to 9, or a "
     "circular column): work it by hand. ACI 318 removes the part of bo between tangents from the column's centre "
     "to an opening.";
-inline constexpr const char* OutsideClassesReason =
-    "Under ACI 318-19 Fcu must lie within the strength classes, from 15 to 105 N/mm2 (C12/15 to C90/105).";
 
 // The words every check carries, and those of what the code leaves out.
 inline constexpr const char* FlexuralSteelWarning =

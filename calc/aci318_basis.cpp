@@ -3,7 +3,9 @@
 #include "calc/aci318.h"
 #include "calc/basis_text.h"
 #include "calc/case_drawing.h"
+#include "calc/concrete_strength.h"
 #include "calc/passing_sizes.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
@@ -14,16 +16,21 @@ BasisBlocks aci318::BasisText() {
                        "ACI 318-19 (22.6.4.1, Table 22.6.5.2), worked in N and mm from the window's inputs."),
         BasisHeading("Concrete"),
         BasisParagraph(FilledIn(
-            "f'c is the cylinder strength: that of the strength class the Fcu box's cube strength reaches, "
-            "as under EN 1992-1-1. √f'c is taken as at most %1 N/mm2 (22.6.3.1's 100 psi). λ = %2, "
-            "normal-weight concrete.",
-            {BasisNumber(MaxRootStrength), BasisNumber(Lambda)})),
+            "f'c is the cylinder strength, taken as typed. A cube strength (typed under a code that takes "
+            "one, or the batch's Fcu) stands for the cylinder strength of the highest strength class whose "
+            "cube strength it reaches, as under EN 1992-1-1. A cylinder strength below %3 or above %4 %5, or a "
+            "cube strength below %6 or above %7 %5, stops the check. √f'c is taken as at most %1 %5 "
+            "(22.6.3.1's 100 psi). λ = %2, normal-weight concrete.",
+            {BasisNumber(MaxRootStrength), BasisNumber(Lambda), BasisNumber(LeastStrength(StrengthKind::Cylinder)),
+             BasisNumber(MostStrength(StrengthKind::Cylinder)), BasisUnit(StrengthUnit),
+             BasisNumber(LeastStrength(StrengthKind::Cube)), BasisNumber(MostStrength(StrengthKind::Cube))})),
         BasisHeading("Load"),
-        BasisParagraph(
-            "Vu = Q · 10 kN. ACI 318 has no simplified case factor: under this code the case-factor box is "
+        BasisParagraph(FilledIn(
+            "Vu = Q · %1. ACI 318 has no simplified case factor: under this code the case-factor box is "
             "disabled, and a schedule's Factor of yes is ignored with a warning on the row. No slab load is "
             "taken off, which is conservative, as under EN 1992-1-1: W enters no formula, so a zero W does "
-            "not stop the check, and its box is greyed."),
+            "not stop the check, and its box is greyed.",
+            {BasisNumber(Convert(1, Unit::Ton, Unit::Kilonewton)) + " " + BasisUnit(Unit::Kilonewton)})),
         BasisHeading("Critical section"),
         BasisParagraph(FilledIn(
             "At d/2 from the faces, with square corners; bo in cm, P = 10 bo in mm: 2a + 2b + 4d inside the "

@@ -22,11 +22,11 @@ DesignData Column(int caseNumber, float a, float b, float d) {
 }
 
 // The hand-worked column: an interior 400 x 600 mm column, d = 200 mm,
-// f'c = 30 N/mm2 (Fcu 37 reaches C30/37, whose cylinder strength is 30),
-// Vu = 600 kN = 60 tons.
+// f'c = 30 N/mm2 typed as the cylinder strength, Vu = 600 kN = 60 tons.
 DesignData HandWorked() {
     DesignData data = Column(1, 40, 60, 20);
-    data.Fcu = 37;
+    data.Fcu = 30;
+    data.FcuKind = StrengthKind::Cylinder;
     data.Q = 60;
     return data;
 }
@@ -199,26 +199,36 @@ void Aci318Test::sizeFactor() {
     QVERIFY2(Near(SizeFactor(d), lambdaS), qPrintable(QString::number(SizeFactor(d), 'g', 12)));
 }
 
-// sqrt(f'c) taken as at most 8.3: f'c is the class's cylinder strength.
+// sqrt(f'c) taken as at most 8.3: f'c as typed, or the cylinder strength
+// of the class a typed cube strength reaches.
 void Aci318Test::rootOfTheStrength_data() {
-    QTest::addColumn<float>("Fcu");
+    QTest::addColumn<float>("strength");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<double>("fc");
+    QTest::addColumn<QString>("strengthClass");
     QTest::addColumn<double>("root");
-    QTest::newRow("C30/37: 30^0.5 = 5.4772256") << 37.f << 30.0 << 5.477225575;
-    QTest::newRow("C60/75: 60^0.5 = 7.7459667, below 8.3") << 75.f << 60.0 << 7.745966692;
-    QTest::newRow("C70/85: 70^0.5 = 8.37, taken as 8.3") << 85.f << 70.0 << 8.3;
-    QTest::newRow("C90/105: 90^0.5 = 9.49, taken as 8.3") << 105.f << 90.0 << 8.3;
+    const int cylinder = int(StrengthKind::Cylinder), cube = int(StrengthKind::Cube);
+    QTest::newRow("f'c 30: 30^0.5 = 5.4772256") << 30.f << cylinder << 30.0 << "C30/37" << 5.477225575;
+    QTest::newRow("f'c 33, as typed: 33^0.5 = 5.7445626") << 33.f << cylinder << 33.0 << "C32/40" << 5.744562647;
+    QTest::newRow("Fcu 37 is C30/37's f'c 30") << 37.f << cube << 30.0 << "C30/37" << 5.477225575;
+    QTest::newRow("f'c 60: 60^0.5 = 7.7459667, below 8.3") << 60.f << cylinder << 60.0 << "C60/75" << 7.745966692;
+    QTest::newRow("f'c 70: 70^0.5 = 8.37, taken as 8.3") << 70.f << cylinder << 70.0 << "C70/85" << 8.3;
+    QTest::newRow("Fcu 105 is f'c 90: 9.49, taken as 8.3") << 105.f << cube << 90.0 << "C90/105" << 8.3;
 }
 
 void Aci318Test::rootOfTheStrength() {
-    QFETCH(float, Fcu);
+    QFETCH(float, strength);
+    QFETCH(int, kind);
     QFETCH(double, fc);
+    QFETCH(QString, strengthClass);
     QFETCH(double, root);
     DesignData data = HandWorked();
-    data.Fcu = Fcu;
+    data.Fcu = strength;
+    data.FcuKind = StrengthKind(kind);
     const CheckOutcome outcome = Aci318().Check(data);
     const CheckResults& r = outcome.Results();
     QCOMPARE(r.Value("fc"), fc);
+    QCOMPARE(QString::fromUtf8(r.words[r.FieldIndex("class")]), strengthClass);
     QCOMPARE(r.Value("root_fc"), double(float(root)));
     // vc = lambda_s lambda sqrt(f'c) 0.33, lambda_s = lambda = 1.
     QCOMPARE(r.Value("vc"), double(float(root * 0.33)));
@@ -308,33 +318,40 @@ void Aci318Test::verdictComparesUnroundedValues() {
 void Aci318Test::refusals_data() {
     QTest::addColumn<int>("caseNumber");
     QTest::addColumn<bool>("circular");
-    QTest::addColumn<float>("Fcu");
+    QTest::addColumn<float>("strength");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("stop");
     QTest::addColumn<QString>("reason");
     const QString notCovered = NotCoveredReason;
+    const int cylinder = int(StrengthKind::Cylinder), cube = int(StrengthKind::Cube);
+    const int outside = int(CheckStop::StrengthNotInClasses);
     for (int c = 5; c <= 9; ++c) {
-        QTest::addRow("case %d", c) << c << false << 37.f << int(CheckStop::CaseNotCovered) << notCovered;
+        QTest::addRow("case %d", c) << c << false << 30.f << cylinder << int(CheckStop::CaseNotCovered) << notCovered;
     }
     for (const int c : {1, 2, 4, 10}) {
-        QTest::addRow("circular, case %d", c) << c << true << 37.f << int(CheckStop::CaseNotCovered) << notCovered;
+        QTest::addRow("circular, case %d", c) << c << true << 30.f << cylinder << int(CheckStop::CaseNotCovered)
+                                              << notCovered;
     }
-    QTest::newRow("a cube strength below the classes") << 1 << false << 14.99f << int(CheckStop::StrengthNotInClasses)
-                                                       << QString(OutsideClassesReason);
-    QTest::newRow("a cube strength above the classes") << 1 << false << 105.01f
-                                                       << int(CheckStop::StrengthNotInClasses)
-                                                       << QString(OutsideClassesReason);
+    const QString cylinderRange = "f'c must lie within the strength classes, from 12 to 90 N/mm2 (C12/15 to C90/105).";
+    const QString cubeRange = "Fcu must lie within the strength classes, from 15 to 105 N/mm2 (C12/15 to C90/105).";
+    QTest::newRow("f'c below the classes") << 1 << false << 11.99f << cylinder << outside << cylinderRange;
+    QTest::newRow("f'c above the classes") << 1 << false << 90.01f << cylinder << outside << cylinderRange;
+    QTest::newRow("a cube strength below the classes") << 1 << false << 14.99f << cube << outside << cubeRange;
+    QTest::newRow("a cube strength above the classes") << 1 << false << 105.01f << cube << outside << cubeRange;
 }
 
 void Aci318Test::refusals() {
     QFETCH(int, caseNumber);
     QFETCH(bool, circular);
-    QFETCH(float, Fcu);
+    QFETCH(float, strength);
+    QFETCH(int, kind);
     QFETCH(int, stop);
     QFETCH(QString, reason);
     DesignData data = HandWorked();
     data.CaseIdx = static_cast<std::int16_t>(caseNumber - 1);
     data.Circular = circular;
-    data.Fcu = Fcu;
+    data.Fcu = strength;
+    data.FcuKind = StrengthKind(kind);
     FollowShape(data);
     const CheckOutcome outcome = Aci318().Check(data);
     QVERIFY(outcome.Stopped());
