@@ -460,12 +460,15 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
 
     QVERIFY(!windowPage.calls.isEmpty());
     if (!cube) {
-        // The window's page names the fck typed, the batch's the cube
-        // strength of its Fcu column: those rows aside, the pages agree.
-        const auto strengthRowsAside = [](QStringList calls) {
-            calls.removeIf([](const QString& call) {
-                return call.contains("Fcu =   ") || call.contains("fck =   ") || call.contains("Characteristic c") ||
-                       call.contains("Strength class reached by");
+        // The window's page names the cylinder strength typed (fck, f'c),
+        // the batch's the cube strength of its Fcu column: those rows
+        // aside, the pages agree.
+        const QString typed = QString(choice.code().Strength().symbol) + " =   ";
+        const auto strengthRowsAside = [&typed](QStringList calls) {
+            calls.removeIf([&typed](const QString& call) {
+                return call.contains("Fcu =   ") || call.contains(typed) || call.contains("Characteristic c") ||
+                       call.contains("Specified cylinder strength") || call.contains("Strength class reached by") ||
+                       call.contains("Class Fcu reaches");
             });
             return calls;
         };

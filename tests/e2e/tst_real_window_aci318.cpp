@@ -38,7 +38,7 @@ void Type(QWidget& window, const char* box, const QString& text) {
 
 }  // namespace
 
-// The interior 400 x 600 mm column, d = 200 mm, Fcu 37 (C30/37, f'c 30),
+// The interior 400 x 600 mm column, d = 200 mm, f'c 30 typed (C30/37),
 // Vu = 60 tons: bo = 2800 mm, vu = 1.07 <= phi vc = 1.36 N/mm2.
 void RealWindowAci318Test::switchesChecksAndPrints() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
@@ -51,7 +51,7 @@ void RealWindowAci318Test::switchesChecksAndPrints() {
     QVERIFY(main.findChild<QCheckBox*>("Check1")->isEnabled());
 
     main.findChild<QAction*>(CodeActionName(*CodeWithKey("aci318")))->trigger();
-    for (const auto& [box, text] : {std::pair{"abox", "40"}, {"bbox", "60"}, {"dBox", "20"}, {"FcuBox", "37"},
+    for (const auto& [box, text] : {std::pair{"abox", "40"}, {"bbox", "60"}, {"dBox", "20"}, {"FcuBox", "30"},
                                     {"UnBox", "60"}}) {
         Type(main, box, text);
     }
@@ -62,6 +62,8 @@ void RealWindowAci318Test::switchesChecksAndPrints() {
     QCOMPARE(label("Label19"), QString("bo ="));
     QCOMPARE(label("Label21"), QString("&vu ="));
     QCOMPARE(label("Label23"), QString("\u03c6vc ="));
+    // f'c's last letter is Calc's access key: its label has none.
+    QCOMPARE(label("FcuLbl"), QString("f'c ="));
     auto* factor = main.findChild<QCheckBox*>("Check1");
     QVERIFY(!factor->isEnabled());
     QCOMPARE(factor->text(), QString("No case factor under ACI 318-19: Vu = Q"));
@@ -72,6 +74,7 @@ void RealWindowAci318Test::switchesChecksAndPrints() {
     QCOMPARE(box("VcBox"), QString("1.36"));
     QCOMPARE(label("OkLbl"), QString("OK "));
     QCOMPARE(label("FaceLbl"), QString("Face: no separate check at the column face under ACI 318-19"));
+    QCOMPARE(label("ConcreteLbl"), QString("C30/37, f'c = 30 N/mm2"));
     QCOMPARE(label("PassingLbl"),
              QString("Least d that passes: 16.70 cm   steel does not change vc under ACI 318"));
     QVERIFY(messages.shown.empty());

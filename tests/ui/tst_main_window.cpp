@@ -1063,17 +1063,22 @@ void MainWindowTest::savedCheckReopensUnderItsCode() {
 }
 
 // The hand-worked column under ACI 318-19: an interior 400 x 600 mm
-// column, d = 200 mm, Fcu 37 (C30/37, f'c = 30), Vu = 60 tons; bo = 2800 mm,
+// column, d = 200 mm, f'c = 30 typed in the box (C30/37), Vu = 60 tons; bo = 2800 mm,
 // vu = 1.07 <= phi vc = 1.36 N/mm2, (a) governs; the least d 16.70 cm. With
 // Vu = 80 tons, vu = 1.43 > 1.36: the note on shear reinforcement.
 void MainWindowTest::aci318InThePanelAndCompareCodes() {
     Window w;
     w.trigger(qPrintable(CodeActionName(*CodeWithKey("aci318"))));
-    for (const auto& [box, text] : {std::pair{"abox", "40"}, {"bbox", "60"}, {"dBox", "20"}, {"FcuBox", "37"},
+    for (const auto& [box, text] : {std::pair{"abox", "40"}, {"bbox", "60"}, {"dBox", "20"}, {"FcuBox", "30"},
                                     {"UnBox", "60"}}) {
         w.type(box, text);
     }
-    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    // Alt+C is still Calc's: f'c's label, whose last letter it is, has no access key.
+    QCOMPARE(w.box<QLabel>("FcuLbl")->text(), QString("f'c ="));
+    w.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.main.get()));
+    QTest::keyClick(w.main.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(w.box("Pbox")->text(), QString("2800"));
     QCOMPARE(w.box<QLabel>("ConcreteLbl")->text(), QString("C30/37, f'c = 30 N/mm2"));
     QCOMPARE(w.box<QLabel>("FaceLbl")->text(), QString("Face: no separate check at the column face under ACI 318-19"));
     QCOMPARE(w.box<QLabel>("LinksLbl")->text(),
