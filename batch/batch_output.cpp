@@ -167,6 +167,8 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     // A code with a table shows its links there; one without, in an
     // object of their own.
     const bool table = !code.TableColumns().empty();
+    // A part of the check the code does not make has no columns.
+    const CheckScope scope = code.Scope();
     std::vector<ResultColumn> columns;
     const auto fieldsOf = [&](ResultCheck check, JsonPlace json) {
         for (const ResultField& field : code.Fields()) {
@@ -180,10 +182,14 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     // leads their area.
     fieldsOf(ResultCheck::Perimeter, JsonPlace::Key);
     if (layout.ratio) columns.push_back({"ratio", "V/Vc", 7, ColumnValue::Ratio});
-    fieldsOf(ResultCheck::Face, JsonPlace::FromResults);
-    columns.push_back({"face", "", 8, ColumnValue::FaceVerdict, nullptr, JsonPlace::FromResults});
-    columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, JsonPlace::FromResults});
-    fieldsOf(ResultCheck::Links, table ? JsonPlace::FromResults : JsonPlace::InLinks);
+    if (!scope.noFace) {
+        fieldsOf(ResultCheck::Face, JsonPlace::FromResults);
+        columns.push_back({"face", "", 8, ColumnValue::FaceVerdict, nullptr, JsonPlace::FromResults});
+    }
+    if (!scope.noLinks) {
+        columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, JsonPlace::FromResults});
+        fieldsOf(ResultCheck::Links, table ? JsonPlace::FromResults : JsonPlace::InLinks);
+    }
     if (passingSizes) {
         columns.push_back({"d_pass", "cm", 8, ColumnValue::PassingDepth});
         columns.push_back({"As_pass", "cm2/m", 9, ColumnValue::PassingSteel});
@@ -205,15 +211,20 @@ std::vector<ResultColumn> InputColumns() {
 RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, const RowLayout& layout)
     : format_(format), separator_(layout.decimal == DecimalMark::Comma ? ';' : ','), decimal_(layout.decimal),
       codeKey_(code.key), columns_(layout.withInputs ? InputColumns() : std::vector<ResultColumn>()),
-      table_(code.code().TableColumns()) {
+      table_(code.code().TableColumns()), face_(!code.code().Scope().noFace),
+      links_(table_.empty() && !code.code().Scope().noLinks) {
     const std::vector<ResultColumn> results = ResultColumns(code, layout.passingSizes);
     columns_.insert(columns_.end(), results.begin(), results.end());
     // The keys of every object sorted, so that a reader finds them alike in
-    // each row; a code with a table lists its perimeters, one without its links.
-    rowKeys_ = {{"Case", Entry::Case}, {"ID", Entry::Id},     {"face", Entry::Face},
-                {"reason", Entry::Reason}, {"status", Entry::Status}};
-    rowKeys_.push_back(table_.empty() ? JsonKey{"links", Entry::Links} : JsonKey{"perimeters", Entry::Perimeters});
-    if (table_.empty()) linkKeys_.push_back({"permitted", Entry::Permitted});
+    // each row; a code with a table lists its perimeters, one without its
+    // links, where it designs them. A code without a case factor warns on a
+    // row that asks for one.
+    rowKeys_ = {{"Case", Entry::Case}, {"ID", Entry::Id}, {"reason", Entry::Reason}, {"status", Entry::Status}};
+    if (face_) rowKeys_.push_back({"face", Entry::Face});
+    if (!table_.empty()) rowKeys_.push_back({"perimeters", Entry::Perimeters});
+    if (links_) rowKeys_.push_back({"links", Entry::Links});
+    if (links_) linkKeys_.push_back({"permitted", Entry::Permitted});
+    if (code.code().Scope().noCaseFactor) rowKeys_.push_back({"warning", Entry::Warning});
     if (layout.withInputs) rowKeys_.push_back({"inputs", Entry::Inputs});
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (columns_[i].json == JsonPlace::Key) rowKeys_.push_back({columns_[i].key, Entry::Column, i});
@@ -252,9 +263,11 @@ std::string RowFormat::Head() const {
     std::map<std::string, std::map<std::string, std::string>> units;
     const std::string none;
     units["Case"][none] = "1.." + std::to_string(CaseCount);
-    for (const FaceKey& key : FaceKeys) units["face"][key.key] = UnitText(key.unit);
+    if (face_) {
+        for (const FaceKey& key : FaceKeys) units["face"][key.key] = UnitText(key.unit);
+    }
     for (const JsonKey& key : tableKeys_) units["perimeters"][key.name] = UnitText(table_[key.column].unit);
-    if (table_.empty()) units["links"];
+    if (links_) units["links"];
     for (const ResultColumn& column : columns_) {
         if (column.json == JsonPlace::Key && !IsWord(column)) units[column.key][none] = column.unit;
         if (column.json == JsonPlace::InLinks) units["links"][column.key] = column.unit;
@@ -306,7 +319,8 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
             CsvCell(column, ColumnText(column, c, codeKey_, room), s);
         }
         s.append(1, separator_).append(StatusText(c.status)).append(1, separator_);
-        AppendCsvField(s, c.reason, separator_);
+        // A checked row's warning stands where a rejected row's reason does.
+        AppendCsvField(s, c.status == RowStatus::Rejected ? c.reason : c.warning, separator_);
         s += '\n';
         return;
     case OutputFormat::Json: JsonRow(c, s); return;
@@ -376,6 +390,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
     for (const JsonKey& key : rowKeys_) {
         const bool fromResults = key.entry == Entry::Face || key.entry == Entry::Perimeters || key.entry == Entry::Links;
         if ((fromResults && !r) || (key.entry == Entry::Reason && c.status != RowStatus::Rejected) ||
+            (key.entry == Entry::Warning && (c.status == RowStatus::Rejected || c.warning.empty())) ||
             (key.entry == Entry::Inputs && !c.inputs)) {
             continue;
         }
@@ -407,6 +422,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         case Entry::Perimeters: perimeters(); break;
         case Entry::Links: links(); break;
         case Entry::Reason: JsonString(json, c.reason); break;
+        case Entry::Warning: JsonString(json, c.warning); break;
         case Entry::Status: JsonString(json, StatusText(c.status)); break;
         case Entry::Inputs: inputs(); break;
         case Entry::Permitted: break;

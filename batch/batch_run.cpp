@@ -116,6 +116,7 @@ struct ReadRow {
     std::exception_ptr failure;           // what the check ran into, raised again where the row is written
     RowStatus status = RowStatus::Rejected;
     std::string reason;  // a rejected row's, begun with its line
+    std::string warning;  // a checked row's, begun with its line: what it asked that the code ignores
     std::string text;    // the row in the output
 
     void Take(const CsvReader& reader, const std::vector<std::string_view>& record) {
@@ -165,6 +166,7 @@ struct ReadRow {
         sizes.reset();
         failure = nullptr;
         reason.clear();
+        warning.clear();
         text.clear();
         CheckedColumn column;
         try {
@@ -180,6 +182,10 @@ struct ReadRow {
                              "\": " + StopMessage(*outcome);
                 } else {
                     if (rules.passingSizes) sizes = FindPassingSizes(rules.code, data);
+                    if (data.caseFactor && rules.code.Scope().noCaseFactor) {
+                        warning = "line " + std::to_string(line) + ": column \"" + data.Comment +
+                                  "\": warning: Factor is ignored: " + rules.code.Name() + " has no case factor";
+                    }
                     column.outcome = &*outcome;
                     column.sizes = sizes ? &*sizes : nullptr;
                 }
@@ -190,6 +196,7 @@ struct ReadRow {
             column.id = data.Comment;
             column.status = status;
             column.reason = reason;
+            column.warning = warning;
             rules.format.Row(column, text);
         } catch (...) {
             failure = std::current_exception();
@@ -226,6 +233,7 @@ public:
         case RowStatus::NotOk: ++summary.notOk; break;
         case RowStatus::Rejected: Tell(read.reason); ++summary.rejected; break;
         }
+        if (!read.warning.empty()) Tell(read.warning);
         if (anyRows_) text_ += format_.Between();
         anyRows_ = true;
         text_ += read.text;
@@ -280,7 +288,7 @@ public:
     std::size_t RowsWritten() const { return rowsWritten_; }
 
 private:
-    // A rejected row's message on `err`, its control characters escaped
+    // A rejected row's message or a checked row's warning on `err`, its control characters escaped
     // as the table's IDs are, after the rows before it where
     // both reach one place. Elsewhere the messages are held and handed on
     // in large pieces: standard error is unbuffered, and a schedule with
@@ -401,7 +409,10 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     // then written here, row by row in its order, with its page and its
     // message.
     const std::size_t blockRows = std::max<std::size_t>(options.blockRows, 1);
-    std::array<std::vector<ReadRow>, 2> blocks{std::vector<ReadRow>(blockRows), std::vector<ReadRow>(blockRows)};
+    // A block's rows are made as the first records come, so that a short
+    // schedule makes only the rows it has.
+    std::array<std::vector<ReadRow>, 2> blocks;
+    for (std::vector<ReadRow>& block : blocks) block.reserve(blockRows);
     std::array<std::size_t, 2> handedOn{};  // the rows of each block with the pool, or checked
     std::array<QFuture<void>, 2> checks;
     // No block is left behind with the pool, however the run ends.
@@ -420,16 +431,15 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             stopped = !rowWriter->Write(*row);
         }
     };
-    // Hands the block filled to the pool, and writes the one handed on
-    // before it, which the pool has had meanwhile.
-    const auto handOn = [&] {
+    const auto check = [&rules](ReadRow& row) { row.Check(*rules); };
+    // Hands the block filled to the pool. The last is checked with the
+    // pool's help, there being nothing left to read meanwhile.
+    const auto handOn = [&](bool last) {
         const auto rows = blocks[current].begin();
         const auto end = rows + static_cast<std::ptrdiff_t>(handedOn[current] = std::exchange(filled, 0));
-        const auto check = [&rules](ReadRow& row) { row.Check(*rules); };
-        if (options.parallel) checks[current] = QtConcurrent::map(rows, end, check);
-        else std::for_each(rows, end, check);
-        current ^= 1;
-        write(current);
+        if (!options.parallel || end - rows < 2) std::for_each(rows, end, check);
+        else if (last) QtConcurrent::blockingMap(rows, end, check);
+        else checks[current] = QtConcurrent::map(rows, end, check);
     };
     std::string readFailure;
     std::optional<ScheduleHeader> header;
@@ -452,8 +462,14 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
                 if (fields.size() > 1) ++summary.emptyRows;
                 continue;
             }
+            if (filled == blocks[current].size()) blocks[current].emplace_back();
             blocks[current][filled++].Take(reader, fields);
-            if (filled == blockRows) handOn();
+            if (filled == blockRows) {
+                // The block handed on before this one has been with the pool meanwhile.
+                handOn(false);
+                current ^= 1;
+                write(current);
+            }
         }
     } catch (const ReadError& e) {
         readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) +
@@ -462,8 +478,9 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     }
     // The rows read before the end, or before a failed read.
     if (rowWriter) {
-        handOn();
         write(current ^ 1);
+        handOn(true);
+        write(current);
     }
     if (rowWriter) rowWriter->FlushMessages();
     if (rowWriter && !readFailure.empty() && options.errorsAmongRows) rowWriter->FlushRows();

@@ -25,6 +25,9 @@ namespace punchcheck {
 // the texts of their boxes, so that an empty box comes back empty. The
 // code is the key of a design code the program knows; a file without one
 // was saved before there was a choice, to the program's first code.
+// "units" is the key of the unit system the inputs are in, and "strength"
+// the kind of concrete strength "Fcu" holds ("cube" or "cylinder"); a
+// file without them was saved in tons and cm with a cube strength.
 struct SavedCheck {
     QString comment = "Column ";
     // Each input of the table of inputs, named in the file by its key.
@@ -34,6 +37,8 @@ struct SavedCheck {
     bool circular = false;
     std::array<QString, BarCount> bars;  // in the order of Bars, named in the file by their keys
     QString code = DefaultCode().key;
+    QString units = QString::fromUtf8(OwnUnits.key.data(), static_cast<qsizetype>(OwnUnits.key.size()));
+    StrengthKind strength = StrengthKind::Cube;
 
     bool operator==(const SavedCheck&) const = default;
 };
