@@ -144,10 +144,12 @@ ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ig
                                   const UnitSystem& system) {
     ScheduleHeader header;
     header.index.fill(-1);
+    header.width = names.size();
     header.columns = names.size();
     header.system = &system;
     for (const InputRow& row : InputTable) header.units[static_cast<std::size_t>(row.input)] = row.UnitIn(system);
-    for (std::size_t column = 0; column < names.size(); ++column) {
+    while (header.columns > 0 && Trimmed(names[header.columns - 1]).empty()) --header.columns;
+    for (std::size_t column = 0; column < header.columns; ++column) {
         const NamedUnit named = SplitNamedUnit(names[column]);
         const std::string cell = "the header cell \"" + names[column] + "\" ";
         bool known = false;

@@ -32,6 +32,11 @@ std::string CheckLineText(const CheckLine& line, const UnitSystem& units) {
            UnitText(words.unit, units) + "  " + Verdict(line.passes).batch;
 }
 
+std::string FaceLineText(const CheckResults& results, const UnitSystem& units) {
+    if (const char* noFace = results.code->Scope().noFace) return noFace;
+    return CheckLineText(results.face, units);
+}
+
 std::string FailedLineText(const CheckLine& line) {
     const CheckWords& words = *line.words;
     return std::string(Verdict(false).batch) + " " + words.where + ": " + words.stress + " is above " + words.limit;
@@ -56,9 +61,9 @@ std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutco
     return lines;
 }
 
-std::string PassingSizesLine(const PassingSizes& sizes, const UnitSystem& units) {
-    return "Least d that passes: " + ValueOrNone(sizes.d, UnitRole::Size, units) +
-           "   Least As: " + ValueOrNone(sizes.As, UnitRole::SteelArea, units);
+std::string PassingSizesLine(const PassingSizes& sizes, const char* noSteel, const UnitSystem& units) {
+    return "Least d that passes: " + ValueOrNone(sizes.d, UnitRole::Size, units) + "   " +
+           (noSteel ? std::string(noSteel) : "Least As: " + ValueOrNone(sizes.As, UnitRole::SteelArea, units));
 }
 
 }  // namespace punchcheck
