@@ -28,15 +28,20 @@ std::string_view Written(const TextRoom& room, const char* end) {
 // where the row has none. Every row names the code it was checked to, a
 // rejected row too.
 std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, std::string_view codeKey,
-                            TextRoom& room) {
+                            const DesignCode* slabCode, TextRoom& room) {
     if (column.value == ColumnValue::CodeKey) return codeKey;
+    if (column.value == ColumnValue::Element) return c.caseNumber > 0 ? RowOf(c.element).key : "";
     if (!c.outcome) return {};
     const CheckResults& r = c.outcome->Results();
+    // A footing's results may be another code's, with fields of their own.
+    const ResultField* field = r.code == slabCode ? column.field : column.footingField;
     const auto size = [&](std::optional<float> value) {
         return value ? Written(room, WriteValue(room.data(), *value)) : std::string_view(NoPassingSize);
     };
     switch (column.value) {
-    case ColumnValue::Field: return Written(room, WriteFieldText(room.data(), *column.field, *c.outcome));
+    case ColumnValue::Field:
+        if (!field) return {};
+        return Written(room, WriteFieldText(room.data(), *field, *c.outcome));
     case ColumnValue::Ratio:
         if (r.perimeter.limit <= 0) return {};
         return Written(room, WriteValue(room.data(), r.perimeter.stress / r.perimeter.limit));
@@ -44,7 +49,8 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
     case ColumnValue::Links: return LinkNeedWord(r.links);
     case ColumnValue::PassingDepth: return size(c.sizes ? c.sizes->d : std::nullopt);
     case ColumnValue::PassingSteel: return size(c.sizes ? c.sizes->As : std::nullopt);
-    case ColumnValue::CodeKey: break;
+    case ColumnValue::CodeKey:
+    case ColumnValue::Element: break;
     }
     return {};
 }
@@ -124,7 +130,9 @@ void JsonString(JsonWriter& json, std::string_view text) {
 }
 
 bool IsWord(const ResultColumn& column) {
-    return column.value == ColumnValue::CodeKey || (column.field && column.field->format == NumberFormat::Word);
+    const ResultField* field = column.field ? column.field : column.footingField;
+    return column.value == ColumnValue::CodeKey || column.value == ColumnValue::Element ||
+           (field && field->format == NumberFormat::Word);
 }
 
 // The face check's line, by the keys the JSON gives it, and their units.
@@ -142,8 +150,9 @@ constexpr std::array<FaceKey, 3> FaceKeys = {{
 
 }  // namespace
 
-std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSizes) {
+std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSizes, bool footings) {
     const DesignCode& code = choice.code();
+    const DesignCode& footing = code.ForElement(Element::Footing);
     const BatchLayout layout = code.Batch();
     // A code with a table shows its links there; one without, in an
     // object of their own.
@@ -156,6 +165,7 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
         }
     };
     if (layout.namesCode) columns.push_back({"code", "", 11, ColumnValue::CodeKey});
+    if (footings) columns.push_back({"element", "", 9, ColumnValue::Element});
     // The ratio stays beside the stress and the limit it is made of; the
     // face's verdict follows its stresses, and whether links are needed
     // leads their area.
@@ -165,6 +175,18 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     columns.push_back({"face", "", 8, ColumnValue::FaceVerdict, nullptr, JsonPlace::FromResults});
     columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, JsonPlace::FromResults});
     fieldsOf(ResultCheck::Links, table ? JsonPlace::FromResults : JsonPlace::InLinks);
+    if (footings) {
+        // Each of a footing's fields under the column of its key, and those
+        // a slab has not in columns of their own.
+        for (ResultColumn& column : columns) {
+            if (column.field) column.footingField = FieldOf(footing, column.field->key);
+        }
+        for (const ResultField& field : footing.Fields()) {
+            if (!field.listed || FieldOf(code, field.key)) continue;
+            columns.push_back({field.key, UnitText(field.unit), field.columnWidth, ColumnValue::Field, nullptr,
+                               JsonPlace::Key, &field});
+        }
+    }
     if (passingSizes) {
         columns.push_back({"d_pass", "cm", 8, ColumnValue::PassingDepth});
         columns.push_back({"As_pass", "cm2/m", 9, ColumnValue::PassingSteel});
@@ -172,23 +194,32 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     return columns;
 }
 
-RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes)
-    : format_(format), codeKey_(code.key), columns_(ResultColumns(code, passingSizes)),
+RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes, bool footings)
+    : format_(format), codeKey_(code.key), slabCode_(&code.code()), columns_(ResultColumns(code, passingSizes, footings)),
       table_(code.code().TableColumns()) {
     // The keys of every object sorted, so that a reader finds them alike in
-    // each row; a code with a table lists its perimeters, one without its links.
-    rowKeys_ = {{"Case", Entry::Case}, {"ID", Entry::Id},     {"face", Entry::Face},
-                {"reason", Entry::Reason}, {"status", Entry::Status}};
-    rowKeys_.push_back(table_.empty() ? JsonKey{"links", Entry::Links} : JsonKey{"perimeters", Entry::Perimeters});
-    if (table_.empty()) linkKeys_.push_back({"permitted", Entry::Permitted});
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].json == JsonPlace::Key) rowKeys_.push_back({columns_[i].key, Entry::Column, i});
-        if (columns_[i].json == JsonPlace::InLinks) linkKeys_.push_back({columns_[i].key, Entry::Column, i});
-    }
+    // each row; a code with a table lists its perimeters, one without its
+    // links. A footing's row holds the keys of its own results.
+    const auto keysOf = [&](bool footing, std::vector<JsonKey>& rowKeys, std::vector<JsonKey>& linkKeys) {
+        rowKeys = {{"Case", Entry::Case}, {"ID", Entry::Id},     {"face", Entry::Face},
+                   {"reason", Entry::Reason}, {"status", Entry::Status}};
+        rowKeys.push_back(table_.empty() ? JsonKey{"links", Entry::Links} : JsonKey{"perimeters", Entry::Perimeters});
+        if (table_.empty()) linkKeys.push_back({"permitted", Entry::Permitted});
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const ResultColumn& column = columns_[i];
+            if (column.value == ColumnValue::Field && !(footing ? column.footingField : column.field)) continue;
+            if (column.json == JsonPlace::Key) rowKeys.push_back({column.key, Entry::Column, i});
+            if (column.json == JsonPlace::InLinks) linkKeys.push_back({column.key, Entry::Column, i});
+        }
+        std::sort(rowKeys.begin(), rowKeys.end());
+        std::sort(linkKeys.begin(), linkKeys.end());
+    };
+    keysOf(false, rowKeys_, linkKeys_);
+    if (footings) keysOf(true, footingRowKeys_, footingLinkKeys_);
     for (std::size_t i = 0; i < table_.size(); ++i) {
         if (table_[i].listed) tableKeys_.push_back({table_[i].key, Entry::Column, i});
     }
-    for (auto* keys : {&rowKeys_, &tableKeys_, &linkKeys_}) std::sort(keys->begin(), keys->end());
+    std::sort(tableKeys_.begin(), tableKeys_.end());
 }
 
 std::string RowFormat::Head() const {
@@ -251,7 +282,7 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
         // its column or wider widens it in its row, a blank before it, and
         // is never cut: a cut number would read as another.
         for (const ResultColumn& column : columns_) {
-            const std::string_view text = ColumnText(column, c, codeKey_, room);
+            const std::string_view text = ColumnText(column, c, codeKey_, slabCode_, room);
             s.append(std::max(column.width, text.size() + 1) - text.size(), ' ');
             s += text;
         }
@@ -260,7 +291,7 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
     case OutputFormat::Csv:
         AppendCsvField(s, c.id);
         s.append(",").append(caseText);
-        for (const ResultColumn& column : columns_) s.append(",").append(ColumnText(column, c, codeKey_, room));
+        for (const ResultColumn& column : columns_) s.append(",").append(ColumnText(column, c, codeKey_, slabCode_, room));
         s.append(",").append(StatusText(c.status)).append(",");
         AppendCsvField(s, c.reason);
         s += '\n';
@@ -276,15 +307,18 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
     StringStream stream(s);
     JsonWriter json(stream);
     const CheckResults* r = c.outcome ? &c.outcome->Results() : nullptr;
+    const bool ownFooting = r != nullptr && r->code != slabCode_;
+    const std::vector<JsonKey>& rowKeys = ownFooting ? footingRowKeys_ : rowKeys_;
+    const std::vector<JsonKey>& linkKeys = ownFooting ? footingLinkKeys_ : linkKeys_;
     // The links' keys in their order: whether they are permitted, and each
     // number as its column shows it; null where none are needed.
     const auto links = [&] {
         if (r->links == LinkNeed::None) return static_cast<void>(json.Null());
         json.StartObject();
-        for (const JsonKey& key : linkKeys_) {
+        for (const JsonKey& key : linkKeys) {
             JsonString(json, key.name);
             if (key.entry == Entry::Permitted) json.Bool(r->links == LinkNeed::Needed);
-            else JsonNumber(json, ColumnText(columns_[key.column], c, codeKey_, room));
+            else JsonNumber(json, ColumnText(columns_[key.column], c, codeKey_, slabCode_, room));
         }
         json.EndObject();
     };
@@ -304,14 +338,14 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         json.EndArray();
     };
     json.StartObject();
-    for (const JsonKey& key : rowKeys_) {
+    for (const JsonKey& key : rowKeys) {
         const bool fromResults = key.entry == Entry::Face || key.entry == Entry::Perimeters || key.entry == Entry::Links;
         if ((fromResults && !r) || (key.entry == Entry::Reason && c.status != RowStatus::Rejected)) continue;
         JsonString(json, key.name);
         switch (key.entry) {
         case Entry::Column: {
             const ResultColumn& column = columns_[key.column];
-            const std::string_view text = ColumnText(column, c, codeKey_, room);
+            const std::string_view text = ColumnText(column, c, codeKey_, slabCode_, room);
             if (!IsWord(column)) JsonNumber(json, text);
             else if (text.empty()) json.Null();
             else JsonString(json, text);

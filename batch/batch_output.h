@@ -20,7 +20,7 @@ enum class RowStatus { Ok, NotOk, Rejected };
 // one of the batch's own: the ratio V / Vc, the face's verdict, whether
 // links are needed, the least depth and steel that pass, and the key of
 // the code the row was checked to.
-enum class ColumnValue { Field, Ratio, FaceVerdict, Links, PassingDepth, PassingSteel, CodeKey };
+enum class ColumnValue { Field, Ratio, FaceVerdict, Links, PassingDepth, PassingSteel, CodeKey, Element };
 
 // Where the JSON tells a column: under a key of its own; in the row's
 // "face" and "perimeters", which it makes from the results; or in the
@@ -34,14 +34,19 @@ struct ResultColumn {
     ColumnValue value = ColumnValue::Field;
     const ResultField* field = nullptr;  // the code's field, for ColumnValue::Field
     JsonPlace json = JsonPlace::Key;
+    // The field of the same key among a footing's results, where the code
+    // gives a footing results of its own; none where they have no such field.
+    const ResultField* footingField = nullptr;
 };
 
 // The batch's result columns under a design code, from its result fields:
 // the perimeter's fields, the ratio, the face's fields and its verdict,
 // whether links are needed and the links' fields; then, with
 // `passingSizes`, the least d and As. Each code says whether its rows lead
-// with its key and carry the ratio.
-std::vector<ResultColumn> ResultColumns(const CodeChoice& code, bool passingSizes = false);
+// with its key and carry the ratio. With `footings`, the element follows
+// the code's key, and the fields only a footing's results have come after
+// the links' (EN 1992-1-1's governing perimeter).
+std::vector<ResultColumn> ResultColumns(const CodeChoice& code, bool passingSizes = false, bool footings = false);
 
 // The word of a passing size that does not exist, in the table and the CSV.
 inline constexpr const char* NoPassingSize = "none";
@@ -51,6 +56,7 @@ inline constexpr const char* NoPassingSize = "none";
 struct CheckedColumn {
     std::string_view id;         // valid UTF-8
     int caseNumber = 0;          // 1..11, as the window shows it; 0 when not read
+    Element element = Element::Slab;  // where the case was read
     const CheckOutcome* outcome = nullptr;  // one that reached its verdict; null for a rejected row
     const PassingSizes* sizes = nullptr;    // with --design, for a checked row
     RowStatus status = RowStatus::Rejected;
@@ -70,7 +76,8 @@ enum class OutputFormat { Table, Csv, Json };
 // text depends on that row alone, so that rows are made on any thread.
 class RowFormat {
 public:
-    RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes);
+    // With `footings`, rows may be footings, and the element is a column.
+    RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes, bool footings = false);
     std::string Head() const;
     // Appends the row's text to `out`.
     void Row(const CheckedColumn& column, std::string& out) const;
@@ -94,10 +101,12 @@ private:
 
     OutputFormat format_;
     std::string_view codeKey_;
+    const DesignCode* slabCode_;
     std::vector<ResultColumn> columns_;
     std::span<const TableColumn> table_;
-    // The JSON's keys of a row, of each perimeter and of the links, sorted.
-    std::vector<JsonKey> rowKeys_, tableKeys_, linkKeys_;
+    // The JSON's keys of a row, of each perimeter and of the links, sorted;
+    // a footing's row and links where the code gives it results of its own.
+    std::vector<JsonKey> rowKeys_, tableKeys_, linkKeys_, footingRowKeys_, footingLinkKeys_;
 };
 
 // Hands the rows' texts to `out` in large pieces, counting the rows that

@@ -116,6 +116,7 @@ void CheckRow(const RowFormat& format, const DesignCode& code, bool passingSizes
             read.row.data = InputsAsShown(std::move(read.row.data));
             read.outcome.emplace(code.Check(read.row.data));
             column.caseNumber = read.row.data.CaseIdx + 1;
+            column.element = read.row.data.element;
             if (read.outcome->Stopped()) {
                 read.reason = "line " + std::to_string(read.line) + ": column \"" + read.row.data.Comment +
                               "\": " + StopMessage(*read.outcome);
@@ -347,7 +348,8 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     BatchSummary& summary = result.summary;
     CsvReader reader(in, options.separator);
     std::vector<std::string_view> fields;
-    const RowFormat format(options.format, *options.code, options.passingSizes);
+    // Made once the header says whether the rows may be footings.
+    std::optional<RowFormat> format;
     std::optional<RowWriter> rowWriter;
     // The rows are read a block at a time. Each block is checked by
     // QtConcurrent's blockingMap on Qt's thread pool, and then written here,
@@ -358,7 +360,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     const auto checkAndWrite = [&] {
         const auto rows = block.begin();
         const auto end = rows + static_cast<std::ptrdiff_t>(std::exchange(filled, 0));
-        const auto check = [&](ReadRow& row) { CheckRow(format, options.code->code(), options.passingSizes, row); };
+        const auto check = [&](ReadRow& row) { CheckRow(*format, options.code->code(), options.passingSizes, row); };
         if (options.parallel && end - rows > 1) QtConcurrent::blockingMap(rows, end, check);
         else std::for_each(rows, end, check);
         for (auto row = rows; row != end && !stopped; ++row) {
@@ -368,12 +370,14 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     };
     std::string readFailure;
     try {
-        const auto header = ReadHeader(reader, fields, err, options);
+        auto header = ReadHeader(reader, fields, err, options);
         if (!header) {
             result.fileRejected = true;
             return result;
         }
-        rowWriter.emplace(format, out, err, options, pages, result);
+        header->element = options.element;
+        format.emplace(options.format, *options.code, options.passingSizes, header->MayHoldFootings());
+        rowWriter.emplace(*format, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
         while (!stopped && reader.Next(fields)) {

@@ -145,6 +145,17 @@ double FaceLength(const DesignData& data) {
     return data.Circular ? Pi * a : 2 * a + 2 * b;
 }
 
+// The steel ratio, As over the slab's section a metre wide: As in cm2/m
+// over a metre in cm times d in cm.
+double SteelRatio(const DesignData& data) {
+    constexpr double centimetresPerMetre = Factor(Unit::Metre, Unit::Centimetre);
+    return std::min(static_cast<double>(data.As) / (centimetresPerMetre * data.d), MaxSteelRatio);
+}
+
+std::string ConcreteText(std::string_view name, double fck) {
+    return std::string(name) + ", fck = " + ConstantText(fck) + " " + UnitText(UnitRole::Stress);
+}
+
 double DistanceOfPerimeter(const DesignData& data, double u) {
     // The smaller of two growing perimeters reaches u where the later of
     // the two does.
@@ -161,12 +172,7 @@ using namespace en1992;
 // The inputs' lengths, cm, in the formulas' mm.
 double ToMillimetres(double centimetres) { return Convert(centimetres, Unit::Centimetre, Unit::Millimetre); }
 
-// The steel ratio, As over the slab's section a metre wide: As in cm2/m
-// over a metre in cm times d in cm. It is counted up to MaxSteelRatio.
 constexpr double CentimetresPerMetre = Factor(Unit::Metre, Unit::Centimetre);
-double SteelRatio(const DesignData& data) {
-    return std::min(static_cast<double>(data.As) / (CentimetresPerMetre * data.d), MaxSteelRatio);
-}
 
 // W enters none of this code's formulas: the punching load is the column
 // load alone, with no slab load taken off.
@@ -233,7 +239,7 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
     const std::optional<float> P = covered ? std::optional(static_cast<float>(ToMillimetres(u1))) : std::nullopt;
-    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return {P, *stop};
+    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs(data.element))) return {P, *stop};
     if (!covered) return {P, CheckStop::CaseNotCovered, NotCoveredReason};
     const StrengthClass* concrete = StrengthClassOf(data.Fcu);
     if (!concrete) return {P, CheckStop::StrengthNotInClasses, OutsideClassesReason};
@@ -318,10 +324,7 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
 
 // The concrete: its strength class and that class's fck, "C32/40, fck = 32
 // N/mm2". Every class's fck is a whole number of N/mm2, and is written as one.
-std::string ConcreteLineOf(const CheckResults& r) {
-    return std::string(r.words[FieldClass]) + ", fck = " + ConstantText(r.values[FieldFck]) + " " +
-           UnitText(UnitRole::Stress);
-}
+std::string ConcreteLineOf(const CheckResults& r) { return ConcreteText(r.words[FieldClass], r.values[FieldFck]); }
 
 // EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
 // the two formulas worked out in numbers. vEd takes beta VEd in N, u1 and
@@ -416,10 +419,16 @@ public:
                          ConstantText(BetaAt(ColumnPlace::Edge)) + " edge/" + ConstantText(BetaAt(ColumnPlace::Corner)) +
                          " corner)") {}
     const char* Name() const override { return choices_.name; }
-    CheckOutcome Check(const DesignData& inputs) const override { return CheckEn1992(*this, inputs, choices_); }
+    CheckOutcome Check(const DesignData& inputs) const override {
+        if (inputs.element == Element::Footing) return CheckFooting(FootingCode(choices_), inputs, choices_);
+        return CheckEn1992(*this, inputs, choices_);
+    }
     bool Passes(const DesignData& inputs) const override {
-        const CheckOutcome outcome = CheckEn1992(*this, inputs, choices_);
+        const CheckOutcome outcome = Check(inputs);
         return !outcome.Stopped() && outcome.Results().passes;
+    }
+    const DesignCode& ForElement(Element element) const override {
+        return element == Element::Footing ? FootingCode(choices_) : *this;
     }
     // rho = As / (100 d) is counted up to 0.02.
     double SteelAtCap(float d) const override { return MaxSteelRatio * CentimetresPerMetre * d; }

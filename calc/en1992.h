@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/case_table.h"
 #include "calc/design_code.h"
@@ -69,6 +70,16 @@ inline constexpr double MinLegCoefficient = 0.08;   // Asw,min = 0.08 sqrt(fck) 
 inline constexpr double MinLegFactor = 1.5;
 inline constexpr double LinksLimitTimesVRdc = 2;    // the UK annex's limit with links
 
+// A pad footing (6.4.4): perimeters at r = k d / 20 from the faces, k = 1
+// to 40, out to 2d and short of the pad's nearer edge; the ground pressure
+// inside each is taken off, and its resistance is vRd,c 2d / r.
+inline constexpr int FootingSteps = 40;
+inline constexpr double FootingStepsPerDepth = 20;  // r = k d / 20
+inline constexpr double FootingEnhancement = 2;     // vRd = vRd,c 2d / r
+static_assert(FootingSteps / FootingStepsPerDepth == ControlDistance, "a footing's perimeters reach out to 2d");
+inline constexpr const char* PadTooSmallReason =
+    "Under EN 1992-1-1 no perimeter fits inside the pad: the pad is hardly larger than the column.";
+
 // Why the check stops where the rules give no perimeter, or the cube
 // strength lies outside the strength classes.
 inline constexpr const char* NotCoveredReason =
@@ -109,6 +120,16 @@ bool Covers(int caseIdx, bool circular);
 double ControlPerimeter(const DesignData& data);
 double FaceLength(const DesignData& data);
 double DistanceOfPerimeter(const DesignData& data, double u);
+// The concrete as the check took it: "C32/40, fck = 32 N/mm2". Every
+// class's fck is a whole number of N/mm2, and is written as one.
+std::string ConcreteText(std::string_view name, double fck);
+// rho_l: As over the slab's section a metre wide, counted up to MaxSteelRatio.
+double SteelRatio(const DesignData& data);
+
+// The check of a pad footing, whose results name `footing`'s fields.
+CheckOutcome CheckFooting(const DesignCode& footing, const DesignData& data, const NationalChoices& choices);
+// The code of a footing's results under the national choices.
+const DesignCode& FootingCode(const NationalChoices& choices);
 
 }  // namespace en1992
 

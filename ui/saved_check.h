@@ -19,12 +19,15 @@ namespace punchcheck {
 //   { "format": "PunchCheck check", "version": 1, "comment": "C7 floor 3",
 //     "inputs": { "Fy": 420, "Fcu": 30, "W": 2, "Q": 10, "d": 17, "As": 5, "a": 40, "b": 20 },
 //     "case": 1, "caseFactor": false, "circular": false, "code": <a key of the registry of codes>,
-//     "bars": { "T10": "", "T12": "4", ... } }
+//     "element": "slab", "bars": { "T10": "", "T12": "4", ... } }
 // The inputs are numbers in the window's units; "b" is the rectangular
 // side b even while the section is circular. The bar counts are kept as
 // the texts of their boxes, so that an empty box comes back empty. The
 // code is the key of a design code the program knows; a file without one
-// was saved before there was a choice, to the program's first code.
+// was saved before there was a choice, to the program's first code. The
+// element is "slab" or "footing"; a file without one, or without a pad's
+// sides ("Lx", "Ly"), was saved before there were footings: a slab, its
+// pad's sides 0.
 struct SavedCheck {
     QString comment = "Column ";
     // Each input of the table of inputs, named in the file by its key.
@@ -32,6 +35,7 @@ struct SavedCheck {
     int caseNumber = 1;  // 1..11, as the case caption counts
     bool caseFactor = false;
     bool circular = false;
+    Element element = Element::Slab;
     std::array<QString, BarCount> bars;  // in the order of Bars, named in the file by their keys
     QString code = DefaultCode().key;
 
