@@ -90,6 +90,7 @@ std::optional<StopCause> InputStop(const DesignData& data, float P) {
     if (data.element == Element::Footing && !footing::CaseFits(data)) {
         return StopCause{CheckStop::CaseNotCovered, {}, {}, footing::OnlyCaseOneReason};
     }
+    if (std::optional<StopCause> stop = StopOfStrength(data, CubeStrength)) return stop;
     return FirstBeyondRange({{"P", UnitRole::Perimeter, P}});
 }
 
@@ -329,7 +330,8 @@ CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, 
 }
 
 // The check, with every perimeter out to the first that needs no links.
-CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
+CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& inputs) {
+    const DesignData data = WithStrengthIn(inputs, StrengthKind::Cube);
     const float P = PerimeterOf(data);
     if (const std::optional<StopCause> stop = InputStop(data, P)) return {P, *stop};
 
@@ -381,8 +383,8 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
 // before their divisions.
 class Bs8110DepthVerdict final : public DepthVerdict {
 public:
-    explicit Bs8110DepthVerdict(const DesignData& inputs) : data_(inputs) {
-        DesignData anyDepth = inputs;
+    explicit Bs8110DepthVerdict(const DesignData& inputs) : data_(WithStrengthIn(inputs, StrengthKind::Cube)) {
+        DesignData anyDepth = data_;
         anyDepth.d = 1;
         if (InputStop(anyDepth, 0)) return;
         row_ = &CaseTable[data_.CaseIdx];
@@ -574,7 +576,7 @@ public:
     std::span<const TableColumn> TableColumns() const override { return PerimeterColumns; }
     std::span<const WindowBox> WindowBoxes() const override { return Bs8110Boxes; }
     std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return PageRowsOf(inputs, outcome);
+        return PageRowsOf(WithStrengthIn(inputs, StrengthKind::Cube), outcome);
     }
     std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const override {
         return LinkLinesOf(inputs, outcome);

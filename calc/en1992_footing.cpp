@@ -117,14 +117,17 @@ constexpr const char* DeepenTheBase = "A footing takes no links: deepen the base
 
 }  // namespace
 
-CheckOutcome CheckFooting(const DesignCode& code, const DesignData& data, const NationalChoices& choices) {
+CheckOutcome CheckFooting(const DesignCode& code, const DesignData& inputs, const NationalChoices& choices) {
+    // fck as typed, or that of the class a typed cube strength reaches.
+    const DesignData data = WithStrengthIn(inputs, StrengthKind::Cylinder);
     if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs(Element::Footing))) {
         return {std::nullopt, *stop};
     }
     if (!footing::CaseFits(data)) return {std::nullopt, CheckStop::CaseNotCovered, footing::OnlyCaseOneReason};
-    const StrengthClass* concrete = StrengthClassOf(data.Fcu);
-    if (!concrete) return {std::nullopt, CheckStop::StrengthNotInClasses, OutsideClassesReason};
-    const double fck = concrete->fck;
+    if (const std::optional<StopCause> stop = StopOfStrength(data, CylinderStrength)) return {std::nullopt, *stop};
+    // The class the strength reaches as it was typed, which the page names.
+    const StrengthClass* concrete = ClassReached(inputs.Fcu, inputs.FcuKind);
+    const double fck = data.Fcu;
     const PadInMillimetres pad = InMillimetres(data);
     const int count = PerimetersInside(pad);
     if (count == 0) return {std::nullopt, CheckStop::CaseNotCovered, PadTooSmallReason};
@@ -210,8 +213,10 @@ std::vector<PageRow> FootingPageRows(const DesignData& d, const CheckOutcome& ou
         rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"});
     }
     rows.push_back({footing::PadRowText(d), footing::PadRowWords});
-    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Characteristic cube strength"});
-    rows.push_back({ConcreteText(r.words[FieldClass], r.values[FieldFck]), "Strength class reached by Fcu, and its fck"});
+    const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
+    rows.push_back({std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
+                    typed.description});
+    rows.push_back({ConcreteText(r.words[FieldClass], r.values[FieldFck]), typed.classDescription});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of the base"});
     rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad),
                     RowOf(Input::W).DescriptionFor(Element::Footing)});

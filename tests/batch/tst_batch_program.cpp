@@ -456,7 +456,13 @@ void BatchProgramTest::exitStatuses_data() {
                                        << 0 << "";
     QTest::newRow("Fcu above the strength classes") << QStringList{"--code", "en1992-uk", "-"}
                                                     << Header + "C1,1,110,420,2,10,17,5,40,20\n" << 2
-                                                    << "line 2: column \"C1\": Under EN 1992-1-1 Fcu must lie within";
+                                                    << "line 2: column \"C1\": Fcu must lie within the strength "
+                                                       "classes, from 15 to 105 N/mm2 (C12/15 to C90/105).";
+    QTest::newRow("Fcu below the strength classes, BS 8110 too") << QStringList{"--code", "bs8110", "-"}
+                                                                 << Header + "C1,1,12,420,2,10,17,5,40,20\n" << 2
+                                                                 << "line 2: column \"C1\": Fcu must lie within the "
+                                                                    "strength classes, from 15 to 105 N/mm2 (C12/15 to "
+                                                                    "C90/105).";
     QTest::newRow("a switch given twice") << QStringList{"--quiet", "--format", "csv", "--quiet", "-"}
                                           << Header + PassingRow << 0 << "1 column: 1 OK";
 }
