@@ -333,7 +333,10 @@ CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, 
 CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& inputs) {
     const DesignData data = WithStrengthIn(inputs, StrengthKind::Cube);
     const float P = PerimeterOf(data);
-    if (const std::optional<StopCause> stop = InputStop(data, P)) return {P, *stop};
+    // A footing outside case 1 has no perimeter to show.
+    if (const std::optional<StopCause> stop = InputStop(data, P)) {
+        return {stop->stop == CheckStop::CaseNotCovered ? std::nullopt : std::optional(P), *stop};
+    }
 
     const CaseRow& row = CaseTable[data.CaseIdx];
     const float K = CaseFactor(row, data);
