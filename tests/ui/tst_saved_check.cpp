@@ -117,7 +117,8 @@ void SavedCheckTest::aFootingKeepsItsElementAndPad() {
     QCOMPARE(back.element, Element::Footing);
     QCOMPARE(back.inputs[Input::Lx], 260.0);
     QCOMPARE(back.inputs[Input::Ly], 245.5);
-    QVERIFY(back == footing);
+    // Written again, it is the same file.
+    QCOMPARE(SavedCheckJson(back), json);
     QCOMPARE(ParseSavedCheck(SavedCheckJson(Sample())).element, Element::Slab);
 }
 
