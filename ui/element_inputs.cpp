@@ -47,7 +47,8 @@ QFrame* BuildElementInputs(QWidget* parent, QHash<QString, QWidget*>& controls) 
         button->setObjectName(ElementButtons[i]);
         PaintOwnBackground(*button);
         group->addButton(button, static_cast<int>(i));
-        grid->addWidget(button, 0, static_cast<int>(i) * 3, 1, 3);
+        // As wide as its words: a click anywhere on it chooses it.
+        grid->addWidget(button, 0, static_cast<int>(i) * 3, 1, 3, Qt::AlignLeft);
         controls.insert(ElementButtons[i], button);
     }
     int row = 1;
