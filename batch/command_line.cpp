@@ -249,6 +249,7 @@ void Describe(CLI::App& app, BatchArguments& into) {
     AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false,
               "takes " + CodeList([](const CodeChoice& choice) { return std::string(choice.key); }), into.options.code);
     std::vector<std::pair<std::string, Element>> elements;
+    elements.reserve(Elements.size());
     for (const ElementRow& row : Elements) elements.emplace_back(row.key, row.element);
     AddChoice(app, "--element", "ELEMENT",
               "What carries each column whose row names none (no Element column, or an empty cell): slab (the "
