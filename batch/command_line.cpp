@@ -272,9 +272,23 @@ BatchArguments ReadBatchArguments(const std::vector<std::string>& args) {
     BatchArguments arguments;
     CLI::App app(Description(), ProgramName);
     Describe(app, arguments);
-    // CLI11 takes the arguments last first, without the program.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    if (!reversed.empty()) reversed.pop_back();
+    // CLI11 takes the arguments last first, without the program. It reads
+    // "--pdf=" as "--pdf" with the next argument for its value: an option's
+    // value left empty after "=" is given as an empty value of its own, so
+    // that it is refused as "--pdf \"\"" is.
+    std::vector<std::string> reversed;
+    bool options = true;  // until "--", after which every argument is a file
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        options = options && args[i] != "--";
+        const std::string name = args[i].substr(0, args[i].size() - 1);
+        const CLI::Option* option = options && args[i].starts_with("--") && args[i].ends_with('=')
+                                        ? app.get_option_no_throw(name)
+                                        : nullptr;
+        const bool emptyValue = option != nullptr && option->get_expected_max() > 0;
+        reversed.push_back(emptyValue ? name : args[i]);
+        if (emptyValue) reversed.emplace_back();
+    }
+    std::reverse(reversed.begin(), reversed.end());
     try {
         app.parse(std::move(reversed));
     } catch (const CLI::ValidationError& e) {

@@ -281,6 +281,7 @@ class FootingCodeOf final : public DesignCode {
 public:
     explicit FootingCodeOf(const DesignCode& slab) : slab_(slab) {}
     const char* Name() const override { return slab_.Name(); }
+    StatedStrength Strength() const override { return slab_.Strength(); }
     CheckOutcome Check(const DesignData& inputs) const override { return slab_.Check(inputs); }
     bool Passes(const DesignData& inputs) const override { return slab_.Passes(inputs); }
     double SteelAtCap(float d) const override { return slab_.SteelAtCap(d); }

@@ -1059,7 +1059,7 @@ void MainWindowTest::padFootingBesideTheForm() {
     QVERIFY(!w.box("FyBox")->isEnabled());
     QCOMPARE(w.box<QLabel>("ElementNote")->text(), QString("W = net upward ground pressure"));
     QCOMPARE(w.box<QLabel>("WLbl")->accessibleName(), QString("Net upward ground pressure"));
-    for (const auto& [box, text] : {std::pair{"FcuBox", "37"}, {"ULbox", "26.6"}, {"UnBox", "180"}, {"dBox", "52"},
+    for (const auto& [box, text] : {std::pair{"FcuBox", "30"}, {"ULbox", "26.6"}, {"UnBox", "180"}, {"dBox", "52"},
                                     {"Asbox", "10"}, {"abox", "40"}, {"bbox", "40"}, {"LxBox", "260"},
                                     {"LyBox", "260"}}) {
         w.type(box, text);
