@@ -35,7 +35,8 @@ const char* DesignCode::WhyUnusedIn(Input input, Element element) const {
     if (row.footingOnly) return element == Element::Footing ? nullptr : PadSidesUnused;
     // The ground pressure pushes up inside every footing's perimeter.
     if (element == Element::Footing && input == Input::W) return nullptr;
-    return WhyUnused(input);
+    // The rules for the element say what else they leave out.
+    return ForElement(element).WhyUnused(input);
 }
 
 InputSet DesignCode::UsedInputs(Element element) const {

@@ -90,7 +90,7 @@ public:
     virtual const char* WhyUnused(Input input) const;
     // Why the check of a column on `element` leaves `input` out: a slab has
     // no pad sides, and every code's footing takes the ground pressure W
-    // off; the code's own WhyUnused for the rest.
+    // off; for the rest, WhyUnused of the element's code.
     const char* WhyUnusedIn(Input input, Element element) const;
     // The inputs the check of a column on `element` uses: its zero and
     // range stops test these alone.

@@ -70,6 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.Circular = (data[sizeof inputs + 2] & 1) != 0;
     const bool factor = data[sizeof inputs + 3] & 1;
     d.caseFactor = factor;
+    // The flags' next bit makes the column a pad footing, whose sides
+    // follow where the input holds them (0, a zero stop, where not).
+    if ((data[sizeof inputs + 3] & 2) != 0) d.element = Element::Footing;
+    if (size >= need + 2 * sizeof(float)) {
+        float pad[2];
+        std::memcpy(pad, data + need, sizeof pad);
+        d.Lx = pad[0];
+        d.Ly = pad[1];
+    }
 
     for (const CodeChoice& choice : CodeChoices) {
         const CheckOutcome outcome = choice.code().Check(d);
