@@ -513,7 +513,7 @@ std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResul
     const std::size_t rows = list.Rows();
     std::vector<std::string> lines;
     lines.emplace_back(r.links == LinkNeed::None ? "No links needed: perimeter 1 passes."
-                                                 : "A footing takes no links: deepen the base.");
+                                                 : footing::DeepenTheBase);
     const double edge = footing::EdgeDistance(data);
     const int next = static_cast<int>(rows) + 1;
     if (list.At(rows - 1, ColumnV).value > r.perimeter.limit && next <= MaxPerimeters &&

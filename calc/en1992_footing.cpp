@@ -112,9 +112,6 @@ constexpr CheckWords FaceWords = {"Face", "vEd,0", "vRd,max", UnitRole::Stress, 
 constexpr CheckWords GoverningWords = {"Governing perimeter", "vEd", "vRd", UnitRole::Stress, " <= ",
                                        "at the governing perimeter"};
 
-// The words of a footing that fails: it takes no links.
-constexpr const char* DeepenTheBase = "A footing takes no links: deepen the base.";
-
 }  // namespace
 
 CheckOutcome CheckFooting(const DesignCode& code, const DesignData& inputs, const NationalChoices& choices) {
@@ -265,7 +262,7 @@ std::vector<std::string> FootingLines(const DesignData& data, const CheckOutcome
                     FormatValue(r.values[FieldTaken]) + " " + UnitText(UnitRole::Load) + " taken off, vEd = " +
                     FormatValue(r.values[FieldVEd]) + (r.perimeter.passes ? " <= " : " > ") +
                     "vRd = " + FormatValue(r.values[FieldVRd]) + " " + UnitText(UnitRole::Stress) + ".");
-    if (!r.passes) lines.emplace_back(DeepenTheBase);
+    if (!r.passes) lines.emplace_back(footing::DeepenTheBase);
     return lines;
 }
 

@@ -19,6 +19,9 @@ bool CaseFits(const DesignData& data);
 inline constexpr const char* OnlyCaseOneReason =
     "A pad footing is checked as case 1 only, its column at the pad's centre: choose case 1.";
 
+// The words of a footing that fails: no code offers it links.
+inline constexpr const char* DeepenTheBase = "A footing takes no links: deepen the base.";
+
 // The distance from the column's faces to the pad's nearer edge: half of
 // Lx - b or of Ly - a, the less (a circular column's D for both). Not
 // above 0 where the column is as wide as the pad, or wider.

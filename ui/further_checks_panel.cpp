@@ -148,9 +148,9 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     for (const std::string& line : FurtherLines(inputs, outcome)) summary += (summary.empty() ? "" : "\n") + line;
     const std::array<bool, LineCount> rewritten{
         SetLine(*concrete_, concrete),
-        SetLine(*face_, CheckLineText(results.face)),
+        SetLine(*face_, FaceLineText(results)),
         SetLine(*summary_, summary),
-        SetLine(*passing_, PassingSizesLine(sizes)),
+        SetLine(*passing_, PassingSizesLine(sizes, results.code->Scope().noSteel)),
     };
     empty_ = false;
     Settle(rewritten, rows);

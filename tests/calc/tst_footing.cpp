@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/aci318.h"
 #include "calc/bs8110.h"
+#include "calc/code_choices.h"
 #include "calc/en1992.h"
 #include "calc/footing.h"
 #include "calc/number_text.h"
@@ -57,6 +59,7 @@ private slots:
     void enFaceUnderGroundPressure_data();
     void enFaceUnderGroundPressure();
     void enFailingFootingIsDeepened();
+    void aciFootingTakesThePressureInsideTheSection();
     void refusals_data();
     void refusals();
     void groundPressureIsTestedForEveryFooting();
@@ -232,11 +235,11 @@ void FootingTest::enFaceUnderGroundPressure() {
 void FootingTest::enFailingFootingIsDeepened() {
     DesignData thin = Pad();
     thin.d = 30;
-    for (const DesignCode* code : {&En1992(), &En1992Uk(), &Bs8110()}) {
+    for (const DesignCode* code : {&En1992(), &En1992Uk(), &Bs8110(), &Aci318()}) {
         const CheckOutcome outcome = code->Check(thin);
         QVERIFY(!outcome.Stopped());
         QVERIFY(!outcome.Results().passes);
-        QCOMPARE(outcome.Results().links, LinkNeed::NotPermitted);
+        QCOMPARE(outcome.Results().links, code == &Aci318() ? LinkNeed::None : LinkNeed::NotPermitted);
         QVERIFY2(Lines(thin, outcome).contains(DeepenTheBase), qPrintable(Lines(thin, outcome).join('\n')));
         const PassingSizes sizes = FindPassingSizes(*code, thin);
         QVERIFY(sizes.d.has_value());
@@ -248,6 +251,37 @@ void FootingTest::enFailingFootingIsDeepened() {
     }
 }
 
+// ACI 318-19's footing, the pad: the section at d/2 encloses
+// (400 + 520)^2 = 846400 mm2 = 0.8464 m2, so Vu = 180 - 26.6 x 0.8464 =
+// 157.49 t; bo = 4 x 400 + 4 x 520 = 3680 mm, vu = 1574858/(3680 x 520) =
+// 0.82 N/mm2. lambda_s = (2/(1 + 0.004 x 520))^0.5 = 0.806, (a) 0.33 the
+// least of (b) 0.51 and (c) 0.083 (2 + 40 x 520/3680) = 0.64: vc = 0.806 x
+// 30^0.5 x 0.33 = 1.46, phi vc = 1.09. The same pad as a slab takes no
+// load off: vu = 1800000/(3680 x 520) = 0.94.
+void FootingTest::aciFootingTakesThePressureInsideTheSection() {
+    const CheckOutcome outcome = Aci318().Check(Pad());
+    QVERIFY(!outcome.Stopped());
+    const CheckResults& r = outcome.Results();
+    QCOMPARE(Shown(r.Value("Vu")), QString("157.49"));
+    QCOMPARE(QString::fromStdString(FormatPerimeter(r.Value("bo"))), QString("3680"));
+    QCOMPARE(Shown(r.Value("vu")), QString("0.82"));
+    QCOMPARE(Shown(r.Value("phi_vc")), QString("1.09"));
+    QVERIFY(r.passes);
+    DesignData slab = Pad();
+    slab.element = Element::Slab;
+    QCOMPARE(Shown(Aci318().Check(slab).Results().Value("vu")), QString("0.94"));
+    // Pressure enough to carry the whole load inside the section: Vu is 0.
+    DesignData crushing = Pad();
+    crushing.W = 900;
+    QCOMPARE(Shown(Aci318().Check(crushing).Results().Value("Vu")), QString("0.00"));
+    // A circular column: ACI 318-19 is not covered here, as for a slab.
+    DesignData circular = Pad();
+    circular.Circular = true;
+    const CheckOutcome refused = Aci318().Check(circular);
+    QVERIFY(refused.Stopped());
+    QCOMPARE(QString(refused.StopReason()), QString(aci318::NotCoveredReason));
+}
+
 // What stops a footing's check, under each code, with its reason.
 void FootingTest::refusals_data() {
     QTest::addColumn<DesignData>("inputs");
@@ -257,7 +291,7 @@ void FootingTest::refusals_data() {
     const QString onlyCaseOne = footing::OnlyCaseOneReason;
     const QString tooSmall = "Under EN 1992-1-1 no perimeter fits inside the pad: the pad is hardly larger than the column.";
     const int notCovered = static_cast<int>(CheckStop::CaseNotCovered);
-    for (const char* code : {"bs8110", "en1992", "en1992-uk"}) {
+    for (const char* code : {"bs8110", "en1992", "en1992-uk", "aci318"}) {
         for (const int caseNumber : {2, 5, 10}) {
             DesignData other = Pad();
             other.CaseIdx = static_cast<std::int16_t>(caseNumber - 1);
@@ -283,7 +317,7 @@ void FootingTest::refusals() {
     QFETCH(QString, code);
     QFETCH(int, stop);
     QFETCH(QString, reason);
-    const DesignCode& checked = code == "bs8110" ? Bs8110() : code == "en1992" ? En1992() : En1992Uk();
+    const DesignCode& checked = *&CodeWithKey(code.toStdString())->code();
     const CheckOutcome outcome = checked.Check(inputs);
     QVERIFY(outcome.Stopped());
     QCOMPARE(static_cast<int>(outcome.Stop()), stop);
@@ -297,7 +331,7 @@ void FootingTest::refusals() {
 // are inputs of a footing: a zero stops it. EN 1992-1-1's slab leaves W out,
 // and a footing under it leaves Fy out, for it takes no links.
 void FootingTest::groundPressureIsTestedForEveryFooting() {
-    for (const DesignCode* code : {&Bs8110(), &En1992(), &En1992Uk()}) {
+    for (const DesignCode* code : {&Bs8110(), &En1992(), &En1992Uk(), &Aci318()}) {
         for (const Input input : {Input::W, Input::Lx, Input::Ly}) {
             DesignData zero = Pad();
             zero.*RowOf(input).value = 0;
@@ -401,11 +435,13 @@ void FootingTest::slabLeavesThePadOut() {
     DesignData slab;
     QCOMPARE(slab.element, Element::Slab);
     QCOMPARE(slab.Lx, 0.0f);
-    for (const DesignCode* code : {&Bs8110(), &En1992(), &En1992Uk()}) {
+    for (const DesignCode* code : {&Bs8110(), &En1992(), &En1992Uk(), &Aci318()}) {
         const CheckOutcome outcome = code->Check(slab);
         QVERIFY(!outcome.Stopped());
         QCOMPARE(outcome.Results().code, code);
-        QVERIFY(outcome.Results().warnings.empty());
+        for (const std::string& warning : outcome.Results().warnings) {
+            QVERIFY2(warning.find("pad") == std::string::npos, warning.c_str());
+        }
         QVERIFY(!code->UsedInputs(Element::Slab).Has(Input::Lx));
         QVERIFY(!code->UsedInputs(Element::Slab).Has(Input::Ly));
     }

@@ -164,7 +164,7 @@ void ReadmeTest::inputsAreTheTableOfInputs() {
     // Each element's own: W is a footing's ground pressure under every
     // code, a pad's sides a footing's alone, and EN 1992-1-1's footing
     // takes no links, and so no Fy.
-    QCOMPARE(rowOf(*all, "W"), (QStringList{"ton/m2", "EN 1992-1-1; EN 1992-1-1, UK National Annex (slab)"}));
+    QCOMPARE(rowOf(*all, "W"), (QStringList{"ton/m2", "EN 1992-1-1; EN 1992-1-1, UK National Annex; ACI 318-19 (slab)"}));
     QCOMPARE(rowOf(*all, "Lx"), (QStringList{"cm", "every code (slab)"}));
     QCOMPARE(rowOf(*all, "Fy"), (QStringList{"N/mm2", "EN 1992-1-1; EN 1992-1-1, UK National Annex (footing)"}));
 
