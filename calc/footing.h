@@ -8,11 +8,11 @@ namespace punchcheck::footing {
 
 // What every code's check of a pad footing shares: the column stands at
 // the pad's centre, inside it, and the net upward ground pressure W pushes
-// up on the pad within each perimeter. Lengths in the inputs' cm. A code
-// checks a footing in its own Check, by the element of the inputs; ACI
-// 318-19's is to take Vu = its factor x Q, less W (a + d)(b + d), the
-// ground pressure inside the d/2 section, never below 0, the rest as for
-// its slab.
+// up on the pad within each perimeter. Lengths in the inputs' cm. Each
+// code checks a footing in its own Check, by the element of the inputs:
+// BS 8110 as a slab, its list short of the pad's edge; EN 1992-1-1 by
+// 6.4.4 (calc/en1992_footing.cpp); ACI 318-19 with the ground pressure
+// inside its section at d/2 taken off Vu.
 
 // A footing is checked as case 1 alone, its column rectangular or circular.
 bool CaseFits(const DesignData& data);
