@@ -36,7 +36,6 @@ bool IsOptional(ScheduleField f) {
            (input != nullptr && input->footingOnly);
 }
 
-
 std::string_view Trimmed(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);

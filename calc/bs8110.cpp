@@ -502,10 +502,6 @@ std::string bs8110::AllRoundLine(const ResultTable& list) {
 
 namespace {
 
-// What the list of perimeters means: no links needed; links on perimeters
-// 1-n (with a warning where d is under 17.5 cm, and a note where even the
-// longest list ends failing); or links not permitted at the first such x.
-// Where links are needed, where they stand.
 // A footing's list: whether it passes or must be deeper, for it takes no
 // links, and where the pad's edge cut the list short.
 std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResults& r) {
@@ -524,6 +520,10 @@ std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResul
     return lines;
 }
 
+// What the list of perimeters means: no links needed; links on perimeters
+// 1-n (with a warning where d is under 17.5 cm, and a note where even the
+// longest list ends failing); or links not permitted at the first such x.
+// Where links are needed, where they stand.
 std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome) {
     const CheckResults& r = outcome.Results();
     const ResultTable& list = r.table;

@@ -26,10 +26,6 @@ constexpr SideControls Sides[] = {
     {"LyLbl", "Ly =", "LyBox", "LyUnitLbl"},
 };
 
-// The radio button of each element, in the order of Elements.
-constexpr const char* ElementButtons[] = {"SlabOpt", "FootingOpt"};
-static_assert(std::size(ElementButtons) == Elements.size());
-
 }  // namespace
 
 QFrame* BuildElementInputs(QWidget* parent, QHash<QString, QWidget*>& controls) {

@@ -3,10 +3,17 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
+
+#include "calc/element.h"
+
 class QFrame;
 class QWidget;
 
 namespace punchcheck {
+
+// The radio button of each element, in the order of Elements.
+inline constexpr std::array<const char*, Elements.size()> ElementButtons = {"SlabOpt", "FootingOpt"};
 
 // The element's choice and a pad footing's inputs, beside the form: the
 // radio buttons "Slab" (SlabOpt) and "Pad footing" (FootingOpt), the

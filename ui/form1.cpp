@@ -110,9 +110,6 @@ constexpr std::array<InputControls, InputCount> InputBoxes = {{
     {Input::a, "abox", "Label7", "aUnitLbl"},   {Input::b, "bbox", "Label10", "Label14"},
     {Input::Lx, "LxBox", "LxLbl", "LxUnitLbl"}, {Input::Ly, "LyBox", "LyLbl", "LyUnitLbl"},
 }};
-
-// The radio button of each element, in the order of Elements.
-constexpr const char* ElementButtons[] = {"SlabOpt", "FootingOpt"};
 static_assert([] {
     for (std::size_t i = 0; i < InputCount; ++i) {
         if (static_cast<std::size_t>(InputBoxes[i].input) != i) return false;
