@@ -149,6 +149,18 @@ std::string ConcreteText(std::string_view name, double fck) {
     return std::string(name) + ", fck = " + held.substr(1) + " " + UnitText(UnitRole::Stress);
 }
 
+PageRow SizeRowOf(const DesignData& d) {
+    const std::string size = PageUnitText(UnitRole::Size);
+    if (d.Circular) return {"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"};
+    return {"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"};
+}
+
+PageRow StrengthRowOf(const DesignData& d) {
+    const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
+    return {std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
+            typed.description};
+}
+
 TypedStrengthWords WordsOfTyped(StrengthKind kind) {
     if (kind == StrengthKind::Cylinder) {
         return {CylinderStrength.symbol, "Characteristic cylinder strength", "Strength class reached by fck"};
@@ -346,14 +358,9 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     const std::string fck = FormatValue(std::min(r.values[FieldFck], choices.maxFck));
     const std::string size = PageUnitText(UnitRole::Size);
     std::vector<PageRow> rows;
-    if (!d.Circular) {
-        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"});
-    } else {
-        rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"});
-    }
+    rows.push_back(SizeRowOf(d));
     const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
-    rows.push_back({std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
-                    typed.description});
+    rows.push_back(StrengthRowOf(d));
     rows.push_back({ConcreteLineOf(r), typed.classDescription});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});

@@ -110,6 +110,10 @@ struct TypedStrengthWords {
     const char* classDescription;
 };
 TypedStrengthWords WordsOfTyped(StrengthKind kind);
+// The page's rows of the column's size and of the strength as typed, a
+// slab's and a footing's alike.
+PageRow SizeRowOf(const DesignData& d);
+PageRow StrengthRowOf(const DesignData& d);
 // rho_l: As over the slab's section a metre wide, counted up to MaxSteelRatio.
 double SteelRatio(const DesignData& data);
 

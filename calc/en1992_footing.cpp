@@ -204,15 +204,10 @@ std::vector<PageRow> FootingPageRows(const DesignData& d, const CheckOutcome& ou
     };
     const std::string size = PageUnitText(UnitRole::Size);
     std::vector<PageRow> rows;
-    if (!d.Circular) {
-        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"});
-    } else {
-        rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"});
-    }
+    rows.push_back(SizeRowOf(d));
     rows.push_back({footing::PadRowText(d), footing::PadRowWords});
     const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
-    rows.push_back({std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
-                    typed.description});
+    rows.push_back(StrengthRowOf(d));
     rows.push_back({ConcreteText(r.words[FieldClass], r.values[FieldFck]), typed.classDescription});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of the base"});
     rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad),
