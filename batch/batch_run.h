@@ -37,6 +37,8 @@ struct BatchOptions {
     // The units of the inputs, where a column's name gives none, and of
     // every output.
     const UnitSystem* units = &OwnUnits;
+    // The element of every row whose schedule gives none (--element).
+    Element element = Element::Slab;
     // Find each checked column's least depth and steel that pass: their
     // columns in the output, and on its report page.
     bool passingSizes = false;

@@ -11,6 +11,7 @@
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
 #include "calc/concrete_strength.h"
+#include "calc/footing.h"
 #include "calc/number_text.h"
 #include "calc/page_inputs.h"
 #include "calc/quantity.h"
@@ -136,6 +137,7 @@ struct Worked {
     Section section;
     const StrengthClass* concrete;
     double fc = 0;
+    double VuTons = 0;  // Vu in the inputs' tons: Q itself for a slab
     double boMm = 0, dMm = 0, Vu = 0, vu = 0, lambdaS = 0, root = 0, betaC = 0, alphaS = 0, vc = 0, phiVc = 0;
     Terms terms{};
 };
@@ -147,7 +149,12 @@ std::variant<Worked, CheckOutcome> Work(const DesignCode& code, const DesignData
     const std::optional<Section> section = SectionOf(data);
     const std::optional<float> P =
         section ? std::optional(static_cast<float>(ToMillimetres(section->bo))) : std::nullopt;
-    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return CheckOutcome{P, *stop};
+    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs(data.element))) {
+        return CheckOutcome{P, *stop};
+    }
+    if (data.element == Element::Footing && !footing::CaseFits(data)) {
+        return CheckOutcome{std::nullopt, CheckStop::CaseNotCovered, footing::OnlyCaseOneReason};
+    }
     if (!section) return CheckOutcome{P, CheckStop::CaseNotCovered, NotCoveredReason};
     if (const std::optional<StopCause> stop = StopOfStrength(data, SpecifiedStrength)) return CheckOutcome{P, *stop};
     // The class the strength reaches as it was typed, which the page names.
@@ -155,6 +162,14 @@ std::variant<Worked, CheckOutcome> Work(const DesignCode& code, const DesignData
     w.boMm = ToMillimetres(section->bo);
     w.dMm = ToMillimetres(data.d);
     w.Vu = Convert(data.Q, Unit::Ton, Unit::Newton);
+    w.VuTons = data.Q;
+    // A footing's ground pressure inside the section at d/2 is taken off:
+    // Vu = Q - W (a + d)(b + d), never below 0.
+    if (data.element == Element::Footing) {
+        const double inside = (ToMillimetres(data.a) + w.dMm) * (ToMillimetres(data.b) + w.dMm);
+        w.Vu = std::max(w.Vu - Convert(data.W, Unit::TonPerSquareMetre, Unit::NewtonPerSquareMillimetre) * inside, 0.0);
+        w.VuTons = Convert(w.Vu, Unit::Newton, Unit::Ton);
+    }
     // vu = Vu / (bo d)
     w.vu = w.Vu / (w.boMm * w.dMm);
     w.lambdaS = SizeFactor(w.dMm);
@@ -167,7 +182,7 @@ std::variant<Worked, CheckOutcome> Work(const DesignCode& code, const DesignData
     w.phiVc = Phi * w.vc;
     if (const std::optional<StopCause> beyond =
             FirstBeyondRange({{"bo", UnitRole::Perimeter, w.boMm},
-                              {"Vu", UnitRole::Load, data.Q},
+                              {"Vu", UnitRole::Load, w.VuTons},
                               {"vu", UnitRole::Stress, w.vu},
                               {"\u03b2c", "", w.betaC},
                               {"(b)", "", w.terms.b},
@@ -200,7 +215,7 @@ CheckOutcome CheckAci318(const DesignCode& code, const DesignData& data) {
     r.values[FieldAlphaS] = w.alphaS;
     r.values[FieldBetaC] = held(w.betaC);
     r.words[FieldGoverning] = TermWord(w.terms.governing);
-    r.values[FieldLoad] = data.Q;
+    r.values[FieldLoad] = held(w.VuTons);
     r.values[FieldTermA] = held(w.terms.a);
     r.values[FieldTermB] = held(w.terms.b);
     r.values[FieldTermC] = held(w.terms.c);
@@ -310,15 +325,32 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     const std::string perimeter = formula ? WorkedTerm(*outcome.P, UnitRole::Perimeter, *formula)
                                           : FormatPerimeter(*outcome.P) + " " + UnitText(UnitRole::Perimeter);
     rows.push_back({"bo = " + symbols + " = " + numbers + " = " + perimeter, ""});
-    rows.push_back({"Vu = Q =  " + PageInputValue(Input::Q, d, units), "Factored load on column, no slab load taken off"});
+    if (d.element == Element::Footing) {
+        rows.push_back({footing::PadRowText(d, units), footing::PadRowWords});
+        rows.push_back({"W =  " + PageInputValue(Input::W, d, units), RowOf(Input::W).DescriptionFor(Element::Footing)});
+        const std::string taken =
+            formula ? WorkedTerm(d.Q, UnitRole::Load, *formula) + MinusSign +
+                          WorkedTerm(d.W, UnitRole::SlabLoad, *formula) + TimesSign +
+                          WorkedTerm(d.a + d.d, UnitRole::Size, *formula) + TimesSign +
+                          WorkedTerm(d.b + d.d, UnitRole::Size, *formula) +
+                          WorkedResult(r.values[FieldLoad], UnitRole::Load, *formula, NumberFormat::WholeNumber)
+                    : FormatValue(d.Q) + " - " + FormatValue(d.W) + "X" +
+                          FormatValue(Convert(d.a + d.d, Unit::Centimetre, Unit::Metre)) + "X" +
+                          FormatValue(Convert(d.b + d.d, Unit::Centimetre, Unit::Metre)) + " = " + value(FieldLoad) +
+                          "  " + UnitText(UnitRole::Load);
+        rows.push_back({"Vu = Q - W (a + d)(b + d) = " + taken, "Ground pressure inside the section taken off"});
+    } else {
+        rows.push_back({"Vu = Q =  " + PageInputValue(Input::Q, d, units),
+                        "Factored load on column, no slab load taken off"});
+    }
     if (!formula) {
-        rows.push_back({"vu = Vu/(bo d) = " + FormatPerimeter(Convert(d.Q, Unit::Ton, Unit::Newton)) + " N/(" +
-                            FormatPerimeter(*outcome.P) + " mm X " + Mm(d.d) + " mm) = " + value(FieldVuStress) +
-                            stress,
+        rows.push_back({"vu = Vu/(bo d) = " + FormatPerimeter(Convert(r.values[FieldLoad], Unit::Ton, Unit::Newton)) +
+                            " N/(" + FormatPerimeter(*outcome.P) + " mm X " + Mm(d.d) + " mm) = " +
+                            value(FieldVuStress) + stress,
                         ""});
     } else {
-        rows.push_back({"vu = Vu/(bo d) = " + WorkedTerm(d.Q, UnitRole::Load, *formula) + OverSign + "(" +
-                            WorkedTerm(*outcome.P, UnitRole::Perimeter, *formula) + TimesSign +
+        rows.push_back({"vu = Vu/(bo d) = " + WorkedTerm(r.values[FieldLoad], UnitRole::Load, *formula) + OverSign +
+                            "(" + WorkedTerm(*outcome.P, UnitRole::Perimeter, *formula) + TimesSign +
                             WorkedTerm(d.d, UnitRole::Size, *formula) + ")" +
                             WorkedResult(r.values[FieldVuStress], UnitRole::Stress, *formula, NumberFormat::TwoDecimals),
                         ""});
@@ -357,7 +389,7 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
 // where the column fails.
 // vc and the verdict's stresses in `units`; sqrt(f'c) in N/mm2, as the
 // code's formula takes it.
-std::vector<std::string> FurtherLinesOf(const CheckOutcome& outcome, const UnitSystem& units) {
+std::vector<std::string> FurtherLinesOf(Element element, const CheckOutcome& outcome, const UnitSystem& units) {
     const CheckResults& r = outcome.Results();
     const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
     const auto stress = [&](double v) { return ShownIn(v, UnitRole::Stress, units); };
@@ -379,7 +411,7 @@ std::vector<std::string> FurtherLinesOf(const CheckOutcome& outcome, const UnitS
                           SectionWords.limit + " = " + stress(r.perimeter.limit) + " " + stressUnit +
                           (r.perimeter.passes ? "  OK" : "  NOT OK");
     lines.push_back(std::move(verdict));
-    if (!r.perimeter.passes) lines.emplace_back(NotDesignedLine);
+    if (!r.perimeter.passes) lines.emplace_back(element == Element::Footing ? footing::DeepenTheBase : NotDesignedLine);
     return lines;
 }
 
@@ -423,9 +455,9 @@ public:
     std::string ConcreteLine(const CheckOutcome& outcome, const UnitSystem& units) const override {
         return ConcreteLineOf(outcome.Results(), units);
     }
-    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome,
+    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
                                           const UnitSystem& units) const override {
-        return FurtherLinesOf(outcome, units);
+        return FurtherLinesOf(inputs.element, outcome, units);
     }
 };
 

@@ -31,6 +31,8 @@ public:
     // The further checks of `inputs`, whose check reached its verdict in `outcome`.
     void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes);
     void Clear();
+    // Puts `inputs`, which no check empties, at the panel's top.
+    void AddInputs(QWidget* inputs);
     bool IsEmpty() const { return empty_; }
 
     static constexpr int PanelWidth = 430;
