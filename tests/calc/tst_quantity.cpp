@@ -10,6 +10,7 @@
 #include "calc/number_text.h"
 #include "calc/quantity.h"
 #include "calc/result_fields.h"
+#include "calc/worked_formula.h"
 #include "std_string_compare.h"
 
 using namespace punchcheck;
@@ -56,6 +57,12 @@ private slots:
     void refusals_data();
     void refusals();
     void readRefusesAUnitOfAnotherKind();
+    void workedTerms_data();
+    void workedTerms();
+    void unitWords_data();
+    void unitWords();
+    void typedAsShown_data();
+    void typedAsShown();
 };
 
 void QuantityTest::formatQuantity_data() {
@@ -382,6 +389,93 @@ void QuantityTest::readRefusesAUnitOfAnotherKind() {
              QString("a quantity read into a unit of another kind"));
     QCOMPARE(ThrownMessage([] { ReadQuantity("1", UnitRole::SteelArea, Unit::SquareCentimetre); }),
              QString("a quantity read into a unit of another kind"));
+}
+
+// A worked formula's terms in N and mm or lb and inch, from the program's
+// own units: whole from 1000 up, else four significant digits and never
+// fewer than two decimals; a plain number with two decimals.
+void QuantityTest::workedTerms_data() {
+    QTest::addColumn<double>("own");
+    QTest::addColumn<UnitRole>("role");
+    QTest::addColumn<bool>("inches");
+    QTest::addColumn<QString>("term");
+    QTest::newRow("10 tons in N") << 10.0 << UnitRole::Load << false << "100000 N";
+    QTest::newRow("10 tons in lb") << 10.0 << UnitRole::Load << true << "22481 lb";
+    QTest::newRow("d 17 cm in mm") << 17.0 << UnitRole::Size << false << "170.00 mm";
+    QTest::newRow("d 17 cm in in: four digits") << 17.0 << UnitRole::Size << true << "6.693 in";
+    QTest::newRow("perimeter 3240 mm") << 3240.0 << UnitRole::Perimeter << false << "3240 mm";
+    QTest::newRow("perimeter 3240 mm in in") << 3240.0 << UnitRole::Perimeter << true << "127.56 in";
+    QTest::newRow("A 0.6461 m2 in mm2") << 0.6461 << UnitRole::PlanArea << false << "646100 mm2";
+    QTest::newRow("A 0.6461 m2 in in2") << 0.6461 << UnitRole::PlanArea << true << "1001 in2";
+    QTest::newRow("W 2 ton/m2 in N/mm2 keeps its digits") << 2.0 << UnitRole::SlabLoad << false << "0.02000 N/mm2";
+    QTest::newRow("W 2 ton/m2 in psi") << 2.0 << UnitRole::SlabLoad << true << "2.901 psi";
+    QTest::newRow("a stress of 1.52 N/mm2") << 1.52 << UnitRole::Stress << false << "1.520 N/mm2";
+    QTest::newRow("a stress of 1.52 N/mm2 in psi") << 1.52 << UnitRole::Stress << true << "220.46 psi";
+    QTest::newRow("zero") << 0.0 << UnitRole::Load << false << "0.00 N";
+    QTest::newRow("a factor, with two decimals") << 1.15 << UnitRole::Number << false << "1.15";
+}
+
+void QuantityTest::workedTerms() {
+    QFETCH(double, own);
+    QFETCH(UnitRole, role);
+    QFETCH(bool, inches);
+    QFETCH(QString, term);
+    QCOMPARE(Text(WorkedTerm(own, role, inches ? PoundsAndInches : NewtonsAndMillimetres)), term);
+}
+
+// A header's unit word for a value of a role: the unit, or the refusal.
+void QuantityTest::unitWords_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<UnitRole>("role");
+    QTest::addColumn<int>("unit");  // -1: refused
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("kN for a load") << "kN" << UnitRole::Load << int(Unit::Kilonewton) << "";
+    QTest::newRow("any case, blanks round") << " KIPS " << UnitRole::Load << int(Unit::Kip) << "";
+    QTest::newRow("MPa for a strength") << "mpa" << UnitRole::Stress << int(Unit::NewtonPerSquareMillimetre) << "";
+    QTest::newRow("kPa for the slab load") << "kPa" << UnitRole::SlabLoad << int(Unit::KilonewtonPerSquareMetre)
+                                           << "";
+    QTest::newRow("a length for a load")
+        << "mm" << UnitRole::Load << -1 << R"("mm" is not a force (t, kN or kip))";
+    QTest::newRow("no unit at all")
+        << "kx" << UnitRole::Size << -1 << R"("kx" is not a length (cm, mm or in))";
+    QTest::newRow("empty") << "" << UnitRole::Size << -1 << R"("" is not a length (cm, mm or in))";
+    QTest::newRow("lb is written, never read") << "lb" << UnitRole::Load << -1 << R"("lb" is not a force (t, kN or kip))";
+}
+
+void QuantityTest::unitWords() {
+    QFETCH(QString, word);
+    QFETCH(UnitRole, role);
+    QFETCH(int, unit);
+    QFETCH(QString, refusal);
+    const UnitReading reading = ReadUnitWord(word.toStdString(), role);
+    QCOMPARE(reading.unit ? int(*reading.unit) : -1, unit);
+    QCOMPARE(Text(reading.refusal), refusal);
+}
+
+// A value typed in one unit as a box of another shows it, held in a third.
+void QuantityTest::typedAsShown_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<Unit>("typed");
+    QTest::addColumn<Unit>("box");
+    QTest::addColumn<Unit>("held");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("500 kN in a box of tons") << 500.0 << Unit::Kilonewton << Unit::Ton << Unit::Ton << 50.0;
+    QTest::newRow("100 kN in a box of kip, held in tons: 22.48 kip")
+        << 100.0 << Unit::Kilonewton << Unit::Kip << Unit::Ton << 22.48 * 4.4482216152605 / 10;
+    // 1 cm2/m is 0.04724 in2/ft: two decimals would show 0.05, 6 % more.
+    QTest::newRow("1 cm2/m in a box of in2/ft: three decimals, 0.047")
+        << 1.0 << Unit::SquareCentimetrePerMetre << Unit::SquareInchPerFoot << Unit::SquareInchPerFoot << 0.047;
+    QTest::newRow("4000 psi in a box of N/mm2: 27.58") << 4000.0 << Unit::Psi << Unit::NewtonPerSquareMillimetre
+                                                       << Unit::NewtonPerSquareMillimetre << 27.58;
+}
+
+void QuantityTest::typedAsShown() {
+    QFETCH(double, value);
+    QFETCH(Unit, typed);
+    QFETCH(Unit, box);
+    QFETCH(Unit, held);
+    QFETCH(double, expected);
+    QCOMPARE(TypedAsShown(value, typed, box, held), expected);
 }
 
 QTEST_APPLESS_MAIN(QuantityTest)

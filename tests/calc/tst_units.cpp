@@ -69,6 +69,8 @@ private slots:
     void systemsUnits_data();
     void systemsUnits();
     void boxDecimals();
+    void namedUnits_data();
+    void namedUnits();
 };
 
 void UnitsTest::conversions_data() {
@@ -378,6 +380,32 @@ void UnitsTest::boxDecimals() {
     }
     const double twoDecimals = std::round(Convert(1, Unit::SquareCentimetrePerMetre, Unit::SquareInchPerFoot) * 100) / 100;
     QVERIFY(Convert(twoDecimals, Unit::SquareInchPerFoot, Unit::SquareCentimetrePerMetre) > 1.05);
+}
+
+// A schedule's header names a column's unit in brackets or parentheses.
+void UnitsTest::namedUnits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");  // "-": none
+    QTest::newRow("brackets") << "Q [kN]" << "Q" << "kN";
+    QTest::newRow("parentheses") << "d (mm)" << "d" << "mm";
+    QTest::newRow("no blank, blanks inside") << "fck[ MPa ]" << "fck" << "MPa";
+    QTest::newRow("blanks round it all") << "  As (mm2/m)  " << "As" << "mm2/m";
+    QTest::newRow("no unit") << " Fcu " << "Fcu" << "-";
+    QTest::newRow("empty brackets") << "W []" << "W" << "";
+    QTest::newRow("an apostrophe in the name") << "f'c [psi]" << "f'c" << "psi";
+    QTest::newRow("a bracket not at the end") << "Q [kN] x" << "Q [kN] x" << "-";
+    QTest::newRow("brackets that do not pair") << "Q (kN]" << "Q (kN]" << "-";
+}
+
+void UnitsTest::namedUnits() {
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    const std::string whole = text.toStdString();
+    const NamedUnit named = SplitNamedUnit(whole);
+    QCOMPARE(QString::fromUtf8(named.name.data(), qsizetype(named.name.size())), name);
+    QCOMPARE(named.unit ? QString::fromUtf8(named.unit->data(), qsizetype(named.unit->size())) : QString("-"), unit);
 }
 
 QTEST_APPLESS_MAIN(UnitsTest)
