@@ -105,11 +105,11 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     layout->addStretch();
 }
 
-bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns) {
+bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns, const UnitSystem& units) {
     QStringList heads;
     for (const TableColumn& column : columns) {
         if (!column.shown) continue;
-        heads << QString("%1 (%2)").arg(QString::fromUtf8(column.head), ShownUnit(UnitText(column.unit)));
+        heads << QString("%1 (%2)").arg(QString::fromUtf8(column.head), ShownUnit(UnitText(column.unit, units)));
     }
     if (heads == heads_) return false;
     heads_ = heads;
@@ -118,7 +118,8 @@ bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns) {
     return true;
 }
 
-void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
+void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes,
+                              const UnitSystem& units) {
     const CheckResults& results = outcome.Results();
     const ResultTable& table = results.table;
     // The room the emptied lines kept is given back: each line takes the
@@ -126,11 +127,11 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     for (QLabel* line : {concrete_, face_, summary_, passing_}) line->setMinimumHeight(0);
     bool rows = false;
     // Only a code that takes its concrete from strength classes names one.
-    const std::string concrete = results.code->ConcreteLine(outcome);
+    const std::string concrete = results.code->ConcreteLine(outcome, units);
     SetShown(*concrete_, !concrete.empty());
     if (table.Rows() > 0) {
         rows |= SetShown(*table_, true);
-        rows |= SetColumns(table.columns);
+        rows |= SetColumns(table.columns, units);
         rows |= SetRowCount(*table_, static_cast<int>(table.Rows()));
     } else {
         // A code that lists no perimeters has no table.
@@ -141,16 +142,18 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     for (int row = 0; row < table_->rowCount(); ++row) {
         for (std::size_t c = 0; c < shown.size(); ++c) {
             SetCell(*table_, row, static_cast<int>(c),
-                    CellText(table.columns[shown[c]], table.At(static_cast<std::size_t>(row), shown[c])));
+                    CellText(table.columns[shown[c]], table.At(static_cast<std::size_t>(row), shown[c]), units));
         }
     }
     std::string summary;
-    for (const std::string& line : FurtherLines(inputs, outcome)) summary += (summary.empty() ? "" : "\n") + line;
+    for (const std::string& line : FurtherLines(inputs, outcome, units)) {
+        summary += (summary.empty() ? "" : "\n") + line;
+    }
     const std::array<bool, LineCount> rewritten{
         SetLine(*concrete_, concrete),
-        SetLine(*face_, FaceLineText(results)),
+        SetLine(*face_, FaceLineText(results, units)),
         SetLine(*summary_, summary),
-        SetLine(*passing_, PassingSizesLine(sizes, results.code->Scope().noSteel)),
+        SetLine(*passing_, PassingSizesLine(sizes, results.code->Scope().noSteel, units)),
     };
     empty_ = false;
     Settle(rewritten, rows);

@@ -28,8 +28,10 @@ class FurtherChecksPanel : public QFrame {
 public:
     explicit FurtherChecksPanel(QWidget* parent = nullptr);
 
-    // The further checks of `inputs`, whose check reached its verdict in `outcome`.
-    void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes);
+    // The further checks of `inputs`, whose check reached its verdict in
+    // `outcome`, every value and unit in `units`.
+    void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes,
+              const UnitSystem& units = OwnUnits);
     void Clear();
     // Puts `inputs`, which no check empties, at the panel's top.
     void AddInputs(QWidget* inputs);
@@ -44,7 +46,7 @@ private:
     // whether the table's rows changed.
     void Settle(const std::array<bool, LineCount>& rewritten, bool rows);
     // The table's heads for these columns; true where they changed.
-    bool SetColumns(std::span<const TableColumn> columns);
+    bool SetColumns(std::span<const TableColumn> columns, const UnitSystem& units = OwnUnits);
 
     QLabel* concrete_;  // the strength class, where the code takes one
     QLabel* face_;

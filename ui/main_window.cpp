@@ -52,7 +52,11 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     further_->setGeometry(form_->width(), 0, FurtherChecksPanel::PanelWidth, form_->height());
     central->setFixedSize(form_->width() + FurtherChecksPanel::PanelWidth, form_->height());
     setCentralWidget(central);
-    connect(form_, &Form1::verdictShown, further_, &FurtherChecksPanel::Show);
+    // In the window's unit system, which a change of it checks anew in.
+    connect(form_, &Form1::verdictShown, further_,
+            [this](const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
+                further_->Show(inputs, outcome, sizes, form_->units());
+            });
     connect(form_, &Form1::verdictCleared, further_, &FurtherChecksPanel::Clear);
     files_ = new CheckFiles(*this, *form_, messages_, dialogs_);
     files_->setParent(this);

@@ -135,6 +135,7 @@ private slots:
     void menuKeysWinInABox();
     void recentMenuTellsFoldersApartAndDropsMissingFiles();
     void furtherChecksFollowTheVerdict();
+    void furtherChecksInTheWindowsUnits();
     void furtherChecksOfAColumn_data();
     void furtherChecksOfAColumn();
     void codeMenuChecksUnderTheChosenCode_data();
@@ -859,6 +860,28 @@ void MainWindowTest::furtherChecksFollowTheVerdict() {
 
 // Typed into the window's boxes (As, Fcu, W and Fy as they start: 5, 30, 2
 // and 420 unless given) of the case, then "&Calc".
+// The panel writes the further checks in the window's unit system: the
+// start values shown in kip and inch (d 6.69 in, Q 22.48 kip, u0 47.24 in)
+// give v0 = 99996 N / (1199.9 mm x 169.93 mm) = 0.490 N/mm2, cut to 0.49
+// as BS 8110 cuts its stresses, 71.07 psi; vmax = 0.8 30^0.5 = 4.38 N/mm2
+// = 635.27 psi; the first perimeter at 1.5 d = 10.03 in.
+void MainWindowTest::furtherChecksInTheWindowsUnits() {
+    // The choice is kept between runs: the next window starts in tons and cm.
+    struct UnitsForgotten {
+        ~UnitsForgotten() { QSettings().remove("units"); }
+    } forgotten;
+    Window w;
+    auto* face = w.box<QLabel>("FaceLbl");
+    auto* table = w.box<QTableWidget>("PerimeterTable");
+    w.trigger("Units_kip-in");
+    QCOMPARE(face->text(), QString("Face: v0 = 71.07 <= vmax = 635.27 psi  OK"));
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("x (in)"));
+    QCOMPARE(table->item(0, 0)->text(), QString("10.03"));
+    w.trigger("Units_kN-mm");
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("x (mm)"));
+    QVERIFY2(face->text().endsWith(" N/mm2  OK"), qPrintable(face->text()));
+}
+
 void MainWindowTest::furtherChecksOfAColumn_data() {
     QTest::addColumn<int>("caseIdx");
     QTest::addColumn<QStringList>("typed");  // box, text, box, text ...
