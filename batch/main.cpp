@@ -98,18 +98,16 @@ int main(int argc, char* argv[]) {
 
     // The PDF's title is the schedule's name after its last slash.
     const std::string title = fileName == "-" ? "punchcheck-batch" : std::filesystem::path(fileName).filename().string();
-    const PageRequest request{line->pdf.value_or(""), title};
     std::optional<ReportPages> reportPages;
-    FloorPages* pages = nullptr;
     if (pdf || print) {
-        reportPages.emplace();
-        if (!reportPages->Open(request, inputKnown ? &input : nullptr, *options.code, pages)) return Rejected;
+        reportPages.emplace(line->pdf.value_or(""), title);
+        if (!reportPages->Open(inputKnown ? &input : nullptr, *options.code)) return Rejected;
     }
 
     FdSource source(fd);
     FdOutBuf outBuffer(STDOUT_FILENO);
     std::ostream out(&outBuffer);
-    BatchResult result = RunBatch(source, out, std::cerr, options, pages);
+    BatchResult result = RunBatch(source, out, std::cerr, options, reportPages ? reportPages->Pages() : nullptr);
     if (result.outputFailed) {
         // How far the output got, and no summary: the run was cut short.
         const std::size_t n = result.rowsWritten;
@@ -118,6 +116,6 @@ int main(int argc, char* argv[]) {
                   << " written before the output failed"
                   << (outBuffer.Error().empty() ? "" : ": " + outBuffer.Error()) << "\n";
     }
-    if (reportPages) reportPages->Finish(request, result);
+    if (reportPages) reportPages->Finish(result);
     return ExitStatus(result);
 }
