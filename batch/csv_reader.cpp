@@ -111,15 +111,16 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
         fields.emplace_back(record_.data() + from, record_.size() - from);
         return true;
     };
-    // `c` is the next byte still to be read, unless `taken`. The limit is
-    // judged as the record comes in, and the rest is left for the next
-    // call: a file of one endless line is refused at its limit.
-    auto overLimit = [&](bool quoted, bool taken = false) {
+    // Inside quotes `c` has been taken into the record; outside, it is the
+    // next byte still to be read. The limit is judged as the record comes
+    // in, and the rest is left for the next call: a file of one endless
+    // line is refused at its limit.
+    auto overLimit = [&](bool quoted) {
         if (bytes() <= MaxRecordBytes && ends_.size() < MaxFields) return false;
         tooLong_ = true;
         tooManyFields_ = ends_.size() >= MaxFields;
-        if (!taken && c != EOF) --pos_;
-        skipRest_ = taken || c != EOF;
+        if (!quoted && c != EOF) --pos_;
+        skipRest_ = quoted || c != EOF;
         skipQuoted_ = quoted;
         return true;
     };
@@ -140,7 +141,7 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
                 record_ += static_cast<char>(c);
                 // A line end inside quotes is kept as it stands.
                 if ((c == '\r' || c == '\n') && EndLine(c)) record_ += '\n';
-                if (overLimit(true, true)) return done();
+                if (overLimit(true)) return done();
             }
             // Text after the closing quote belongs to the same field.
             continue;
