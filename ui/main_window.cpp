@@ -193,11 +193,13 @@ void MainWindow::CompareCodes() {
     if (!compare_) {
         compare_ = new CompareCodesDialog(this);
         connect(form_, &Form1::verdictShown, compare_,
-                [this](const DesignData& inputs, const CheckOutcome&, const PassingSizes&) { compare_->Show(inputs); });
+                [this](const DesignData& inputs, const CheckOutcome&, const PassingSizes&, const UnitSystem& units) {
+                    compare_->Show(inputs, units);
+                });
         connect(form_, &Form1::verdictCleared, compare_, &CompareCodesDialog::Clear);
     }
     if (form_->verdictInputs()) {
-        compare_->Show(*form_->verdictInputs());
+        compare_->Show(*form_->verdictInputs(), form_->units());
     } else {
         compare_->Clear();
     }

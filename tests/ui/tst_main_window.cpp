@@ -1031,24 +1031,24 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
     QCOMPARE(table->columnCount(), int(CodeChoices.size()));
     QStringList titles;
     for (int row = 0; row < table->rowCount(); ++row) titles << table->verticalHeaderItem(row)->text();
-    QCOMPARE(titles, (QStringList{"Perimeter (mm)", "Design stress (N/mm2)", "Resistance (N/mm2)", "Face", "Verdict",
-                                  "Links", "Least d (cm)"}));
+    QCOMPARE(titles, (QStringList{"Strength", "Class", "Perimeter (mm)", "Design stress (N/mm2)", "Resistance (N/mm2)",
+                                  "Face", "Verdict", "Links", "Least d (cm)"}));
     const DesignData inputs = w.main->form().record();
     for (int c = 0; c < table->columnCount(); ++c) {
         const DesignCode& code = CodeChoices[std::size_t(c)].code();
         const CheckOutcome outcome = code.Check(inputs);
         QCOMPARE(table->horizontalHeaderItem(c)->text(), QString(code.Name()));
-        QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
-        QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
+        QCOMPARE(table->item(2, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
+        QCOMPARE(table->item(6, c)->text(), QString(Verdict(outcome.Results().passes).batch));
         // The links in the words of the page and the batch.
-        QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(outcome.Results().links)),
-                 qPrintable(table->item(5, c)->text()));
+        QVERIFY2(table->item(7, c)->text().startsWith(LinkNeedWord(outcome.Results().links)),
+                 qPrintable(table->item(7, c)->text()));
     }
     // An edit takes it away with the verdict; Calc brings it back.
     w.type("UnBox", "61");
     QVERIFY(!table->item(0, 0));
     QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
-    QCOMPARE(table->item(4, 0)->text(), QString(Verdict(Bs8110().Check(w.main->form().record()).Results().passes).batch));
+    QCOMPARE(table->item(6, 0)->text(), QString(Verdict(Bs8110().Check(w.main->form().record()).Results().passes).batch));
 }
 
 // "&Print" checks under the chosen code and prints that code's page.
