@@ -30,6 +30,11 @@ std::string CheckLineText(const CheckLine& line, const UnitSystem& system) {
            Verdict(line.passes).batch;
 }
 
+std::string FaceLineText(const CheckResults& results, const UnitSystem& system) {
+    if (const char* noFace = results.code->Scope().noFace) return noFace;
+    return CheckLineText(results.face, system);
+}
+
 std::string FailedLineText(const CheckLine& line) {
     const CheckWords& words = *line.words;
     return std::string(Verdict(false).batch) + " " + words.where + ": " + words.stress + " is above " + words.limit;
@@ -55,9 +60,9 @@ std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutco
     return lines;
 }
 
-std::string PassingSizesLine(const PassingSizes& sizes, const UnitSystem& system) {
-    return "Least d that passes: " + ValueOrNone(sizes.d, UnitRole::Size, system) +
-           "   Least As: " + ValueOrNone(sizes.As, UnitRole::SteelArea, system);
+std::string PassingSizesLine(const PassingSizes& sizes, const char* noSteel, const UnitSystem& system) {
+    return "Least d that passes: " + ValueOrNone(sizes.d, UnitRole::Size, system) + "   " +
+           (noSteel ? std::string(noSteel) : "Least As: " + ValueOrNone(sizes.As, UnitRole::SteelArea, system));
 }
 
 }  // namespace punchcheck

@@ -45,6 +45,9 @@ QString TitleOf(const RowTitle& row, const UnitSystem& system) {
 
 QString Shown(const std::string& text) { return QString::fromStdString(text); }
 
+// A row of a check the code does not make (the face, the links).
+constexpr const char* NotApplicable = "not applicable";
+
 // The column's rows under one code, in the system's units. The strength is
 // the code's kind of it: the one typed, or that of the class it reaches.
 QStringList Column(const DesignCode& code, const DesignData& inputs, const UnitSystem& system) {
@@ -63,13 +66,15 @@ QStringList Column(const DesignCode& code, const DesignData& inputs, const UnitS
         return rows;
     }
     const CheckResults& r = outcome.Results();
+    const CheckScope scope = code.Scope();
     const auto stress = [&](double value) { return Shown(ValueText(value, UnitRole::Stress, system)); };
-    const QString face = QString("%1 %2 %3  %4")
-                             .arg(stress(r.face.stress), r.face.passes ? "<=" : ">", stress(r.face.limit),
-                                  Verdict(r.face.passes).batch);
+    const QString face = scope.noFace ? QString(NotApplicable)
+                                      : QString("%1 %2 %3  %4")
+                                            .arg(stress(r.face.stress), r.face.passes ? "<=" : ">", stress(r.face.limit),
+                                                 Verdict(r.face.passes).batch);
     // The word every view uses, then the area the first row of links
     // needs: the code's first result of its links.
-    QString links = LinkNeedWord(r.links);
+    QString links = scope.noLinks ? NotApplicable : LinkNeedWord(r.links);
     const auto fields = code.Fields();
     const auto area = std::find_if(fields.begin(), fields.end(),
                                    [](const ResultField& field) { return field.check == ResultCheck::Links; });

@@ -150,9 +150,9 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     for (const std::string& line : FurtherLines(inputs, outcome, system)) summary += (summary.empty() ? "" : "\n") + line;
     const std::array<bool, LineCount> rewritten{
         SetLine(*concrete_, concrete),
-        SetLine(*face_, CheckLineText(results.face, system)),
+        SetLine(*face_, FaceLineText(results, system)),
         SetLine(*summary_, summary),
-        SetLine(*passing_, PassingSizesLine(sizes, system)),
+        SetLine(*passing_, PassingSizesLine(sizes, results.code->Scope().noSteel, system)),
     };
     empty_ = false;
     Settle(rewritten, rows);

@@ -15,6 +15,7 @@
 #include "fake_user_messages.h"
 #include "fine_inputs.h"
 #include "recording_printer.h"
+#include "report/floor_pages.h"
 #include "results_view.h"
 #include "calc/concrete_strength.h"
 #include "calc/number_text.h"
@@ -113,6 +114,7 @@ struct WindowShows {
     std::function<QString(const char*)> box;
     QString verdict;
     ResultsView results;
+    const CheckResults* outcome;  // what the window's panel words
 };
 
 // A code's batch columns and the window's text of each, and the JSON
@@ -133,7 +135,8 @@ CellTexts Bs8110Cells(const WindowShows& w) {
             {"v0", Text(FormatValue(r.face.v0))},
             {"vmax", Text(FormatValue(r.face.vmax))},
             {"links", LinkNeedWord(r.links)},
-            {"Asv", r.perimeters.front().Asv ? Text(FormatValue(*r.perimeters.front().Asv)) : QString("not permitted")}};
+            // A number column of the CSV is empty where links are not permitted.
+            {"Asv", r.perimeters.front().Asv ? Text(FormatValue(*r.perimeters.front().Asv)) : QString()}};
 }
 
 CellTexts En1992Cells(const WindowShows& w) {
@@ -162,6 +165,22 @@ CellTexts En1992Cells(const WindowShows& w) {
             {"Asw_min_leg", link(&LinksView::AswMinLeg)}};
 }
 
+// ACI 318-19's boxes show bo, vu and phi vc; the panel the rest.
+CellTexts Aci318Cells(const WindowShows& w) {
+    const CheckResults& r = *w.outcome;
+    const auto value = [&](const char* key) { return Text(FormatValue(r.Value(key))); };
+    return {{"bo", w.box("Pbox")},
+            {"vu", w.box("Vbox")},
+            {"phi_vc", w.box("VcBox")},
+            {"class", QString::fromUtf8(r.words[r.FieldIndex("class")])},
+            {"fc", value("fc")},
+            {"vc", value("vc")},
+            {"lambda_s", value("lambda_s")},
+            {"alpha_s", Text(FormatPerimeter(r.Value("alpha_s")))},
+            {"beta_c", value("beta_c")},
+            {"governing", QString::fromUtf8(r.words[r.FieldIndex("governing")])}};
+}
+
 // The JSON keys of a checked row beyond ID, Case and status, with the
 // values the window's results give them.
 QJsonObject Bs8110Json(const ResultsView& r) {
@@ -176,10 +195,24 @@ QJsonObject En1992Json(const ResultsView& r) {
             {"vEd", Number(FormatValue(r.V))},    {"vRdc", Number(FormatValue(r.Vc))}};
 }
 
+QJsonObject Aci318Json(const ResultsView& r) {
+    return {{"vu", Number(FormatValue(r.V))}, {"phi_vc", Number(FormatValue(r.Vc))}};
+}
+
 struct CodeView {
     CellTexts (*cells)(const WindowShows& w);
     QJsonObject (*json)(const ResultsView& r);
 };
+
+// Whether the code's rules give a perimeter for the case and the shape.
+bool Covers(const CodeChoice& choice, int caseNumber, bool circular) {
+    DesignData data;
+    data.CaseIdx = static_cast<std::int16_t>(caseNumber - 1);
+    data.Circular = circular;
+    FollowShape(data);
+    const CheckOutcome outcome = choice.code().Check(data);
+    return !outcome.Stopped() || outcome.Stop() != CheckStop::CaseNotCovered;
+}
 
 }  // namespace
 
@@ -189,6 +222,7 @@ namespace {
 
 constexpr CodeView Bs8110View = {Bs8110Cells, Bs8110Json};
 constexpr CodeView En1992View = {En1992Cells, En1992Json};
+constexpr CodeView Aci318View = {Aci318Cells, Aci318Json};
 
 void TypeColumn(Form1& form, const Inputs& r) {
     auto type = [&](const char* box, const QString& text) {
@@ -242,11 +276,15 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow_data() {
     QTest::addColumn<QStringList>("occurring");
     QTest::newRow("BS 8110") << "bs8110" << &Bs8110View
                              << QStringList{",OK,$", ",NOT OK,$", ",NOT OK,none,", ",needed,",
-                                            ",not permitted,not permitted,"};
+                                            ",not permitted,,"};
     for (const char* code : {"en1992", "en1992-uk"}) {
         QTest::newRow(code) << code << &En1992View
                             << QStringList{",OK,$", ",NOT OK,$", ",OK,needed,", ",not permitted,", ",rejected,"};
     }
+    // ACI 318-19 ignores a Factor of 1, with a warning on the row.
+    QTest::newRow("aci318") << "aci318" << &Aci318View
+                            << QStringList{",OK,$", ",NOT OK,$", ",rejected,",
+                                           ",OK,\"line \\d+: column \"\"C\\d+\"\": warning: Factor is ignored"};
 }
 
 void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
@@ -315,12 +353,24 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         QCOMPARE(cell("Case"), QString::number(r.caseNumber));
         if (&choice != &DefaultCode()) QCOMPARE(cell("code"), code);
         QVERIFY(messages.shown.empty());
+        const std::optional<CheckResults> results = form.shownResults();
         const WindowShows shown{[&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); },
-                                form.findChild<QLabel*>("OkLbl")->text().trimmed(), ViewOf(*form.shownResults())};
+                                form.findChild<QLabel*>("OkLbl")->text().trimmed(), ViewOf(*results), &*results};
         QCOMPARE(cell("status"), shown.verdict);
         QCOMPARE(json["status"].toString(), shown.verdict);
-        QCOMPARE(cell("face"), QString(Verdict(shown.results.face.passes).batch));
-        QCOMPARE(cell("reason"), QString());
+        // A code that makes no face check lists no face.
+        const CheckScope scope = choice.code().Scope();
+        QCOMPARE(head.contains("face"), scope.noFace == nullptr);
+        QCOMPARE(json.contains("face"), scope.noFace == nullptr);
+        QCOMPARE(json.contains("links"), scope.noLinks == nullptr && choice.code().TableColumns().empty());
+        if (!scope.noFace) QCOMPARE(cell("face"), QString(Verdict(shown.results.face.passes).batch));
+        // A Factor the code has none of: the row warns that it is ignored.
+        const QString warning = scope.noCaseFactor && r.factor
+                                    ? QString("line %1: column \"%2\": warning: Factor is ignored: %3 has no case factor")
+                                          .arg(i + 2).arg(r.id, choice.code().Name())
+                                    : QString();
+        QCOMPARE(json["warning"].toString(), warning);
+        QCOMPARE(cell("reason"), warning.isEmpty() ? warning : "\"" + QString(warning).replace("\"", "\"\"") + "\"");
         for (const auto& [name, text] : view->cells(shown)) QCOMPARE(name + "=" + cell(name), name + "=" + text);
         const QJsonObject expected = view->json(shown.results);
         for (auto it = expected.begin(); it != expected.end(); ++it) QCOMPARE(json[it.key()], it.value());
@@ -339,7 +389,11 @@ void BatchMatchesWindowTest::samePageAsTheWindow_data() {
         {"circular interior, links needed", "C4,32.5,460,2,60.555,19.999,8.125,45.5,,1,yes,yes"},
     };
     for (const CodeChoice& choice : CodeChoices) {
-        for (const auto& [tag, row] : rows) QTest::addRow("%s, %s", choice.key, tag) << choice.key << row;
+        for (const auto& [tag, row] : rows) {
+            const QStringList cells = QString(row).split(',');
+            if (!Covers(choice, cells[9].toInt(), cells[10] == "yes")) continue;
+            QTest::addRow("%s, %s", choice.key, tag) << choice.key << row;
+        }
     }
     // BS 8110 alone covers openings.
     QTest::newRow("bs8110, circular, opening") << "bs8110" << "C3,30,420,2,30.999,18.888,6,50.505,,6,yes,yes";
@@ -350,7 +404,7 @@ void BatchMatchesWindowTest::samePageAsTheWindow_data() {
         for (int i = 1; i <= 3; ++i) {
             const Inputs r = FineRow(random, QString("R%1").arg(i));
             // Only a column that reaches a verdict has a page.
-            if (&choice.code() != &Bs8110() && !en1992::Covers(r.caseNumber - 1, r.circular)) continue;
+            if (!Covers(choice, r.caseNumber, r.circular)) continue;
             const QString row = QStringList{r.id, r.Fcu, r.Fy, r.W, r.Q, r.d, r.As, r.a, r.circular ? "" : r.b,
                                             QString::number(r.caseNumber), r.circular ? "yes" : "no",
                                             r.factor ? "yes" : "no"}.join(',');
@@ -366,17 +420,35 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     const QStringList cell = row.split(',');
     std::istringstream in(("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n" + row + "\n").toStdString());
     std::ostringstream out, err;
-    RecordingPrinter batchPage;
+    RecordingPrinter batchPages;
     // The window's page carries the least d and As that pass; the batch's
     // with --design.
     BatchOptions options;
     options.passingSizes = true;
     options.code = &choice;
-    RunBatch(in, out, err, options, &batchPage);
-    QCOMPARE(QString::fromStdString(err.str()), QString());
+    FloorPages floor(choice);
+    RunBatch(in, out, err, options, &floor);
+    // A code without a case factor warns on a row that asks for one.
+    const QString warning = choice.code().Scope().noCaseFactor && cell[11] == "yes"
+                                ? QString("line 2: column \"%1\": warning: Factor is ignored: %2 has no case factor\n")
+                                      .arg(cell[0], choice.code().Name())
+                                : QString();
+    QCOMPARE(QString::fromStdString(err.str()), warning);
+    floor.Write(batchPages);
+    // The summary's page, then the column's: the window's page, with its
+    // foot before its end.
+    QStringList batchPage = batchPages.calls.mid(batchPages.calls.indexOf("EndDoc") + 1);
+    const QStringList foot = {"FontSize 12", "FontBold off", "FontUnderline off", "TextHeight page 2 of 2",
+                              "CurrentX 1500", "CurrentY " + QString::number(batchPages.pageHeight - 240, 'g', 12),
+                              "Print page 2 of 2"};
+    QCOMPARE(batchPage.mid(batchPage.size() - 1 - foot.size(), foot.size()), foot);
+    batchPage.remove(batchPage.size() - 1 - foot.size(), foot.size());
 
     FakeUserMessages messages;
+    // The window's page on paper that ends where the batch's foot begins:
+    // where the further checks reach the bottom, they are cut alike.
     RecordingPrinter windowPage;
+    windowPage.pageHeight -= PageFootRoom;
     Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(windowPage); });
     form.ChooseCode(choice);
     form.show();
@@ -403,19 +475,22 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
 
     QVERIFY(!windowPage.calls.isEmpty());
     if (!cube) {
-        // The window's page names the fck typed, the batch's the cube
-        // strength of its Fcu column: those rows aside, the pages agree.
-        const auto strengthRowsAside = [](QStringList calls) {
-            calls.removeIf([](const QString& call) {
-                return call.contains("Fcu =   ") || call.contains("fck =   ") || call.contains("Characteristic c") ||
-                       call.contains("Strength class reached by");
+        // The window's page names the cylinder strength typed (fck, f'c),
+        // the batch's the cube strength of its Fcu column: those rows
+        // aside, the pages agree.
+        const QString typed = QString(choice.code().Strength().symbol) + " =   ";
+        const auto strengthRowsAside = [&typed](QStringList calls) {
+            calls.removeIf([&typed](const QString& call) {
+                return call.contains("Fcu =   ") || call.contains(typed) || call.contains("Characteristic c") ||
+                       call.contains("Specified cylinder strength") || call.contains("Strength class reached by") ||
+                       call.contains("Class Fcu reaches");
             });
             return calls;
         };
-        QCOMPARE(strengthRowsAside(batchPage.calls), strengthRowsAside(windowPage.calls));
+        QCOMPARE(strengthRowsAside(batchPage), strengthRowsAside(windowPage.calls));
         return;
     }
-    QCOMPARE(batchPage.calls, windowPage.calls);
+    QCOMPARE(batchPage, windowPage.calls);
     // Printed again from the boxes as they now show the inputs: the same
     // page, since the first was checked on what they show.
     const QStringList first = windowPage.calls;

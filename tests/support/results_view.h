@@ -54,7 +54,9 @@ inline ResultsView ViewOf(const CheckResults& r) {
     const bool en1992 = r.FieldIndex("fck") < MaxResultFields;
     ResultsView v;
     v.A = value("A");
-    v.K = en1992 ? value("beta") : value("K");
+    // A code with no case factor among its results takes none: K = 1.
+    const bool factorField = r.FieldIndex(en1992 ? "beta" : "K") < MaxResultFields;
+    v.K = factorField ? value(en1992 ? "beta" : "K") : 1;
     v.Qnet = en1992 ? value("betaVEd") : value("Qnet");
     v.V = static_cast<float>(r.perimeter.stress);
     v.Vc = static_cast<float>(r.perimeter.limit);

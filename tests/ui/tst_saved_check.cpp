@@ -135,8 +135,8 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
         << "it is not a PunchCheck check (its format is not \"PunchCheck check\")";
     QTest::newRow("a format a page long") << Edited([](QJsonObject& r) { r["format"] = QString(5000, 'F'); })
                                           << "it is not a PunchCheck check (its format is not \"PunchCheck check\")";
-    QTest::newRow("a code the program does not know") << Edited([](QJsonObject& r) { r["code"] = "aci318"; })
-                                                      << "the code is not one of bs8110, en1992, en1992-uk";
+    QTest::newRow("a code the program does not know") << Edited([](QJsonObject& r) { r["code"] = "aci318-14"; })
+                                                      << "the code is not one of bs8110, en1992, en1992-uk, aci318";
     QTest::newRow("a code as a number") << Edited([](QJsonObject& r) { r["code"] = 1992; })
                                         << "the field \"code\" is not a text";
     QTest::newRow("no format") << Edited([](QJsonObject& r) { r.remove("format"); })

@@ -198,17 +198,20 @@ void UnitsMenuTest::panelFollowsTheSystem() {
     const QStringList found = UnitWordsIn(texts.join('\n'));
     const QStringList own = UnitsOf(System(qPrintable(system)));
     for (const QString& unit : found) QVERIFY2(own.contains(unit), qPrintable(unit + " in: " + texts.join(" | ")));
-    // The face's stress and the least depth are there, in the system's units.
+    // The face's stress, where the code checks the face, and the least
+    // depth are there, in the system's units.
     const QString stress = QString::fromUtf8(RowOf(UnitFor(System(qPrintable(system)), UnitRole::Stress)).shown.data());
     const QString size = QString::fromUtf8(RowOf(UnitFor(System(qPrintable(system)), UnitRole::Size)).shown.data());
-    QVERIFY2(w.label("FaceLbl").contains(" " + stress + "  "), qPrintable(w.label("FaceLbl")));
+    if (!w.main->form().code().code().Scope().noFace) {
+        QVERIFY2(w.label("FaceLbl").contains(" " + stress + "  "), qPrintable(w.label("FaceLbl")));
+    }
     QVERIFY2(w.label("PassingLbl").contains(QRegularExpression("^Least d that passes: [0-9.]+ " + QRegularExpression::escape(size) + " ")),
              qPrintable(w.label("PassingLbl")));
     QVERIFY2(found.contains(size), qPrintable(texts.join(" | ")));
 }
 
 // Under EN 1992-1-1, fck 33: BS 8110 takes C32/40's cube strength, the EN
-// codes fck as typed; all of them name C32/40. In kip and inch the
+// codes and ACI 318-19 the cylinder strength as typed; all of them name C32/40. In kip and inch the
 // strengths are in psi, and the panel under BS 8110 names the class the
 // typed fck went through.
 void UnitsMenuTest::compareCodesShowsEachCodesStrengthAndClass() {
@@ -227,11 +230,11 @@ void UnitsMenuTest::compareCodesShowsEachCodesStrengthAndClass() {
     };
     QStringList codes;
     for (int c = 0; c < table->columnCount(); ++c) codes << table->horizontalHeaderItem(c)->text();
-    QCOMPARE(codes, (QStringList{"BS 8110", "EN 1992-1-1", "EN 1992-1-1, UK National Annex"}));
-    QCOMPARE(row(0), (QStringList{"Fcu = 40 N/mm2", "fck = 33 N/mm2", "fck = 33 N/mm2"}));
-    QCOMPARE(row(1), (QStringList{"C32/40", "C32/40", "C32/40"}));
+    QCOMPARE(codes, (QStringList{"BS 8110", "EN 1992-1-1", "EN 1992-1-1, UK National Annex", "ACI 318-19"}));
+    QCOMPARE(row(0), (QStringList{"Fcu = 40 N/mm2", "fck = 33 N/mm2", "fck = 33 N/mm2", "f'c = 33 N/mm2"}));
+    QCOMPARE(row(1), (QStringList{"C32/40", "C32/40", "C32/40", "C32/40"}));
     w.trigger(UnitsActionName(System("kip-in")));
-    QCOMPARE(row(0), (QStringList{"Fcu = 5801.51 psi", "fck = 4786.25 psi", "fck = 4786.25 psi"}));
+    QCOMPARE(row(0), (QStringList{"Fcu = 5801.51 psi", "fck = 4786.25 psi", "fck = 4786.25 psi", "f'c = 4786.25 psi"}));
     QCOMPARE(table->verticalHeaderItem(2)->text(), QString("Perimeter (in)"));
     QCOMPARE(table->verticalHeaderItem(8)->text(), QString("Least d (in)"));
     w.main->form().ChooseCode(DefaultCode());
