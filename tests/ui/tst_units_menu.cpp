@@ -1,5 +1,8 @@
 #include <QActionGroup>
+#include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -7,12 +10,15 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 
 #include "calc/code_choices.h"
 #include "calc/units.h"
+#include "platform/qt_user_messages.h"
 #include "shown_main_window.h"
 #include "ui/form1.h"
 #include "ui/program_settings.h"
@@ -86,10 +92,12 @@ class UnitsMenuTest : public QObject {
 private slots:
     void initTestCase();
     void aRadioItemForEachSystem();
+    void everyAccessKeyOfTheWindowIsOne();
     void chosenSystemRelabelsConvertsAndIsKeptBetweenRuns();
     void panelFollowsTheSystem_data();
     void panelFollowsTheSystem();
     void compareCodesShowsEachCodesStrengthAndClass();
+    void wordThatIsNoForceRefusedInARealBox();
 
 private:
     QTemporaryDir folder;
@@ -108,7 +116,7 @@ void UnitsMenuTest::aRadioItemForEachSystem() {
     Window w;
     auto* menu = w.main->findChild<QMenu*>("UnitsMenu");
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QString("&Units"));
+    QCOMPARE(menu->title(), QString("Uni&ts"));
     QStringList texts;
     const QActionGroup* group = nullptr;
     for (QAction* item : menu->actions()) {
@@ -125,6 +133,34 @@ void UnitsMenuTest::aRadioItemForEachSystem() {
     QCOMPARE(&w.main->form().units(), &System("kip-in"));
     QCOMPARE(menu->actions()[0]->isChecked(), false);
     QCOMPARE(menu->actions()[2]->isChecked(), true);
+}
+
+// No two of the window's menus, labels, buttons and check boxes take one
+// key under any code: a menu whose key a label takes never opens from
+// the keyboard.
+void UnitsMenuTest::everyAccessKeyOfTheWindowIsOne() {
+    const KeptUnitsGuard firstRun;
+    Window w;
+    for (const CodeChoice& choice : CodeChoices) {
+        w.main->form().ChooseCode(choice);
+        QStringList texts;
+        for (QAction* title : w.main->menuBar()->actions()) texts << title->text();
+        for (QLabel* label : w.main->findChildren<QLabel*>()) {
+            if (label->buddy() && label->isVisible()) texts << label->text();
+        }
+        for (QAbstractButton* button : w.main->findChildren<QAbstractButton*>()) {
+            if (button->isVisible()) texts << button->text();
+        }
+        QHash<QKeySequence, QString> taken;
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty()) continue;
+            QVERIFY2(!taken.contains(key), qPrintable(QString("%1: \"%2\" and \"%3\" both take %4")
+                                                          .arg(choice.code().Name(), taken.value(key), text,
+                                                               key.toString())));
+            taken.insert(key, text);
+        }
+    }
 }
 
 // kN and mm relabels every unit of the form and converts every box; the
@@ -247,6 +283,38 @@ void UnitsMenuTest::compareCodesShowsEachCodesStrengthAndClass() {
     QCOMPARE(w.box("FcuBox")->text(), QString("5801.51"));
     QCOMPARE(w.label("ConcreteLbl"), QString());
     QVERIFY(!w.box<QLabel>("ConcreteLbl")->isVisible());
+}
+
+// "500 kx" in Q stops the check with a real message box, answered from a
+// timer, that names the box, what it read and the units it takes; the box
+// keeps what was typed.
+void UnitsMenuTest::wordThatIsNoForceRefusedInARealBox() {
+    const KeptUnitsGuard firstRun;
+    QtUserMessages real;
+    FakeWindowDialogs dialogs;
+    MainWindow window{real, [] { return std::unique_ptr<Printer>(); }, dialogs};
+    real.setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.findChild<QLineEdit*>("Pbox")->text().isEmpty());
+    window.findChild<QAction*>(UnitsActionName(System("kN-mm")))->trigger();
+    auto* load = window.findChild<QLineEdit*>("UnBox");
+    load->selectAll();
+    QTest::keyClick(load, Qt::Key_Backspace);
+    QTest::keyClicks(load, "500 kx");
+    QString asked, title;
+    QTimer::singleShot(200, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = box->text();
+        title = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(asked, QString(R"(Q: "500 kx" is not a force (t, kN or kip))"));
+    QCOMPARE(title, QString("Attention"));
+    QCOMPARE(load->text(), QString("500 kx"));
+    QVERIFY(window.findChild<QLabel*>("OkLbl")->text().isEmpty());
 }
 
 QTEST_MAIN(UnitsMenuTest)
