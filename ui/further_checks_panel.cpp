@@ -158,6 +158,12 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     Settle(rewritten, rows);
 }
 
+void FurtherChecksPanel::AddInputs(QWidget* inputs) {
+    inputs->setParent(this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, inputs);
+    inputs->show();
+}
+
 void FurtherChecksPanel::Clear() {
     if (empty_) return;
     // Every text goes, but the lines keep their height and the table its

@@ -33,6 +33,8 @@ public:
     void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes,
               const UnitSystem& system);
     void Clear();
+    // Puts `inputs`, which no check empties, at the panel's top.
+    void AddInputs(QWidget* inputs);
     bool IsEmpty() const { return empty_; }
 
     static constexpr int PanelWidth = 430;

@@ -103,6 +103,11 @@ void WindowState::SetCircular(bool circular) {
     ForgetVerdict();
 }
 
+void WindowState::SetElement(Element element) {
+    inputs_.element = element;
+    ForgetVerdict();
+}
+
 void WindowState::SetCode(const CodeChoice& choice) {
     code_ = &choice;
     ForgetVerdict();
@@ -182,6 +187,7 @@ void WindowState::Load(const SavedCheck& check) {
     typedKind_ = inputs_.FcuKind = check.strength;
     bars_ = check.bars;
     inputs_.caseFactor = check.caseFactor;
+    inputs_.element = check.element;
     SetCircular(check.circular);
     inputs_.CaseIdx = static_cast<std::int16_t>(check.caseNumber - 1);
     // A file's code is one the program knows: the reader refuses others.
