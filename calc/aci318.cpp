@@ -93,6 +93,10 @@ std::span<const ResultField> Aci318Fields() {
                                                 ConstantText(AlphaThreeSides) + " for 3, " +
                                                 ConstantText(AlphaTwoSides) + " for 2";
     static const std::string rootDescription = "Square root of f'c, at most " + ConstantText(MaxRootStrength);
+    // The root is a plain number, that of f'c in N/mm2, which the terms'
+    // coefficients are written for: no stress, and no other system's unit
+    // of stress converts it.
+    static const std::string rootWords = "of f'c in " + std::string(RowOf(StrengthUnit).shown);
     static const ResultField fields[] = {
         {"class", "Class ", "", "Strength class: the highest the typed strength reaches", NumberFormat::Word, 8},
         {"fc", "f'c =  ", UnitRole::Stress, "Cylinder strength: as typed, or the strength class's",
@@ -115,7 +119,7 @@ std::span<const ResultField> Aci318Fields() {
          ResultCheck::Perimeter, "", false},
         {"term_c", "(c) ", PlainNumber, "Third term of vc", NumberFormat::TwoDecimals, 6, false, ResultCheck::Perimeter,
          "", false},
-        {"root_fc", "\u221af'c =  ", UnitRole::Stress, rootDescription.c_str(), NumberFormat::TwoDecimals, 7,
+        {"root_fc", "\u221af'c =  ", rootWords.c_str(), rootDescription.c_str(), NumberFormat::TwoDecimals, 7,
          false, ResultCheck::Perimeter, "", false},
     };
     static_assert(std::size(fields) == FieldCount);
@@ -347,11 +351,11 @@ std::vector<std::string> FurtherLinesOf(Element element, const CheckOutcome& out
     const CheckResults& r = outcome.Results();
     const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
     const auto stress = [&](double value) { return ValueWithUnit(value, UnitRole::Stress, system); };
-    // The root of f'c in N/mm2, which the terms' coefficients are written
-    // for: no stress of another unit, so said as what it is there.
+    // The root of f'c in N/mm2, a plain number: beside stresses in N/mm2
+    // it reads as one of them, beside those of another unit as what it is.
     const std::string rootUnit = UnitFor(system, UnitRole::Stress) == StrengthUnit
                                      ? " " + std::string(UnitText(UnitRole::Stress, system))
-                                     : " (of f'c in " + std::string(RowOf(StrengthUnit).shown) + ")";
+                                     : " (" + std::string(UnitText(Aci318Fields()[FieldRoot].unit)) + ")";
     const char governing = r.words[FieldGoverning][0];
     const auto term = [&](char which, std::size_t field) {
         return "(" + std::string(1, which) + ") " + value(field) + (which == governing ? " governs" : "");
