@@ -12,6 +12,7 @@
 #include "calc/case_table.h"
 #include "calc/number_text.h"
 #include "calc/quantity.h"
+#include "calc/result_fields.h"
 #include "report/check_texts.h"
 #include "report/further_check_texts.h"
 
@@ -58,7 +59,7 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
     };
     const auto size = [&](std::optional<float> value, UnitRole role) {
         if (!value) return std::string_view(NoPassingSize);
-        return own ? Written(room, WriteValue(room.data(), *value)) : copied(ShownIn(*value, role, units));
+        return own ? Written(room, WriteValue(room.data(), *value)) : copied(ValueText(*value, role, units));
     };
     switch (column.value) {
     case ColumnValue::Field:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/case_table.h"
+#include "calc/concrete_strength.h"
 #include "calc/failure.h"
 #include "calc/quantity.h"
 #include "calc/units.h"
@@ -73,11 +74,14 @@ std::optional<bool> ReadYesNo(std::string_view text) {
 // A number cell as the input it holds, read strictly: nullptr, or what is
 // wrong with it. The inputs are floats: a value beyond the largest is out
 // of range as its text stands, and no infinity reaches the check.
-const char* ReadInput(std::string_view text, float& input, bool decimalComma) {
+// Read as the double it is typed as: a value typed in another unit than
+// the program's is converted and rounded as its box shows it before the
+// float it is held in narrows it.
+const char* ReadInput(std::string_view text, double& input, bool decimalComma) {
     double value = 0;
     if (const char* problem = ReadStrictNumber(text, value, decimalComma)) return problem;
     if (std::abs(value) > std::numeric_limits<float>::max()) return "is out of range";
-    input = static_cast<float>(value);
+    input = value;
     return nullptr;
 }
 
@@ -233,18 +237,24 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
             continue;
         }
         if (!inputRow.IsInputFor(row)) continue;
-        float value = 0;
+        double value = 0;
         if (const char* problem = ReadInput(cell(field), value, decimalComma)) {
             fail(field, problem);
             continue;
         }
         // Held in the program's own unit, as the window holds a box's value:
         // one typed in another is taken as the box of the run's system
-        // shows it, converted from the unit typed, as the window takes it.
+        // shows it, converted from the unit typed, as the window takes it;
+        // the strength as StrengthAsShown takes that box.
         const Unit typed = header.units[static_cast<std::size_t>(input)];
-        const double own = typed == inputRow.UnitIn()
-                               ? value
-                               : TypedAsShown(value, typed, inputRow.UnitIn(*header.system), inputRow.UnitIn());
+        const Unit box = inputRow.UnitIn(*header.system);
+        double own = value;
+        if (typed != inputRow.UnitIn() && input == Input::Fcu) {
+            own = Convert(StrengthAsShown(Convert(value, typed, box), box, header.strength), StrengthUnit,
+                          inputRow.UnitIn());
+        } else if (typed != inputRow.UnitIn()) {
+            own = TypedAsShown(value, typed, box, inputRow.UnitIn());
+        }
         if (std::abs(own) > std::numeric_limits<float>::max()) {
             fail(field, "is out of range");
             continue;
@@ -275,7 +285,7 @@ bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
         }
         break;
     }
-    float input = 0;
+    double input = 0;
     return ReadInput(text, input, decimalComma) == nullptr;
 }
 

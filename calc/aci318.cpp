@@ -96,6 +96,10 @@ std::span<const ResultField> Aci318Fields() {
                                                 ConstantText(AlphaThreeSides) + " for 3, " +
                                                 ConstantText(AlphaTwoSides) + " for 2";
     static const std::string rootDescription = "Square root of f'c, at most " + ConstantText(MaxRootStrength);
+    // The root is a plain number, that of f'c in N/mm2, which the terms'
+    // coefficients are written for: no stress, and no other system's unit
+    // of stress converts it.
+    static const std::string rootWords = "of f'c in " + std::string(RowOf(StrengthUnit).shown);
     static const ResultField fields[] = {
         {"class", "Class ", "", "Strength class: the highest the typed strength reaches", NumberFormat::Word, 8},
         {"fc", "f'c =  ", UnitRole::Stress, "Cylinder strength: as typed, or the strength class's",
@@ -118,7 +122,7 @@ std::span<const ResultField> Aci318Fields() {
          ResultCheck::Perimeter, "", false},
         {"term_c", "(c) ", PlainNumber, "Third term of vc", NumberFormat::TwoDecimals, 6, false, ResultCheck::Perimeter,
          "", false},
-        {"root_fc", "\u221af'c =  ", UnitRole::Stress, rootDescription.c_str(), NumberFormat::TwoDecimals, 7,
+        {"root_fc", "\u221af'c =  ", rootWords.c_str(), rootDescription.c_str(), NumberFormat::TwoDecimals, 7,
          false, ResultCheck::Perimeter, "", false},
     };
     static_assert(std::size(fields) == FieldCount);
@@ -262,14 +266,9 @@ std::pair<std::string, std::string> SectionFormula(const DesignData& data, const
 std::string SidesWords(int sides) { return std::to_string(sides) + " sides"; }
 
 // "C30/37, f'c = 30 N/mm2": the class the typed strength reaches and the
-// f'c taken, the class's own or the one typed, as the float it is held as;
-// in a system of other stresses than the classes', with two decimals there.
-std::string ConcreteLineOf(const CheckResults& r, const UnitSystem& units) {
-    const double fc = r.values[FieldFc];
-    const std::string shown = UnitFor(units, UnitRole::Stress) == StrengthUnit
-                                  ? NumText(static_cast<float>(fc)).substr(1)
-                                  : ShownIn(fc, UnitRole::Stress, units);
-    return std::string(r.words[FieldClass]) + ", f'c = " + shown + " " + UnitText(UnitRole::Stress, units);
+// f'c taken, the class's own or the one typed, as StrengthText writes it.
+std::string ConcreteLineOf(const CheckResults& r, const UnitSystem& system) {
+    return std::string(r.words[FieldClass]) + ", f'c = " + StrengthText(r.values[FieldFc], system);
 }
 
 // After a stress worked out by the code's formula, in N/mm2: the stress in
@@ -387,29 +386,31 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
 // The panel's and the page's lines under the face: vc with its parts, the
 // three terms with the governing one marked, the verdict, and the note
 // where the column fails.
-// vc and the verdict's stresses in `units`; sqrt(f'c) in N/mm2, as the
-// code's formula takes it.
-std::vector<std::string> FurtherLinesOf(Element element, const CheckOutcome& outcome, const UnitSystem& units) {
+std::vector<std::string> FurtherLinesOf(Element element, const CheckOutcome& outcome, const UnitSystem& system) {
     const CheckResults& r = outcome.Results();
     const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
-    const auto stress = [&](double v) { return ShownIn(v, UnitRole::Stress, units); };
-    const std::string stressUnit = UnitText(UnitRole::Stress, units);
+    const auto stress = [&](double value) { return ValueWithUnit(value, UnitRole::Stress, system); };
+    // The root of f'c in N/mm2, a plain number: beside stresses in N/mm2
+    // it reads as one of them, beside those of another unit as what it is.
+    const std::string rootUnit = UnitFor(system, UnitRole::Stress) == StrengthUnit
+                                     ? " " + std::string(UnitText(UnitRole::Stress, system))
+                                     : " (" + std::string(UnitText(Aci318Fields()[FieldRoot].unit)) + ")";
     const char governing = r.words[FieldGoverning][0];
     const auto term = [&](char which, std::size_t field) {
         return "(" + std::string(1, which) + ") " + value(field) + (which == governing ? " governs" : "");
     };
     std::vector<std::string> lines;
-    lines.push_back("vc = " + stress(r.values[FieldVc]) + " " + stressUnit + " = \u03bbs \u03bb \u221af'c X " +
+    lines.push_back("vc = " + stress(r.values[FieldVc]) + " = \u03bbs \u03bb \u221af'c X " +
                     value(governing == 'a' ? FieldTermA : governing == 'b' ? FieldTermB : FieldTermC) +
                     ", the least of " + term('a', FieldTermA) + ", " + term('b', FieldTermB) + ", " +
                     term('c', FieldTermC));
     lines.push_back("\u03bbs = " + value(FieldLambdaS) + ", \u03bb = " + ConstantText(Lambda) + ", \u221af'c = " +
-                    value(FieldRoot) + " " + UnitText(UnitRole::Stress) + ", \u03b1s = " +
+                    value(FieldRoot) + rootUnit + ", \u03b1s = " +
                     ConstantText(r.values[FieldAlphaS]) + ", \u03b2c = " + value(FieldBetaC));
     std::string verdict = std::string(SectionWords.name) + ": " + SectionWords.stress + " = " +
-                          stress(r.perimeter.stress) + (r.perimeter.passes ? " <= " : " > ") +
-                          SectionWords.limit + " = " + stress(r.perimeter.limit) + " " + stressUnit +
-                          (r.perimeter.passes ? "  OK" : "  NOT OK");
+                          ValueText(r.perimeter.stress, UnitRole::Stress, system) +
+                          (r.perimeter.passes ? " <= " : " > ") + SectionWords.limit + " = " +
+                          stress(r.perimeter.limit) + (r.perimeter.passes ? "  OK" : "  NOT OK");
     lines.push_back(std::move(verdict));
     if (!r.perimeter.passes) lines.emplace_back(element == Element::Footing ? footing::DeepenTheBase : NotDesignedLine);
     return lines;
@@ -452,12 +453,13 @@ public:
     const char* BatchRows() const override { return BatchRowsText(); }
     BasisBlocks Basis() const override { return BasisText(); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
-    std::string ConcreteLine(const CheckOutcome& outcome, const UnitSystem& units) const override {
-        return ConcreteLineOf(outcome.Results(), units);
+    std::string ConcreteLine(const DesignData& /*inputs*/, const CheckOutcome& outcome,
+                             const UnitSystem& system) const override {
+        return ConcreteLineOf(outcome.Results(), system);
     }
     std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
-                                          const UnitSystem& units) const override {
-        return FurtherLinesOf(inputs.element, outcome, units);
+                                          const UnitSystem& system) const override {
+        return FurtherLinesOf(inputs.element, outcome, system);
     }
 };
 

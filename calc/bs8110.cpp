@@ -481,8 +481,10 @@ PageRow StressFormula(const DesignData& d, const CheckOutcome& outcome, const Un
 
 // The inputs and results in the page's order, with the two formulas
 // worked out in numbers, all in `units`. The case factor has a row only
-// where it was applied.
-std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome, const UnitSystem& units) {
+// where it was applied. `through`: the class a strength typed as fck went
+// through, which the strength's row names.
+std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome, const UnitSystem& units,
+                                const StrengthClass* through) {
     const CheckResults& r = outcome.Results();
     const auto input = [&](Input i) { return PageInputValue(i, d, units); };
     const std::string size = PageUnitText(UnitRole::Size, units);
@@ -497,7 +499,9 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
                         RowFit::PushesDescription});
     }
     if (d.element == Element::Footing) rows.push_back({footing::PadRowText(d, units), footing::PadRowWords});
-    rows.push_back({"Fcu =  " + input(Input::Fcu), "Caracteristic concret streingth"});
+    rows.push_back({"Fcu =  " + input(Input::Fcu),
+                    through ? "Cube strength of " + std::string(through->name) + ", from the fck typed"
+                            : "Caracteristic concret streingth"});
     rows.push_back({"Fy =  " + input(Input::Fy), "Yield stress of steel"});
     rows.push_back({"d =  " + input(Input::d), "Active depth of slab"});
     rows.push_back(ResultRow(FieldP, outcome, units));
@@ -540,8 +544,8 @@ std::string bs8110::AllRoundLine(const ResultTable& list) {
 namespace {
 
 // A footing's list: whether it passes or must be deeper, for it takes no
-// links, and where the pad's edge cut the list short.
-std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResults& r, const UnitSystem& units) {
+// links, and where the pad's edge cut the list short, in the system's units.
+std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResults& r, const UnitSystem& system) {
     const ResultTable& list = r.table;
     const std::size_t rows = list.Rows();
     std::vector<std::string> lines;
@@ -551,8 +555,8 @@ std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResul
     const int next = static_cast<int>(rows) + 1;
     if (list.At(rows - 1, ColumnV).value > r.perimeter.limit && next <= MaxPerimeters &&
         !(PerimeterDistance(data.d, next) < edge)) {
-        lines.push_back("Further perimeters stop before the pad's edge, " + ShownIn(edge, UnitRole::Size, units) + " " +
-                        UnitText(UnitRole::Size, units) + " from the faces.");
+        lines.push_back("Further perimeters stop before the pad's edge, " +
+                        ValueWithUnit(edge, UnitRole::Size, system) + " from the faces.");
     }
     return lines;
 }
@@ -561,15 +565,14 @@ std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResul
 // 1-n (with a warning where d is under 17.5 cm, and a note where even the
 // longest list ends failing); or links not permitted at the first such x.
 // Where links are needed, where they stand.
-std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome, const UnitSystem& units) {
+std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome, const UnitSystem& system) {
     const CheckResults& r = outcome.Results();
     const ResultTable& list = r.table;
     const std::size_t rows = list.Rows();
     if (rows == 0) return {};
-    if (data.element == Element::Footing) return FootingLinesOf(data, r, units);
+    if (data.element == Element::Footing) return FootingLinesOf(data, r, system);
     // The distances from the faces, as the inputs are given.
-    const std::string size = UnitText(UnitRole::Size, units);
-    const auto distance = [&](double cm) { return ShownIn(cm, UnitRole::Size, units) + " " + size; };
+    const auto size = [&](double centimetres) { return ValueWithUnit(centimetres, UnitRole::Size, system); };
     std::vector<std::string> lines;
     if (std::string allRound = AllRoundLine(list); !allRound.empty()) lines.push_back(std::move(allRound));
     switch (r.links) {
@@ -577,7 +580,7 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     case LinkNeed::NotPermitted: {
         std::size_t first = 0;
         while (first + 1 < rows && !list.At(first, ColumnAsv).absent) ++first;
-        lines.push_back("Links not permitted at x = " + distance(list.At(first, ColumnX).value) +
+        lines.push_back("Links not permitted at x = " + size(list.At(first, ColumnX).value) +
                         " (thicken the slab or enlarge the column).");
         return lines;
     }
@@ -588,12 +591,12 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     std::string summary = withLinks == 1 ? "Links on perimeter 1." : "Links on perimeters 1-" + std::to_string(withLinks) + ".";
     if (!ended) summary += " Perimeter " + std::to_string(rows) + ", the last checked, still fails.";
     if (data.d < MinDepthForLinks) {
-        summary += " d is under " + distance(MinDepthForLinks) + ": the slab is probably too thin for links.";
+        summary += " d is under " + size(MinDepthForLinks) + ": the slab is probably too thin for links.";
     }
     const double depth = data.d;
     lines.push_back(summary);
-    lines.push_back("Link layout: first row within " + distance(FirstLinkRow * depth) + " of the face, rows at most " +
-                    distance(LinkRowSpacing * depth) + " apart, legs at most " + distance(LinkLegSpacing * depth) +
+    lines.push_back("Link layout: first row within " + size(FirstLinkRow * depth) + " of the face, rows at most " +
+                    size(LinkRowSpacing * depth) + " apart, legs at most " + size(LinkLegSpacing * depth) +
                     " apart round each row.");
     return lines;
 }
@@ -616,7 +619,9 @@ public:
     std::span<const WindowBox> WindowBoxes() const override { return Bs8110Boxes; }
     std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome,
                                   const UnitSystem& units) const override {
-        return PageRowsOf(WithStrengthIn(inputs, StrengthKind::Cube), outcome, units);
+        const StrengthClass* through =
+            inputs.FcuKind == StrengthKind::Cube ? nullptr : ClassReached(inputs.Fcu, inputs.FcuKind);
+        return PageRowsOf(WithStrengthIn(inputs, StrengthKind::Cube), outcome, units, through);
     }
     std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
                                           const UnitSystem& units) const override {

@@ -1,5 +1,6 @@
 #include "calc/design_data.h"
 
+#include "calc/concrete_strength.h"
 #include "calc/input_table.h"
 #include "calc/number_text.h"
 #include "calc/quantity.h"
@@ -20,7 +21,12 @@ DesignData InputsAsShown(DesignData data, const UnitSystem& system) {
             continue;
         }
         const Unit own = row.UnitIn(OwnUnits), shown = row.UnitIn(system);
-        value = static_cast<float>(Convert(ShownInBox(Convert(value, own, shown), shown), shown, own));
+        // The strength as its box shows it: a class's strength shown there
+        // is that strength exactly, and reaches its class.
+        value = static_cast<float>(row.input == Input::Fcu
+                                       ? Convert(StrengthAsShown(Convert(value, own, shown), shown, data.FcuKind),
+                                                 StrengthUnit, own)
+                                       : Convert(ShownInBox(Convert(value, own, shown), shown), shown, own));
     }
     // The diameter's box is read back into b as well.
     FollowShape(data);

@@ -44,7 +44,8 @@ struct DesignData {
 // values, so that the verdict belongs to the inputs on screen and on the
 // page, and a second check of them gives the same results.
 // In another unit system each is rounded as its box shows it there (two
-// decimals, three for in2/ft) and held again in the program's own unit.
+// decimals, three for in2/ft) and held again in the program's own unit;
+// the strength as StrengthAsShown takes what its box shows.
 DesignData InputsAsShown(DesignData data, const UnitSystem& system = OwnUnits);
 
 }  // namespace punchcheck

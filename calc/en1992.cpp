@@ -147,12 +147,8 @@ double SteelRatio(const DesignData& data) {
     return std::min(static_cast<double>(data.As) / (centimetresPerMetre * data.d), MaxSteelRatio);
 }
 
-std::string ConcreteText(std::string_view name, double fck, const UnitSystem& units) {
-    // In a system of other stresses than the classes', with two decimals there.
-    const std::string shown = UnitFor(units, UnitRole::Stress) == StrengthUnit
-                                  ? NumText(static_cast<float>(fck)).substr(1)
-                                  : ShownIn(fck, UnitRole::Stress, units);
-    return std::string(name) + ", fck = " + shown + " " + UnitText(UnitRole::Stress, units);
+std::string ConcreteText(std::string_view name, double fck, const UnitSystem& system) {
+    return std::string(name) + ", fck = " + StrengthText(fck, system);
 }
 
 PageRow SizeRowOf(const DesignData& d, const UnitSystem& units) {
@@ -344,10 +340,10 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& inputs, const
 }
 
 // The concrete: the strength class the typed strength reaches and the fck
-// taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed. Each
-// is written as the float it is held as, with no trailing zeros.
-std::string ConcreteLineOf(const CheckResults& r, const UnitSystem& units) {
-    return ConcreteText(r.words[FieldClass], r.values[FieldFck], units);
+// taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed, in
+// the system's units.
+std::string ConcreteLineOf(const CheckResults& r, const UnitSystem& system) {
+    return ConcreteText(r.words[FieldClass], r.values[FieldFck], system);
 }
 
 // EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
@@ -422,28 +418,24 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
 // What the links come to: none needed; or Asw on each perimeter, uout and
 // its distance r_out, how far out the links reach and the least leg, with
 // whether they are permitted and why not.
-std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome, const UnitSystem& units) {
+std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome, const UnitSystem& system) {
     const CheckResults& r = outcome.Results();
     if (r.links == LinkNeed::None) return {"No links needed: vEd <= vRd,c."};
     std::vector<std::string> lines;
-    const auto shown = [&](std::size_t field, UnitRole role) { return ShownIn(r.values[field], role, units); };
-    const std::string Asw = shown(FieldAsw, UnitRole::LinkArea);
-    const std::string linkArea = UnitText(UnitRole::LinkArea, units);
-    const std::string distance = UnitText(UnitRole::Size, units);
+    const auto value = [&](std::size_t field, UnitRole role) { return ValueWithUnit(r.values[field], role, system); };
+    const std::string Asw = value(FieldAsw, UnitRole::LinkArea);
     if (r.links == LinkNeed::Needed) {
-        lines.push_back("Links: Asw = " + Asw + " " + linkArea + " on each perimeter, " + FormatValue(RadialSpacing) +
-                        "d apart");
+        lines.push_back("Links: Asw = " + Asw + " on each perimeter, " + FormatValue(RadialSpacing) + "d apart");
     } else {
         const char* why = r.face.passes ? "vEd is above 2 vRd,c" : "the face fails";
         lines.push_back(std::string("Links not permitted (") + why +
-                        "): thicken the slab or enlarge the column. They would need Asw = " + Asw + " " + linkArea +
+                        "): thicken the slab or enlarge the column. They would need Asw = " + Asw +
                         " on each perimeter");
     }
-    lines.push_back("uout = " + ShownIn(r.values[FieldUout], UnitRole::Perimeter, units, NumberFormat::WholeNumber) +
-                    " " + UnitText(UnitRole::Perimeter, units) + " at r_out = " + shown(FieldROut, UnitRole::Size) + " " +
-                    distance + "; the outermost links within " + shown(FieldXLast, UnitRole::Size) + " " + distance +
-                    " of the faces");
-    lines.push_back("Least area of one leg: " + shown(FieldAswMinLeg, UnitRole::LinkArea) + " " + linkArea);
+    lines.push_back("uout = " + ValueWithUnit(r.values[FieldUout], UnitRole::Perimeter, system, NumberFormat::WholeNumber) +
+                    " at r_out = " + value(FieldROut, UnitRole::Size) + "; the outermost links within " +
+                    value(FieldXLast, UnitRole::Size) + " of the faces");
+    lines.push_back("Least area of one leg: " + value(FieldAswMinLeg, UnitRole::LinkArea));
     return lines;
 }
 
@@ -501,12 +493,13 @@ public:
     const char* BatchRows() const override { return BatchRowsText(); }
     BasisBlocks Basis() const override { return BasisText(choices_); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
-    std::string ConcreteLine(const CheckOutcome& outcome, const UnitSystem& units) const override {
-        return ConcreteLineOf(outcome.Results(), units);
+    std::string ConcreteLine(const DesignData& /*inputs*/, const CheckOutcome& outcome,
+                             const UnitSystem& system) const override {
+        return ConcreteLineOf(outcome.Results(), system);
     }
-    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome,
-                                          const UnitSystem& units) const override {
-        return LinkLinesOf(outcome, units);
+    std::vector<std::string> FurtherLines(const DesignData& /*inputs*/, const CheckOutcome& outcome,
+                                          const UnitSystem& system) const override {
+        return LinkLinesOf(outcome, system);
     }
 
 private:

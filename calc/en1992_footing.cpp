@@ -260,29 +260,28 @@ std::vector<PageRow> FootingPageRows(const DesignData& d, const CheckOutcome& ou
 }
 
 // What the perimeters come to: how many were checked and how far out, the
-// governing one, and, for a footing that fails, that it must be deeper.
-std::vector<std::string> FootingLines(const DesignData& data, const CheckOutcome& outcome, const UnitSystem& units) {
+// governing one, and, for a footing that fails, that it must be deeper;
+// every value in the system's units.
+std::vector<std::string> FootingLines(const DesignData& data, const CheckOutcome& outcome, const UnitSystem& system) {
     const CheckResults& r = outcome.Results();
     const PadInMillimetres pad = InMillimetres(data);
     const int count = PerimetersInside(pad);
-    const std::string cm = UnitText(UnitRole::Size, units);
-    // A distance of the pad, mm, and a value of the results, each in `units`.
-    const auto size = [&](double mm) {
-        return ShownIn(Convert(mm, Unit::Millimetre, Unit::Centimetre), UnitRole::Size, units);
+    // The distances from the faces, held in mm, as the inputs' sizes are.
+    const auto distance = [&](double mm) {
+        return ValueText(Convert(mm, Unit::Millimetre, Unit::Centimetre), UnitRole::Size, system);
     };
-    const auto shown = [&](std::size_t field, UnitRole role, NumberFormat format = NumberFormat::TwoDecimals) {
-        return ShownIn(r.values[field], role, units, format) + " " + UnitText(role, units);
-    };
-    std::string reach = count < FootingSteps ? "short of the pad's edge, " + size(pad.edge) + " " + cm + " from the faces"
+    const std::string size = UnitText(UnitRole::Size, system);
+    std::string reach = count < FootingSteps ? "short of the pad's edge, " + distance(pad.edge) + " " + size + " from the faces"
                                              : "out to 2d";
     std::vector<std::string> lines;
-    lines.push_back("Perimeters checked: " + std::to_string(count) + ", at r = " + size(pad.d / FootingStepsPerDepth) +
-                    " to " + size(count * pad.d / FootingStepsPerDepth) + " " + cm + ", " + reach + ".");
-    lines.push_back("Governing at r = " + shown(FieldR, UnitRole::Size) + ": u = " +
-                    shown(FieldU, UnitRole::Perimeter, NumberFormat::WholeNumber) + ", " +
-                    shown(FieldTaken, UnitRole::Load) + " taken off, vEd = " +
-                    ShownIn(r.values[FieldVEd], UnitRole::Stress, units) + (r.perimeter.passes ? " <= " : " > ") +
-                    "vRd = " + shown(FieldVRd, UnitRole::Stress) + ".");
+    lines.push_back("Perimeters checked: " + std::to_string(count) + ", at r = " +
+                    distance(pad.d / FootingStepsPerDepth) + " to " + distance(count * pad.d / FootingStepsPerDepth) +
+                    " " + size + ", " + reach + ".");
+    lines.push_back("Governing at r = " + ValueWithUnit(r.values[FieldR], UnitRole::Size, system) + ": u = " +
+                    ValueWithUnit(r.values[FieldU], UnitRole::Perimeter, system, NumberFormat::WholeNumber) + ", " +
+                    ValueWithUnit(r.values[FieldTaken], UnitRole::Load, system) + " taken off, vEd = " +
+                    ValueText(r.values[FieldVEd], UnitRole::Stress, system) + (r.perimeter.passes ? " <= " : " > ") +
+                    "vRd = " + ValueWithUnit(r.values[FieldVRd], UnitRole::Stress, system) + ".");
     if (!r.passes) lines.emplace_back(footing::DeepenTheBase);
     return lines;
 }
@@ -317,13 +316,14 @@ public:
     const char* WhyUnused(Input input) const override {
         return input == Input::Fy ? SteelStrengthUnused : slab_.WhyUnused(input);
     }
-    std::string ConcreteLine(const CheckOutcome& outcome, const UnitSystem& units) const override {
+    std::string ConcreteLine(const DesignData& /*inputs*/, const CheckOutcome& outcome,
+                             const UnitSystem& system) const override {
         const CheckResults& r = outcome.Results();
-        return ConcreteText(r.words[FieldClass], r.values[FieldFck], units);
+        return ConcreteText(r.words[FieldClass], r.values[FieldFck], system);
     }
     std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
-                                          const UnitSystem& units) const override {
-        return FootingLines(inputs, outcome, units);
+                                          const UnitSystem& system) const override {
+        return FootingLines(inputs, outcome, system);
     }
     const DesignCode& ForElement(Element element) const override { return slab_.ForElement(element); }
 

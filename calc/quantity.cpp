@@ -89,10 +89,6 @@ UnitReading ReadUnitWord(std::string_view word, UnitRole role) {
     return {std::nullopt, Refusal(word, role)};
 }
 
-std::string ShownIn(double ownValue, UnitRole role, const UnitSystem& system, NumberFormat format) {
-    return FormatQuantity({RowOf(role).kind, ownValue, UnitFor(OwnUnits, role)}, system, role, format);
-}
-
 std::string FormatInBox(double x, Unit unit) {
     const int decimals = RowOf(unit).boxDecimals;
     if (decimals == 2 || !std::isfinite(x)) return FormatValue(x);

@@ -54,11 +54,6 @@ struct UnitReading {
 };
 UnitReading ReadUnitWord(std::string_view word, UnitRole role);
 
-// A value of the role, held in the program's own unit of it, as the system
-// shows it: "100.00" for a load of 10 tons in kN. A plain number as it is.
-std::string ShownIn(double ownValue, UnitRole role, const UnitSystem& system,
-                    NumberFormat format = NumberFormat::TwoDecimals);
-
 // A value of the unit as a box shows it: with the unit's decimals, two as
 // FormatValue writes them, or three for in2/ft.
 std::string FormatInBox(double x, Unit unit);

@@ -9,8 +9,8 @@ namespace punchcheck {
 
 namespace {
 
-std::string ValueOrNone(std::optional<float> value, UnitRole role, const UnitSystem& units) {
-    return value ? ShownIn(*value, role, units) + " " + UnitText(role, units) : std::string("none");
+std::string ValueOrNone(std::optional<float> value, UnitRole role, const UnitSystem& system) {
+    return value ? ValueWithUnit(*value, role, system) : std::string("none");
 }
 
 }  // namespace
@@ -24,17 +24,16 @@ const char* LinkNeedWord(LinkNeed need) {
     return "";
 }
 
-std::string CheckLineText(const CheckLine& line, const UnitSystem& units) {
+std::string CheckLineText(const CheckLine& line, const UnitSystem& system) {
     const CheckWords& words = *line.words;
-    const UnitRole role = words.unit.role;
-    return std::string(words.name) + ": " + words.stress + " = " + ShownIn(line.stress, role, units) +
-           (line.passes ? " <= " : " > ") + words.limit + " = " + ShownIn(line.limit, role, units) + " " +
-           UnitText(words.unit, units) + "  " + Verdict(line.passes).batch;
+    return std::string(words.name) + ": " + words.stress + " = " + ValueText(line.stress, words.unit, system) +
+           (line.passes ? " <= " : " > ") + words.limit + " = " + ValueWithUnit(line.limit, words.unit, system) + "  " +
+           Verdict(line.passes).batch;
 }
 
-std::string FaceLineText(const CheckResults& results, const UnitSystem& units) {
+std::string FaceLineText(const CheckResults& results, const UnitSystem& system) {
     if (const char* noFace = results.code->Scope().noFace) return noFace;
-    return CheckLineText(results.face, units);
+    return CheckLineText(results.face, system);
 }
 
 std::string FailedLineText(const CheckLine& line) {
@@ -42,8 +41,8 @@ std::string FailedLineText(const CheckLine& line) {
     return std::string(Verdict(false).batch) + " " + words.where + ": " + words.stress + " is above " + words.limit;
 }
 
-std::string CellText(const TableColumn& column, const TableCell& cell, const UnitSystem& units) {
-    return cell.absent ? std::string(column.absentText) : ShownIn(cell.value, column.unit.role, units, column.format);
+std::string CellText(const TableColumn& column, const TableCell& cell, const UnitSystem& system) {
+    return cell.absent ? std::string(column.absentText) : ValueText(cell.value, column.unit, system, column.format);
 }
 
 std::vector<std::size_t> ShownColumns(const ResultTable& table) {
@@ -54,16 +53,17 @@ std::vector<std::size_t> ShownColumns(const ResultTable& table) {
     return shown;
 }
 
-std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome, const UnitSystem& units) {
+std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
+                                      const UnitSystem& system) {
     const CheckResults& results = outcome.Results();
-    std::vector<std::string> lines = results.code->FurtherLines(inputs, outcome, units);
+    std::vector<std::string> lines = results.code->FurtherLines(inputs, outcome, system);
     lines.insert(lines.end(), results.warnings.begin(), results.warnings.end());
     return lines;
 }
 
-std::string PassingSizesLine(const PassingSizes& sizes, const char* noSteel, const UnitSystem& units) {
-    return "Least d that passes: " + ValueOrNone(sizes.d, UnitRole::Size, units) + "   " +
-           (noSteel ? std::string(noSteel) : "Least As: " + ValueOrNone(sizes.As, UnitRole::SteelArea, units));
+std::string PassingSizesLine(const PassingSizes& sizes, const char* noSteel, const UnitSystem& system) {
+    return "Least d that passes: " + ValueOrNone(sizes.d, UnitRole::Size, system) + "   " +
+           (noSteel ? std::string(noSteel) : "Least As: " + ValueOrNone(sizes.As, UnitRole::SteelArea, system));
 }
 
 }  // namespace punchcheck

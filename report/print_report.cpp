@@ -7,6 +7,7 @@
 #include "calc/design_code.h"
 #include "calc/number_text.h"
 #include "calc/quantity.h"
+#include "calc/result_fields.h"
 #include "platform/printer.h"
 #include "platform/user_messages.h"
 #include "report/case_sketch.h"
@@ -34,8 +35,8 @@ constexpr double SketchGap = 150;
 std::string VerdictLine(const CheckLine& line, const UnitSystem& units) {
     const CheckWords& words = *line.words;
     const UnitRole role = words.unit.role;
-    return std::string(words.stress) + "=" + ShownIn(line.stress, role, units) + (line.passes ? words.holds : " > ") +
-           words.limit + "=" + ShownIn(line.limit, role, units) + "  " + Verdict(line.passes).page;
+    return std::string(words.stress) + "=" + ValueText(line.stress, role, units) + (line.passes ? words.holds : " > ") +
+           words.limit + "=" + ValueText(line.limit, role, units) + "  " + Verdict(line.passes).page;
 }
 
 // A row's description stands in its column, or right of the row's text

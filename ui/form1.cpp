@@ -430,7 +430,7 @@ void Form1::ShowBars() {
 void Form1::ShowVerdict() {
     const CheckOutcome& outcome = *state_.shown();
     Control<QLabel>("OkLbl")->setText(Verdict(outcome.Results().passes).window);
-    emit verdictShown(*state_.verdictInputs(), outcome, state_.sizes());
+    emit verdictShown(*state_.verdictInputs(), outcome, state_.sizes(), state_.units());
 }
 
 void Form1::ClearVerdict() {
