@@ -24,11 +24,22 @@ std::string_view Written(const TextRoom& room, const char* end) {
     return {room.data(), static_cast<std::size_t>(end - room.data())};
 }
 
+// Whether the column holds the factor the row took, where that was the
+// engineer's own.
+bool IsOwnFactor(const ResultColumn& column, const CheckResults& r) {
+    const OwnFactorWords* own = r.code->OwnFactor();
+    return r.ownFactor && own != nullptr && column.field != nullptr && std::string_view(own->field) == column.field->key;
+}
+
+// What follows the engineer's own factor in its column: "1.32 (own)".
+constexpr std::string_view OwnMark = " (own)";
+
 // The column's text in the row, as the window writes its values; empty
 // where the row has none. Every row names the code it was checked to, a
-// rejected row too.
+// rejected row too. `marked`: the engineer's own factor says so, as the
+// table and the CSV write it; the JSON's number is the factor alone.
 std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, std::string_view codeKey,
-                            TextRoom& room) {
+                            TextRoom& room, bool marked = true) {
     if (column.value == ColumnValue::CodeKey) return codeKey;
     if (!c.outcome) return {};
     const CheckResults& r = c.outcome->Results();
@@ -36,7 +47,14 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
         return value ? Written(room, WriteValue(room.data(), *value)) : std::string_view(NoPassingSize);
     };
     switch (column.value) {
-    case ColumnValue::Field: return Written(room, WriteFieldText(room.data(), *column.field, *c.outcome));
+    case ColumnValue::Field: {
+        char* end = WriteFieldText(room.data(), *column.field, *c.outcome);
+        // A factor's text is a few characters: the room holds the mark beside it.
+        if (marked && IsOwnFactor(column, r) && end + OwnMark.size() <= room.data() + room.size()) {
+            end = std::copy(OwnMark.begin(), OwnMark.end(), end);
+        }
+        return Written(room, end);
+    }
     case ColumnValue::Ratio:
         if (r.perimeter.limit <= 0) return {};
         return Written(room, WriteValue(room.data(), r.perimeter.stress / r.perimeter.limit));
@@ -61,6 +79,17 @@ void Pad(std::string& s, std::string_view field, std::size_t width, bool right) 
 }
 
 constexpr std::size_t IdWidth = 12, CaseWidth = 5;
+// The widest status, "rejected": the table's warnings stand after it.
+constexpr std::size_t StatusWidth = 8;
+
+// A row's warnings in one cell of the table and the CSV; the JSON lists
+// them. A warning may hold a ";" of its own.
+std::string WarningsText(const CheckedColumn& c) {
+    std::string text;
+    if (!c.outcome) return text;
+    for (const std::string& warning : c.outcome->Results().warnings) text.append(text.empty() ? "" : " | ").append(warning);
+    return text;
+}
 
 void AppendCsvField(std::string& s, std::string_view text) {
     const bool plain = std::none_of(text.begin(), text.end(),
@@ -177,8 +206,9 @@ RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, bool passingSi
       table_(code.code().TableColumns()) {
     // The keys of every object sorted, so that a reader finds them alike in
     // each row; a code with a table lists its perimeters, one without its links.
-    rowKeys_ = {{"Case", Entry::Case}, {"ID", Entry::Id},     {"face", Entry::Face},
-                {"reason", Entry::Reason}, {"status", Entry::Status}};
+    rowKeys_ = {{"Case", Entry::Case},     {"ID", Entry::Id},         {"face", Entry::Face},
+                {"reason", Entry::Reason}, {"status", Entry::Status}, {"warnings", Entry::Warnings},
+                {"own_factor", Entry::OwnFactor}};
     rowKeys_.push_back(table_.empty() ? JsonKey{"links", Entry::Links} : JsonKey{"perimeters", Entry::Perimeters});
     if (table_.empty()) linkKeys_.push_back({"permitted", Entry::Permitted});
     for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -198,12 +228,14 @@ std::string RowFormat::Head() const {
         Pad(s, "ID", IdWidth, false);
         Pad(s, "Case", CaseWidth, true);
         for (const ResultColumn& column : columns_) Pad(s, column.key, column.width, true);
-        s += "  Verdict\n";
+        s += "  ";
+        Pad(s, "Verdict", StatusWidth, false);
+        s += "  warnings\n";
         return s;
     case OutputFormat::Csv:
         s += "ID,Case";
         for (const ResultColumn& column : columns_) s.append(",").append(column.key);
-        s += ",status,reason\n";
+        s += ",status,reason,warnings\n";
         return s;
     case OutputFormat::Json: break;
     }
@@ -255,7 +287,15 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
             s.append(std::max(column.width, text.size() + 1) - text.size(), ' ');
             s += text;
         }
-        s.append("  ").append(StatusText(c.status)).append("\n");
+        s.append("  ");
+        // The warnings stand last, where their long texts move no column.
+        if (const std::string warnings = WarningsText(c); !warnings.empty()) {
+            Pad(s, StatusText(c.status), StatusWidth, false);
+            s.append("  ").append(warnings);
+        } else {
+            s.append(StatusText(c.status));
+        }
+        s += '\n';
         return;
     case OutputFormat::Csv:
         AppendCsvField(s, c.id);
@@ -263,6 +303,8 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
         for (const ResultColumn& column : columns_) s.append(",").append(ColumnText(column, c, codeKey_, room));
         s.append(",").append(StatusText(c.status)).append(",");
         AppendCsvField(s, c.reason);
+        s += ',';
+        AppendCsvField(s, WarningsText(c));
         s += '\n';
         return;
     case OutputFormat::Json: JsonRow(c, s); return;
@@ -305,13 +347,16 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
     };
     json.StartObject();
     for (const JsonKey& key : rowKeys_) {
-        const bool fromResults = key.entry == Entry::Face || key.entry == Entry::Perimeters || key.entry == Entry::Links;
+        const bool fromResults = key.entry == Entry::Face || key.entry == Entry::Perimeters ||
+                                 key.entry == Entry::Links || key.entry == Entry::Warnings;
         if ((fromResults && !r) || (key.entry == Entry::Reason && c.status != RowStatus::Rejected)) continue;
+        // Only a row that took the engineer's own factor says so.
+        if (key.entry == Entry::OwnFactor && !(r && r->ownFactor)) continue;
         JsonString(json, key.name);
         switch (key.entry) {
         case Entry::Column: {
             const ResultColumn& column = columns_[key.column];
-            const std::string_view text = ColumnText(column, c, codeKey_, room);
+            const std::string_view text = ColumnText(column, c, codeKey_, room, false);
             if (!IsWord(column)) JsonNumber(json, text);
             else if (text.empty()) json.Null();
             else JsonString(json, text);
@@ -335,6 +380,12 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         case Entry::Perimeters: perimeters(); break;
         case Entry::Links: links(); break;
         case Entry::Reason: JsonString(json, c.reason); break;
+        case Entry::Warnings:
+            json.StartArray();
+            for (const std::string& warning : r->warnings) JsonString(json, warning);
+            json.EndArray();
+            break;
+        case Entry::OwnFactor: json.Bool(true); break;
         case Entry::Status: JsonString(json, StatusText(c.status)); break;
         case Entry::Permitted: break;
         }

@@ -83,7 +83,7 @@ public:
 
 private:
     // What a key of the JSON's row holds: a result column, or one of the row's own.
-    enum class Entry { Column, Case, Id, Face, Perimeters, Links, Reason, Status, Permitted };
+    enum class Entry { Column, Case, Id, Face, Perimeters, Links, Reason, Status, Permitted, Warnings, OwnFactor };
     struct JsonKey {
         std::string name;
         Entry entry;

@@ -9,6 +9,7 @@
 
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
+#include "calc/check_warnings.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/units.h"
@@ -88,9 +89,8 @@ std::optional<StopCause> InputStop(const DesignData& data, float P) {
     return FirstBeyondRange({{"P", UnitRole::Perimeter, P}});
 }
 
-float CaseFactor(const CaseRow& row, const DesignData& data) {
-    return data.caseFactor ? static_cast<float>(row.Factor) : 1.0f;
-}
+// K: the engineer's own factor, or the case's where it is asked for, or 1.
+float CaseFactor(const CaseRow& row, const DesignData& data) { return static_cast<float>(FactorOnLoad(data, row.Factor)); }
 
 // Perimeter i's distance from the faces: 1.5 d, then 0.75 d further for each one out.
 double PerimeterDistance(float d, int i) { return CriticalDistance(d) + PerimeterSpacing * d * (i - 1); }
@@ -105,11 +105,13 @@ float AreaInside(const CaseRow& row, const DesignData& data, double x) {
     return static_cast<float>(row.AreaAt(data.a, data.b, x) / SquareCentimetresPerSquareMetre);
 }
 
-// Qnet = K Q - A W, tons; the slab load inside the perimeter can outweigh
-// the column load, and then nothing punches through.
+// K Q - A W, tons; the slab load inside the perimeter can outweigh the
+// column load, and then nothing punches through: Qnet is never below 0.
+double LoadLessSlab(float K, const DesignData& data, float A) {
+    return static_cast<double>(K) * data.Q - static_cast<double>(A) * data.W;
+}
 float NetLoad(float K, const DesignData& data, float A) {
-    const double load = static_cast<double>(K) * data.Q - static_cast<double>(A) * data.W;
-    return static_cast<float>(std::max(load, 0.0));
+    return static_cast<float>(std::max(LoadLessSlab(K, data, A), 0.0));
 }
 
 // V = Qnet 1000 / (P d) as a float, before it is cut to hundredths: tons to
@@ -267,12 +269,13 @@ constexpr CheckWords FaceWords = {"Face", "v0", "vmax", UnitRole::Stress, " <= "
 constexpr CheckWords PerimeterWords = {"Perimeter", "V", "Vc", UnitRole::Stress, "   <   ", "at the first perimeter"};
 
 // The outcome's results of the check's first perimeter, face and list.
-CheckResults ResultsOf(const DesignCode& code, bool factorApplied, float K, float Vc, const FaceCheck& face,
+CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, float Vc, const FaceCheck& face,
                        const std::vector<PerimeterCheck>& list) {
     const PerimeterCheck& first = list.front();
     CheckResults r;
     r.code = &code;
-    r.factorApplied = factorApplied;
+    r.ownFactor = data.OwnFactor.has_value();
+    r.factorApplied = data.caseFactor && !r.ownFactor;
     r.values[FieldP] = first.P;
     r.values[FieldA] = first.A;
     r.values[FieldK] = K;
@@ -302,6 +305,7 @@ CheckResults ResultsOf(const DesignCode& code, bool factorApplied, float K, floa
     }
     r.links = !permitted ? LinkNeed::NotPermitted : r.perimeter.passes ? LinkNeed::None : LinkNeed::Needed;
     r.sketch = {SketchShape::Square, CriticalDistanceName, true, false};
+    AddWarnings(r, data, Warnings, LoadLessSlab(K, data, first.A) < 0);
     return r;
 }
 
@@ -348,7 +352,7 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
             return {first.P, *beyond};
         }
     }
-    return {first.P, ResultsOf(code, data.caseFactor, K, Vc, face, list)};
+    return {first.P, ResultsOf(code, data, K, Vc, face, list)};
 }
 
 // The verdict alone, the face and the first perimeter, at any depth: the
@@ -433,10 +437,12 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Active depth of slab"});
     rows.push_back(ResultRow(FieldP, outcome));
     rows.push_back(ResultRow(FieldA, outcome));
-    if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome));
+    // The engineer's own factor stands in its own words.
+    if (r.ownFactor) rows.push_back({OwnFactorLine(r), OwnFactorDescription});
+    else if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome));
     rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad), "Uniform ultimate load on slab"});
     rows.push_back({"Q =  " + FormatValue(d.Q) + "  " + UnitText(UnitRole::Load), "Ultimate load on Column"});
-    rows.push_back({"Qnet = " + (r.factorApplied ? value(FieldK) + "X" : std::string()) + FormatValue(d.Q) + " - " +
+    rows.push_back({"Qnet = " + (r.factorApplied || r.ownFactor ? value(FieldK) + "X" : std::string()) + FormatValue(d.Q) + " - " +
                         value(FieldA) + "X" + FormatValue(d.W),
                     ""});
     rows.push_back(ResultRow(FieldQnet, outcome));
@@ -473,8 +479,8 @@ std::string bs8110::AllRoundLine(const ResultTable& list) {
 namespace {
 
 // What the list of perimeters means: no links needed; links on perimeters
-// 1-n (with a warning where d is under 17.5 cm, and a note where even the
-// longest list ends failing); or links not permitted at the first such x.
+// 1-n (with a note where even the longest list ends failing); or links not
+// permitted at the first such x.
 // Where links are needed, where they stand.
 std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome) {
     const CheckResults& r = outcome.Results();
@@ -500,10 +506,6 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     const std::size_t withLinks = ended ? rows - 1 : rows;
     std::string summary = withLinks == 1 ? "Links on perimeter 1." : "Links on perimeters 1-" + std::to_string(withLinks) + ".";
     if (!ended) summary += " Perimeter " + std::to_string(rows) + ", the last checked, still fails.";
-    if (data.d < MinDepthForLinks) {
-        summary += " d is under " + FormatValue(MinDepthForLinks) + " " + centimetres +
-                   ": the slab is probably too thin for links.";
-    }
     const double depth = data.d;
     lines.push_back(summary);
     lines.push_back("Link layout: first row within " + FormatValue(FirstLinkRow * depth) + " " + centimetres +
@@ -515,6 +517,8 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
 
 // The window's boxes keep the words it draws.
 constexpr WindowBox Bs8110Boxes[] = {{"Qnet"}, {"P"}, {"V"}, {"Vc"}};
+// The engineer's own Veff/Vt stands as K.
+constexpr OwnFactorWords Bs8110OwnFactor = {"K", "K = "};
 
 class Bs8110Code final : public DesignCode {
 public:
@@ -529,6 +533,7 @@ public:
     std::span<const ResultField> Fields() const override { return Bs8110Fields; }
     std::span<const TableColumn> TableColumns() const override { return PerimeterColumns; }
     std::span<const WindowBox> WindowBoxes() const override { return Bs8110Boxes; }
+    const OwnFactorWords* OwnFactor() const override { return &Bs8110OwnFactor; }
     std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const override {
         return PageRowsOf(inputs, outcome);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace punchcheck {
@@ -21,6 +22,10 @@ struct DesignData {
     float b = 20;                 // column side b (horizontal); equals a when circular, cm
     bool Circular = false;        // a circular section: a is its diameter D and b equals a
     bool caseFactor = false;      // the case's enlargement factor on the column load is wanted
+    // The engineer's own factor on the column load, worked out from the
+    // unbalanced moments; where there is one it replaces the case factor.
+    // NaN for a text that is no number, which stops the check as one below 1 does.
+    std::optional<float> OwnFactor = std::nullopt;
 
     bool operator==(const DesignData&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/case_table.h"
+#include "calc/check_warnings.h"
 #include "calc/design_code.h"
 #include "calc/design_data.h"
 
@@ -28,6 +29,13 @@ struct NationalChoices {
 };
 inline constexpr NationalChoices Recommended = {"EN 1992-1-1", 0.4, 1e300, false};
 inline constexpr NationalChoices UnitedKingdom = {"EN 1992-1-1, UK National Annex", 0.5, 50, true};
+
+// What the code's rules make worth a warning: a column near an edge
+// counts as an edge column, and links need a slab 200 mm deep.
+inline constexpr WarningRules Warnings = {.clearOfEdgeTransfersMoment = true,
+                                          .linksNeedDepth = true,
+                                          .perimeterStopsAtOpening = false,
+                                          .strength = StrengthBasis::Cube};
 
 // The strength classes: EN 206's, with BS 8500's C28/35 and C32/40, the
 // two common in the UK. Their name, fck and cube strength, N/mm2.

@@ -308,6 +308,7 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignD
     const ShownTable list(results.table);
     const std::size_t rows = results.table.Rows();
     const std::vector<std::string> further = FurtherLines(inputs, outcome);
+    const std::vector<std::string> warnings = WarningLines(results);
     struct LaidOut {
         std::vector<Placed> texts;
         bool overflowed;
@@ -316,6 +317,8 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignD
         Flow flow(measure, frame, printer.PageWidth(), printer.PageHeight(), lineHeight);
         flow.Text(faceLine, false);
         if (!results.face.passes) flow.Text(FailedLineText(results.face), true);
+        // The warnings stand under the verdict's lines, where they are read with it.
+        for (const std::string& line : warnings) flow.Text(line, false);
         // A check that lists no perimeters has no table.
         if (rows > 0) flow.Table(list, firstRows);
         for (const std::string& line : further) flow.Text(line, false);

@@ -74,6 +74,7 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     : QFrame(parent),
       concrete_(PanelLabel(this, "ConcreteLbl", "Concrete strength class")),
       face_(PanelLabel(this, "FaceLbl", "Stress at the column face")),
+      warnings_(PanelLabel(this, "WarningsLbl", "Warnings")),
       table_(new QTableWidget(this)),
       summary_(PanelLabel(this, "LinksLbl", "Shear links")),
       passing_(PanelLabel(this, "PassingLbl", "Least depth and steel that pass")) {
@@ -96,13 +97,21 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
     concrete_->hide();
+    warnings_->hide();
     layout->addWidget(concrete_);
     layout->addWidget(face_);
+    layout->addWidget(warnings_);
     layout->addWidget(table_, 1);
     layout->addWidget(summary_);
     layout->addWidget(passing_);
     // Holds the lines at the top when the table is hidden.
     layout->addStretch();
+}
+
+void FurtherChecksPanel::PlaceInput(QWidget* input) {
+    input->setParent(this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, input);
+    input->show();
 }
 
 bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns) {
@@ -123,7 +132,7 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     const ResultTable& table = results.table;
     // The room the emptied lines kept is given back: each line takes the
     // height of its new text, most often the one it had.
-    for (QLabel* line : {concrete_, face_, summary_, passing_}) line->setMinimumHeight(0);
+    for (QLabel* line : {concrete_, face_, warnings_, summary_, passing_}) line->setMinimumHeight(0);
     bool rows = false;
     // Only a code that takes its concrete from strength classes names one.
     const std::string concrete = results.code->ConcreteLine(outcome);
@@ -144,12 +153,18 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
                     CellText(table.columns[shown[c]], table.At(static_cast<std::size_t>(row), shown[c])));
         }
     }
-    std::string summary;
-    for (const std::string& line : FurtherLines(inputs, outcome)) summary += (summary.empty() ? "" : "\n") + line;
+    const auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+        return text;
+    };
+    const std::string warnings = joined(WarningLines(results));
+    SetShown(*warnings_, !warnings.empty());
     const std::array<bool, LineCount> rewritten{
         SetLine(*concrete_, concrete),
         SetLine(*face_, CheckLineText(results.face)),
-        SetLine(*summary_, summary),
+        SetLine(*warnings_, warnings),
+        SetLine(*summary_, joined(FurtherLines(inputs, outcome))),
         SetLine(*passing_, PassingSizesLine(sizes)),
     };
     empty_ = false;
@@ -161,7 +176,7 @@ void FurtherChecksPanel::Clear() {
     // Every text goes, but the lines keep their height and the table its
     // rows, emptied: the panel does not move, and the next check, which
     // most often lists as many perimeters, writes only the texts.
-    for (QLabel* line : {concrete_, face_, summary_, passing_}) {
+    for (QLabel* line : {concrete_, face_, warnings_, summary_, passing_}) {
         line->setMinimumHeight(line->height());
         line->clear();
     }
@@ -169,7 +184,7 @@ void FurtherChecksPanel::Clear() {
         for (int column = 0; column < table_->columnCount(); ++column) SetCell(*table_, row, column, {});
     }
     empty_ = true;
-    Settle({true, true, true, true}, false);
+    Settle({true, true, true, true, true}, false);
 }
 
 void FurtherChecksPanel::Settle(const std::array<bool, LineCount>& rewritten, bool rows) {
@@ -180,7 +195,7 @@ void FurtherChecksPanel::Settle(const std::array<bool, LineCount>& rewritten, bo
     // or resized, which a selectable label lays out in its paint and then
     // asks to be painted again. What did not change is left alone: each of
     // these repaints what it touches.
-    const std::array<QLabel*, LineCount> lines{concrete_, face_, summary_, passing_};
+    const std::array<QLabel*, LineCount> lines{concrete_, face_, warnings_, summary_, passing_};
     std::array<QSize, LineCount> sizes;
     for (std::size_t i = 0; i < LineCount; ++i) sizes[i] = lines[i]->size();
     if (rows) {

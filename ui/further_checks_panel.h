@@ -18,6 +18,7 @@ namespace punchcheck {
 
 // The checks beyond the first perimeter, right of the window's own layout:
 // the concrete's strength class where the code takes one, the face line,
+// the warnings,
 // the table of perimeters with the links each needs, which of them the
 // perimeter all round governs and what the list means, and the least depth
 // and steel that pass. It follows the
@@ -32,13 +33,16 @@ public:
     void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes);
     void Clear();
     bool IsEmpty() const { return empty_; }
+    // Places an input of the window's at the panel's top, above the
+    // checks: the form it belongs to stays as it was drawn.
+    void PlaceInput(QWidget* input);
 
     static constexpr int PanelWidth = 430;
 
 private:
-    static constexpr std::size_t LineCount = 4;
+    static constexpr std::size_t LineCount = 5;
     // Lays out now what the new contents move: `rewritten` says which of
-    // the concrete, face, links and passing lines were written, `rows`
+    // the concrete, face, warnings, links and passing lines were written, `rows`
     // whether the table's rows changed.
     void Settle(const std::array<bool, LineCount>& rewritten, bool rows);
     // The table's heads for these columns; true where they changed.
@@ -46,6 +50,7 @@ private:
 
     QLabel* concrete_;  // the strength class, where the code takes one
     QLabel* face_;
+    QLabel* warnings_;
     QTableWidget* table_;
     QLabel* summary_;
     QLabel* passing_;

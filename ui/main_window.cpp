@@ -18,6 +18,7 @@
 #include "ui/design_basis.h"
 #include "ui/form1.h"
 #include "ui/further_checks_panel.h"
+#include "ui/own_factor_input.h"
 #include "ui/recent_files.h"
 #include "ui/window_dialogs.h"
 #include "ui/window_menu.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     form_->setParent(central);
     form_->move(0, 0);
     further_->setParent(central);
+    further_->PlaceInput(&form_->ownFactorInput());
     further_->setGeometry(form_->width(), 0, FurtherChecksPanel::PanelWidth, form_->height());
     central->setFixedSize(form_->width() + FurtherChecksPanel::PanelWidth, form_->height());
     setCentralWidget(central);
@@ -72,6 +74,7 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     // The menu's keys win over a box's own editing keys (Ctrl+E is "end of
     // line" in a line edit on this desktop).
     for (QLineEdit* box : form_->findChildren<QLineEdit*>()) box->installEventFilter(this);
+    form_->ownFactorInput().box().installEventFilter(this);
 
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(false);

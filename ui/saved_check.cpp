@@ -98,6 +98,7 @@ QByteArray SavedCheckJson(const SavedCheck& check) {
         {"format", FormatName},          {"version", SavedCheckVersion}, {"comment", check.comment},
         {"inputs", inputs},              {"case", check.caseNumber},     {"caseFactor", check.caseFactor},
         {"circular", check.circular},    {"bars", bars},                 {"code", check.code},
+        {"ownFactor", check.ownFactor},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -167,6 +168,7 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
             read.problem = QString("the code is not one of %1").arg(known.join(", "));
         }
     }
+    if (read.problem.isEmpty() && root.contains("ownFactor")) check.ownFactor = read.BoxText(root, "ownFactor", "ownFactor");
     const QJsonObject bars = read.Object(root, "bars");
     for (std::size_t i = 0; i < Bars.size(); ++i) {
         check.bars[i] = read.BoxText(bars, Bars[i].key, QString("bars.") + Bars[i].key);

@@ -19,12 +19,14 @@ namespace punchcheck {
 //   { "format": "PunchCheck check", "version": 1, "comment": "C7 floor 3",
 //     "inputs": { "Fy": 420, "Fcu": 30, "W": 2, "Q": 10, "d": 17, "As": 5, "a": 40, "b": 20 },
 //     "case": 1, "caseFactor": false, "circular": false, "code": <a key of the registry of codes>,
-//     "bars": { "T10": "", "T12": "4", ... } }
+//     "bars": { "T10": "", "T12": "4", ... }, "ownFactor": "1.32" }
 // The inputs are numbers in the window's units; "b" is the rectangular
 // side b even while the section is circular. The bar counts are kept as
 // the texts of their boxes, so that an empty box comes back empty. The
 // code is the key of a design code the program knows; a file without one
-// was saved before there was a choice, to the program's first code.
+// was saved before there was a choice, to the program's first code. The
+// own factor is kept as the text of its box, empty for none; a file
+// without one was saved before there was an own factor, and has none.
 struct SavedCheck {
     QString comment = "Column ";
     // Each input of the table of inputs, named in the file by its key.
@@ -34,6 +36,7 @@ struct SavedCheck {
     bool circular = false;
     std::array<QString, BarCount> bars;  // in the order of Bars, named in the file by their keys
     QString code = DefaultCode().key;
+    QString ownFactor;  // the own factor's box as typed; empty for none
 
     bool operator==(const SavedCheck&) const = default;
 };

@@ -1,5 +1,8 @@
 #include "ui/window_state.h"
 
+#include <cmath>
+#include <limits>
+
 #include "ui/saved_check.h"
 
 namespace punchcheck {
@@ -23,6 +26,17 @@ void WindowState::SetCase(std::int16_t caseIdx) {
 
 void WindowState::SetCaseFactor(bool ticked) {
     inputs_.caseFactor = ticked;
+    ForgetVerdict();
+}
+
+void WindowState::SetOwnFactor(const QString& text) {
+    ownFactorText_ = text;
+    if (text.trimmed().isEmpty()) {
+        inputs_.OwnFactor.reset();
+    } else {
+        const NumberReading reading = ReadBox(text.trimmed());
+        inputs_.OwnFactor = reading.whole ? static_cast<float>(reading.value) : std::numeric_limits<float>::quiet_NaN();
+    }
     ForgetVerdict();
 }
 
@@ -64,14 +78,21 @@ bool WindowState::TakeSteelFromBars() {
 
 CheckOutcome WindowState::Check() {
     inputs_ = InputsAsShown(inputs_);
-    CheckOutcome outcome = code_->code().Check(inputs_);
+    // The own factor's box shows it as the check takes it, as every box does.
+    if (inputs_.OwnFactor && !std::isnan(*inputs_.OwnFactor)) {
+        ownFactorText_ = QString::fromStdString(FormatValue(*inputs_.OwnFactor));
+    }
+    // A code that takes no own factor leaves it out, as its greyed box says.
+    DesignData checked = inputs_;
+    if (code_->code().OwnFactor() == nullptr) checked.OwnFactor.reset();
+    CheckOutcome outcome = code_->code().Check(checked);
     if (outcome.Stopped()) {
         shown_.reset();
         checked_.reset();
     } else {
         shown_ = outcome;
-        sizes_ = FindPassingSizes(code_->code(), inputs_);
-        checked_ = inputs_;
+        sizes_ = FindPassingSizes(code_->code(), checked);
+        checked_ = checked;
     }
     return outcome;
 }
@@ -82,6 +103,7 @@ SavedCheck WindowState::Saved() const {
     SavedCheck check = SavedCheckOf(inputs);
     check.code = code_->key;
     check.bars = bars_;
+    check.ownFactor = ownFactorText_;
     return check;
 }
 
@@ -96,6 +118,7 @@ void WindowState::Load(const SavedCheck& check) {
     }
     bars_ = check.bars;
     inputs_.caseFactor = check.caseFactor;
+    SetOwnFactor(check.ownFactor);
     SetCircular(check.circular);
     inputs_.CaseIdx = static_cast<std::int16_t>(check.caseNumber - 1);
     // A file's code is one the program knows: the reader refuses others.

@@ -34,6 +34,9 @@ public:
     const std::array<QString, BarCount>& bars() const { return bars_; }
     const CodeChoice& code() const { return *code_; }
     const UnitSystem& units() const { return *units_; }
+    // The own factor's box as typed, or as the last check showed it: empty
+    // for none.
+    const QString& ownFactorText() const { return ownFactorText_; }
 
     // The last check that reached its verdict: the results on screen, and
     // the least depth and steel that pass for its inputs. None after a
@@ -50,6 +53,9 @@ public:
     void SetComment(std::string comment) { inputs_.Comment = std::move(comment); }
     void SetCase(std::int16_t caseIdx);
     void SetCaseFactor(bool ticked);
+    // The own factor's box: empty (blanks aside) for none, a number read
+    // whole, or a text that is no number, which stops the check.
+    void SetOwnFactor(const QString& text);
     // A circular section takes b from its diameter a and keeps the
     // rectangular b, which comes back when the section is rectangular again.
     void SetCircular(bool circular);
@@ -77,6 +83,7 @@ private:
     DesignData inputs_;
     float savedB_ = inputs_.b;
     std::array<QString, BarCount> bars_;
+    QString ownFactorText_;
     const CodeChoice* code_ = &DefaultCode();
     const UnitSystem* units_ = &OwnUnits;
     std::optional<CheckOutcome> shown_;

@@ -307,12 +307,13 @@ void BatchProgramTest::pagesWithStandardOutputClosedEnd() {
 // --design adds d_pass and As_pass, also in a run with pages.
 void BatchProgramTest::designAddsThePassingSizes() {
     const Outcome plain = RunBatchProgram({"--quiet", "--format", "csv", Example()});
-    QVERIFY2(plain.out.startsWith("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"),
+    QVERIFY2(plain.out.startsWith("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings\n"),
              qPrintable(plain.out));
     const Outcome design = RunBatchProgram({"--quiet", "--design", "--format", "csv", Example()});
-    QVERIFY2(design.out.startsWith("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,d_pass,As_pass,status,reason\n"),
+    QVERIFY2(design.out.startsWith(
+                 "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,d_pass,As_pass,status,reason,warnings\n"),
              qPrintable(design.out));
-    QVERIFY2(design.out.contains("\nC1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,4.70,0.10,OK,\n"),
+    QVERIFY2(design.out.contains("\nC1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,4.70,0.10,OK,,\n"),
              qPrintable(design.out));
     QCOMPARE(design.status, plain.status);
 

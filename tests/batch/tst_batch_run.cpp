@@ -245,7 +245,7 @@ void BatchRunTest::tableShowsEachCellApart_data() {
 // Every cell of the table stands apart from its neighbours: an ID is cut
 // to its column, with its control characters shown escaped, and a value
 // wider than its column pushes the rest of its row on, whole. What follows
-// the ID is the CSV's row, field by field.
+// the ID is the CSV's row, field by field, but its empty reason.
 void BatchRunTest::tableShowsEachCellApart() {
     QFETCH(QByteArray, id);
     QFETCH(QByteArray, inputs);
@@ -253,8 +253,10 @@ void BatchRunTest::tableShowsEachCellApart() {
     const QString line = RunOn(Header + id + inputs + "\n", OutputFormat::Table).out.split('\n').value(1);
     const qsizetype padding = 12 - qsizetype(DisplayWidth(shown.toStdString()));
     QVERIFY2(line.startsWith(shown + QString(padding, ' ')), qPrintable(line));
-    const QStringList fields = RunOn(Header + "X" + inputs + "\n", OutputFormat::Csv).out.split('\n').value(1).split(',');
-    QCOMPARE(line.mid(shown.size() + padding).split(' ', Qt::SkipEmptyParts), fields.mid(1, fields.size() - 2));
+    const QStringList fields = CsvCells(RunOn(Header + "X" + inputs + "\n", OutputFormat::Csv).out.split('\n').value(1));
+    // The warnings follow the verdict, their words as the CSV's last field has them.
+    QCOMPARE(line.mid(shown.size() + padding).split(' ', Qt::SkipEmptyParts),
+             fields.mid(1, fields.size() - 3) + fields.last().split(' ', Qt::SkipEmptyParts));
 }
 
 void BatchRunTest::exitStatusAndSummary_data() {
@@ -343,7 +345,8 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
     QFETCH(QString, out);
     QFETCH(QString, err);
     const Run run = RunOn(csv, OutputFormat::Csv);
-    QCOMPARE(run.out, "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n" + out + "\n");
+    // None of the rows warns of anything: their warnings are empty.
+    QCOMPARE(run.out, "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings\n" + out + ",\n");
     QCOMPARE(run.err, err);
     QCOMPARE(run.status, status);
 }
@@ -419,12 +422,14 @@ void BatchRunTest::handWorkedRowsInTableAndCsv() {
     const QStringList cells = CsvCells(csv[at]);
     QCOMPARE(cells[head.indexOf(column)], value);
 
-    QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts), head.mid(0, head.size() - 2) + QStringList{"Verdict"});
+    QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts),
+             (head.mid(0, head.size() - 3) + QStringList{"Verdict", "warnings"}));
     if (cells[head.indexOf("status")] != "rejected") {
         // The ID may be cut to its column (tableShowsEachCellApart); every
-        // other cell is the CSV's.
+        // other cell is the CSV's, the warnings last, after the verdict.
         const QStringList shown = table[at].split(QRegularExpression("  +"));
-        QCOMPARE(shown.mid(1), cells.mid(1, cells.size() - 2));
+        const QString warnings = cells[head.indexOf("warnings")];
+        QCOMPARE(shown.mid(1), (cells.mid(1, cells.size() - 3) + (warnings.isEmpty() ? QStringList{} : QStringList{warnings})));
     }
 }
 
@@ -472,9 +477,10 @@ void BatchRunTest::furtherChecksInJson() {
     const QJsonDocument plain = QJsonDocument::fromJson(RunWith(FurtherChecks, options).out.toUtf8());
     options.passingSizes = true;
     const QJsonDocument design = QJsonDocument::fromJson(RunWith(FurtherChecks, options).out.toUtf8());
-    QCOMPARE(Keys(plain["columns"][1]), QString("A Case ID K P Qnet V Vc face perimeters ratio status"));
+    QCOMPARE(Keys(plain["columns"][1]), QString("A Case ID K P Qnet V Vc face perimeters ratio status warnings"));
     QCOMPARE(Keys(plain["columns"][3]), QString("A Case ID K P Qnet V Vc ratio reason status"));
-    QCOMPARE(Keys(design["columns"][1]), QString("A As_pass Case ID K P Qnet V Vc d_pass face perimeters ratio status"));
+    QCOMPARE(Keys(design["columns"][1]),
+             QString("A As_pass Case ID K P Qnet V Vc d_pass face perimeters ratio status warnings"));
     QCOMPARE(Keys(design["columns"][3]), QString("A As_pass Case ID K P Qnet V Vc d_pass ratio reason status"));
 
     const QJsonArray rows = design["columns"].toArray();
@@ -527,11 +533,11 @@ void BatchRunTest::en1992Columns_data() {
     QTest::addColumn<QString>("links");  // how the line of "Links" begins
     const QString head = "ID,Case,code,class,fck,beta,u1,vEd,vRdc,k,rho,u0,v0,vmax,face,links,Asw,uout,r_out,x_last,"
                          "Asw_min_leg,";
-    QTest::newRow("en1992") << "en1992" << false << head + "status,reason"
+    QTest::newRow("en1992") << "en1992" << false << head + "status,reason,warnings"
                             << "Links,1,en1992,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
-    QTest::newRow("en1992-uk") << "en1992-uk" << false << head + "status,reason"
+    QTest::newRow("en1992-uk") << "en1992-uk" << false << head + "status,reason,warnings"
                                << "Links,1,en1992-uk,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,4.50,OK,not permitted,";
-    QTest::newRow("en1992, --design") << "en1992" << true << head + "d_pass,As_pass,status,reason"
+    QTest::newRow("en1992, --design") << "en1992" << true << head + "d_pass,As_pass,status,reason,warnings"
                                       << "Links,1,en1992,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
 }
 
@@ -553,8 +559,8 @@ void BatchRunTest::en1992Columns() {
     QVERIFY2(lines[2].startsWith(links), qPrintable(lines[2]));
     // Every value of the links, permitted or not.
     QCOMPARE(lines[2].split(',').mid(16, 5).filter(QRegularExpression("^\\d+(\\.\\d\\d)?$")).size(), 5);
-    const QString rejected = "Opening,7," + code + QString(",").repeated(head.count(',') - 3) + "rejected,\"line 6: "
-                             "column \"\"Opening\"\": " + en1992::NotCoveredReason + "\"";
+    const QString rejected = "Opening,7," + code + QString(",").repeated(head.count(',') - 4) + "rejected,\"line 6: "
+                             "column \"\"Opening\"\": " + en1992::NotCoveredReason + "\",";
     QCOMPARE(lines[5], rejected);
     QVERIFY2(csv.err.contains(QString("line 6: column \"Opening\": ") + en1992::NotCoveredReason),
              qPrintable(csv.err));
@@ -563,7 +569,7 @@ void BatchRunTest::en1992Columns() {
     options.format = OutputFormat::Table;
     const QStringList table = RunWith(FurtherChecks + opening, options).out.split('\n');
     QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts),
-             head.split(',').mid(0, head.count(',') - 1) + QStringList{"Verdict"});
+             (head.split(',').mid(0, head.count(',') - 2) + QStringList{"Verdict", "warnings"}));
     QCOMPARE(table[2].split(QRegularExpression("  +")).mid(0, 16).join(','), links.chopped(1));
 }
 
@@ -591,7 +597,7 @@ void BatchRunTest::en1992Json() {
     QCOMPARE(columns.size(), 5);
     const QString sizes = design ? "As_pass " : "";
     const QString checked =
-        sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc";
+        sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc warnings";
     for (const int row : {0, 1, 2, 3}) QCOMPARE(Keys(columns[row]), checked);
     QCOMPARE(Keys(columns[4]),
              sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "fck k reason rho status u1 vEd vRdc");
@@ -843,9 +849,11 @@ void BatchRunTest::everyRowAccountedFor() {
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
     QStringList lines = run.out.isEmpty() ? QStringList{} : run.out.split('\n');
     if (!run.out.isEmpty()) {
-        QCOMPARE(lines.takeFirst(), QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason"));
+        QCOMPARE(lines.takeFirst(), QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings"));
         QCOMPARE(lines.takeLast(), QString());
     }
+    // None of the rows warns of anything: each ends in empty warnings.
+    for (QString& row : rows) row += ',';
     // A quoted line break is one record: put it back together.
     for (int i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i].count('"') % 2) lines[i] += "\n" + lines.takeAt(i + 1);
@@ -1051,7 +1059,7 @@ void BatchRunTest::failedOutputSaysHowFarItGot() {
     // Where each row ends in the whole output: at its line's end, or in
     // JSON at its object's end.
     const bool json = options.format == OutputFormat::Json;
-    const QByteArray rowEnd = json ? "\"status\":\"OK\"}" : "\n";
+    const QByteArray rowEnd = json ? "\"warnings\":[]}" : "\n";
     qsizetype end = json ? whole.indexOf("\n    {") : whole.indexOf('\n') + 1;
     for (int i = 0; i < row; ++i) end = whole.indexOf(rowEnd, end) + rowEnd.size();
     QVERIFY(end > 0);

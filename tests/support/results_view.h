@@ -40,7 +40,7 @@ struct En1992Values {
 };
 struct ResultsView {
     float A = 0, K = 1, Qnet = 0, V = 0, Vc = 0;
-    bool factorApplied = false, perimeterPasses = false, passes = false;
+    bool factorApplied = false, ownFactor = false, perimeterPasses = false, passes = false;
     FaceView face;
     std::vector<PerimeterView> perimeters;
     std::optional<En1992Values> en1992;
@@ -59,6 +59,7 @@ inline ResultsView ViewOf(const CheckResults& r) {
     v.V = static_cast<float>(r.perimeter.stress);
     v.Vc = static_cast<float>(r.perimeter.limit);
     v.factorApplied = r.factorApplied;
+    v.ownFactor = r.ownFactor;
     v.perimeterPasses = r.perimeter.passes;
     v.passes = r.passes;
     v.links = r.links;

@@ -150,10 +150,11 @@ void AnyCodeTest::showsInTheWindowThePanelAndCompareCodes() {
     QCOMPARE(w.box("Vbox")->text(), QString("0.31"));
     QCOMPARE(w.box("VcBox")->text(), QString("1.25"));
     QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("OK "));
-    // The panel: its face line, no table, its further line and its warning.
+    // The panel: its face line, its warning, no table and its further line.
     QCOMPARE(w.box<QLabel>("FaceLbl")->text(), QString("Test face: tv0 = 0.49 <= tvmax = 3.50 N/mm2  OK"));
+    QCOMPARE(w.box<QLabel>("WarningsLbl")->text(), QString("Warning: ") + Warning);
     QVERIFY(!w.box<QTableWidget>("PerimeterTable")->isVisible());
-    QCOMPARE(w.box<QLabel>("LinksLbl")->text(), QString(FurtherLine) + "\n" + Warning);
+    QCOMPARE(w.box<QLabel>("LinksLbl")->text(), QString(FurtherLine));
     // "Compare codes…" has a column for it, last.
     w.main->findChild<QAction*>("CompareCodesAction")->trigger();
     auto* table = w.main->findChild<QTableWidget*>("CompareTable");
@@ -191,7 +192,8 @@ void AnyCodeTest::showsOnThePage() {
     for (const QString& text :
          {QString("Test code 1"), QString("tP =  1880  mm"), QString("Test perimeter 2a + 2b + 4d"),
           QString("tv = 10.00/(tP d)"), QString("tv =  0.31  N/mm2"), QString("tv=0.31 <= tlim=1.25  OK"),
-          QString("Test face: tv0 = 0.49 <= tvmax = 3.50 N/mm2  OK"), QString(FurtherLine), QString(Warning),
+          QString("Test face: tv0 = 0.49 <= tvmax = 3.50 N/mm2  OK"), QString("Warning: ") + Warning,
+          QString(FurtherLine),
           QString("Least d that passes: none Least As: none")}) {
         QVERIFY2(page.contains(text), qPrintable(text + " not in: " + printed.join(" | ")));
     }
@@ -206,22 +208,22 @@ void AnyCodeTest::showsInTheBatch_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("table") << int(OutputFormat::Table)
                            << "ID           Case       code      tP     tv   tlim    tv0  tvmax    face          links"
-                              "  Verdict\n"
+                              "  Verdict   warnings\n"
                               "C1              1  test-code    1880   0.31   1.25   0.49   3.50      OK           none"
-                              "  OK\n"
+                              "  OK        A warning of the test code.\n"
                               "C2              1  test-code                                                             rejected\n"
                               "\n2 columns: 1 OK, 0 NOT OK, 1 rejected\n";
     QTest::newRow("csv") << int(OutputFormat::Csv)
-                         << "ID,Case,code,tP,tv,tlim,tv0,tvmax,face,links,status,reason\n"
-                            "C1,1,test-code,1880,0.31,1.25,0.49,3.50,OK,none,OK,\n"
-                            "C2,1,test-code,,,,,,,,rejected,\"line 3: column \"\"C2\"\": Zero value not accepted !!\"\n";
+                         << "ID,Case,code,tP,tv,tlim,tv0,tvmax,face,links,status,reason,warnings\n"
+                            "C1,1,test-code,1880,0.31,1.25,0.49,3.50,OK,none,OK,,A warning of the test code.\n"
+                            "C2,1,test-code,,,,,,,,rejected,\"line 3: column \"\"C2\"\": Zero value not accepted !!\",\n";
     QTest::newRow("json") << int(OutputFormat::Json)
                           << "{\n  \"units\": {\"Case\":\"1..11\",\"face\":{\"u0\":\"mm\",\"v0\":\"N/mm2\","
                              "\"vmax\":\"N/mm2\"},\"links\":{},\"tP\":\"mm\",\"tlim\":\"N/mm2\",\"tv\":\"N/mm2\"},\n"
                              "  \"columns\": [\n"
                              "    {\"Case\":1,\"ID\":\"C1\",\"code\":\"test-code\",\"face\":{\"status\":\"OK\",\"u0\":1200,"
                              "\"v0\":0.49,\"vmax\":3.5},\"links\":null,\"status\":\"OK\",\"tP\":1880,\"tlim\":1.25,"
-                             "\"tv\":0.31},\n"
+                             "\"tv\":0.31,\"warnings\":[\"A warning of the test code.\"]},\n"
                              "    {\"Case\":1,\"ID\":\"C2\",\"code\":\"test-code\",\"reason\":\"line 3: column \\\"C2\\\": "
                              "Zero value not accepted !!\",\"status\":\"rejected\",\"tP\":null,\"tlim\":null,"
                              "\"tv\":null}\n"

@@ -860,28 +860,33 @@ void MainWindowTest::furtherChecksOfAColumn_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QStringList>("links");  // the last column of the table
     QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("warnings");
+    // A slab too thin for its links is told among the warnings, once.
+    const QString tooThin = "Warning: the slab is probably too thin for links (less than 200 mm deep)";
     QTest::newRow("passes") << 0 << QStringList{} << "OK " << "Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK"
-                            << QStringList{"0.00"} << "No links needed: perimeter 1 passes.";
+                            << QStringList{"0.00"} << "No links needed: perimeter 1 passes." << "";
     // V 0.73 against Vc 0.97: perimeter 1 passes, the face does not.
     QTest::newRow("the face fails where perimeter 1 passes")
         << 0 << QStringList{"abox", "20", "dBox", "30", "Asbox", "90", "FcuBox", "25", "UnBox", "100"} << "NOT OK"
         << "Face: v0 = 4.16 > vmax = 4.00 N/mm2  NOT OK" << QStringList{"0.00"}
-        << "No links needed: perimeter 1 passes.";
+        << "No links needed: perimeter 1 passes." << "";
     QTest::newRow("links on three perimeters")
         << 0 << QStringList{"UnBox", "60"} << "NOT OK" << "Face: v0 = 2.94 <= vmax = 4.38 N/mm2  OK"
         << QStringList{"13.25", "7.26", "9.00", "0.00"}
-        << "Links on perimeters 1-3. d is under 17.50 cm: the slab is probably too thin for links.\n"
+        << "Links on perimeters 1-3.\n"
            "Link layout: first row within 8.50 cm of the face, rows at most 12.75 cm apart, legs at most 25.50 cm "
-           "apart round each row.";
+           "apart round each row."
+        << tooThin;
     // Case 10 near its edge: the perimeter all round, 1760 mm against 1880,
     // governs perimeter 1, and the window's P is its.
     QTest::newRow("case 10 near its edge: the perimeter all round governs perimeter 1")
         << 9 << QStringList{"FyBox", "460", "ULbox", "1", "UnBox", "11.5", "dBox", "8", "Asbox", "4", "abox", "20"}
         << "NOT OK" << "Face: v0 = 1.79 <= vmax = 4.38 N/mm2  OK" << QStringList{"1.29", "0.00"}
         << "the perimeter all round governs at perimeter 1.\n"
-           "Links on perimeter 1. d is under 17.50 cm: the slab is probably too thin for links.\n"
+           "Links on perimeter 1.\n"
            "Link layout: first row within 4.00 cm of the face, rows at most 6.00 cm apart, legs at most 12.00 cm "
-           "apart round each row.";
+           "apart round each row."
+        << tooThin;
 }
 
 void MainWindowTest::furtherChecksOfAColumn() {
@@ -901,6 +906,7 @@ void MainWindowTest::furtherChecksOfAColumn() {
     QCOMPARE(table->item(0, 1)->text(), w.box("Pbox")->text());
     QCOMPARE(table->item(0, 3)->text(), w.box("Vbox")->text());
     QTEST(w.box<QLabel>("LinksLbl")->text(), "summary");
+    QTEST(w.box<QLabel>("WarningsLbl")->text(), "warnings");
     QVERIFY(w.box<QLabel>("PassingLbl")->text().startsWith("Least d that passes: "));
 }
 
