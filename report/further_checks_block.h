@@ -25,7 +25,9 @@ struct BlockFrame {
 // code's further lines; the least d and As where they were worked out
 // (`sizes`). A text wraps at its blanks where it is wider than the room at
 // its height. The block stays on the page: where the table is too long for
-// the room left, it shows its first rows, a row "…" and its last row.
+// the room left, it shows its first rows, a row "…" and its last row, and
+// where even that leaves too little room, the whole block is set smaller,
+// down to 9 points.
 // Throws what the printer throws.
 void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignData& inputs,
                         const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes);

@@ -838,8 +838,10 @@ void PrintReportTest::en1992PageKeepsOutOfTheSketch_data() {
     // The load's row and the formulas of 31-digit numbers: each row cut
     // at the page's edge, its description right of it, and the verdict
     // line cut short of the sketch; the link lines' numbers leave no room
-    // for the least d and As.
-    QTest::newRow("a load of 1e30 tons") << DesignData{.Q = 1e30f} << 0.0 << false;
+    // at 12 points for the least d and As, and the block is set smaller,
+    // whole. With every text far wider, not even 9 points holds it all.
+    QTest::newRow("a load of 1e30 tons") << DesignData{.Q = 1e30f} << 0.0 << true;
+    QTest::newRow("a load of 1e30 tons, every width 1500 twips more") << DesignData{.Q = 1e30f} << 1500.0 << false;
 }
 
 void PrintReportTest::en1992PageKeepsOutOfTheSketch() {
