@@ -57,14 +57,14 @@ namespace {
 // The boxes a saved check brings back, and the results beside them.
 const char* const Boxes[] = {"ComentBox", "FyBox", "FcuBox", "ULbox", "UnBox", "dBox", "Asbox", "abox", "bbox",
                              "T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32",
-                             "QnetBox", "Pbox", "Vbox", "VcBox"};
+                             "QnetBox", "Pbox", "Vbox", "VcBox", "OwnFactorBox"};
 
 struct Window : ShownMainWindow {
     void trigger(const char* action) { main->findChild<QAction*>(action)->trigger(); }
     QStringList texts() const {
         QStringList all;
         for (const char* name : Boxes) all << box(name)->text();
-        all << box<QLabel>("OkLbl")->text() << box<QLabel>("CaseLbl")->text()
+        all << box<QLabel>("OkLbl")->text() << box<QLabel>("CaseLbl")->text() << box<QLabel>("OwnFactorLbl")->text()
             << QString::number(box<QCheckBox>("Check1")->isChecked()) << QString::number(box<QCheckBox>("Check2")->isChecked());
         return all;
     }
@@ -190,7 +190,11 @@ void MainWindowTest::saveReopenCompare() {
     QTest::mouseClick(first.box<QCheckBox>("Check2"), Qt::LeftButton);
     first.box<QScrollBar>("IncDec")->setValue(6);
     first.type("abox", "45");
+    // The own factor replaces the case factor ticked above, and comes back.
+    first.type("OwnFactorBox", "1.324");
     QTest::mouseClick(first.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(first.box("OwnFactorBox")->text(), QString("1.32"));
+    QCOMPARE(first.box<QLabel>("OwnFactorLbl")->text(), QString("K = 1.32 (own)"));
     const QString path = folder.filePath("floor3-C7.punchcheck");
     first.dialogs.savePath = folder.filePath("floor3-C7");  // the suffix is added
     first.trigger("SaveAsAction");
