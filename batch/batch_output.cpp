@@ -412,31 +412,6 @@ std::string RowFormat::End(const BatchSummary& summary, bool anyRows) const {
     return s.append("\n}\n");
 }
 
-void RowsOut::Row(std::string_view text, std::string_view between) {
-    if (any_) text_ += between;
-    any_ = true;
-    text_ += text;
-    rowEnds_.push_back(text_.size());
-    if (text_.size() >= Chunk) Flush();
-}
-
-void RowsOut::Flush() {
-    std::size_t reached = 0;
-    if (out_.good()) {
-        reached = static_cast<std::size_t>(std::max<std::streamsize>(
-            0, out_.rdbuf()->sputn(text_.data(), static_cast<std::streamsize>(text_.size()))));
-        // Bytes a buffer holds have not reached the output until it is synced.
-        if (reached < text_.size() || out_.rdbuf()->pubsync() == -1) {
-            out_.setstate(std::ios::badbit);
-            if (reached == text_.size()) reached = 0;
-        }
-    }
-    rowsWritten_ += static_cast<std::size_t>(std::upper_bound(rowEnds_.begin(), rowEnds_.end(), reached) -
-                                             rowEnds_.begin());
-    text_.clear();
-    rowEnds_.clear();
-}
-
 std::string SummaryLine(const BatchSummary& s) {
     return std::to_string(s.columns) + (s.columns == 1 ? " column: " : " columns: ") + std::to_string(s.ok) +
            " OK, " + std::to_string(s.notOk) + " NOT OK, " + std::to_string(s.rejected) + " rejected";

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,31 +97,6 @@ private:
     std::span<const TableColumn> table_;
     // The JSON's keys of a row, of each perimeter and of the links, sorted.
     std::vector<JsonKey> rowKeys_, tableKeys_, linkKeys_;
-};
-
-// Hands the rows' texts to `out` in large pieces, counting the rows that
-// reach it whole. Nothing is written once `out` has failed.
-class RowsOut {
-public:
-    explicit RowsOut(std::ostream& out) : out_(out) {}
-    ~RowsOut() { Flush(); }
-    // `text` ends a row; `between` goes before every row but the first.
-    void Row(std::string_view text, std::string_view between);
-    void Text(std::string_view text) { text_ += text; }
-    // Hands the text to the stream's buffer itself, which says how much of
-    // it was taken, so that a write that fails part-way still tells which
-    // rows went out whole.
-    void Flush();
-    bool AnyRows() const { return any_; }
-    std::size_t RowsWritten() const { return rowsWritten_; }
-
-private:
-    static constexpr std::size_t Chunk = 1 << 16;
-    std::ostream& out_;
-    std::string text_;
-    std::vector<std::size_t> rowEnds_;  // where each row in `text_` ends
-    std::size_t rowsWritten_ = 0;
-    bool any_ = false;
 };
 
 // "12 columns: 9 OK, 2 NOT OK, 1 rejected"

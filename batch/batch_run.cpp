@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include <QStringConverter>
+#include <QScopeGuard>
 #include <QtConcurrentMap>
 
 #include <algorithm>
@@ -57,12 +58,10 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
                          std::vector<std::string>& owned) {
     std::string problem;
     // Most records are ASCII through and through, which every encoding reads
-    // alike: one pass over all fields settles them.
-    unsigned char any = 0;
-    for (const std::string_view field : fields) {
-        for (const char ch : field) any |= static_cast<unsigned char>(ch);
-    }
-    if (any < 0x80) return problem;
+    // alike: one pass over the record's fields, which lie one after the
+    // other, settles them.
+    const char* const from = fields.front().data();
+    if (IsAscii({from, static_cast<std::size_t>(fields.back().data() + fields.back().size() - from)})) return problem;
     owned.assign(fields.begin(), fields.end());
     for (std::size_t i = 0; i < owned.size(); ++i) {
         std::string& field = owned[i];
@@ -76,115 +75,132 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
     return problem;
 }
 
-// Which of the reader's limits the record last read ran over, said of
-// `what` it is ("the header").
-std::string LimitProblem(const CsvReader& reader, const char* what) {
-    if (reader.TooManyFields()) return std::string(what) + " has more than " + std::to_string(CsvReader::MaxFields) + " fields";
+// Which of the reader's limits a record ran over, said of `what` it is
+// ("the header").
+std::string LimitProblem(bool tooManyFields, const char* what) {
+    if (tooManyFields) return std::string(what) + " has more than " + std::to_string(CsvReader::MaxFields) + " fields";
     return std::string(what) + " is longer than 1 MiB";
 }
 
-// One row as read from the schedule, then checked: its inputs, or why it
-// could not be read; then its status and its text in the output. It points
-// into nothing of the reader's, so that it can be checked and its text made
-// on any thread while the rows after it are read.
+// The run's own: how its rows are read, checked and written.
+struct RowRules {
+    const ScheduleHeader& header;
+    bool decimalComma;
+    InputEncoding encoding;
+    const DesignCode& code;
+    bool passingSizes;
+    const RowFormat& format;
+};
+
+// One record of the schedule, then the row read from it and checked: its
+// status and its text in the output. Its fields are copies of the
+// reader's, all in one piece, so that the row is read, checked and its
+// text made on any thread while the records after it are read. Each of a
+// block's rows is used again for the records of the blocks after it,
+// keeping its room.
 struct ReadRow {
     std::size_t line = 0;  // where the record begins
-    std::string problem;   // why the row cannot be read; empty for a row read
-    ScheduleRow row;       // its ID as the comment, always; the inputs when read, as shown once checked
+    bool tooLong = false, tooManyFields = false, unclosedQuote = false;
+    std::string bytes;  // the record's fields, one after the other
+    std::vector<std::string_view> fields;  // in `bytes`, or in `converted` once brought to UTF-8
+    std::vector<std::string> converted;
+    std::vector<CellError> errors;
+    DesignData data;  // the inputs as read, as shown once checked; the ID as the comment, always
     std::optional<CheckOutcome> outcome;  // none for a row that could not be read
     std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
     std::exception_ptr failure;           // what the check ran into, raised again where the row is written
     RowStatus status = RowStatus::Rejected;
     std::string reason;  // a rejected row's, begun with its line
     std::string text;    // the row in the output
-};
 
-// Checks a row read and makes its text, on whichever thread the pool gives
-// it. The row's inputs become those its page shows, two decimals each, as
-// the window rounds its boxes before it checks them: the check, every
-// output format, the least sizes that pass and the page all take these.
-void CheckRow(const RowFormat& format, const DesignCode& code, bool passingSizes, ReadRow& read) {
-    read.outcome.reset();
-    read.sizes.reset();
-    read.failure = nullptr;
-    read.reason.clear();
-    read.text.clear();
-    CheckedColumn column;
-    column.id = read.row.data.Comment;
-    try {
-        if (read.problem.empty()) {
-            read.row.data = InputsAsShown(std::move(read.row.data));
-            read.outcome.emplace(code.Check(read.row.data));
-            column.caseNumber = read.row.data.CaseIdx + 1;
-            if (read.outcome->Stopped()) {
-                read.reason = "line " + std::to_string(read.line) + ": column \"" + read.row.data.Comment +
-                              "\": " + StopMessage(*read.outcome);
-            } else {
-                if (passingSizes) read.sizes = FindPassingSizes(code, read.row.data);
-                column.outcome = &*read.outcome;
-                column.sizes = read.sizes ? &*read.sizes : nullptr;
-            }
-        } else {
-            read.reason = "line " + std::to_string(read.line) + ": " + read.problem;
+    void Take(const CsvReader& reader, const std::vector<std::string_view>& record) {
+        line = reader.Line();
+        tooLong = reader.TooLong();
+        tooManyFields = reader.TooManyFields();
+        unclosedQuote = reader.UnclosedQuote();
+        const char* const from = record.front().data();
+        bytes.assign(from, record.back().data() + record.back().size());
+        fields.resize(record.size());
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            fields[i] = {bytes.data() + (record[i].data() - from), record[i].size()};
         }
-        read.status = !column.outcome                      ? RowStatus::Rejected
-                      : column.outcome->Results().passes ? RowStatus::Ok
-                                                         : RowStatus::NotOk;
-        column.status = read.status;
-        column.reason = read.reason;
-        format.Row(column, read.text);
-    } catch (...) {
-        read.failure = std::current_exception();
     }
-}
 
-// Reads each record of the schedule into a ReadRow.
-class RowReader {
-public:
-    RowReader(const ScheduleHeader& header, bool decimalComma, InputEncoding encoding)
-        : header_(header), decimalComma_(decimalComma), encoding_(encoding) {}
-
-    void Read(const CsvReader& reader, std::vector<std::string_view>& fields, ReadRow& into) {
-        into.line = reader.Line();
-        into.problem.clear();
-        const std::string encodingProblem = FieldsToUtf8(fields, encoding_, converted_);
-        if (reader.TooLong()) {
-            into.problem = LimitProblem(reader, "the record");
-        } else if (reader.UnclosedQuote()) {
-            into.problem = "a quoted field is not closed before the end of the file";
+    // Why the record gives no row to check, or empty once `data` holds it.
+    std::string Problem(const RowRules& rules) {
+        const std::string encodingProblem = FieldsToUtf8(fields, rules.encoding, converted);
+        std::string problem;
+        if (tooLong) {
+            problem = LimitProblem(tooManyFields, "the record");
+        } else if (unclosedQuote) {
+            problem = "a quoted field is not closed before the end of the file";
         } else if (!encodingProblem.empty()) {
-            into.problem = encodingProblem;
-        } else if (std::string extra = ExtraFieldsProblem(header_, fields, decimalComma_); !extra.empty()) {
-            into.problem = std::move(extra);
-        } else if (ReadScheduleRow(header_, fields, decimalComma_, cellErrors_, into.row)) {
-            return;
+            problem = encodingProblem;
+        } else if (std::string extra = ExtraFieldsProblem(rules.header, fields, rules.decimalComma); !extra.empty()) {
+            problem = std::move(extra);
+        } else if (ReadScheduleRow(rules.header, fields, rules.decimalComma, errors, data)) {
+            return problem;
         } else {
-            for (const CellError& e : cellErrors_) {
-                into.problem += (into.problem.empty() ? "" : "; ") + std::string("column ") + e.field + ": \"" +
-                                e.text + "\" " + e.problem;
+            for (const CellError& e : errors) {
+                problem += (problem.empty() ? "" : "; ") + std::string("column ") + e.field + ": \"" + e.text +
+                           "\" " + e.problem;
             }
         }
-        into.row.data.Comment = CellOf(header_, fields, ScheduleField::ID);
+        data.Comment = CellOf(rules.header, fields, ScheduleField::ID);
+        return problem;
     }
 
-private:
-    const ScheduleHeader& header_;
-    bool decimalComma_;
-    InputEncoding encoding_;
-    std::vector<CellError> cellErrors_;
-    std::vector<std::string> converted_;
+    // Reads and checks the row and makes its text, on whichever thread the
+    // pool gives it. The row's inputs become those its page shows, two
+    // decimals each, as the window rounds its boxes before it checks them:
+    // the check, every output format, the least sizes that pass and the
+    // page all take these.
+    void Check(const RowRules& rules) {
+        outcome.reset();
+        sizes.reset();
+        failure = nullptr;
+        reason.clear();
+        text.clear();
+        CheckedColumn column;
+        try {
+            if (const std::string problem = Problem(rules); !problem.empty()) {
+                reason = "line " + std::to_string(line) + ": " + problem;
+            } else {
+                data = InputsAsShown(std::move(data));
+                outcome.emplace(rules.code.Check(data));
+                column.caseNumber = data.CaseIdx + 1;
+                if (outcome->Stopped()) {
+                    reason = "line " + std::to_string(line) + ": column \"" + data.Comment +
+                             "\": " + StopMessage(*outcome);
+                } else {
+                    if (rules.passingSizes) sizes = FindPassingSizes(rules.code, data);
+                    column.outcome = &*outcome;
+                    column.sizes = sizes ? &*sizes : nullptr;
+                }
+            }
+            status = !column.outcome                      ? RowStatus::Rejected
+                     : column.outcome->Results().passes ? RowStatus::Ok
+                                                        : RowStatus::NotOk;
+            column.id = data.Comment;
+            column.status = status;
+            column.reason = reason;
+            rules.format.Row(column, text);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
 };
 
 // Writes each row checked: its text on `out`, a rejected row's reason on
-// `err`, and a checked column's page.
+// `err`, and a checked column's page. The rows' texts are handed to `out`
+// in large pieces, counting the rows that reach it whole; nothing is
+// written once `out` has failed.
 class RowWriter {
 public:
     RowWriter(const RowFormat& format, std::ostream& out, std::ostream& err, const BatchOptions& options,
               Printer* pages, BatchResult& result)
-        : format_(format), rows_(out), out_(out), err_(err), progress_(options.progress),
-          errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result) {
-        rows_.Text(format.Head());
-    }
+        : format_(format), out_(out), err_(err), progress_(options.progress),
+          errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result), text_(format.Head()) {}
     RowWriter(const RowWriter&) = delete;
     RowWriter& operator=(const RowWriter&) = delete;
     // Messages still held reach `err` however the run ends, a failure
@@ -204,10 +220,14 @@ public:
         case RowStatus::NotOk: ++summary.notOk; break;
         case RowStatus::Rejected: Tell(read.reason); ++summary.rejected; break;
         }
-        rows_.Row(read.text, format_.Between());
+        if (anyRows_) text_ += format_.Between();
+        anyRows_ = true;
+        text_ += read.text;
+        rowEnds_.push_back(text_.size());
+        if (text_.size() >= Chunk) FlushRows();
         if (read.status != RowStatus::Rejected && pages_) {
             try {
-                WriteReportPage(*pages_, read.row.data, *read.outcome, read.sizes);
+                WriteReportPage(*pages_, read.data, *read.outcome, read.sizes);
             } catch (const PrinterError&) {
                 // The caller says what failed: the PDF file or the printer.
                 result_.pagesFailed = true;
@@ -217,7 +237,26 @@ public:
         return !out_.fail();
     }
 
-    void FlushRows() { rows_.Flush(); }
+    // Hands the text to the stream's buffer itself, which says how much of
+    // it was taken, so that a write that fails part-way still tells which
+    // rows went out whole.
+    void FlushRows() {
+        std::size_t reached = 0;
+        if (out_.good()) {
+            reached = static_cast<std::size_t>(std::max<std::streamsize>(
+                0, out_.rdbuf()->sputn(text_.data(), static_cast<std::streamsize>(text_.size()))));
+            // Bytes a buffer holds have not reached the output until it is synced.
+            if (reached < text_.size() || out_.rdbuf()->pubsync() == -1) {
+                out_.setstate(std::ios::badbit);
+                if (reached == text_.size()) reached = 0;
+            }
+        }
+        rowsWritten_ += static_cast<std::size_t>(std::upper_bound(rowEnds_.begin(), rowEnds_.end(), reached) -
+                                                 rowEnds_.begin());
+        text_.clear();
+        rowEnds_.clear();
+    }
+
     // Hands the rejected rows' messages held so far to `err`.
     void FlushMessages() {
         if (messages_.empty()) return;
@@ -230,34 +269,38 @@ public:
     // spoil a CSV table; the rows are handed on first, and once `out` has
     // failed there is no summary: the run did not finish.
     void Finish() {
-        rows_.Flush();
+        FlushRows();
         if (out_.fail()) return;
         if (format_.SummaryOnErr()) err_ << SummaryLine(result_.summary) << '\n';
-        rows_.Text(format_.End(result_.summary, rows_.AnyRows()));
-        rows_.Flush();
+        text_ = format_.End(result_.summary, anyRows_);
+        FlushRows();
     }
-    std::size_t RowsWritten() const { return rows_.RowsWritten(); }
+    std::size_t RowsWritten() const { return rowsWritten_; }
 
 private:
-    // A rejected row's message on `err`, after the rows before it where
+    // A rejected row's message on `err`, its control characters escaped
+    // as the table's IDs are, after the rows before it where
     // both reach one place. Elsewhere the messages are held and handed on
     // in large pieces: standard error is unbuffered, and a schedule with
     // many rejected rows would otherwise cost a write each.
     void Tell(const std::string& message) {
-        messages_.append(message).push_back('\n');
-        if (errorsAmongRows_) rows_.Flush();
-        if (errorsAmongRows_ || messages_.size() >= MessagesChunk) FlushMessages();
+        messages_.append(TerminalText(message, std::string::npos)).push_back('\n');
+        if (errorsAmongRows_) FlushRows();
+        if (errorsAmongRows_ || messages_.size() >= Chunk) FlushMessages();
     }
 
+    static constexpr std::size_t Chunk = std::size_t{1} << 16;
     const RowFormat& format_;
-    RowsOut rows_;
     std::ostream& out_;
     std::ostream& err_;
     bool progress_;
     bool errorsAmongRows_;
     Printer* pages_;
     BatchResult& result_;
-    static constexpr std::size_t MessagesChunk = std::size_t{1} << 16;
+    std::string text_;                  // rows' texts not yet on `out`
+    std::vector<std::size_t> rowEnds_;  // where each row in `text_` ends
+    std::size_t rowsWritten_ = 0;
+    bool anyRows_ = false;
     std::string messages_;  // rejected rows' messages not yet on `err`
 };
 
@@ -311,7 +354,7 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
     }
     // A header over the limit is refused where the limit is reached: the
     // rest of it is never read.
-    std::string problem = reader.TooLong() ? LimitProblem(reader, "the header") : WideTextProblem(fields);
+    std::string problem = reader.TooLong() ? LimitProblem(reader.TooManyFields(), "the header") : WideTextProblem(fields);
     std::vector<std::string> names;
     if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding, names);
     std::optional<ScheduleHeader> header;
@@ -326,7 +369,7 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
         }
     }
     if (!header) {
-        err << "error: line " << reader.Line() << ": " << problem << "\n";
+        err << "error: line " << reader.Line() << ": " << TerminalText(problem, std::string::npos) << "\n";
         if (namesRead && fields.size() == 1) {
             err << "(the header line is one field, with no \"" << (reader.Separator() == '\t' ? "tab" : std::string(1, reader.Separator()))
                 << "\" between its names: --separator names the separator the file uses)\n";
@@ -334,7 +377,7 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
         return std::nullopt;
     }
     for (const std::string& name : header->ignored) {
-        err << "note: the column \"" << name << "\" is not known and is left out\n";
+        err << "note: the column \"" << TerminalText(name, std::string::npos) << "\" is not known and is left out\n";
     }
     return header;
 }
@@ -349,37 +392,58 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     std::vector<std::string_view> fields;
     const RowFormat format(options.format, *options.code, options.passingSizes);
     std::optional<RowWriter> rowWriter;
-    // The rows are read a block at a time. Each block is checked by
-    // QtConcurrent's blockingMap on Qt's thread pool, and then written here,
-    // row by row in its order, with its page and its message.
-    std::vector<ReadRow> block(std::max<std::size_t>(options.blockRows, 1));
+    std::optional<RowRules> rules;
+    // The rows are read a block at a time. Each block is read and checked
+    // by QtConcurrent's map on Qt's thread pool while the next is read, and
+    // then written here, row by row in its order, with its page and its
+    // message.
+    const std::size_t blockRows = std::max<std::size_t>(options.blockRows, 1);
+    std::array<std::vector<ReadRow>, 2> blocks{std::vector<ReadRow>(blockRows), std::vector<ReadRow>(blockRows)};
+    std::array<std::size_t, 2> handedOn{};  // the rows of each block with the pool, or checked
+    std::array<QFuture<void>, 2> checks;
+    // No block is left behind with the pool, however the run ends.
+    const auto waitForBoth = qScopeGuard([&checks] {
+        for (QFuture<void>& check : checks) check.waitForFinished();
+    });
+    std::size_t current = 0;  // the block being filled
     std::size_t filled = 0;
     bool stopped = false;  // once the output has failed
-    const auto checkAndWrite = [&] {
-        const auto rows = block.begin();
-        const auto end = rows + static_cast<std::ptrdiff_t>(std::exchange(filled, 0));
-        const auto check = [&](ReadRow& row) { CheckRow(format, options.code->code(), options.passingSizes, row); };
-        if (options.parallel && end - rows > 1) QtConcurrent::blockingMap(rows, end, check);
-        else std::for_each(rows, end, check);
+    const auto write = [&](std::size_t b) {
+        checks[b].waitForFinished();
+        const auto rows = blocks[b].begin();
+        const auto end = rows + static_cast<std::ptrdiff_t>(std::exchange(handedOn[b], 0));
         for (auto row = rows; row != end && !stopped; ++row) {
             if (row->failure) std::rethrow_exception(row->failure);
             stopped = !rowWriter->Write(*row);
         }
     };
+    // Hands the block filled to the pool, and writes the one handed on
+    // before it, which the pool has had meanwhile.
+    const auto handOn = [&] {
+        const auto rows = blocks[current].begin();
+        const auto end = rows + static_cast<std::ptrdiff_t>(handedOn[current] = std::exchange(filled, 0));
+        const auto check = [&rules](ReadRow& row) { row.Check(*rules); };
+        if (options.parallel) checks[current] = QtConcurrent::map(rows, end, check);
+        else std::for_each(rows, end, check);
+        current ^= 1;
+        write(current);
+    };
     std::string readFailure;
+    std::optional<ScheduleHeader> header;
     try {
-        const auto header = ReadHeader(reader, fields, err, options);
+        header = ReadHeader(reader, fields, err, options);
         if (!header) {
             result.fileRejected = true;
             return result;
         }
         rowWriter.emplace(format, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
-        RowReader rowReader(*header, reader.Separator() != ',', options.encoding);
+        rules.emplace(RowRules{*header, reader.Separator() != ',', options.encoding, options.code->code(),
+                               options.passingSizes, format});
         while (!stopped && reader.Next(fields)) {
             if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
-            rowReader.Read(reader, fields, block[filled++]);
-            if (filled == block.size()) checkAndWrite();
+            blocks[current][filled++].Take(reader, fields);
+            if (filled == blockRows) handOn();
         }
     } catch (const ReadError& e) {
         readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) +
@@ -387,7 +451,10 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         result.readFailed = true;
     }
     // The rows read before the end, or before a failed read.
-    if (filled > 0) checkAndWrite();
+    if (rowWriter) {
+        handOn();
+        write(current ^ 1);
+    }
     if (rowWriter) rowWriter->FlushMessages();
     if (rowWriter && !readFailure.empty() && options.errorsAmongRows) rowWriter->FlushRows();
     err << readFailure;

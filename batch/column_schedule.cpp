@@ -189,50 +189,37 @@ ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ig
     return header;
 }
 
-std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const std::vector<std::string>& cells,
-                                           bool decimalComma, std::vector<CellError>& errors) {
-    const std::vector<std::string_view> views(cells.begin(), cells.end());
-    return ReadScheduleRow(header, views, decimalComma, errors);
-}
-
-std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells,
-                                           bool decimalComma, std::vector<CellError>& errors) {
-    ScheduleRow row;
-    if (!ReadScheduleRow(header, cells, decimalComma, errors, row)) return std::nullopt;
-    return row;
-}
-
 bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells, bool decimalComma,
-                     std::vector<CellError>& errors, ScheduleRow& row) {
+                     std::vector<CellError>& errors, DesignData& row) {
     errors.clear();
     auto cell = [&](ScheduleField f) { return CellOf(header, cells, f); };
     auto fail = [&](ScheduleField f, const char* problem) {
         errors.push_back({FieldNames[static_cast<std::size_t>(f)], std::string(cell(f)), problem});
     };
 
-    row.data.Comment = cell(ScheduleField::ID);
+    row.Comment = cell(ScheduleField::ID);
     const auto circular = ReadYesNo(cell(ScheduleField::Circular));
     if (!circular) fail(ScheduleField::Circular, "is not 0/1, yes/no or true/false");
     const auto factor = ReadFactor(cell(ScheduleField::Factor), decimalComma);
     if (!factor) fail(ScheduleField::Factor, NotAFactor);
-    row.data.caseFactor = factor && factor->caseFactor;
-    row.data.OwnFactor = factor ? factor->own : std::nullopt;
-    row.data.Circular = circular.value_or(false);
+    row.caseFactor = factor && factor->caseFactor;
+    row.OwnFactor = factor ? factor->own : std::nullopt;
+    row.Circular = circular.value_or(false);
 
     for (const auto& [field, input] : InputFields) {
         // A circular column has a diameter only: its b is its a.
         const InputRow& inputRow = RowOf(input);
-        if (!inputRow.IsInputFor(row.data)) continue;
+        if (!inputRow.IsInputFor(row)) continue;
         float value = 0;
         if (const char* problem = ReadInput(cell(field), value, decimalComma)) {
             fail(field, problem);
             continue;
         }
-        row.data.*inputRow.value = value;
+        row.*inputRow.value = value;
     }
-    FollowShape(row.data);
+    FollowShape(row);
 
-    if (const auto caseIndex = ReadCaseIndex(cell(ScheduleField::Case))) row.data.CaseIdx = *caseIndex;
+    if (const auto caseIndex = ReadCaseIndex(cell(ScheduleField::Case))) row.CaseIdx = *caseIndex;
     else fail(ScheduleField::Case, NotACaseNumber.c_str());
     return errors.empty();
 }

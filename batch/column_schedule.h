@@ -88,26 +88,17 @@ struct CellError {
     const char* problem;  // a text that lives as long as the program
 };
 
-// One row as the window would hold it: the inputs, with the ID as their
-// comment, the case index 0..10 and whether the case factor applies.
-struct ScheduleRow {
-    DesignData data;
-};
-
-// Reads one row strictly: numbers must be whole decimal numbers ("abc" is
+// Reads one row strictly into `row`, as the window would hold it: the
+// inputs, with the ID as their comment, the case index 0..10 and whether
+// the case factor applies. Numbers must be whole decimal numbers ("abc" is
 // an error, not 0). "17,5" is 17.5 with `decimalComma`, which a file
-// separated by ";" or tab allows, and an error otherwise, never 17. Gives
-// every bad cell in `errors`.
-std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells,
-                                           bool decimalComma, std::vector<CellError>& errors);
-std::optional<ScheduleRow> ReadScheduleRow(const ScheduleHeader& header, const std::vector<std::string>& cells,
-                                           bool decimalComma, std::vector<CellError>& errors);
-// The same, read into `row`, for a caller that reads row after row into
-// one: true when the row is read. What a schedule does not name (the
-// results, the factor K) is left as it is in `row`; after a false, `row`
-// holds a part of the row.
+// separated by ";" or tab allows, and an error otherwise, never 17. True
+// when the row is read; else `errors` gives every bad cell and `row` holds
+// a part of the row. What a schedule does not name (the results, the
+// factor K) is left as it is in `row`, for a caller that reads row after
+// row into one.
 bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_view> cells, bool decimalComma,
-                     std::vector<CellError>& errors, ScheduleRow& row);
+                     std::vector<CellError>& errors, DesignData& row);
 
 // Whether `text` reads as the cell of `field` as ReadScheduleRow reads it:
 // b as a rectangular column's, or empty as a circular column's.

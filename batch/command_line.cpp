@@ -8,8 +8,11 @@
 #include <vector>
 #include <utility>
 
+#include "calc/basis_text.h"
 #include "calc/code_choices.h"
 #include "calc/failure.h"
+#include "calc/result_fields.h"
+#include "calc/units.h"
 
 namespace punchcheck {
 
@@ -18,7 +21,8 @@ namespace {
 constexpr const char* ProgramName = "punchcheck-batch";
 
 // The description, the paragraph of each code that words its rows its own
-// way taking the place of the mark.
+// way taking the place of the mark, and the units of the program's own
+// system in the places %1 to %7 (DescriptionUnits).
 const char* const DescriptionText =
     "Checks a floor's columns for punching shear, one row of a column schedule each.\n"
     "\n"
@@ -26,16 +30,16 @@ const char* const DescriptionText =
     "a, b, Case (1..11, as the window shows it), and optionally Circular and Factor (0/1,\n"
     "yes/no or true/false; default no; or the engineer's own factor, a number above 1,\n"
     "which replaces the case factor). b may be empty for a circular column. Units are\n"
-    "the window's: N/mm2, ton/m2, tons, cm, cm2 per metre. Numbers are read strictly.\n"
+    "the window's: %1, %2, %3, %4, %5 per metre. Numbers are read strictly.\n"
     "Fields are separated by \",\", \";\" or tab, found in the header line; with \";\" or tab a\n"
     "number may have a decimal comma (17,5). The file is UTF-8 unless --encoding says not.\n"
     "A header name that is no column is refused unless --ignore-unknown-columns.\n"
     "\n"
     "Every row goes to standard output in its order, with its status (OK, NOT OK or\n"
-    "rejected) and ratio V/Vc; P in mm, A in m2, Qnet in tons, V and Vc in N/mm2; the\n"
-    "stress v0 at the column face against vmax (N/mm2) and the face's own verdict; whether\n"
+    "rejected) and ratio V/Vc; P in %6, A in %7, Qnet in %3, V and Vc in %1; the\n"
+    "stress v0 at the column face against vmax (%1) and the face's own verdict; whether\n"
     "shear links are needed (none, needed or not permitted) and their area Asv round the\n"
-    "first perimeter (cm2). The JSON gives each row's face check and every perimeter out\n"
+    "first perimeter (%5). The JSON gives each row's face check and every perimeter out\n"
     "to the first that needs no links. The warnings (none of which changes the verdict)\n"
     "follow, parted by \" | \" (an array in the JSON); an own factor is marked (own). Every\n"
     "rejected row is also told on standard error with its line and column.\n"
@@ -46,6 +50,18 @@ const char* const DescriptionText =
     "report pages could not be written; 64 the command line is wrong.";
 
 constexpr std::string_view CodesMark = "@codes";
+
+// The units the description names, in its places %1 to %7: the stresses,
+// the slab load, the loads, the sizes, the area of steel and links (the
+// steel's per metre width), the perimeter and the area inside it.
+std::vector<std::string> DescriptionUnits() {
+    std::vector<std::string> units;
+    for (const UnitRole role : {UnitRole::Stress, UnitRole::SlabLoad, UnitRole::Load, UnitRole::Size,
+                                UnitRole::LinkArea, UnitRole::Perimeter, UnitRole::PlanArea}) {
+        units.emplace_back(UnitText(role));
+    }
+    return units;
+}
 
 // "a, b or c".
 std::string Listed(const std::vector<std::string>& names) {
@@ -71,7 +87,7 @@ const std::string& Description() {
             }
             paragraphs += "Under --code " + Listed(keys) + " a row holds " + words + "\n\n";
         }
-        std::string description = DescriptionText;
+        std::string description = FilledIn(DescriptionText, DescriptionUnits());
         description.replace(description.find(CodesMark), CodesMark.size(), paragraphs);
         return description;
     }();
@@ -201,7 +217,7 @@ void Describe(CLI::App& app, BatchArguments& into) {
     // The last value of an option given twice counts.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
-    const auto flag = [&app](const char* names, bool& value, const char* text) {
+    const auto flag = [&app](const char* names, bool& value, const std::string& text) {
         // "--quiet=no" is an error, not a way to turn a switch off.
         app.add_flag(names, value, text)->disable_flag_override();
     };
@@ -226,9 +242,10 @@ void Describe(CLI::App& app, BatchArguments& into) {
     flag("--ignore-unknown-columns", into.options.ignoreUnknownColumns,
          "Leave out header names that are no column, each named on standard error.");
     flag("--design", into.options.passingSizes,
-         "Also find each checked column's least effective depth d (cm) and least steel As (cm2/m) "
-         "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
-         "no such value exists, and on the report pages.");
+         FilledIn("Also find each checked column's least effective depth d (%1) and least steel As (%2) "
+                  "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
+                  "no such value exists, and on the report pages.",
+                  {UnitText(UnitRole::Size), UnitText(UnitRole::SteelArea)}));
     std::vector<std::pair<std::string, const CodeChoice*>> codes;
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
     AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false,
@@ -250,9 +267,23 @@ BatchArguments ReadBatchArguments(const std::vector<std::string>& args) {
     BatchArguments arguments;
     CLI::App app(Description(), ProgramName);
     Describe(app, arguments);
-    // CLI11 takes the arguments last first, without the program.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    if (!reversed.empty()) reversed.pop_back();
+    // CLI11 takes the arguments last first, without the program. It reads
+    // "--pdf=" as "--pdf" with the next argument for its value: an option's
+    // value left empty after "=" is given as an empty value of its own, so
+    // that it is refused as "--pdf \"\"" is.
+    std::vector<std::string> reversed;
+    bool options = true;  // until "--", after which every argument is a file
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        options = options && args[i] != "--";
+        const std::string name = args[i].substr(0, args[i].size() - 1);
+        const CLI::Option* option = options && args[i].starts_with("--") && args[i].ends_with('=')
+                                        ? app.get_option_no_throw(name)
+                                        : nullptr;
+        const bool emptyValue = option != nullptr && option->get_expected_max() > 0;
+        reversed.push_back(emptyValue ? name : args[i]);
+        if (emptyValue) reversed.emplace_back();
+    }
+    std::reverse(reversed.begin(), reversed.end());
     try {
         app.parse(std::move(reversed));
     } catch (const CLI::ValidationError& e) {

@@ -84,33 +84,27 @@ void CsvReader::SkipRestOfRecord() {
 }
 
 bool CsvReader::Next(std::vector<std::string_view>& fields) {
-    const bool read = Next(copied_);
-    fields.assign(copied_.begin(), copied_.end());
-    return read;
-}
-
-bool CsvReader::Next(std::vector<std::string>& fields) {
     if (!started_) Start();
     if (skipRest_) SkipRestOfRecord();
     unclosedQuote_ = false;
     tooLong_ = false;
     tooManyFields_ = false;
+    record_.clear();
+    ends_.clear();
+    fields.clear();
     int c = Get();
-    if (c == EOF) {
-        fields.clear();
-        return false;
-    }
+    if (c == EOF) return false;
     recordLine_ = line_;
-    // The fields' strings are reused from record to record, keeping their room.
-    std::size_t count = 0;
-    std::size_t bytes = 0;
-    auto newField = [&] {
-        if (count < fields.size()) fields[count].clear();
-        else fields.emplace_back();
-        ++count;
-    };
+    std::size_t fieldStart = 0;  // where the field being read begins in `record_`
+    // The record's bytes and its separators, as the limit counts them.
+    const auto bytes = [&] { return record_.size() + ends_.size(); };
     auto done = [&] {
-        fields.resize(count);
+        std::size_t from = 0;
+        for (const std::size_t end : ends_) {
+            fields.emplace_back(record_.data() + from, end - from);
+            from = end;
+        }
+        fields.emplace_back(record_.data() + from, record_.size() - from);
         return true;
     };
     // A line end at `c`: CRLF is one, so is CR or LF alone.
@@ -125,19 +119,17 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     // judged as the record comes in, and the rest is left for the next
     // call: a file of one endless line is refused at its limit.
     auto overLimit = [&](bool quoted, bool taken = false) {
-        if (bytes <= MaxRecordBytes && count <= MaxFields) return false;
+        if (bytes() <= MaxRecordBytes && ends_.size() < MaxFields) return false;
         tooLong_ = true;
-        tooManyFields_ = count > MaxFields;
+        tooManyFields_ = ends_.size() >= MaxFields;
         if (!taken && c != EOF) --pos_;
         skipRest_ = taken || c != EOF;
         skipQuoted_ = quoted;
         return true;
     };
-    newField();
 
     for (;;) {
-        std::string& f = fields[count - 1];
-        if (c == '"' && f.empty()) {
+        if (c == '"' && record_.size() == fieldStart) {
             // A quoted field runs to the next lone quote; a doubled quote is a quote.
             for (;;) {
                 c = Get();
@@ -151,25 +143,25 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
                 } else if (c == '\r') {
                     // A line end inside quotes is kept as it stands.
                     const int next = Get();
-                    f += '\r';
-                    if (next == '\n') f += '\n';
+                    record_ += '\r';
+                    if (next == '\n') record_ += '\n';
                     else if (next != EOF) --pos_;
                     ++line_;
-                    if (++bytes, overLimit(true, true)) return done();
+                    if (overLimit(true, true)) return done();
                     continue;
                 } else if (c == '\n') {
                     ++line_;
                 }
-                f += static_cast<char>(c);
-                if (++bytes, overLimit(true, true)) return done();
+                record_ += static_cast<char>(c);
+                if (overLimit(true, true)) return done();
             }
             // Text after the closing quote belongs to the same field.
             continue;
         }
         if (c == EOF) return done();
         if (c == separator_) {
-            newField();
-            ++bytes;
+            ends_.push_back(record_.size());
+            fieldStart = record_.size();
             c = Get();
             if (overLimit(false)) return done();
             continue;
@@ -178,16 +170,14 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
             endLine();
             return done();
         }
-        f += static_cast<char>(c);
         // The rest of a plain field up to its end, straight from the buffer.
         // Never more than the record's limit at once, so that a field too
         // long to keep is cut off near the limit.
-        const std::size_t start = pos_;
-        const std::size_t stop = std::min(end_, pos_ + (MaxRecordBytes - std::min(bytes, MaxRecordBytes)) + 1);
+        const std::size_t start = pos_ - 1;
+        const std::size_t stop = std::min(end_, pos_ + (MaxRecordBytes - std::min(bytes(), MaxRecordBytes)) + 1);
         const char sep = separator_;
         while (pos_ < stop && buffer_[pos_] != sep && buffer_[pos_] != '\n' && buffer_[pos_] != '\r') ++pos_;
-        f.append(buffer_.data() + start, pos_ - start);
-        bytes += 1 + pos_ - start;
+        record_.append(buffer_.data() + start, pos_ - start);
         c = Get();
         if (overLimit(false)) return done();
     }

@@ -65,11 +65,10 @@ public:
           buffer_(readRoom_) {}
 
     // The next record's fields; false at the end of the input. A line with
-    // nothing on it is a record of one empty field. Throws ReadError.
-    // The views hold until the next call.
+    // nothing on it is a record of one empty field. Throws ReadError. The
+    // views hold until the next call, and lie one after the other in one
+    // piece of memory, the record's: a caller copies them all at once.
     bool Next(std::vector<std::string_view>& fields);
-    // The same fields, copied.
-    bool Next(std::vector<std::string>& fields);
 
     // The line on which the record last returned begins, counting from 1.
     std::size_t Line() const { return recordLine_; }
@@ -108,8 +107,10 @@ private:
     std::size_t readRoom_;
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
-    // The fields of the record last read, for the views; their strings keep their room.
-    std::vector<std::string> copied_;
+    // The record last read: its fields' bytes one after the other, and
+    // where each but the last ends. Both keep their room from record to record.
+    std::string record_;
+    std::vector<std::size_t> ends_;
 };
 
 }  // namespace punchcheck

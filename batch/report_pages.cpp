@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include "batch/batch_run.h"
 #include "calc/failure.h"
@@ -27,6 +30,34 @@ char QtProgram[] = "punchcheck-batch";
 char QtPlatformOption[] = "-platform";
 char QtPlatform[] = "offscreen";
 char* QtArgv[] = {QtProgram, QtPlatformOption, QtPlatform, nullptr};
+
+// The PDF's temporary file, where the file system gives it a name from
+// the start: a signal that ends the run removes it first. The program has
+// one PDF at most; the handler can reach nothing but what lives as long as
+// the program.
+TemporaryNames PdfTemporaries;
+
+void RemoveTemporariesAndEnd(int signal) {
+    PdfTemporaries.RemoveAll();
+    // The signal ends the program as it would have, once the handler returns.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Every signal whose default is to end the program, but one it ignores
+// (SIGPIPE, and SIGHUP under nohup), removes the PDF's temporary file first.
+void RemoveTemporariesOnEndingSignals() {
+    std::vector<int> ending = {SIGHUP,  SIGINT,    SIGQUIT,   SIGTERM, SIGALRM,   SIGUSR1, SIGUSR2,
+                               SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF, SIGIO,     SIGSTKFLT, SIGPWR};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporariesAndEnd;
+    sigfillset(&action.sa_mask);
+    for (const int signal : ending) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
+    }
+}
 
 }  // namespace
 
@@ -59,7 +90,13 @@ bool ReportPages::Open(const PageRequest& request, const struct stat* input, Pri
     const QString title = QFile::decodeName(request.title.c_str());
     if (!request.pdf.empty()) {
         try {
-            pdf_ = std::make_unique<WholeFile>(request.pdf);
+            RemoveTemporariesOnEndingSignals();
+            // The tests name the temporary file from the start, as a file
+            // system without unnamed files does.
+            const auto temporary = std::getenv("PUNCHCHECK_TEST_NAMED_TEMPORARY") != nullptr
+                                       ? WholeFile::Temporary::Named
+                                       : WholeFile::Temporary::UnnamedWherePossible;
+            pdf_ = std::make_unique<WholeFile>(request.pdf, temporary, &PdfTemporaries);
             if (const struct stat* existing = pdf_->Existing()) {
                 if (input && existing->st_dev == input->st_dev && existing->st_ino == input->st_ino) {
                     throw Failure("it is the schedule being read");

@@ -18,12 +18,6 @@ namespace {
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 constexpr std::string_view Ellipsis = "\xE2\x80\xA6";     // U+2026 in UTF-8
 
-bool IsAscii(std::string_view text) {
-    unsigned char any = 0;
-    for (char ch : text) any |= static_cast<unsigned char>(ch);
-    return any < 0x80;
-}
-
 // One of the C library's conversions from `encoding`, opened on first use
 // on each thread (a conversion holds state and is opened once, not for each
 // cell). A code page converts to UTF-8, which is kept. UTF-8 converts to
@@ -141,6 +135,12 @@ std::string Escaped(wchar_t c) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view text) {
+    unsigned char any = 0;
+    for (const char ch : text) any |= static_cast<unsigned char>(ch);
+    return any < 0x80;
+}
 
 std::size_t FirstUndefinedByte(std::string_view text, InputEncoding encoding) {
     // Schedules are mostly ASCII, which every encoding reads alike; Latin-1

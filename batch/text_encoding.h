@@ -10,6 +10,9 @@ namespace punchcheck {
 // today; older ones wrote the Western code pages.
 enum class InputEncoding { Utf8, Latin1, Cp1252 };
 
+// Whether every byte of `text` is ASCII, which every encoding reads alike.
+bool IsAscii(std::string_view text);
+
 // The offset of the first byte of `text` that stands for no character in
 // `encoding`, or npos: for UTF-8, the first byte of no well-formed sequence
 // (no overlong forms, no surrogates, nothing above U+10FFFF); Latin-1 has
@@ -32,7 +35,7 @@ std::size_t DisplayWidth(std::string_view text);
 // `text` as a terminal may show it in at most `columns` columns (at least
 // two): each control character written out as an escape ("\n", "\x1B",
 // "\u009B"), so that none acts on the terminal, and a text too wide cut
-// with "…". `text` must be valid UTF-8.
+// with "…" (never, with `columns` npos). `text` must be valid UTF-8.
 std::string TerminalText(std::string_view text, std::size_t columns);
 
 }  // namespace punchcheck

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/units.h"
+
 namespace punchcheck {
 
 // A code's design basis as a neutral text that Help, the README and the
@@ -49,6 +51,9 @@ std::string FilledIn(std::string_view text, const std::vector<std::string>& args
 // A constant as the design basis writes it: up to 6 significant digits, no
 // trailing zeros ("0.79", "1.15", "460").
 std::string BasisNumber(double value);
+
+// A unit as the design basis writes it: as every view shows it ("cm2/m").
+inline std::string BasisUnit(Unit unit) { return std::string(RowOf(unit).shown); }
 
 // The marks a paragraph leaves for the verdict's two words, which the
 // writer fills in as the batch writes them.

@@ -86,6 +86,7 @@ double Hundredths(float x) {
 // critical perimeter, mm. Every input enters this code's check.
 std::optional<StopCause> InputStop(const DesignData& data, float P) {
     if (std::optional<StopCause> stop = StopOfInputs(data, InputSet::All())) return stop;
+    if (std::optional<StopCause> stop = StopOfStrength(data, CubeStrength)) return stop;
     return FirstBeyondRange({{"P", UnitRole::Perimeter, P}});
 }
 
@@ -305,12 +306,12 @@ CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, 
     }
     r.links = !permitted ? LinkNeed::NotPermitted : r.perimeter.passes ? LinkNeed::None : LinkNeed::Needed;
     r.sketch = {SketchShape::Square, CriticalDistanceName, true, false};
-    AddWarnings(r, data, Warnings, LoadLessSlab(K, data, first.A) < 0);
     return r;
 }
 
 // The check, with every perimeter out to the first that needs no links.
-CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
+CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& inputs) {
+    const DesignData data = WithStrengthIn(inputs, StrengthKind::Cube);
     const float P = PerimeterOf(data);
     if (const std::optional<StopCause> stop = InputStop(data, P)) return {P, *stop};
 
@@ -352,7 +353,10 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
             return {first.P, *beyond};
         }
     }
-    return {first.P, ResultsOf(code, data, K, Vc, face, list)};
+    CheckResults results = ResultsOf(code, data, K, Vc, face, list);
+    // The concrete's strength is judged as it was typed.
+    AddWarnings(results, inputs, Warnings, LoadLessSlab(K, data, first.A) < 0);
+    return {first.P, std::move(results)};
 }
 
 // The verdict alone, the face and the first perimeter, at any depth: the
@@ -362,8 +366,8 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& data) {
 // before their divisions.
 class Bs8110DepthVerdict final : public DepthVerdict {
 public:
-    explicit Bs8110DepthVerdict(const DesignData& inputs) : data_(inputs) {
-        DesignData anyDepth = inputs;
+    explicit Bs8110DepthVerdict(const DesignData& inputs) : data_(WithStrengthIn(inputs, StrengthKind::Cube)) {
+        DesignData anyDepth = data_;
         anyDepth.d = 1;
         if (InputStop(anyDepth, 0)) return;
         row_ = &CaseTable[data_.CaseIdx];
@@ -535,7 +539,7 @@ public:
     std::span<const WindowBox> WindowBoxes() const override { return Bs8110Boxes; }
     const OwnFactorWords* OwnFactor() const override { return &Bs8110OwnFactor; }
     std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return PageRowsOf(inputs, outcome);
+        return PageRowsOf(WithStrengthIn(inputs, StrengthKind::Cube), outcome);
     }
     std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const override {
         return LinkLinesOf(inputs, outcome);

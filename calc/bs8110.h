@@ -62,8 +62,7 @@ inline constexpr double LinkLegSpacing = 1.5;
 // edge take the interior's factor, and the perimeter stops at an opening.
 inline constexpr WarningRules Warnings = {.clearOfEdgeTransfersMoment = false,
                                           .linksNeedDepth = true,
-                                          .perimeterStopsAtOpening = true,
-                                          .strength = StrengthBasis::Cube};
+                                          .perimeterStopsAtOpening = true};
 
 // The words that begin the further checks' line where the closed perimeter
 // all round a column near an edge governs.

@@ -22,6 +22,22 @@ std::optional<StopCause> StopOfInputs(const DesignData& data, InputSet used) {
     return std::nullopt;
 }
 
+DesignData WithStrengthIn(DesignData data, StrengthKind kind) {
+    if (const std::optional<double> strength = StrengthAs(data.Fcu, data.FcuKind, kind)) {
+        data.Fcu = static_cast<float>(*strength);
+        data.FcuKind = kind;
+    }
+    return data;
+}
+
+std::optional<StopCause> StopOfStrength(const DesignData& data, const StatedStrength& own) {
+    if (StrengthAccepted(data.Fcu, data.FcuKind)) return std::nullopt;
+    const char* symbol = data.FcuKind == own.kind ? own.symbol : StatementOf(data.FcuKind).symbol;
+    // The reason names the box and the strengths it takes; no note repeats
+    // the value under another symbol.
+    return StopCause{CheckStop::StrengthNotInClasses, {}, {}, StrengthRangeReason(symbol, data.FcuKind)};
+}
+
 std::optional<StopCause> FirstBeyondRange(std::initializer_list<NamedResult> results) {
     for (const NamedResult& result : results) {
         if (!FloatHolds(result.value)) return StopCause{CheckStop::OutOfRange, {}, result};

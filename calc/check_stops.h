@@ -24,6 +24,17 @@ inline bool FloatHolds(double x) { return std::isfinite(x) && std::fabs(x) <= st
 // case outside the table.
 std::optional<StopCause> StopOfInputs(const DesignData& data, InputSet used);
 
+// The inputs with the strength in the kind `kind`: as typed where typed in
+// it, else the strength of that kind of the class the typed one reaches.
+// A strength that reaches no class stays as typed, for StopOfStrength to
+// find.
+DesignData WithStrengthIn(DesignData data, StrengthKind kind);
+
+// The stop of a strength outside the strength classes of its kind, naming
+// its box: the code's symbol where it is typed in the code's own kind, the
+// kind's own (Fcu, fck) where it is not. None where the classes hold it.
+std::optional<StopCause> StopOfStrength(const DesignData& data, const StatedStrength& own);
+
 // The out-of-range stop that names the first of `results` no float holds;
 // none where the floats hold them all.
 std::optional<StopCause> FirstBeyondRange(std::initializer_list<NamedResult> results);

@@ -29,15 +29,20 @@ void AddWarnings(CheckResults& results, const DesignData& data, const WarningRul
     }
     if (rules.perimeterStopsAtOpening && row.BesideOpening()) warnings.emplace_back(OpeningPerimeterWarning);
     if (netLoadClamped) warnings.emplace_back(SlabLoadWarning);
-    const auto outside = [&](Input input) {
-        warnings.push_back(std::string(RowOf(input).label) + ": " + UsualRangeWarning);
-    };
-    if (Used(results, Input::Fy) && (data.Fy < LeastUsualFy || data.Fy > MostUsualFy)) outside(Input::Fy);
-    const double leastConcrete = rules.strength == StrengthBasis::Cube ? LeastUsualCube : LeastUsualCylinder;
-    if (Used(results, Input::Fcu) && data.Fcu < leastConcrete) outside(Input::Fcu);
+    if (Used(results, Input::Fy) && (data.Fy < LeastUsualFy || data.Fy > MostUsualFy)) {
+        warnings.push_back(std::string(RowOf(Input::Fy).label) + ": " + UsualRangeWarning);
+    }
+    // The strength as the code took it, named as its box names it.
+    const StrengthKind kind = data.FcuKind;
+    const double leastConcrete = kind == StrengthKind::Cube ? LeastUsualCube : LeastUsualCylinder;
+    if (Used(results, Input::Fcu) && data.Fcu < leastConcrete) {
+        const bool own = results.code != nullptr && results.code->Strength().kind == kind;
+        warnings.push_back(std::string(own ? results.code->Strength().symbol : StatementOf(kind).symbol) + ": " +
+                           UsualRangeWarning);
+    }
 }
 
-BasisBlocks WarningsBasis(const WarningRules& rules, bool clampsNetLoad) {
+BasisBlocks WarningsBasis(const WarningRules& rules, bool clampsNetLoad, const StatedStrength& strength) {
     const auto quoted = [](const char* text) { return std::string("\"") + text + "\""; };
     std::vector<std::string> items{FilledIn("%1 for a column in cases %2 checked with neither the case factor nor "
                                             "an own factor;",
@@ -45,8 +50,9 @@ BasisBlocks WarningsBasis(const WarningRules& rules, bool clampsNetLoad) {
                                                  return TransfersMoment(row, rules);
                                              })})};
     if (rules.linksNeedDepth) {
-        items.push_back(FilledIn("%1 where links are needed and d is under %2 cm;",
-                                 {quoted(TooThinForLinksWarning), BasisNumber(MinDepthForLinks)}));
+        items.push_back(FilledIn("%1 where links are needed and d is under %2 %3;",
+                                 {quoted(TooThinForLinksWarning), BasisNumber(MinDepthForLinks),
+                                  BasisUnit(Unit::Centimetre)}));
     }
     if (rules.perimeterStopsAtOpening) {
         items.push_back(FilledIn("%1 beside an opening (cases %2);",
@@ -54,11 +60,15 @@ BasisBlocks WarningsBasis(const WarningRules& rules, bool clampsNetLoad) {
                                   CaseNumbersWhere([](const CaseRow& row) { return row.BesideOpening(); })}));
     }
     if (clampsNetLoad) items.push_back(quoted(SlabLoadWarning) + " where the net load is taken as 0;");
-    const bool cube = rules.strength == StrengthBasis::Cube;
-    items.push_back(FilledIn("\"Fy: %1\" for Fy under %2 or over %3 N/mm2, and \"Fcu: %1\" for Fcu under %4 N/mm2 "
-                             "(as a %5 strength).",
+    // The strength is judged as it was typed, a cube's or a cylinder's.
+    const auto symbolOf = [&](StrengthKind kind) {
+        return std::string(strength.kind == kind ? strength.symbol : StatementOf(kind).symbol);
+    };
+    items.push_back(FilledIn("\"Fy: %1\" for Fy under %2 or over %3 %4; \"%5: %1\" for a cube strength under %6 %4 "
+                             "and \"%7: %1\" for a cylinder strength under %8 %4, as typed.",
                              {UsualRangeWarning, BasisNumber(LeastUsualFy), BasisNumber(MostUsualFy),
-                              BasisNumber(cube ? LeastUsualCube : LeastUsualCylinder), cube ? "cube" : "cylinder"}));
+                              BasisUnit(StrengthUnit), symbolOf(StrengthKind::Cube), BasisNumber(LeastUsualCube),
+                              symbolOf(StrengthKind::Cylinder), BasisNumber(LeastUsualCylinder)}));
     return {BasisHeading("Warnings"),
             BasisParagraph("A line each in the window's panel, on the page under the verdict's lines and in the "
                            "batch's warnings; none of them changes the verdict:"),

@@ -25,14 +25,11 @@ inline constexpr const char* UsualRangeWarning = "outside the usual range";
 // effective depth, cm, it is probably too thin for them.
 inline constexpr double MinDepthForLinks = 17.5;
 // The usual range of the steel's yield stress, and the least usual
-// concrete strength as a cube and as a cylinder, N/mm2.
+// concrete strength as a cube and as a cylinder, N/mm2 (StrengthUnit).
 inline constexpr double LeastUsualFy = 250;
 inline constexpr double MostUsualFy = 600;
 inline constexpr double LeastUsualCube = 20;
 inline constexpr double LeastUsualCylinder = 16;
-
-// Whether a code takes Fcu as a cube's strength or a cylinder's.
-enum class StrengthBasis { Cube, Cylinder };
 
 // What a code's rules make worth a warning.
 struct WarningRules {
@@ -44,7 +41,6 @@ struct WarningRules {
     // The perimeter beside an opening stops at the opening's edge, where
     // the rule for openings near a column would cut it shorter.
     bool perimeterStopsAtOpening = false;
-    StrengthBasis strength = StrengthBasis::Cube;
 };
 
 // A column whose place passes unbalanced moment into the slab under the
@@ -57,12 +53,13 @@ bool TransfersMoment(const CaseRow& row, const WarningRules& rules);
 // an edge or corner column with no factor at all, links in a slab too thin
 // for them, a perimeter beside an opening, a slab load that outweighs the
 // column load (`netLoadClamped`: the code took the net load as 0), and Fy
-// or the concrete outside the usual range (where the code uses them).
+// or the concrete outside the usual range (where the code uses them), the
+// concrete's strength as typed, of the kind `data` holds it in.
 void AddWarnings(CheckResults& results, const DesignData& data, const WarningRules& rules, bool netLoadClamped);
 
 // The design basis's words on the warnings under the rules, a heading and
 // a list; `clampsNetLoad`: the code takes the slab load off the column
-// load, never below 0.
-BasisBlocks WarningsBasis(const WarningRules& rules, bool clampsNetLoad);
+// load, never below 0; `strength`: how the code states the concrete's.
+BasisBlocks WarningsBasis(const WarningRules& rules, bool clampsNetLoad, const StatedStrength& strength);
 
 }  // namespace punchcheck

@@ -70,6 +70,10 @@ class DesignCode {
 public:
     virtual ~DesignCode() = default;
     virtual const char* Name() const = 0;
+    // How the code states the concrete's strength: the kind its formulas
+    // take and the symbol of its box. The program's first codes took the
+    // cube strength, Fcu.
+    virtual StatedStrength Strength() const { return CubeStrength; }
     virtual CheckOutcome Check(const DesignData& inputs) const = 0;
     // Whether the inputs pass: the check's verdict, without the parts that
     // do not decide it (a scan of depths asks it thousands of times).

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/concrete_strength.h"
+
 namespace punchcheck {
 
 // The inputs of one check: what the engineer typed and chose, never a
@@ -12,7 +14,11 @@ namespace punchcheck {
 struct DesignData {
     std::int16_t CaseIdx = 0;     // column case 0..10, shown as Case 1..Case 11
     std::string Comment = "Column ";
-    float Fcu = 30;               // characteristic concrete strength, N/mm2
+    float Fcu = 30;               // characteristic concrete strength, N/mm2, of the kind FcuKind
+    // The kind of strength Fcu was typed as: the cube strength of BS 8110's
+    // box, or the cylinder strength of EN 1992-1-1's. Each code takes it in
+    // its own kind, through the strength classes where the kinds differ.
+    StrengthKind FcuKind = StrengthKind::Cube;
     float Fy = 420;               // yield stress of steel, N/mm2 (shown and printed only)
     float W = 2;                  // uniform ultimate load on the slab, ton/m2
     float Q = 10;                 // ultimate column load, tons

@@ -77,14 +77,6 @@ std::array<PerimeterLine, 2> PerimetersOf(const DesignData& data) {
 
 }  // namespace
 
-const StrengthClass* StrengthClassOf(double cube) {
-    const auto* highest = std::end(StrengthClasses) - 1;
-    if (!(cube >= StrengthClasses[0].cube && cube <= highest->cube)) return nullptr;
-    const auto* reached = std::begin(StrengthClasses);
-    while (reached != highest && cube >= reached[1].cube) ++reached;
-    return reached;
-}
-
 double SizeFactor(double dMillimetres) { return std::min(1 + std::sqrt(SizeReference / dMillimetres), MaxSizeFactor); }
 
 double ShearResistance(double k, double rho, double fck, const NationalChoices& choices) {
@@ -187,8 +179,8 @@ std::span<const ResultField> En1992Fields() {
     static const std::string kDescription =
         "Size factor 1 + (" + ConstantText(SizeReference) + "/d)^0.5, at most " + ConstantText(MaxSizeFactor);
     static const ResultField fields[] = {
-        {"class", "Class ", "", "Strength class: the highest whose cube strength Fcu reaches", NumberFormat::Word, 8},
-        {"fck", "fck =  ", UnitRole::Stress, "Cylinder strength of the strength class", NumberFormat::TwoDecimals, 7},
+        {"class", "Class ", "", "Strength class: the highest the typed strength reaches", NumberFormat::Word, 8},
+        {"fck", "fck =  ", UnitRole::Stress, "Cylinder strength: as typed, or the strength class's", NumberFormat::TwoDecimals, 7},
         {"beta", "\u03b2 =  ", PlainNumber, "Column case factor", NumberFormat::TwoDecimals, 6},
         {"u1", "u1 =  ", UnitRole::Perimeter, "Control perimeter at 2d", NumberFormat::WholeNumber, 9, true},
         {"vEd", "vEd =  ", UnitRole::Stress, "Punching shear stress at u1", NumberFormat::TwoDecimals, 7},
@@ -230,15 +222,18 @@ bool AllRoundCounts(const DesignData& data) {
     return !(lines[0].At(r) > lines[1].At(r));
 }
 
-CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const NationalChoices& choices) {
+CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& inputs, const NationalChoices& choices) {
+    // fck as typed, or that of the class a typed cube strength reaches.
+    const DesignData data = WithStrengthIn(inputs, StrengthKind::Cylinder);
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
     const std::optional<float> P = covered ? std::optional(static_cast<float>(ToMillimetres(u1))) : std::nullopt;
     if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return {P, *stop};
     if (!covered) return {P, CheckStop::CaseNotCovered, NotCoveredReason};
-    const StrengthClass* concrete = StrengthClassOf(data.Fcu);
-    if (!concrete) return {P, CheckStop::StrengthNotInClasses, OutsideClassesReason};
-    const double fck = concrete->fck;
+    if (const std::optional<StopCause> stop = StopOfStrength(data, CylinderStrength)) return {P, *stop};
+    // The class the strength reaches as it was typed, which the page names.
+    const StrengthClass* concrete = ClassReached(inputs.Fcu, inputs.FcuKind);
+    const double fck = data.Fcu;
 
     // Forces in N and lengths in mm, as the code's formulas take them; the
     // perimeters are the cases' geometry, in the inputs' cm, until they enter
@@ -317,15 +312,30 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& data, const N
         for (const std::size_t link : {FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg}) r.absent[link] = false;
     }
     // No slab load is taken off, so none can outweigh the column load.
-    AddWarnings(r, data, Warnings, false);
+    // The concrete's strength is judged as it was typed.
+    AddWarnings(r, inputs, Warnings, false);
     return {*P, std::move(r)};
 }
 
-// The concrete: its strength class and that class's fck, "C32/40, fck = 32
-// N/mm2". Every class's fck is a whole number of N/mm2, and is written as one.
+// The concrete: the strength class the typed strength reaches and the fck
+// taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed. Each
+// is written as the float it is held as, with no trailing zeros.
 std::string ConcreteLineOf(const CheckResults& r) {
-    return std::string(r.words[FieldClass]) + ", fck = " + ConstantText(r.values[FieldFck]) + " " +
-           UnitText(UnitRole::Stress);
+    const std::string fck = NumText(static_cast<float>(r.values[FieldFck]));
+    return std::string(r.words[FieldClass]) + ", fck = " + fck.substr(1) + " " + UnitText(UnitRole::Stress);
+}
+
+// The page's words for the strength as typed: its symbol and what it is.
+struct TypedStrengthWords {
+    const char* symbol;
+    const char* description;
+    const char* classDescription;
+};
+TypedStrengthWords WordsOfTyped(StrengthKind kind) {
+    if (kind == StrengthKind::Cylinder) {
+        return {CylinderStrength.symbol, "Characteristic cylinder strength", "Strength class reached by fck"};
+    }
+    return {CubeStrength.symbol, "Characteristic cube strength", "Strength class reached by Fcu, and its fck"};
 }
 
 // EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
@@ -349,8 +359,10 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     } else {
         rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"});
     }
-    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Characteristic cube strength"});
-    rows.push_back({ConcreteLineOf(r), "Strength class reached by Fcu, and its fck"});
+    const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
+    rows.push_back({std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
+                    typed.description});
+    rows.push_back({ConcreteLineOf(r), typed.classDescription});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});
     rows.push_back(result(FieldU1));
@@ -403,13 +415,18 @@ std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
     return lines;
 }
 
-// What a row of the batch holds under either national choice.
-constexpr const char* BatchRowsText =
-    "EN 1992-1-1's results instead: its code,\n"
-    "the concrete's strength class and its fck, beta, u1 (mm), vEd and vRdc, k, rho (%),\n"
-    "the face's u0, v0 and vmax, the links' need and their Asw, uout, r_out, x_last and\n"
-    "Asw_min_leg; the JSON gives the links as an object, null where none are needed. A\n"
-    "case the code does not cover is rejected.";
+// What a row of the batch holds under either national choice: one text,
+// which the batch's help names both codes with.
+const char* BatchRowsText() {
+    static const std::string text = FilledIn(
+        "EN 1992-1-1's results instead: its code,\n"
+        "the concrete's strength class and its fck, beta, u1 (%1), vEd and vRdc, k, rho (%),\n"
+        "the face's u0, v0 and vmax, the links' need and their Asw, uout, r_out, x_last and\n"
+        "Asw_min_leg; the JSON gives the links as an object, null where none are needed. A\n"
+        "case the code does not cover is rejected.",
+        {UnitText(UnitRole::Perimeter)});
+    return text.c_str();
+}
 
 // The boxes show u1, beta VEd, vEd and vRd,c; beta is the case factor.
 constexpr WindowBox En1992Boxes[] = {
@@ -425,6 +442,7 @@ public:
                          ConstantText(BetaAt(ColumnPlace::Edge)) + " edge/" + ConstantText(BetaAt(ColumnPlace::Corner)) +
                          " corner)") {}
     const char* Name() const override { return choices_.name; }
+    StatedStrength Strength() const override { return CylinderStrength; }
     CheckOutcome Check(const DesignData& inputs) const override { return CheckEn1992(*this, inputs, choices_); }
     bool Passes(const DesignData& inputs) const override {
         const CheckOutcome outcome = CheckEn1992(*this, inputs, choices_);
@@ -444,7 +462,7 @@ public:
     // further checks as much room; the verdict line, in its longer symbols,
     // keeps out of the sketch beside it.
     PageLayout Page() const override { return {2, true}; }
-    const char* BatchRows() const override { return BatchRowsText; }
+    const char* BatchRows() const override { return BatchRowsText(); }
     BasisBlocks Basis() const override { return BasisText(choices_); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
     std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }

@@ -34,21 +34,7 @@ inline constexpr NationalChoices UnitedKingdom = {"EN 1992-1-1, UK National Anne
 // counts as an edge column, and links need a slab 200 mm deep.
 inline constexpr WarningRules Warnings = {.clearOfEdgeTransfersMoment = true,
                                           .linksNeedDepth = true,
-                                          .perimeterStopsAtOpening = false,
-                                          .strength = StrengthBasis::Cube};
-
-// The strength classes: EN 206's, with BS 8500's C28/35 and C32/40, the
-// two common in the UK. Their name, fck and cube strength, N/mm2.
-struct StrengthClass {
-    const char* name;
-    double fck, cube;
-};
-inline constexpr StrengthClass StrengthClasses[] = {
-    {"C12/15", 12, 15},  {"C16/20", 16, 20}, {"C20/25", 20, 25}, {"C25/30", 25, 30},  {"C28/35", 28, 35},
-    {"C30/37", 30, 37},  {"C32/40", 32, 40}, {"C35/45", 35, 45}, {"C40/50", 40, 50},  {"C45/55", 45, 55},
-    {"C50/60", 50, 60},  {"C55/67", 55, 67}, {"C60/75", 60, 75}, {"C70/85", 70, 85},  {"C80/95", 80, 95},
-    {"C90/105", 90, 105},
-};
+                                          .perimeterStopsAtOpening = false};
 
 inline constexpr double ShearCoefficient = 0.12;  // CRd,c = 0.18 / 1.5
 inline constexpr double MinStressCoefficient = 0.035;  // vmin = 0.035 k^1.5 fck^0.5
@@ -77,18 +63,10 @@ inline constexpr double MinLegCoefficient = 0.08;   // Asw,min = 0.08 sqrt(fck) 
 inline constexpr double MinLegFactor = 1.5;
 inline constexpr double LinksLimitTimesVRdc = 2;    // the UK annex's limit with links
 
-// Why the check stops where the rules give no perimeter, or the cube
-// strength lies outside the strength classes.
+// Why the check stops where the rules give no perimeter.
 inline constexpr const char* NotCoveredReason =
     "EN 1992-1-1 gives no control perimeter for this column here (an opening, a re-entrant corner, or a circular "
     "column anywhere but case 1): check it to BS 8110.";
-inline constexpr const char* OutsideClassesReason =
-    "Under EN 1992-1-1 Fcu must lie within the strength classes, from 15 to 105 N/mm2 (C12/15 to C90/105).";
-
-// The class a cube strength belongs to: the highest whose cube strength
-// it reaches, with no step between two classes (a cube strength of 39
-// is C30/37's, fck 30). None below the lowest class or above the highest.
-const StrengthClass* StrengthClassOf(double cube);
 
 // The formulas, in N and mm, as the code writes them.
 double SizeFactor(double dMillimetres);

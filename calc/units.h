@@ -61,16 +61,33 @@ constexpr UnitScale operator/(UnitScale a, UnitScale b) {
 // The sizes the units below are made of.
 namespace scale {
 // SI's prefixes, as powers of ten.
+inline constexpr int Deci = -1;
 inline constexpr int Centi = -2;
 inline constexpr int Milli = -3;
+inline constexpr int Kilo = 3;
+inline constexpr int Mega = 6;
 
 inline constexpr UnitScale One{1, 0};
 inline constexpr UnitScale Newton = One;
 inline constexpr UnitScale Metre = One;
 inline constexpr UnitScale Centimetre{1, Centi};
 inline constexpr UnitScale Millimetre{1, Milli};
+inline constexpr UnitScale Kilonewton{1, Kilo};
 // The program's ton is 10 kN, 10^4 N, as the check has always taken it.
 inline constexpr UnitScale Ton{1, 4};
+// The US customary units, by their exact definitions: a kip is
+// 4.4482216152605 kN, an inch 25.4 mm and a foot 304.8 mm.
+inline constexpr UnitScale Kip{4.4482216152605, Kilo};
+inline constexpr UnitScale Inch{2.54, Centi};
+inline constexpr UnitScale Foot{3.048, Deci};
+// A psi is 0.0068947572931684 N/mm2 (6894.7572931684 N/m2) and a psf
+// 0.047880258980336 kN/m2 (47.880258980336 N/m2), each as written, not
+// worked out of the kip and the inch or foot; a ksi and a ksf are a
+// thousand of them.
+inline constexpr UnitScale Psi{6.8947572931684, Kilo};
+inline constexpr UnitScale Ksi{6.8947572931684, Mega};
+inline constexpr UnitScale Psf{4.7880258980336, 1};
+inline constexpr UnitScale Ksf{4.7880258980336, 1 + Kilo};
 }  // namespace scale
 
 enum class Unit : std::uint8_t {
@@ -87,6 +104,18 @@ enum class Unit : std::uint8_t {
     SquareMillimetrePerMetre,
     NewtonPerSquareMillimetre,
     TonPerSquareMetre,
+    Kilonewton,
+    Kip,
+    Inch,
+    Foot,
+    SquareInch,
+    SquareFoot,
+    SquareInchPerFoot,
+    KilonewtonPerSquareMetre,
+    Psi,
+    Ksi,
+    Psf,
+    Ksf,
 };
 
 // The spellings of a unit read after a number.
@@ -100,11 +129,14 @@ struct UnitRow {
     // in a refusal's list: "t".
     std::array<std::string_view, MaxUnitWords> words;
     UnitScale scale;
+    // The decimals a box shows a value of it with: two, or three for in2/ft,
+    // where two would make 1 cm2/m into 6 % more steel than typed.
+    int boxDecimals = 2;
 };
 
 // Every unit the program reads or shows, or computes in, in Unit's order.
 // Adding a unit is its name in Unit and its row here.
-inline constexpr std::array<UnitRow, 13> Units = {{
+inline constexpr std::array<UnitRow, 25> Units = {{
     {Unit::Number, Measure::None, "", {}, scale::One},
     {Unit::Newton, Measure::Force, "N", {"N"}, scale::Newton},
     {Unit::Ton, Measure::Force, "tons", {"t", "ton", "tons"}, scale::Ton},
@@ -122,6 +154,20 @@ inline constexpr std::array<UnitRow, 13> Units = {{
      scale::Newton / (scale::Millimetre * scale::Millimetre)},
     {Unit::TonPerSquareMetre, Measure::ForceOnArea, "ton/m2", {"t/m2", "ton/m2"},
      scale::Ton / (scale::Metre * scale::Metre)},
+    {Unit::Kilonewton, Measure::Force, "kN", {"kN"}, scale::Kilonewton},
+    {Unit::Kip, Measure::Force, "kip", {"kip", "kips"}, scale::Kip},
+    {Unit::Inch, Measure::Length, "in", {"in"}, scale::Inch},
+    {Unit::Foot, Measure::Length, "ft", {"ft"}, scale::Foot},
+    {Unit::SquareInch, Measure::Area, "in2", {"in2"}, scale::Inch * scale::Inch},
+    {Unit::SquareFoot, Measure::Area, "ft2", {"ft2"}, scale::Foot * scale::Foot},
+    {Unit::SquareInchPerFoot, Measure::AreaPerWidth, "in2/ft", {"in2/ft"}, scale::Inch * scale::Inch / scale::Foot,
+     3},
+    {Unit::KilonewtonPerSquareMetre, Measure::ForceOnArea, "kN/m2", {"kN/m2", "kPa"},
+     scale::Kilonewton / (scale::Metre * scale::Metre)},
+    {Unit::Psi, Measure::ForceOnArea, "psi", {"psi"}, scale::Psi},
+    {Unit::Ksi, Measure::ForceOnArea, "ksi", {"ksi"}, scale::Ksi},
+    {Unit::Psf, Measure::ForceOnArea, "psf", {"psf"}, scale::Psf},
+    {Unit::Ksf, Measure::ForceOnArea, "ksf", {"ksf"}, scale::Ksf},
 }};
 
 constexpr const UnitRow& RowOf(Unit unit) { return Units[static_cast<std::size_t>(unit)]; }
@@ -237,7 +283,7 @@ struct UnitSystem {
 
 // Every unit system a user may choose. Adding one is its row here (and the
 // rows of its units in Units).
-inline constexpr std::array<UnitSystem, 1> UnitSystems = {{
+inline constexpr std::array<UnitSystem, 3> UnitSystems = {{
     {"t-cm",
      "Tons and cm",
      {.steelStrength = Unit::NewtonPerSquareMillimetre,
@@ -249,6 +295,28 @@ inline constexpr std::array<UnitSystem, 1> UnitSystems = {{
       .perimeter = Unit::Millimetre,
       .planArea = Unit::SquareMetre,
       .linkArea = Unit::SquareCentimetre}},
+    {"kN-mm",
+     "kN and mm",
+     {.steelStrength = Unit::NewtonPerSquareMillimetre,
+      .stress = Unit::NewtonPerSquareMillimetre,
+      .slabLoad = Unit::KilonewtonPerSquareMetre,
+      .load = Unit::Kilonewton,
+      .size = Unit::Millimetre,
+      .steelArea = Unit::SquareMillimetrePerMetre,
+      .perimeter = Unit::Millimetre,
+      .planArea = Unit::SquareMetre,
+      .linkArea = Unit::SquareMillimetre}},
+    {"kip-in",
+     "kip and inch",
+     {.steelStrength = Unit::Ksi,
+      .stress = Unit::Psi,
+      .slabLoad = Unit::Psf,
+      .load = Unit::Kip,
+      .size = Unit::Inch,
+      .steelArea = Unit::SquareInchPerFoot,
+      .perimeter = Unit::Inch,
+      .planArea = Unit::SquareFoot,
+      .linkArea = Unit::SquareInch}},
 }};
 
 // The program's own units, in which the check has always been shown and

@@ -134,10 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ExtraFieldsProblem(*header, fields, reader.Separator() != ',').empty() == textPastHeader) {
             Fail("a row refused for its width with no text past the header, or read with text there");
         }
-        const auto row = ReadScheduleRow(*header, fields, reader.Separator() != ',', errors);
-        if (row.has_value() == !errors.empty()) Fail("a row both read and refused, or neither");
-        if (row && (row->data.CaseIdx < 0 || row->data.CaseIdx > 10)) Fail("a case outside 1..11");
-        if (row && (std::isnan(row->data.Fcu) || std::isnan(row->data.d))) Fail("a number read as NaN");
+        DesignData row;
+        const bool read = ReadScheduleRow(*header, fields, reader.Separator() != ',', errors, row);
+        if (read == !errors.empty()) Fail("a row both read and refused, or neither");
+        if (read && (row.CaseIdx < 0 || row.CaseIdx > 10)) Fail("a case outside 1..11");
+        if (read && (std::isnan(row.Fcu) || std::isnan(row.d))) Fail("a number read as NaN");
     }
     if (!whole) whole.emplace(wholeSource, ',', fileSize + 1);
     if (whole->Next(wholeFields)) Fail("a record read whole that small pieces do not read");

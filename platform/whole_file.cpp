@@ -1,5 +1,6 @@
 #include "platform/whole_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -150,7 +151,33 @@ private:
 
 }  // namespace
 
-WholeFile::WholeFile(const std::string& path, Temporary temporary) : target_(FollowLinks(path)) {
+bool TemporaryNames::Add(const std::string& name) {
+    if (name.size() >= PATH_MAX) return false;
+    for (Slot& slot : slots_) {
+        int free = Free;
+        if (!slot.state.compare_exchange_strong(free, Taken)) continue;
+        std::copy(name.begin(), name.end(), slot.name.begin());
+        slot.name[name.size()] = '\0';
+        slot.state.store(Held);
+        return true;
+    }
+    return false;
+}
+
+void TemporaryNames::Remove(const std::string& name) {
+    for (Slot& slot : slots_) {
+        if (slot.state.load() == Held && name == slot.name.data()) slot.state.store(Free);
+    }
+}
+
+void TemporaryNames::RemoveAll() const noexcept {
+    for (const Slot& slot : slots_) {
+        if (slot.state.load() == Held) ::unlink(slot.name.data());
+    }
+}
+
+WholeFile::WholeFile(const std::string& path, Temporary temporary, TemporaryNames* names)
+    : target_(FollowLinks(path)), names_(names) {
     if (::stat(target_.c_str(), &existing_) == 0) {
         if (!S_ISREG(existing_.st_mode)) throw Failure(KindOf(existing_.st_mode));
         hasExisting_ = true;
@@ -169,8 +196,15 @@ WholeFile::WholeFile(const std::string& path, Temporary temporary) : target_(Fol
     // from the start. A new target's is made as the target would be; one
     // beside an existing file stays private until it takes that file's mode.
     const mode_t bits = hasExisting_ ? PrivateBits : NewFileBits;
-    fd_ = WithFreeName(target_, partial_, [bits](const std::string& name) {
-        return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, bits);
+    // The name is held before the file is made, so that no signal finds
+    // the file without its name in the list.
+    fd_ = WithFreeName(target_, partial_, [bits, names](const std::string& name) {
+        const bool held = names != nullptr && names->Add(name);
+        const int made = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, bits);
+        const int reason = errno;
+        if (made < 0 && held) names->Remove(name);
+        errno = reason;
+        return made;
     });
     if (fd_ < 0) {
         const int reason = errno;
@@ -216,6 +250,7 @@ void WholeFile::Commit() {
 
 int WholeFile::NamePartial() {
     if (::close(std::exchange(fd_, -1)) != 0 || ::rename(partial_.c_str(), target_.c_str()) != 0) return errno;
+    if (names_) names_->Remove(partial_);
     partial_.clear();
     return 0;
 }
@@ -246,6 +281,7 @@ void WholeFile::Discard() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
     if (partial_.empty()) return;
     ::unlink(partial_.c_str());
+    if (names_) names_->Remove(partial_);
     partial_.clear();
 }
 

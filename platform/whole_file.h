@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -23,11 +26,37 @@ namespace punchcheck {
 // beside the target that is renamed over it, while the writing thread holds
 // back its signals. Where the file system has no unnamed files, it is named
 // beside the target from the start and removed on a failure and without a
-// Commit; a signal that ends the program then leaves it there, and never
-// half a file under the target's name.
+// Commit; a signal that ends the program then leaves it there, unless the
+// program's handler removes it by its TemporaryNames, and never half a
+// file under the target's name.
 //
 // A writer changes nothing the process shares (no signal handlers, no
-// umask): any number may be open at once, in any threads.
+// umask): any number may be open at once, in any threads. A program that
+// handles the signals that end it may give each writer its TemporaryNames,
+// whose handler then removes a named temporary file too.
+
+// The names of the temporary files being written, for a program's handler
+// of the signals that end it to remove them before it ends. The program
+// owns it, and its handler. Its room is fixed and its names are read
+// without a lock, so that the handler may do so (async-signal-safe).
+class TemporaryNames {
+public:
+    // Holds `name` until Remove; false when there is no room for it, and
+    // then a signal leaves that file as it would without the list.
+    bool Add(const std::string& name);
+    void Remove(const std::string& name);
+    // Removes every file named, from a signal's handler.
+    void RemoveAll() const noexcept;
+
+private:
+    enum State : int { Free, Taken, Held };  // a slot being filled is taken, not yet held
+    struct Slot {
+        std::atomic<int> state{Free};
+        std::array<char, PATH_MAX> name{};
+    };
+    std::array<Slot, 4> slots_;
+};
+
 class WholeFile {
 public:
     // How the temporary file is made: unnamed where the file system allows
@@ -37,7 +66,9 @@ public:
 
     // Makes the temporary file for `path`; throws Failure with the reason
     // it cannot.
-    explicit WholeFile(const std::string& path, Temporary temporary = Temporary::UnnamedWherePossible);
+    // A named temporary file is held in `names`, when given, for as long as it has its name.
+    explicit WholeFile(const std::string& path, Temporary temporary = Temporary::UnnamedWherePossible,
+                       TemporaryNames* names = nullptr);
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -61,6 +92,7 @@ private:
 
     std::string target_;
     std::string partial_;
+    TemporaryNames* names_;
     int fd_ = -1;
     struct stat existing_ {};
     bool hasExisting_ = false;

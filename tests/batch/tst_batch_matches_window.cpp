@@ -52,10 +52,10 @@ QList<QStringList> CsvRecords(const QString& csv) {
     StreamSource source(in);
     CsvReader reader(source, ',');
     QList<QStringList> records;
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     while (reader.Next(fields)) {
         QStringList record;
-        for (const std::string& field : fields) record << QString::fromStdString(field);
+        for (const std::string_view field : fields) record << QString::fromUtf8(field.data(), qsizetype(field.size()));
         records << record;
     }
     return records;

@@ -437,6 +437,8 @@ void BatchProgramTest::exitStatuses_data() {
                                            << Header + PassingRow << 0 << "1 column: 1 OK";
     QTest::newRow("-- before a file named like an option") << QStringList{"--", "--format"} << QByteArray() << 2
                                                            << "cannot read --format: No such file or directory";
+    QTest::newRow("-- before a file named like an option and =") << QStringList{"--", "--pdf="} << QByteArray() << 2
+                                                                 << "cannot read --pdf=: No such file or directory";
     QTest::newRow("several unknown options") << QStringList{"--versoin", "-xy", "-"} << QByteArray() << 64
                                              << "error: The following arguments were not expected: -xy --versoin\n";
     QTest::newRow("an empty option name first") << QStringList{"--=x", "-x", "-"} << QByteArray() << 64
@@ -457,7 +459,13 @@ void BatchProgramTest::exitStatuses_data() {
                                        << 0 << "";
     QTest::newRow("Fcu above the strength classes") << QStringList{"--code", "en1992-uk", "-"}
                                                     << Header + "C1,1,110,420,2,10,17,5,40,20\n" << 2
-                                                    << "line 2: column \"C1\": Under EN 1992-1-1 Fcu must lie within";
+                                                    << "line 2: column \"C1\": Fcu must lie within the strength "
+                                                       "classes, from 15 to 105 N/mm2 (C12/15 to C90/105).";
+    QTest::newRow("Fcu below the strength classes, BS 8110 too") << QStringList{"--code", "bs8110", "-"}
+                                                                 << Header + "C1,1,12,420,2,10,17,5,40,20\n" << 2
+                                                                 << "line 2: column \"C1\": Fcu must lie within the "
+                                                                    "strength classes, from 15 to 105 N/mm2 (C12/15 to "
+                                                                    "C90/105).";
     QTest::newRow("a switch given twice") << QStringList{"--quiet", "--format", "csv", "--quiet", "-"}
                                           << Header + PassingRow << 0 << "1 column: 1 OK";
 }
@@ -507,6 +515,11 @@ void BatchProgramTest::usageErrorsAreExit64_data() {
     // As "$OUT" with OUT unset gives it: no file, not the default printer.
     QTest::newRow("an empty --pdf name") << QStringList{"--pdf", "", "-"}
                                          << "--pdf takes the name of the file to write, not \"\"";
+    // Not the next argument taken for the name: the schedule would be written over.
+    QTest::newRow("an empty --pdf name after =") << QStringList{"--pdf=", "floor.csv", "-"}
+                                                 << "--pdf takes the name of the file to write, not \"\"";
+    QTest::newRow("an empty --format after =") << QStringList{"--format=", "-"}
+                                               << "--format takes table, csv or json, not \"\"";
 }
 
 void BatchProgramTest::usageErrorsAreExit64() {
@@ -762,6 +775,8 @@ void BatchProgramTest::signalsLeaveNoTemporaryFile_data() {
     QTest::addColumn<bool>("ignoredAtStart");
     // Whether the signal ends the run; one that does not leaves the PDF to be written.
     QTest::addColumn<bool>("ends");
+    // The temporary PDF named from the start, as on a file system without unnamed files.
+    QTest::addColumn<bool>("named");
     // Every signal sent to end a program, the core-dumping ones too.
     const std::vector<std::pair<const char*, int>> ending = {
         {"SIGHUP", SIGHUP},       {"SIGINT", SIGINT},       {"SIGQUIT", SIGQUIT},     {"SIGTERM", SIGTERM},
@@ -769,10 +784,15 @@ void BatchProgramTest::signalsLeaveNoTemporaryFile_data() {
         {"SIGXFSZ", SIGXFSZ},     {"SIGVTALRM", SIGVTALRM}, {"SIGPROF", SIGPROF},     {"SIGIO", SIGIO},
         {"SIGSTKFLT", SIGSTKFLT}, {"SIGPWR", SIGPWR},       {"SIGRTMIN", SIGRTMIN},   {"SIGRTMAX", SIGRTMAX},
     };
-    for (const auto& [name, signal] : ending) QTest::newRow(name) << signal << false << true;
-    // The batch ignores SIGPIPE, so that a closed pipe is a failed write.
-    QTest::newRow("SIGPIPE, which the batch ignores") << int(SIGPIPE) << false << false;
-    QTest::newRow("SIGHUP ignored from the start (nohup)") << int(SIGHUP) << true << false;
+    for (const bool named : {false, true}) {
+        const char* temporary = named ? ", named temporary" : "";
+        for (const auto& [name, signal] : ending) {
+            QTest::addRow("%s%s", name, temporary) << signal << false << true << named;
+        }
+        // The batch ignores SIGPIPE, so that a closed pipe is a failed write.
+        QTest::addRow("SIGPIPE, which the batch ignores%s", temporary) << int(SIGPIPE) << false << false << named;
+        QTest::addRow("SIGHUP ignored from the start (nohup)%s", temporary) << int(SIGHUP) << true << false << named;
+    }
 }
 
 // The temporary PDF goes with the run that a signal ends, and the exit
@@ -782,8 +802,14 @@ void BatchProgramTest::signalsLeaveNoTemporaryFile() {
     QFETCH(int, signal);
     QFETCH(bool, ignoredAtStart);
     QFETCH(bool, ends);
+    QFETCH(bool, named);
     QTemporaryDir here;
     QProcess p;
+    if (named) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PUNCHCHECK_TEST_NAMED_TEMPORARY", "1");
+        p.setProcessEnvironment(environment);
+    }
     p.setChildProcessModifier([signal, ignoredAtStart] {
         // No core file from the signals whose action dumps one.
         const rlimit noCore{0, 0};
@@ -794,6 +820,8 @@ void BatchProgramTest::signalsLeaveNoTemporaryFile() {
     QVERIFY(p.waitForStarted());
     p.write(Header + PassingRow);  // the schedule goes on: standard input stays open
     QTRY_VERIFY_WITH_TIMEOUT(HoldsAFileIn(p.processId(), here.path()), 20000);
+    // Named, the temporary file stands beside the PDF while the run goes on.
+    QCOMPARE(QDir(here.path()).entryList({"floor.pdf.partial-*"}).size(), named ? 1 : 0);
     QCOMPARE(::kill(static_cast<pid_t>(p.processId()), signal), 0);
     if (ends) {
         QVERIFY(p.waitForFinished(20000));

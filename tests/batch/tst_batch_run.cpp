@@ -295,12 +295,18 @@ void BatchRunTest::eachBadRowIsReportedWithItsLine() {
                           "C2,1,30,420,2,10,17,5,40,20,no,no\n"
                           "\"C3\nnew line\",1,30,420,-2,10,17,5,40,20,no,no\n"
                           "C4,1,30,420,0,10,17,5,40,20,no,no\n"
-                          "C5,12,30,420,2,10,17,5,40,20,no,no\n");
-    QCOMPARE(run.err.split('\n', Qt::SkipEmptyParts), (QStringList{
-        "line 2: column Fcu: \"17,5\" is not a number",
-        "line 5: column \"C3\nnew line\": Value out of range !!",
-        "line 7: column \"C4\": Zero value not accepted !!",
-        "line 8: column Case: \"12\" is not a case number from 1 to 11"}).join('\n').split('\n'));
+                          "C5,12,30,420,2,10,17,5,40,20,no,no\n"
+                          "\"C6\x1B[2J\x07\",1,30,420,0,10,17,5,40,20,no,no\n"
+                          "C7,1,\"3\r\x1B\",420,2,10,17,5,40,20,no,no\n");
+    // The reasons reach a terminal with their control characters escaped,
+    // as the table shows the IDs: none of them acts on it, and each reason
+    // is one line.
+    QCOMPARE(run.err, QString("line 2: column Fcu: \"17,5\" is not a number\n"
+                              "line 5: column \"C3\\nnew line\": Value out of range !!\n"
+                              "line 7: column \"C4\": Zero value not accepted !!\n"
+                              "line 8: column Case: \"12\" is not a case number from 1 to 11\n"
+                              "line 9: column \"C6\\x1B[2J\\x07\": Zero value not accepted !!\n"
+                              "line 10: column Fcu: \"3\\r\\x1B\" is not a number\n"));
     QVERIFY(run.out.contains("\nC2 "));
     QCOMPARE(run.status, 2);
 

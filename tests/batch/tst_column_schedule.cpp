@@ -24,6 +24,15 @@ std::vector<std::string> Split(const QString& line, QChar separator = ',') {
 
 const QString Header = "ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor";
 
+// The row read into a fresh record; none when it cannot be read.
+std::optional<DesignData> ReadFresh(const ScheduleHeader& header, const std::vector<std::string>& cells,
+                                    bool decimalComma, std::vector<CellError>& errors) {
+    const std::vector<std::string_view> views(cells.begin(), cells.end());
+    DesignData row;
+    if (!ReadScheduleRow(header, views, decimalComma, errors, row)) return std::nullopt;
+    return row;
+}
+
 }  // namespace
 
 class ColumnScheduleTest : public QObject {
@@ -200,15 +209,15 @@ void ColumnScheduleTest::decimalsReadToTheNearestDouble() {
 void ColumnScheduleTest::rowIntoTheRecord() {
     const ScheduleHeader header = ReadScheduleHeader(Split("case,id,b,a,As,d,Q,W,Fy,Fcu,factor"), false);
     std::vector<CellError> errors;
-    const auto row = ReadScheduleRow(header, Split("3,C12,20,40,5,17,10,2,420,30,Yes"), false, errors);
+    const auto row = ReadFresh(header, Split("3,C12,20,40,5,17,10,2,420,30,Yes"), false, errors);
     QVERIFY(row);
-    QCOMPARE(Text(row->data.Comment), QString("C12"));
-    QCOMPARE(int(row->data.CaseIdx), 2);
-    QCOMPARE(double(row->data.Fcu), 30.0);
-    QCOMPARE(double(row->data.Fy), 420.0);
-    QCOMPARE(double(row->data.b), 20.0);
-    QCOMPARE(int(row->data.Circular), 0);
-    QVERIFY(row->data.caseFactor);
+    QCOMPARE(Text(row->Comment), QString("C12"));
+    QCOMPARE(int(row->CaseIdx), 2);
+    QCOMPARE(double(row->Fcu), 30.0);
+    QCOMPARE(double(row->Fy), 420.0);
+    QCOMPARE(double(row->b), 20.0);
+    QCOMPARE(int(row->Circular), 0);
+    QVERIFY(row->caseFactor);
 }
 
 // The batch reads every row into one record: each row must come out as it
@@ -219,18 +228,18 @@ void ColumnScheduleTest::rowsReadIntoOneRecordAsIntoFreshOnes() {
                               "C3,25,360,1.5,8,15,4,30,35,11,no,no", "C4,40,420,2,12,20,6,50,,3,true,0",
                               "C6,30,420,2,10,17,5,40,20,2,no,1.4", "Stütze 5,35,420,2.5,60,25,10,50,45,4,0,1"};
     int read = 0;
-    ScheduleRow reused;
+    DesignData reused;
     std::vector<CellError> errors;
     for (const QString& line : rows) {
         const std::vector<std::string> cells = Split(line);
         const std::vector<std::string_view> views(cells.begin(), cells.end());
         std::vector<CellError> freshErrors;
-        const auto fresh = ReadScheduleRow(header, cells, false, freshErrors);
+        const auto fresh = ReadFresh(header, cells, false, freshErrors);
         QCOMPARE(ReadScheduleRow(header, views, false, errors, reused), fresh.has_value());
         QCOMPARE(errors.size(), freshErrors.size());
         if (fresh) {
-            QVERIFY2(reused.data == fresh->data, qPrintable(line));
-            QCOMPARE(reused.data.caseFactor, fresh->data.caseFactor);
+            QVERIFY2(reused == *fresh, qPrintable(line));
+            QCOMPARE(reused.caseFactor, fresh->caseFactor);
             ++read;
         }
     }
@@ -271,7 +280,7 @@ void ColumnScheduleTest::factorCells() {
     QFETCH(bool, reads);
     const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
     std::vector<CellError> errors;
-    const auto read = ReadScheduleRow(header, Split("C1;30;420;2;10;17;5;40;20;2;no;" + text, ';'), decimalComma, errors);
+    const auto read = ReadFresh(header, Split("C1;30;420;2;10;17;5;40;20;2;no;" + text, ';'), decimalComma, errors);
     QCOMPARE(read.has_value(), reads);
     QCOMPARE(CellReads(ScheduleField::Factor, text.toStdString(), decimalComma), reads);
     if (!reads) {
@@ -280,19 +289,19 @@ void ColumnScheduleTest::factorCells() {
                  "Factor \"" + text + "\" is not 0/1, yes/no, true/false or an own factor above 1");
         return;
     }
-    QCOMPARE(read->data.caseFactor, caseFactor);
-    QCOMPARE(read->data.OwnFactor.has_value(), own != 0);
-    if (own != 0) QCOMPARE(*read->data.OwnFactor, float(own));
+    QCOMPARE(read->caseFactor, caseFactor);
+    QCOMPARE(read->OwnFactor.has_value(), own != 0);
+    if (own != 0) QCOMPARE(*read->OwnFactor, float(own));
 }
 
 void ColumnScheduleTest::circularColumnNeedsNoB() {
     const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
     std::vector<CellError> errors;
-    const auto row = ReadScheduleRow(header, Split("C1,30,420,2,10,17,5,45,,1,TRUE,0"), false, errors);
+    const auto row = ReadFresh(header, Split("C1,30,420,2,10,17,5,45,,1,TRUE,0"), false, errors);
     QVERIFY(row);
-    QCOMPARE(int(row->data.Circular), 1);
-    QCOMPARE(double(row->data.b), 45.0);
-    QVERIFY(!row->data.caseFactor);
+    QCOMPARE(int(row->Circular), 1);
+    QCOMPARE(double(row->b), 45.0);
+    QVERIFY(!row->caseFactor);
 }
 
 void ColumnScheduleTest::badCells_data() {
@@ -325,7 +334,7 @@ void ColumnScheduleTest::badCells() {
     QFETCH(QStringList, errors);
     const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
     std::vector<CellError> found;
-    QCOMPARE(ReadScheduleRow(header, Split(row, ';'), false, found).has_value(), errors.isEmpty());
+    QCOMPARE(ReadFresh(header, Split(row, ';'), false, found).has_value(), errors.isEmpty());
     QStringList said;
     for (const CellError& e : found) said << Text(std::string(e.field) + " \"" + e.text + "\" " + e.problem);
     QCOMPARE(said, errors);
@@ -395,9 +404,9 @@ void ColumnScheduleTest::everyInputIsAColumn() {
     names.insert(names.end(), {"ID", "Case"});
     cells.insert(cells.end(), {"C1", "1"});
     std::vector<CellError> errors;
-    const auto read = ReadScheduleRow(ReadScheduleHeader(names, false), cells, false, errors);
+    const auto read = ReadFresh(ReadScheduleHeader(names, false), cells, false, errors);
     QVERIFY(read);
-    QCOMPARE(double(tested.ValueIn(read->data)), 1.25 * (input + 1));
+    QCOMPARE(double(tested.ValueIn(*read)), 1.25 * (input + 1));
 
     std::erase(names, std::string(tested.key));
     std::string message;

@@ -35,12 +35,12 @@ private:
 QStringList Records(ByteSource& source, char separator = 0,
                     std::size_t pieceBytes = CsvReader::ProgramPieceBytes) {
     CsvReader reader(source, separator, pieceBytes);
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     QStringList records;
     while (reader.Next(fields)) {
         // Built as bytes first: a byte-order mark inside stays visible.
         std::string record = std::to_string(reader.Line()) + ":";
-        for (const auto& f : fields) record += "[" + f + "]";
+        for (const auto& f : fields) record.append("[").append(f).append("]");
         if (reader.UnclosedQuote()) record += " unclosed";
         if (reader.TooLong()) record += " too long";
         records << QString::fromStdString(record);
@@ -139,7 +139,7 @@ void CsvReaderTest::separators() {
     // A pipe that hands the header over a byte at a time finds the same.
     PieceSource trickle(input, 1);
     CsvReader reader(trickle, given);
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     QVERIFY(reader.Next(fields));
     QCOMPARE(reader.Separator(), used);
     PieceSource again(input, 1);
@@ -162,7 +162,7 @@ void CsvReaderTest::recordsTooLongAreCutOff() {
     std::istringstream in(input.toStdString());
     StreamSource source(in);
     CsvReader reader(source);
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     QFETCH(bool, tooManyFields);
     QVERIFY(reader.Next(fields));
     QVERIFY(reader.Next(fields));
@@ -177,7 +177,7 @@ void CsvReaderTest::recordsTooLongAreCutOff() {
     QVERIFY(reader.Next(fields));
     QVERIFY(!reader.TooLong());
     QVERIFY(!reader.TooManyFields());
-    QCOMPARE(fields, (std::vector<std::string>{"c", "d"}));
+    QCOMPARE(fields, (std::vector<std::string_view>{"c", "d"}));
     QCOMPARE(reader.Line(), std::size_t(record.count('\n') + 3));
 }
 
@@ -227,7 +227,7 @@ void CsvReaderTest::aReadErrorIsNoEnd() {
     for (int i = 0; i < 3000; ++i) input += "C" + QByteArray::number(i) + ",1\n";
     PieceSource failing(input, 4096, 20000);
     CsvReader reader(failing);
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     std::size_t records = 0;
     try {
         while (reader.Next(fields)) ++records;

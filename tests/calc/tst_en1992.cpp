@@ -153,7 +153,7 @@ void En1992Test::strengthClasses() {
     QFETCH(float, cube);
     QFETCH(QString, strengthClass);
     QFETCH(double, fck);
-    const StrengthClass* found = StrengthClassOf(cube);
+    const StrengthClass* found = ClassReached(cube, StrengthKind::Cube);
     QCOMPARE(found ? QString(found->name) : QString(), strengthClass);
     DesignData column = Column(1, 40, 20, 17);
     column.Fcu = cube;

@@ -240,6 +240,46 @@ void QuantityTest::readQuantity_data() {
     QTest::newRow("cm2/m") << "7.5 cm2/m" << UnitRole::SteelArea << cm2m << 7.5 << true;
     QTest::newRow("mm2/m into cm2/m") << "1608 mm2/m" << UnitRole::SteelArea << cm2m << 16.08 << true;
     QTest::newRow("a plain number's box") << "2" << UnitRole::Number << Unit::Number << 2.0 << true;
+    // Every listed word, with and without a blank, into the boxes of each
+    // system: the issue's own examples first.
+    const Unit mm = Unit::Millimetre;
+    const Unit inch = Unit::Inch;
+    QTest::newRow("209mm into cm") << "209mm" << UnitRole::Size << cm << 20.9 << true;
+    QTest::newRow("20.9 cm into mm") << "20.9 cm" << UnitRole::Size << mm << 209.0 << true;
+    QTest::newRow("500 kN into tons") << "500 kN" << UnitRole::Load << tons << 50.0 << true;
+    QTest::newRow("16.25 kPa into ton/m2") << "16.25 kPa" << UnitRole::SlabLoad << tm2 << 1.625 << true;
+    QTest::newRow("4000psi into N/mm2") << "4000psi" << UnitRole::Stress << nmm2 << 4000 * 0.0068947572931684
+                                        << true;
+    QTest::newRow("1608 mm2/m into cm2/m") << "1608 mm2/m" << UnitRole::SteelArea << cm2m << 16.08 << true;
+    QTest::newRow("ton") << "2ton" << UnitRole::Load << Unit::Kilonewton << 20.0 << true;
+    QTest::newRow("KN in capitals") << "5 KN" << UnitRole::Load << tons << 0.5 << true;
+    QTest::newRow("kn in small letters") << "5kn" << UnitRole::Load << tons << 0.5 << true;
+    QTest::newRow("N into kN") << "1500 N" << UnitRole::Load << Unit::Kilonewton << 1.5 << true;
+    QTest::newRow("kip into kN") << "1 kip" << UnitRole::Load << Unit::Kilonewton << 4.4482216152605 << true;
+    QTest::newRow("kips into tons") << "10kips" << UnitRole::Load << tons << 4.4482216152605 << true;
+    QTest::newRow("tons into kip") << "4.4482216152605 tons" << UnitRole::Load << Unit::Kip << 10.0 << true;
+    QTest::newRow("in into cm") << "10 in" << UnitRole::Size << cm << 25.4 << true;
+    QTest::newRow("ft into in") << "1.5ft" << UnitRole::Size << inch << 18.0 << true;
+    QTest::newRow("mm into in") << "254 mm" << UnitRole::Size << inch << 10.0 << true;
+    QTest::newRow("m into mm") << "0.4 m" << UnitRole::Size << mm << 400.0 << true;
+    QTest::newRow("N/mm2 into psi") << "6.8947572931684 N/mm2" << UnitRole::Stress << Unit::Psi << 1000.0 << true;
+    QTest::newRow("mpa in small letters") << "30mpa" << UnitRole::Stress << nmm2 << 30.0 << true;
+    QTest::newRow("N/mm with a superscript two, no blank") << "30N/mm\u00b2" << UnitRole::Stress << nmm2 << 30.0
+                                                         << true;
+    QTest::newRow("ksi into N/mm2") << "60 ksi" << UnitRole::SteelStrength << nmm2 << 60 * 6.8947572931684 << true;
+    QTest::newRow("MPa into ksi") << "413.685437590104MPa" << UnitRole::SteelStrength << Unit::Ksi << 60.0 << true;
+    QTest::newRow("kN/m2 into ton/m2") << "20 kN/m2" << UnitRole::SlabLoad << tm2 << 2.0 << true;
+    QTest::newRow("ton/m2 into kN/m2") << "2ton/m2" << UnitRole::SlabLoad << Unit::KilonewtonPerSquareMetre << 20.0
+                                       << true;
+    QTest::newRow("psf into kN/m2") << "100 psf" << UnitRole::SlabLoad << Unit::KilonewtonPerSquareMetre
+                                    << 4.7880258980336 << true;
+    QTest::newRow("ksf into psf") << "0.4ksf" << UnitRole::SlabLoad << Unit::Psf << 400.0 << true;
+    QTest::newRow("in2/ft into mm2/m") << "1 in2/ft" << UnitRole::SteelArea << Unit::SquareMillimetrePerMetre
+                                       << 645.16 / 0.3048 << true;
+    QTest::newRow("cm2/m into in2/ft") << "21.1666666666667cm2/m" << UnitRole::SteelArea << Unit::SquareInchPerFoot
+                                       << 1.0 << true;
+    QTest::newRow("a decimal number with blanks inside, then a unit") << "2 0 9 . 5 mm" << UnitRole::Size << cm
+                                                                      << 20.95 << true;
 }
 
 void QuantityTest::readQuantity() {
@@ -289,30 +329,41 @@ void QuantityTest::refusals_data() {
     QTest::addColumn<UnitRole>("role");
     QTest::addColumn<Unit>("into");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown word") << "500 kx" << UnitRole::Load << Unit::Ton << R"("500 kx" is not a force (t))";
+    QTest::newRow("unknown word") << "500 kx" << UnitRole::Load << Unit::Ton << R"("500 kx" is not a force (t, kN or kip))";
     QTest::newRow("a length into a force") << "500 mm" << UnitRole::Load << Unit::Ton
-                                           << R"("500 mm" is not a force (t))";
+                                           << R"("500 mm" is not a force (t, kN or kip))";
     QTest::newRow("an area into a length") << "17.5cm2" << UnitRole::Size << Unit::Centimetre
-                                           << R"("17.5cm2" is not a length (cm))";
+                                           << R"("17.5cm2" is not a length (cm, mm or in))";
     QTest::newRow("blanks round the text are left out") << "  17,5 cm " << UnitRole::Size << Unit::Centimetre
-                                                        << R"("17,5 cm" is not a length (cm))";
+                                                        << R"("17,5 cm" is not a length (cm, mm or in))";
     QTest::newRow("a letter that reads leniently as nothing") << "3O" << UnitRole::Size << Unit::Centimetre
-                                                              << R"("3O" is not a length (cm))";
+                                                              << R"("3O" is not a length (cm, mm or in))";
     QTest::newRow("blank inside the unit") << "17.5 c m" << UnitRole::Size << Unit::Centimetre
-                                           << R"("17.5 c m" is not a length (cm))";
+                                           << R"("17.5 c m" is not a length (cm, mm or in))";
     QTest::newRow("two units") << "17.5 cm mm" << UnitRole::Size << Unit::Centimetre
-                               << R"("17.5 cm mm" is not a length (cm))";
+                               << R"("17.5 cm mm" is not a length (cm, mm or in))";
     QTest::newRow("the perimeter's units") << "2 t" << UnitRole::Perimeter << Unit::Millimetre
-                                           << R"("2 t" is not a length (mm))";
+                                           << R"("2 t" is not a length (mm or in))";
     QTest::newRow("a length into steel per width") << "7.5 cm" << UnitRole::SteelArea
                                                    << Unit::SquareCentimetrePerMetre
-                                                   << R"("7.5 cm" is not an area per width (cm2/m))";
+                                                   << R"("7.5 cm" is not an area per width (cm2/m, mm2/m or in2/ft))";
     QTest::newRow("a force into a slab load") << "5 tons" << UnitRole::SlabLoad << Unit::TonPerSquareMetre
-                                              << R"("5 tons" is not a pressure (t/m2))";
+                                              << R"("5 tons" is not a pressure (t/m2, kN/m2 or psf))";
     QTest::newRow("a steel strength") << "460 N" << UnitRole::SteelStrength << Unit::NewtonPerSquareMillimetre
-                                      << R"("460 N" is not a stress (N/mm2))";
+                                      << R"("460 N" is not a stress (N/mm2 or ksi))";
     QTest::newRow("a unit into a plain number") << "1 N/mm2" << UnitRole::Number << Unit::Number
                                                 << R"("1 N/mm2" is not a number)";
+    QTest::newRow("a pressure into a force, in kN") << "5 kPa" << UnitRole::Load << Unit::Kilonewton
+                                                    << R"("5 kPa" is not a force (t, kN or kip))";
+    QTest::newRow("an area per width into a length, in inches") << "2 in2/ft" << UnitRole::Size << Unit::Inch
+                                                               << R"("2 in2/ft" is not a length (cm, mm or in))";
+    QTest::newRow("a length into a stress") << "30 in" << UnitRole::Stress << Unit::Psi
+                                            << R"("30 in" is not a stress (N/mm2 or psi))";
+    QTest::newRow("a stress into steel per width") << "5 psi" << UnitRole::SteelArea << Unit::SquareInchPerFoot
+                                                   << R"("5 psi" is not an area per width (cm2/m, mm2/m or in2/ft))";
+    QTest::newRow("a superscript two elsewhere") << "20 cm\u00b2/m" << UnitRole::SteelArea
+                                                 << Unit::SquareCentimetrePerMetre
+                                                 << "\"20 cm\u00b2/m\" is not an area per width (cm2/m, mm2/m or in2/ft)";
 }
 
 void QuantityTest::refusals() {

@@ -66,6 +66,9 @@ private slots:
     void programsOwnUnits_data();
     void programsOwnUnits();
     void findUnitSystem();
+    void systemsUnits_data();
+    void systemsUnits();
+    void boxDecimals();
 };
 
 void UnitsTest::conversions_data() {
@@ -93,6 +96,45 @@ void UnitsTest::conversions_data() {
     QTest::newRow("infinity stays") << std::numeric_limits<double>::infinity() << Unit::Millimetre
                                     << Unit::Centimetre << std::numeric_limits<double>::infinity();
     QTest::newRow("plain number to itself") << 1.15 << Unit::Number << Unit::Number << 1.15;
+    // The units of the other two systems, each against the program's own
+    // and against SI, from the factors as the units are defined: 1 ton =
+    // 10 kN, 1 kip = 4.4482216152605 kN, 1 in = 25.4 mm, 1 ft = 304.8 mm,
+    // 1 psi = 0.0068947572931684 N/mm2, 1 ksi = 1000 psi, 1 psf =
+    // 0.047880258980336 kN/m2. Each row is tried both ways.
+    const double kip = 4.4482216152605;  // kN
+    const double inch = 25.4;            // mm
+    const double foot = 304.8;           // mm
+    const double psi = 0.0068947572931684;  // N/mm2
+    const double psf = 0.047880258980336;   // kN/m2
+    QTest::newRow("kN to N") << 1.5 << Unit::Kilonewton << Unit::Newton << 1500.0;
+    QTest::newRow("kN to tons: 1 ton is 10 kN") << 500.0 << Unit::Kilonewton << Unit::Ton << 50.0;
+    QTest::newRow("kip to kN") << 1.0 << Unit::Kip << Unit::Kilonewton << kip;
+    QTest::newRow("kip to N") << 250.0 << Unit::Kip << Unit::Newton << 250 * kip * 1000;
+    QTest::newRow("kip to tons") << 100.0 << Unit::Kip << Unit::Ton << 100 * kip / 10;
+    QTest::newRow("in to mm") << 1.0 << Unit::Inch << Unit::Millimetre << inch;
+    QTest::newRow("in to cm") << 8.25 << Unit::Inch << Unit::Centimetre << 8.25 * inch / 10;
+    QTest::newRow("ft to mm") << 1.0 << Unit::Foot << Unit::Millimetre << foot;
+    QTest::newRow("ft to in: 12") << 1.0 << Unit::Foot << Unit::Inch << 12.0;
+    QTest::newRow("ft to cm") << 2.5 << Unit::Foot << Unit::Centimetre << 2.5 * foot / 10;
+    QTest::newRow("in2 to mm2") << 1.0 << Unit::SquareInch << Unit::SquareMillimetre << inch * inch;
+    QTest::newRow("in2 to cm2") << 0.31 << Unit::SquareInch << Unit::SquareCentimetre << 0.31 * inch * inch / 100;
+    QTest::newRow("ft2 to m2") << 10.0 << Unit::SquareFoot << Unit::SquareMetre << 10 * foot * foot / 1e6;
+    QTest::newRow("ft2 to in2: 144") << 1.0 << Unit::SquareFoot << Unit::SquareInch << 144.0;
+    QTest::newRow("in2/ft to mm2/m") << 1.0 << Unit::SquareInchPerFoot << Unit::SquareMillimetrePerMetre
+                                     << inch * inch / (foot / 1000);
+    QTest::newRow("in2/ft to cm2/m") << 0.6 << Unit::SquareInchPerFoot << Unit::SquareCentimetrePerMetre
+                                     << 0.6 * inch * inch / 100 / (foot / 1000);
+    QTest::newRow("kN/m2 to ton/m2") << 16.25 << Unit::KilonewtonPerSquareMetre << Unit::TonPerSquareMetre << 1.625;
+    QTest::newRow("kN/m2 to N/mm2") << 16.25 << Unit::KilonewtonPerSquareMetre << Unit::NewtonPerSquareMillimetre
+                                    << 0.01625;
+    QTest::newRow("psi to N/mm2") << 4000.0 << Unit::Psi << Unit::NewtonPerSquareMillimetre << 4000 * psi;
+    QTest::newRow("psi to ton/m2") << 1.0 << Unit::Psi << Unit::TonPerSquareMetre << psi * 100;
+    QTest::newRow("ksi to N/mm2") << 60.0 << Unit::Ksi << Unit::NewtonPerSquareMillimetre << 60 * 1000 * psi;
+    QTest::newRow("ksi to psi: 1000") << 1.0 << Unit::Ksi << Unit::Psi << 1000.0;
+    QTest::newRow("psf to kN/m2") << 100.0 << Unit::Psf << Unit::KilonewtonPerSquareMetre << 100 * psf;
+    QTest::newRow("psf to ton/m2") << 200.0 << Unit::Psf << Unit::TonPerSquareMetre << 200 * psf / 10;
+    QTest::newRow("ksf to psf: 1000") << 1.0 << Unit::Ksf << Unit::Psf << 1000.0;
+    QTest::newRow("ksf to kN/m2") << 2.0 << Unit::Ksf << Unit::KilonewtonPerSquareMetre << 2000 * psf;
 }
 
 void UnitsTest::conversions() {
@@ -199,6 +241,20 @@ void UnitsTest::findUnit_data() {
     QTest::newRow("cm2/m") << "cm2/m" << true << Unit::SquareCentimetrePerMetre;
     QTest::newRow("mm2/m") << "MM2/M" << true << Unit::SquareMillimetrePerMetre;
     QTest::newRow("cm2") << "cm2" << true << Unit::SquareCentimetre;
+    QTest::newRow("kN") << "kN" << true << Unit::Kilonewton;
+    QTest::newRow("KN") << "KN" << true << Unit::Kilonewton;
+    QTest::newRow("kn") << "kn" << true << Unit::Kilonewton;
+    QTest::newRow("kip") << "kip" << true << Unit::Kip;
+    QTest::newRow("kips in capitals") << "KIPS" << true << Unit::Kip;
+    QTest::newRow("in") << "in" << true << Unit::Inch;
+    QTest::newRow("ft") << "Ft" << true << Unit::Foot;
+    QTest::newRow("kPa") << "kPa" << true << Unit::KilonewtonPerSquareMetre;
+    QTest::newRow("kN/m2") << "kn/m2" << true << Unit::KilonewtonPerSquareMetre;
+    QTest::newRow("psi") << "PSI" << true << Unit::Psi;
+    QTest::newRow("ksi") << "ksi" << true << Unit::Ksi;
+    QTest::newRow("psf") << "psf" << true << Unit::Psf;
+    QTest::newRow("ksf") << "KSF" << true << Unit::Ksf;
+    QTest::newRow("in2/ft") << "IN2/FT" << true << Unit::SquareInchPerFoot;
     QTest::newRow("empty") << "" << false << Unit::Number;
     QTest::newRow("blank inside") << "c m" << false << Unit::Number;
     QTest::newRow("a point after") << "cm." << false << Unit::Number;
@@ -258,8 +314,67 @@ void UnitsTest::programsOwnUnits() {
 void UnitsTest::findUnitSystem() {
     QCOMPARE(FindUnitSystem("t-cm"), &OwnUnits);
     QCOMPARE(Text(std::string(OwnUnits.name)), QString("Tons and cm"));
+    QVERIFY(FindUnitSystem("kN-mm") != nullptr);
+    QCOMPARE(Text(std::string(FindUnitSystem("kN-mm")->name)), QString("kN and mm"));
+    QVERIFY(FindUnitSystem("kip-in") != nullptr);
+    QCOMPARE(Text(std::string(FindUnitSystem("kip-in")->name)), QString("kip and inch"));
+    QCOMPARE(FindUnitSystem("kn-mm"), nullptr);
     QCOMPARE(FindUnitSystem("T-CM"), nullptr);  // keys are written as they stand
     QCOMPARE(FindUnitSystem(""), nullptr);
+}
+
+// Each system's unit of each role, as the window's and the page's captions
+// write it.
+void UnitsTest::systemsUnits_data() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<UnitRole>("role");
+    QTest::addColumn<QString>("shown");
+    const struct {
+        UnitRole role;
+        const char* name;
+        const char* units[3];  // t-cm, kN-mm, kip-in
+    } rows[] = {
+        {UnitRole::SteelStrength, "Fy", {"N/mm2", "N/mm2", "ksi"}},
+        {UnitRole::Stress, "concrete strength and stresses", {"N/mm2", "N/mm2", "psi"}},
+        {UnitRole::SlabLoad, "W", {"ton/m2", "kN/m2", "psf"}},
+        {UnitRole::Load, "Q and Qnet", {"tons", "kN", "kip"}},
+        {UnitRole::Size, "d, a, b, x, r_out", {"cm", "mm", "in"}},
+        {UnitRole::SteelArea, "As", {"cm2/m", "mm2/m", "in2/ft"}},
+        {UnitRole::Perimeter, "P, u0, u1, uout", {"mm", "mm", "in"}},
+        {UnitRole::PlanArea, "A", {"m2", "m2", "ft2"}},
+        {UnitRole::LinkArea, "link areas", {"cm2", "mm2", "in2"}},
+        {UnitRole::Number, "factors", {"", "", ""}},
+    };
+    const char* const systems[] = {"t-cm", "kN-mm", "kip-in"};
+    for (const auto& row : rows) {
+        for (int i = 0; i < 3; ++i) {
+            QTest::addRow("%s, %s", systems[i], row.name) << systems[i] << row.role << row.units[i];
+        }
+    }
+}
+
+void UnitsTest::systemsUnits() {
+    QFETCH(QString, system);
+    QFETCH(UnitRole, role);
+    QFETCH(QString, shown);
+    const UnitSystem* found = FindUnitSystem(system.toStdString());
+    QVERIFY(found != nullptr);
+    QCOMPARE(Text(std::string(RowOf(UnitFor(*found, role)).shown)), shown);
+}
+
+// A box shows a value with its unit's decimals: two, but three for in2/ft,
+// where two would turn 1 cm2/m into 6 % more steel than typed. In each
+// system, 1 cm2/m as its box shows it stays within 1 % of what was typed.
+void UnitsTest::boxDecimals() {
+    for (const UnitSystem& system : UnitSystems) {
+        const Unit unit = UnitFor(system, UnitRole::SteelArea);
+        const double scale = std::pow(10.0, RowOf(unit).boxDecimals);
+        const double shown = std::round(Convert(1, Unit::SquareCentimetrePerMetre, unit) * scale) / scale;
+        const double back = Convert(shown, unit, Unit::SquareCentimetrePerMetre);
+        QVERIFY2(std::fabs(back - 1) < 0.01, std::string(system.key).c_str());
+    }
+    const double twoDecimals = std::round(Convert(1, Unit::SquareCentimetrePerMetre, Unit::SquareInchPerFoot) * 100) / 100;
+    QVERIFY(Convert(twoDecimals, Unit::SquareInchPerFoot, Unit::SquareCentimetrePerMetre) > 1.05);
 }
 
 QTEST_APPLESS_MAIN(UnitsTest)

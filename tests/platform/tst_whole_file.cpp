@@ -102,6 +102,8 @@ private slots:
     void namesUpToTheLongestAreWritten_data();
     void namesUpToTheLongestAreWritten();
     void aNameTooLongIsRefused();
+    void temporaryNamesHoldTheNamedFileWhileItIsWritten_data();
+    void temporaryNamesHoldTheNamedFileWhileItIsWritten();
 };
 
 void WholeFileTest::twoAreWrittenAtOnce_data() {
@@ -305,6 +307,46 @@ void WholeFileTest::aNameTooLongIsRefused() {
         QCOMPARE(QString(e.what()), QString("File name too long"));
     }
     QCOMPARE(Entries(dir), QStringList());
+}
+
+void WholeFileTest::temporaryNamesHoldTheNamedFileWhileItIsWritten_data() {
+    QTest::addColumn<WholeFile::Temporary>("temporary");
+    QTest::addColumn<bool>("commit");  // the file committed, else given up
+    for (const bool commit : {false, true}) {
+        QTest::addRow("named temporary, %s", commit ? "committed" : "given up") << WholeFile::Temporary::Named << commit;
+        QTest::addRow("unnamed temporary, %s", commit ? "committed" : "given up")
+            << WholeFile::Temporary::UnnamedWherePossible << commit;
+    }
+}
+
+// A signal's handler removes, by the names, the named temporary file of a
+// writer it ends; once the file is committed or given up, the names hold
+// nothing, and removing them all leaves the folder as it is. Two writers
+// share one list.
+void WholeFileTest::temporaryNamesHoldTheNamedFileWhileItIsWritten() {
+    QFETCH(WholeFile::Temporary, temporary);
+    QFETCH(bool, commit);
+    QTemporaryDir dir;
+    TemporaryNames names;
+    std::optional<WholeFile> first(std::in_place, Name(dir.filePath("first.pdf")), temporary, &names);
+    std::optional<WholeFile> second(std::in_place, Name(dir.filePath("second.pdf")), temporary, &names);
+    first->Write("half a file");
+    const bool named = temporary == WholeFile::Temporary::Named;
+    QCOMPARE(Entries(dir).size(), named ? 2 : 0);
+    second->Write("a whole file");
+    if (commit) second->Commit();
+    else second.reset();
+    // The first writer's temporary file alone is left to remove.
+    QCOMPARE(Entries(dir).filter(QRegularExpression("^first\\.pdf\\.partial-")).size(), named ? 1 : 0);
+    QCOMPARE(Entries(dir).filter("second").size(), commit ? 1 : 0);
+    names.RemoveAll();
+    QCOMPARE(Entries(dir), commit ? QStringList{"second.pdf"} : QStringList());
+    // The first writer's file is gone: its commit fails and names nothing.
+    if (named) QVERIFY_THROWS_EXCEPTION(Failure, first->Commit());
+    else first->Commit();
+    first.reset();
+    QCOMPARE(Entries(dir), named ? (commit ? QStringList{"second.pdf"} : QStringList())
+                                 : (commit ? QStringList{"first.pdf", "second.pdf"} : QStringList{"first.pdf"}));
 }
 
 QTEST_GUILESS_MAIN(WholeFileTest)

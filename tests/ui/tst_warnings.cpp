@@ -64,12 +64,12 @@ QStringList CsvRow(const QString& csv, int row) {
     std::istringstream in(csv.toStdString());
     StreamSource source(in);
     CsvReader reader(source, ',');
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     for (int i = 0; i <= row; ++i) {
         if (!reader.Next(fields)) return {};
     }
     QStringList cells;
-    for (const std::string& field : fields) cells << Text(field);
+    for (const std::string_view field : fields) cells << QString::fromUtf8(field.data(), qsizetype(field.size()));
     return cells;
 }
 
@@ -82,6 +82,8 @@ class WarningsTest : public QObject {
 private slots:
     void inEveryView_data();
     void inEveryView();
+    void strengthJudgedAsTyped_data();
+    void strengthJudgedAsTyped();
 };
 
 // Start values: Fcu 30, Fy 420, W 2, Q 10, d 17, As 5, a 40, b 20.
@@ -225,6 +227,36 @@ void WarningsTest::inEveryView() {
     const QString table = BatchRun(column, OutputFormat::Table).split('\n').value(1);
     QVERIFY2(warnings.isEmpty() ? table.endsWith("  " + verdict) : table.endsWith("  " + warnings.join(" | ")),
              qPrintable(table));
+}
+
+// A cube strength under 20 N/mm2 or a cylinder strength under 16, as typed,
+// under either kind of code, named by the box it was typed in.
+void WarningsTest::strengthJudgedAsTyped_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("cylinder");
+    QTest::addColumn<float>("strength");
+    QTest::addColumn<QString>("warning");  // empty: none
+    for (const char* code : {"bs8110", "en1992"}) {
+        QTest::addRow("%s, a cube's 19.99", code) << code << false << 19.99f << "Fcu: outside the usual range";
+        QTest::addRow("%s, a cube's 20", code) << code << false << 20.0f << "";
+        QTest::addRow("%s, a cylinder's 15.99", code) << code << true << 15.99f << "fck: outside the usual range";
+        QTest::addRow("%s, a cylinder's 16", code) << code << true << 16.0f << "";
+    }
+}
+
+void WarningsTest::strengthJudgedAsTyped() {
+    QFETCH(QString, code);
+    QFETCH(bool, cylinder);
+    QFETCH(float, strength);
+    QFETCH(QString, warning);
+    DesignData data;
+    data.Fcu = strength;
+    data.FcuKind = cylinder ? StrengthKind::Cylinder : StrengthKind::Cube;
+    const CheckOutcome outcome = CodeWithKey(code.toStdString())->code().Check(data);
+    QVERIFY(!outcome.Stopped());
+    QStringList said;
+    for (const std::string& w : outcome.Results().warnings) said << Text(w);
+    QCOMPARE(said, warning.isEmpty() ? QStringList{} : QStringList{warning});
 }
 
 QTEST_MAIN(WarningsTest)
