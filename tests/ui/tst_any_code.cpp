@@ -145,6 +145,9 @@ void AnyCodeTest::showsInTheWindowThePanelAndCompareCodes() {
     QCOMPARE(w.box<QLabel>("Label21")->text(), QString("t&v ="));
     QCOMPARE(w.box<QLabel>("Label23")->text(), QString("tlim ="));
     QCOMPARE(w.box<QCheckBox>("Check1")->text(), QString("Test factor, not used"));
+    // It names no own factor: the box is greyed, and says why.
+    QVERIFY(!w.box("OwnFactorBox")->isEnabled());
+    QCOMPARE(w.box("OwnFactorBox")->toolTip(), QString("Not used: the design code takes no own factor"));
     QCOMPARE(w.box("Pbox")->text(), QString(ExpectedP));
     QCOMPARE(w.box("QnetBox")->text(), QString("10.00"));
     QCOMPARE(w.box("Vbox")->text(), QString("0.31"));
@@ -212,11 +215,13 @@ void AnyCodeTest::showsInTheBatch_data() {
                               "C1              1  test-code    1880   0.31   1.25   0.49   3.50      OK           none"
                               "  OK        A warning of the test code.\n"
                               "C2              1  test-code                                                             rejected\n"
-                              "\n2 columns: 1 OK, 0 NOT OK, 1 rejected\n";
+                              "C3                 test-code                                                             rejected\n"
+                              "\n3 columns: 1 OK, 0 NOT OK, 2 rejected\n";
     QTest::newRow("csv") << int(OutputFormat::Csv)
                          << "ID,Case,code,tP,tv,tlim,tv0,tvmax,face,links,status,reason,warnings\n"
                             "C1,1,test-code,1880,0.31,1.25,0.49,3.50,OK,none,OK,,A warning of the test code.\n"
-                            "C2,1,test-code,,,,,,,,rejected,\"line 3: column \"\"C2\"\": Zero value not accepted !!\",\n";
+                            "C2,1,test-code,,,,,,,,rejected,\"line 3: column \"\"C2\"\": Zero value not accepted !!\",\n"
+                            "C3,,test-code,,,,,,,,rejected,line 4: column Factor: the design code takes no own factor,\n";
     QTest::newRow("json") << int(OutputFormat::Json)
                           << "{\n  \"units\": {\"Case\":\"1..11\",\"face\":{\"u0\":\"mm\",\"v0\":\"N/mm2\","
                              "\"vmax\":\"N/mm2\"},\"links\":{},\"tP\":\"mm\",\"tlim\":\"N/mm2\",\"tv\":\"N/mm2\"},\n"
@@ -226,8 +231,10 @@ void AnyCodeTest::showsInTheBatch_data() {
                              "\"tv\":0.31,\"warnings\":[\"A warning of the test code.\"]},\n"
                              "    {\"Case\":1,\"ID\":\"C2\",\"code\":\"test-code\",\"reason\":\"line 3: column \\\"C2\\\": "
                              "Zero value not accepted !!\",\"status\":\"rejected\",\"tP\":null,\"tlim\":null,"
-                             "\"tv\":null}\n"
-                             "  ],\n  \"summary\": {\"NOT OK\":0,\"OK\":1,\"columns\":2,\"rejected\":1}\n}\n";
+                             "\"tv\":null},\n"
+                             "    {\"Case\":null,\"ID\":\"C3\",\"code\":\"test-code\",\"reason\":\"line 4: column Factor: the "
+                             "design code takes no own factor\",\"status\":\"rejected\",\"tP\":null,\"tlim\":null,\"tv\":null}\n"
+                             "  ],\n  \"summary\": {\"NOT OK\":0,\"OK\":1,\"columns\":3,\"rejected\":2}\n}\n";
 }
 
 void AnyCodeTest::showsInTheBatch() {
@@ -236,11 +243,13 @@ void AnyCodeTest::showsInTheBatch() {
     options.code = &choice();
     options.format = static_cast<OutputFormat>(format);
     options.parallel = false;
-    std::istringstream in("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC1,1,30,420,2,10,17,5,40,20\nC2,1,30,420,2,0,17,5,40,20\n");
+    // C3's own factor is one the code takes none of: the row is refused.
+    std::istringstream in("ID,Case,Fcu,Fy,W,Q,d,As,a,b,Factor\nC1,1,30,420,2,10,17,5,40,20,0\n"
+                          "C2,1,30,420,2,0,17,5,40,20,0\nC3,1,30,420,2,10,17,5,40,20,1.5\n");
     std::ostringstream out, err;
     const BatchResult result = RunBatch(in, out, err, options, nullptr);
     QCOMPARE(int(result.summary.ok), 1);
-    QCOMPARE(int(result.summary.rejected), 1);
+    QCOMPARE(int(result.summary.rejected), 2);
     QTEST(QString::fromStdString(out.str()), "expected");
 }
 
