@@ -400,7 +400,10 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     // then written here, row by row in its order, with its page and its
     // message.
     const std::size_t blockRows = std::max<std::size_t>(options.blockRows, 1);
-    std::array<std::vector<ReadRow>, 2> blocks{std::vector<ReadRow>(blockRows), std::vector<ReadRow>(blockRows)};
+    // A block's rows are made as the first records come, so that a short
+    // schedule makes only the rows it has.
+    std::array<std::vector<ReadRow>, 2> blocks;
+    for (std::vector<ReadRow>& block : blocks) block.reserve(blockRows);
     std::array<std::size_t, 2> handedOn{};  // the rows of each block with the pool, or checked
     std::array<QFuture<void>, 2> checks;
     // No block is left behind with the pool, however the run ends.
@@ -419,16 +422,15 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             stopped = !rowWriter->Write(*row);
         }
     };
-    // Hands the block filled to the pool, and writes the one handed on
-    // before it, which the pool has had meanwhile.
-    const auto handOn = [&] {
+    const auto check = [&rules](ReadRow& row) { row.Check(*rules); };
+    // Hands the block filled to the pool. The last is checked with the
+    // pool's help, there being nothing left to read meanwhile.
+    const auto handOn = [&](bool last) {
         const auto rows = blocks[current].begin();
         const auto end = rows + static_cast<std::ptrdiff_t>(handedOn[current] = std::exchange(filled, 0));
-        const auto check = [&rules](ReadRow& row) { row.Check(*rules); };
-        if (options.parallel) checks[current] = QtConcurrent::map(rows, end, check);
-        else std::for_each(rows, end, check);
-        current ^= 1;
-        write(current);
+        if (!options.parallel || end - rows < 2) std::for_each(rows, end, check);
+        else if (last) QtConcurrent::blockingMap(rows, end, check);
+        else checks[current] = QtConcurrent::map(rows, end, check);
     };
     std::string readFailure;
     std::optional<ScheduleHeader> header;
@@ -444,8 +446,14 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
                                options.passingSizes, format});
         while (!stopped && reader.Next(fields)) {
             if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
+            if (filled == blocks[current].size()) blocks[current].emplace_back();
             blocks[current][filled++].Take(reader, fields);
-            if (filled == blockRows) handOn();
+            if (filled == blockRows) {
+                // The block handed on before this one has been with the pool meanwhile.
+                handOn(false);
+                current ^= 1;
+                write(current);
+            }
         }
     } catch (const ReadError& e) {
         readFailure = "\nerror: the schedule could not be read after line " + std::to_string(reader.Line()) +
@@ -454,8 +462,9 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     }
     // The rows read before the end, or before a failed read.
     if (rowWriter) {
-        handOn();
         write(current ^ 1);
+        handOn(true);
+        write(current);
     }
     if (rowWriter) rowWriter->FlushMessages();
     if (rowWriter && !readFailure.empty() && options.errorsAmongRows) rowWriter->FlushRows();

@@ -1,6 +1,9 @@
 #include "calc/quantity.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -72,6 +75,22 @@ std::string FormatQuantity(const Quantity& q, Unit shownIn, NumberFormat format)
 std::string FormatQuantity(const Quantity& q, const UnitSystem& system, UnitRole role, NumberFormat format) {
     if (RowOf(role).kind != q.kind) throw std::invalid_argument("a quantity shown in the role of another kind");
     return FormatQuantity(q, UnitFor(system, role), format);
+}
+
+std::string FormatInBox(double x, Unit unit) {
+    const int decimals = RowOf(unit).boxDecimals;
+    if (decimals == 2 || !std::isfinite(x)) return FormatValue(x);
+    // No locale: to_chars always writes a point.
+    std::array<char, MaxValueTextSize> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed, decimals);
+    std::string shown(text.data(), written.ptr);
+    // No minus sign on a value that rounds to zero, as FormatValue writes it.
+    if (shown.front() == '-' && shown.find_first_not_of("-0.") == std::string::npos) shown.erase(0, 1);
+    return shown;
+}
+
+double ShownInBox(double x, Unit unit) {
+    return RowOf(unit).boxDecimals == 2 ? ShownValue(x) : ReadNumber(FormatInBox(x, unit));
 }
 
 QuantityReading ReadQuantity(std::string_view text, UnitRole role, Unit into) {

@@ -37,6 +37,12 @@ std::string FormatQuantity(const Quantity& q, Unit shownIn, NumberFormat format)
 // std::invalid_argument when the role is not of q's kind.
 std::string FormatQuantity(const Quantity& q, const UnitSystem& system, UnitRole role, NumberFormat format);
 
+// A value of the unit as a box shows it: with the unit's decimals, two as
+// FormatValue writes them, or three for in2/ft.
+std::string FormatInBox(double x, Unit unit);
+// What that text reads back as: the value a box shows, and a check takes.
+double ShownInBox(double x, Unit unit);
+
 // A box's text read as a value of a role: a number, or a number with a
 // unit's word after it, with or without blanks between.
 struct QuantityReading {

@@ -36,6 +36,22 @@ std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
     return text;
 }
 
+std::string FieldText(const ResultField& field, const CheckOutcome& outcome, const UnitSystem& system) {
+    const UnitRole role = field.unit.role;
+    if (&system == &OwnUnits || role == UnitRole::Number || field.format == NumberFormat::Word ||
+        Lacking(field, outcome)) {
+        return FieldText(field, outcome);
+    }
+    double value = 0;
+    if (field.knownBeforeStop) {
+        value = *outcome.P;
+    } else if (!outcome.Stopped()) {
+        const std::size_t i = IndexIn(field, outcome.Results());
+        if (i < MaxResultFields) value = outcome.Results().values[i];
+    }
+    return FormatQuantity({RowOf(role).kind, value, UnitFor(OwnUnits, role)}, system, role, field.format);
+}
+
 std::string PageRowText(const ResultField& field, const CheckOutcome& outcome) {
     std::string text = field.label + FieldText(field, outcome);
     const char* unit = UnitText(field.unit);

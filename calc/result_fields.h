@@ -86,6 +86,9 @@ struct TableColumn {
 // The field's value in its format, or its absent text.
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome);
 
+// The same in the unit the system shows the field's role in.
+std::string FieldText(const ResultField& field, const CheckOutcome& outcome, const UnitSystem& system);
+
 // The page's row of the field: its label, its value and its unit (none
 // after an absent text).
 std::string PageRowText(const ResultField& field, const CheckOutcome& outcome);

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "calc/case_table.h"
+#include "calc/concrete_strength.h"
+#include "calc/quantity.h"
 #include "calc/input_table.h"
 #include "calc/number_text.h"
 #include "calc/own_factor.h"
@@ -123,6 +125,16 @@ void MarkReading(QLineEdit* box, const NumberReading& reading) {
                                   : QString("Read as %1").arg(QString::number(reading.value, 'g', 7)));
 }
 
+// A box whose text is refused says so as a box not read whole does, with
+// the refusal as its tooltip.
+void MarkRefusal(QLineEdit* box, const QString& refusal) {
+    MarkReading(box, {0, false});
+    box->setToolTip(refusal);
+}
+
+// The result boxes' unit labels, in the order of ResultBoxes.
+constexpr const char* ResultUnitLabels[] = {"Label18", "Label20", "Label22", "Label24"};
+
 // Writes a box with what the record already holds: no edit by the user.
 // A box whose text stays is not written, so it does not repaint.
 void WriteBox(QLineEdit* box, const QString& shown) {
@@ -171,10 +183,7 @@ void Form1::BuildControls() {
         if (entry.width > 0) control->setFixedSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height));
         controls_.insert(entry.name, control);
     }
-    // The unit beside each input's box is its input's caption.
-    for (const InputControls& controls : InputBoxes) {
-        Control<QLabel>(controls.unit)->setText(RowOf(controls.input).Caption());
-    }
+    ShowUnits();
     // A label names its box for a screen reader and hands it its access
     // key; with a buddy the '&' is a mark, no longer a character to size.
     for (const ControlSpec& entry : Form1Controls()) {
@@ -217,19 +226,6 @@ void Form1::DescribeForScreenReaders() {
     controls_.value("AsBt")->setAccessibleDescription("Steel area from the bar counts");
 }
 
-void Form1::ConnectInput(const char* name, const Reader& reader) {
-    auto* box = Control<QLineEdit>(name);
-    // Typing changes the record at once and recalculates nothing, but the
-    // verdict on screen no longer belongs to the inputs.
-    connect(box, &QLineEdit::textChanged, this, [this, box, reader](const QString& text) {
-        const NumberReading reading = ReadBox(text);
-        MarkReading(box, reading);
-        reader(reading.value);
-        ClearVerdict();
-        emit edited();
-    });
-}
-
 void Form1::ConnectOwnFactor() {
     QLineEdit* box = &ownFactor_->box();
     // As the other boxes: the record changes at once, nothing is
@@ -244,9 +240,29 @@ void Form1::ConnectOwnFactor() {
 void Form1::ConnectEvents() {
     ConnectOwnFactor();
     for (const InputControls& controls : InputBoxes) {
-        // The diameter's box is read into b as well.
-        ConnectInput(controls.box, [this, input = controls.input](double value) {
-            state_.SetInput(input, static_cast<float>(value));
+        auto* box = Control<QLineEdit>(controls.box);
+        // Typing changes the record at once and recalculates nothing, but the
+        // verdict on screen no longer belongs to the inputs. A number may
+        // carry its unit ("209mm"), which converts it into the box's; the
+        // strength may be a class ("C32/40"). The diameter's box is read
+        // into b as well.
+        connect(box, &QLineEdit::textChanged, this, [this, box, input = controls.input](const QString& text) {
+            QString pointed = text;
+            pointed.replace(',', '.');
+            const std::string typed = pointed.toStdString();
+            const Unit unit = state_.BoxUnit(input);
+            const QuantityReading reading =
+                input == Input::Fcu ? ReadStrength(typed, state_.code().code().Strength().kind, unit)
+                                    : ReadQuantity(typed, RowOf(input).role, unit);
+            if (reading.refusal.empty()) {
+                MarkReading(box, {reading.value, reading.whole});
+            } else {
+                MarkRefusal(box, QString::fromStdString(reading.refusal));
+            }
+            state_.SetTyped(input, reading.value, unit);
+            state_.SetRefusal(input, reading.refusal);
+            ClearVerdict();
+            emit edited();
         });
     }
     // The comment names the column; it takes no part in the verdict.
@@ -344,7 +360,7 @@ std::string Form1::ResultText(std::size_t box, const CheckOutcome& outcome) cons
     const std::span<const WindowBox> boxes = code.WindowBoxes();
     const ResultField* field = box < boxes.size() ? FieldOf(code, boxes[box].key) : nullptr;
     if (!field || (outcome.Stopped() && !field->knownBeforeStop)) return {};
-    return FieldText(*field, outcome);
+    return FieldText(*field, outcome, state_.units());
 }
 
 void Form1::ShowResults(const CheckOutcome& outcome) {
@@ -355,8 +371,11 @@ void Form1::ShowResults(const CheckOutcome& outcome) {
         {ResultBoxes[2].box, ResultText(2, outcome)},
         {ResultBoxes[3].box, ResultText(3, outcome)},
     };
+    // An input box that refuses its text keeps it, tinted, until it reads whole.
     for (const InputControls& controls : InputBoxes) {
-        texts.emplace_back(controls.box, FormatValue(RowOf(controls.input).ValueIn(state_.inputs())));
+        if (!state_.Refused(controls.input)) {
+            texts.emplace_back(controls.box, state_.BoxText(controls.input));
+        }
     }
     for (const auto& [name, text] : texts) {
         auto* box = Control<QLineEdit>(name);
@@ -432,9 +451,41 @@ void Form1::ShowCodeWords() {
     }
 }
 
+void Form1::ShowUnits() {
+    const UnitSystem& system = state_.units();
+    for (const InputControls& controls : InputBoxes) {
+        auto* label = Control<QLabel>(controls.unit);
+        label->setText(RowOf(controls.input).Caption(system));
+        label->adjustSize();
+    }
+    const DesignCode& code = state_.code().code();
+    const std::span<const WindowBox> boxes = code.WindowBoxes();
+    for (std::size_t i = 0; i < std::size(ResultUnitLabels); ++i) {
+        const ResultField* field = i < boxes.size() ? FieldOf(code, boxes[i].key) : nullptr;
+        auto* label = Control<QLabel>(ResultUnitLabels[i]);
+        label->setText(field ? UnitText(field->unit, system) : "");
+        label->adjustSize();
+    }
+    // The strength's symbol as the code states it, its last letter the
+    // access key: "Fc&u =", "fc&k =".
+    QString symbol = QString::fromUtf8(code.Strength().symbol);
+    symbol.insert(symbol.size() - 1, '&');
+    Control<QLabel>("FcuLbl")->setText(symbol + " =");
+}
+
+void Form1::ChooseUnits(const UnitSystem& system) {
+    if (&system == &state_.units()) return;
+    state_.SetUnits(system);
+    ShowUnits();
+    emit unitsChanged(system);
+    emit edited();
+    if (activated_) Check();
+}
+
 void Form1::SetCode(const CodeChoice& choice) {
     state_.SetCode(choice);
     ShowCodeWords();
+    ShowUnits();
     ShowUsedInputs();
     emit codeChanged(choice);
 }
@@ -555,6 +606,7 @@ void Form1::Load(const SavedCheck& check) {
         Control<CaseSelector>("IncDec")->setValue(state_.inputs().CaseIdx);
     }
     SetCode(state_.code());
+    emit unitsChanged(state_.units());
     // The check a new window runs when it first shows has been run.
     activated_ = true;
     Refresh();

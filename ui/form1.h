@@ -45,6 +45,10 @@ public:
     // The design code the window checks to; choosing one checks again.
     const punchcheck::CodeChoice& code() const { return state_.code(); }
     void ChooseCode(const punchcheck::CodeChoice& choice);
+    // The unit system the boxes and labels show; choosing one converts the
+    // boxes and checks again.
+    const punchcheck::UnitSystem& units() const { return state_.units(); }
+    void ChooseUnits(const punchcheck::UnitSystem& system);
     // The results on screen: those of the last check, where it reached its
     // verdict; none after a stop, which empties their boxes, or before the
     // first check.
@@ -77,6 +81,8 @@ signals:
                       const punchcheck::PassingSizes& sizes);
     // The design code changed, by the user or by an opened check.
     void codeChanged(const punchcheck::CodeChoice& choice);
+    // The unit system changed, by the user or by an opened check.
+    void unitsChanged(const punchcheck::UnitSystem& system);
     // The verdict on screen went: an edit, or a check that stopped.
     void verdictCleared();
 
@@ -85,12 +91,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Reader = std::function<void(double value)>;
-
     void BuildControls();
     void DescribeForScreenReaders();
     void ConnectEvents();
-    void ConnectInput(const char* name, const Reader& reader);
     void ConnectOwnFactor();
 
     // The check and what the user sees of it. The inputs are first rounded
@@ -111,6 +114,8 @@ private:
     void ShowBars();
     // The result labels and the case factor's caption of the chosen code.
     void ShowCodeWords();
+    // Every unit label, and the strength's symbol, of the chosen system and code.
+    void ShowUnits();
     void SetCode(const punchcheck::CodeChoice& choice);
     // Greys the inputs the chosen code does not use, each saying why.
     void ShowUsedInputs();

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <QSettings>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,6 +26,14 @@
 #include "ui/window_menu.h"
 
 namespace punchcheck {
+
+namespace {
+
+// Where the settings keep the unit system between runs.
+const char* const UnitsSetting = "units";
+
+}  // namespace
+
 
 MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, WindowDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), messages_(messages), dialogs_(dialogs),
@@ -67,7 +77,18 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     };
     actions.chooseCode = [this](const CodeChoice& choice) { form_->ChooseCode(choice); };
     actions.compareCodes = [this] { CompareCodes(); };
+    actions.chooseUnits = [this](const UnitSystem& system) {
+        form_->ChooseUnits(system);
+        QSettings().setValue(UnitsSetting, QString::fromUtf8(system.key.data(), static_cast<qsizetype>(system.key.size())));
+    };
     BuildWindowMenu(*menuBar(), actions);
+    connect(form_, &Form1::unitsChanged, this, [this](const UnitSystem& system) {
+        findChild<QAction*>(UnitsActionName(system))->setChecked(true);
+    });
+    // The unit system chosen in the last run.
+    if (const UnitSystem* kept = FindUnitSystem(QSettings().value(UnitsSetting).toString().toStdString())) {
+        form_->ChooseUnits(*kept);
+    }
     connect(form_, &Form1::codeChanged, this, [this](const CodeChoice& choice) {
         findChild<QAction*>(CodeActionName(choice))->setChecked(true);
     });

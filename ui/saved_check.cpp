@@ -89,6 +89,12 @@ QString FloatText(double value) {
     return QString::fromLatin1(text, static_cast<int>(result.ptr - text));
 }
 
+namespace {
+
+const char* StrengthKindKey(StrengthKind kind) { return kind == StrengthKind::Cube ? "cube" : "cylinder"; }
+
+}  // namespace
+
 QByteArray SavedCheckJson(const SavedCheck& check) {
     QJsonObject inputs;
     for (const InputRow& row : InputTable) inputs.insert(row.key, AsWritten(check.inputs[row.input]));
@@ -98,6 +104,7 @@ QByteArray SavedCheckJson(const SavedCheck& check) {
         {"format", FormatName},          {"version", SavedCheckVersion}, {"comment", check.comment},
         {"inputs", inputs},              {"case", check.caseNumber},     {"caseFactor", check.caseFactor},
         {"circular", check.circular},    {"bars", bars},                 {"code", check.code},
+        {"units", check.units},          {"strength", StrengthKindKey(check.strength)},
         {"ownFactor", check.ownFactor},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -169,6 +176,24 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
         }
     }
     if (read.problem.isEmpty() && root.contains("ownFactor")) check.ownFactor = read.BoxText(root, "ownFactor", "ownFactor");
+    if (read.problem.isEmpty() && root.contains("units")) {
+        check.units = read.Text(root, "units", "units");
+        if (read.problem.isEmpty() && !FindUnitSystem(check.units.toStdString())) {
+            QStringList known;
+            for (const UnitSystem& system : UnitSystems) {
+                known << QString::fromUtf8(system.key.data(), static_cast<qsizetype>(system.key.size()));
+            }
+            read.problem = QString("the units are not one of %1").arg(known.join(", "));
+        }
+    }
+    if (read.problem.isEmpty() && root.contains("strength")) {
+        const QString strength = read.Text(root, "strength", "strength");
+        if (strength == StrengthKindKey(StrengthKind::Cylinder)) {
+            check.strength = StrengthKind::Cylinder;
+        } else if (read.problem.isEmpty() && strength != StrengthKindKey(StrengthKind::Cube)) {
+            read.problem = "the strength is not one of cube, cylinder";
+        }
+    }
     const QJsonObject bars = read.Object(root, "bars");
     for (std::size_t i = 0; i < Bars.size(); ++i) {
         check.bars[i] = read.BoxText(bars, Bars[i].key, QString("bars.") + Bars[i].key);

@@ -24,7 +24,10 @@ namespace punchcheck {
 // side b even while the section is circular. The bar counts are kept as
 // the texts of their boxes, so that an empty box comes back empty. The
 // code is the key of a design code the program knows; a file without one
-// was saved before there was a choice, to the program's first code. The
+// was saved before there was a choice, to the program's first code.
+// "units" is the key of the unit system the inputs are in, and "strength"
+// the kind of concrete strength "Fcu" holds ("cube" or "cylinder"); a
+// file without them was saved in tons and cm with a cube strength. The
 // own factor is kept as the text of its box, empty for none; a file
 // without one was saved before there was an own factor, and has none.
 struct SavedCheck {
@@ -36,6 +39,8 @@ struct SavedCheck {
     bool circular = false;
     std::array<QString, BarCount> bars;  // in the order of Bars, named in the file by their keys
     QString code = DefaultCode().key;
+    QString units = QString::fromUtf8(OwnUnits.key.data(), static_cast<qsizetype>(OwnUnits.key.size()));
+    StrengthKind strength = StrengthKind::Cube;
     QString ownFactor;  // the own factor's box as typed; empty for none
 
     bool operator==(const SavedCheck&) const = default;

@@ -27,6 +27,10 @@ QAction* AddEntry(QMenu& menu, const char* name, const QString& text, const QKey
 
 QString CodeActionName(const CodeChoice& choice) { return QString("Code_%1").arg(choice.key); }
 
+QString UnitsActionName(const UnitSystem& system) {
+    return "Units_" + QString::fromUtf8(system.key.data(), static_cast<qsizetype>(system.key.size()));
+}
+
 void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
     QMenu* file = bar.addMenu("&File");
     file->setObjectName("FileMenu");
@@ -81,6 +85,20 @@ void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
     }
     codes->addSeparator();
     AddEntry(*codes, "CompareCodesAction", "Co&mpare codes\u2026", {}, actions.compareCodes);
+
+    // "&Units": no button of the window takes Alt+U.
+    QMenu* units = bar.addMenu("&Units");
+    units->setObjectName("UnitsMenu");
+    auto* systems = new QActionGroup(units);
+    systems->setExclusive(true);
+    for (const UnitSystem& system : UnitSystems) {
+        QAction* item = AddEntry(*units, qPrintable(UnitsActionName(system)),
+                                 QString::fromUtf8(system.name.data(), static_cast<qsizetype>(system.name.size())), {},
+                                 [&system, actions] { actions.chooseUnits(system); });
+        item->setCheckable(true);
+        item->setChecked(&system == &OwnUnits);
+        systems->addAction(item);
+    }
 
     QMenu* help = bar.addMenu("&Help");
     help->setObjectName("HelpMenu");

@@ -13,10 +13,73 @@ NumberReading ReadBox(const QString& text) {
     return ReadNumberPart(pointed.toStdString());
 }
 
-void WindowState::SetInput(Input input, float value) {
-    inputs_.*RowOf(input).value = value;
+void WindowState::SetInput(Input input, float value) { SetTyped(input, value, RowOf(input).UnitIn()); }
+
+namespace {
+
+std::size_t At(Input input) { return static_cast<std::size_t>(input); }
+
+}  // namespace
+
+float WindowState::Derived(Input input, bool asShown) const {
+    const InputRow& row = RowOf(input);
+    const Typed& typed = typed_[At(input)];
+    const Unit box = BoxUnit(input);
+    double value = Convert(typed.value, typed.unit, box);
+    if (input == Input::Fcu) {
+        // The code's kind of strength, through the class the typed one
+        // reaches; one that reaches none stays as typed, for the check's stop.
+        const StrengthKind own = code_->code().Strength().kind;
+        if (const std::optional<double> s = StrengthAs(Convert(typed.value, typed.unit, StrengthUnit), typedKind_, own)) {
+            if (typedKind_ != own) value = Convert(*s, StrengthUnit, box);
+        }
+    }
+    if (asShown) value = ShownInBox(value, box);
+    return static_cast<float>(Convert(value, box, row.UnitIn()));
+}
+
+void WindowState::Derive(bool asShown) {
+    for (const InputRow& row : InputTable) inputs_.*row.value = Derived(row.input, asShown);
+    inputs_.FcuKind = DerivedKind();
+    FollowShape(inputs_);
+}
+
+StrengthKind WindowState::DerivedKind() const {
+    const Typed& strength = typed_[At(Input::Fcu)];
+    const StrengthKind own = code_->code().Strength().kind;
+    return StrengthAs(Convert(strength.value, strength.unit, StrengthUnit), typedKind_, own) ? own : typedKind_;
+}
+
+void WindowState::SetTyped(Input input, double value, Unit unit) {
+    // Held as the window holds every value: as a float.
+    typed_[At(input)] = {static_cast<double>(static_cast<float>(value)), unit};
+    if (input == Input::Fcu) typedKind_ = code_->code().Strength().kind;
+    if (inputs_.Circular && RowOf(Input::b).follows == RowOf(input).value) typed_[At(Input::b)] = typed_[At(input)];
+    inputs_.*RowOf(input).value = Derived(input, false);
+    if (input == Input::Fcu) inputs_.FcuKind = DerivedKind();
     FollowShape(inputs_);
     ForgetVerdict();
+}
+
+void WindowState::SetRefusal(Input input, std::string refusal) {
+    refusals_[At(input)] = std::move(refusal);
+    ForgetVerdict();
+}
+
+void WindowState::SetUnits(const UnitSystem& system) {
+    units_ = &system;
+    Derive(false);
+    ForgetVerdict();
+}
+
+std::string WindowState::BoxText(Input input) const {
+    const InputRow& row = RowOf(input);
+    return FormatInBox(Convert(row.ValueIn(inputs_), row.UnitIn(), BoxUnit(input)), BoxUnit(input));
+}
+
+const StrengthClass* WindowState::TypedClass() const {
+    const Typed& strength = typed_[At(Input::Fcu)];
+    return ClassReached(Convert(strength.value, strength.unit, StrengthUnit), typedKind_);
 }
 
 void WindowState::SetCase(std::int16_t caseIdx) {
@@ -45,15 +108,21 @@ void WindowState::SetCircular(bool circular) {
     inputs_.Circular = circular;
     if (circular) {
         savedB_ = inputs_.b;
+        savedTypedB_ = typed_[At(Input::b)];
+        typed_[At(Input::b)] = typed_[At(Input::a)];
         FollowShape(inputs_);
     } else {
         inputs_.b = savedB_;
+        typed_[At(Input::b)] = savedTypedB_;
     }
     ForgetVerdict();
 }
 
 void WindowState::SetCode(const CodeChoice& choice) {
     code_ = &choice;
+    // The strength box shows the code's kind: the typed one converts.
+    inputs_.Fcu = Derived(Input::Fcu, false);
+    inputs_.FcuKind = DerivedKind();
     ForgetVerdict();
 }
 
@@ -71,16 +140,28 @@ bool WindowState::TakeSteelFromBars() {
     for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = ReadBox(bars_[i]).value;
     const float steel = SteelFromBars(counts);
     if (steel == 0) return false;
-    inputs_.As = steel;
-    ForgetVerdict();
+    SetTyped(Input::As, steel, RowOf(Input::As).UnitIn());
+    refusals_[At(Input::As)].clear();
     return true;
 }
 
 CheckOutcome WindowState::Check() {
-    inputs_ = InputsAsShown(inputs_);
-    // The own factor's box shows it as the check takes it, as every box does.
+    Derive(true);
+    // The own factor as its box will show it, two decimals, as every box
+    // shows its input.
     if (inputs_.OwnFactor && !std::isnan(*inputs_.OwnFactor)) {
+        inputs_.OwnFactor = static_cast<float>(ShownValue(*inputs_.OwnFactor));
         ownFactorText_ = QString::fromStdString(FormatValue(*inputs_.OwnFactor));
+    }
+    // A box that refuses its text stops the check, naming the box.
+    for (const InputRow& row : InputTable) {
+        const std::string& refusal = refusals_[At(row.input)];
+        if (refusal.empty() || !row.IsInputFor(inputs_)) continue;
+        const char* label = row.input == Input::Fcu ? code_->code().Strength().symbol : row.LabelFor(inputs_);
+        stopReason_ = std::string(label) + ": " + refusal;
+        shown_.reset();
+        checked_.reset();
+        return {std::nullopt, StopCause{CheckStop::OutOfRange, {}, {}, stopReason_.c_str()}};
     }
     // A code that takes no own factor leaves it out, as its greyed box says.
     DesignData checked = inputs_;
@@ -103,6 +184,12 @@ SavedCheck WindowState::Saved() const {
     SavedCheck check = SavedCheckOf(inputs);
     check.code = code_->key;
     check.bars = bars_;
+    // Each value in the unit its box shows it in.
+    check.units = QString::fromUtf8(units_->key.data(), static_cast<qsizetype>(units_->key.size()));
+    for (const InputRow& row : InputTable) {
+        check.inputs[row.input] = FloatText(Convert(row.ValueIn(inputs), row.UnitIn(), BoxUnit(row.input))).toDouble();
+    }
+    check.strength = inputs_.FcuKind;
     check.ownFactor = ownFactorText_;
     return check;
 }
@@ -113,9 +200,14 @@ void WindowState::Load(const SavedCheck& check) {
     // case.
     SetCircular(false);
     inputs_.Comment = check.comment.toStdString();
+    // A file's units are a system the program knows: the reader refuses others.
+    const UnitSystem* system = FindUnitSystem(check.units.toStdString());
+    units_ = system ? system : &OwnUnits;
     for (const InputRow& row : InputTable) {
-        SetInput(row.input, static_cast<float>(ReadBox(FloatText(check.inputs[row.input])).value));
+        SetTyped(row.input, ReadBox(FloatText(check.inputs[row.input])).value, BoxUnit(row.input));
+        refusals_[At(row.input)].clear();
     }
+    typedKind_ = check.strength;
     bars_ = check.bars;
     inputs_.caseFactor = check.caseFactor;
     SetOwnFactor(check.ownFactor);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "calc/check_outcome.h"
 #include "calc/code_choices.h"
@@ -47,9 +48,25 @@ public:
     // case or the code has changed, until the next check reaches one.
     const std::optional<DesignData>& verdictInputs() const { return checked_; }
 
-    // An input as its box reads it; a circular column's b follows its
-    // diameter.
+    // An input as its box reads it, in the program's own units; a circular
+    // column's b follows its diameter.
     void SetInput(Input input, float value);
+    // An input typed in `unit`, kept as typed: changing the unit system or
+    // the code and back shows it as it was. The strength is typed as the
+    // chosen code's kind. A box's refusal of its text, or none: while any
+    // box refuses its text the check stops with the refusal.
+    void SetTyped(Input input, double value, Unit unit);
+    void SetRefusal(Input input, std::string refusal);
+    bool Refused(Input input) const { return !refusals_[static_cast<std::size_t>(input)].empty(); }
+    // The unit system the boxes show the inputs in; the inputs convert.
+    void SetUnits(const UnitSystem& system);
+    // The unit of an input's box in the system, and the text it shows of
+    // the input: its value in that unit with the unit's decimals, the
+    // strength in the code's kind.
+    Unit BoxUnit(Input input) const { return RowOf(input).UnitIn(*units_); }
+    std::string BoxText(Input input) const;
+    // The strength class the strength typed reaches, where it reaches one.
+    const StrengthClass* TypedClass() const;
     void SetComment(std::string comment) { inputs_.Comment = std::move(comment); }
     void SetCase(std::int16_t caseIdx);
     void SetCaseFactor(bool ticked);
@@ -80,8 +97,31 @@ public:
 private:
     void ForgetVerdict() { checked_.reset(); }
 
+    struct Typed {
+        double value;
+        Unit unit;
+    };
+    // The input as the record holds it: the typed value in the program's
+    // own unit, the strength in the code's kind where it converts, each
+    // first rounded as its box shows it where `asShown`.
+    float Derived(Input input, bool asShown) const;
+    void Derive(bool asShown);
+    // The kind of strength the record holds: the code's where the typed
+    // strength converts, else the typed kind.
+    StrengthKind DerivedKind() const;
+
     DesignData inputs_;
     float savedB_ = inputs_.b;
+    std::array<Typed, InputCount> typed_ = [] {
+        std::array<Typed, InputCount> typed{};
+        const DesignData start;
+        for (const InputRow& row : InputTable) typed[static_cast<std::size_t>(row.input)] = {row.ValueIn(start), row.UnitIn()};
+        return typed;
+    }();
+    Typed savedTypedB_ = typed_[static_cast<std::size_t>(Input::b)];
+    StrengthKind typedKind_ = StrengthKind::Cube;
+    std::array<std::string, InputCount> refusals_;
+    std::string stopReason_;  // the refusal a stopped check tells
     std::array<QString, BarCount> bars_;
     QString ownFactorText_;
     const CodeChoice* code_ = &DefaultCode();

@@ -17,6 +17,8 @@
 #include "fine_inputs.h"
 #include "recording_printer.h"
 #include "results_view.h"
+#include "calc/concrete_strength.h"
+#include "calc/number_text.h"
 #include "calc/bs8110.h"
 #include "calc/code_choices.h"
 #include "calc/en1992.h"
@@ -228,7 +230,18 @@ void TypeColumn(Form1& form, const Inputs& r) {
     };
     type("ComentBox", r.id);
     type("FyBox", r.Fy);
-    type("FcuBox", r.Fcu);
+    // The batch's Fcu is the cube strength. A code that takes the cylinder
+    // strength is given the class the cube strength reaches, whose fck is
+    // the one the batch takes.
+    QString strength = r.Fcu;
+    if (form.code().code().Strength().kind != StrengthKind::Cube) {
+        QString pointed = r.Fcu;
+        pointed.replace(',', '.');
+        if (const StrengthClass* reached = ClassReached(ReadNumber(pointed.toStdString()), StrengthKind::Cube)) {
+            strength = reached->name;
+        }
+    }
+    type("FcuBox", strength);
     type("ULbox", r.W);
     type("UnBox", r.Q);
     type("dBox", r.d);
@@ -426,14 +439,32 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     if (cell[11] == "yes") QTest::mouseClick(form.findChild<QCheckBox*>("Check1"), Qt::LeftButton);
     const char* boxes[] = {"ComentBox", "FcuBox", "FyBox", "ULbox", "UnBox", "dBox", "Asbox", "abox", "bbox"};
     const int typed = cell[10] == "yes" ? 8 : 9;  // a circular column has no b
+    const bool cube = choice.code().Strength().kind == StrengthKind::Cube;
     for (int i = 0; i < typed; ++i) {
         auto* edit = form.findChild<QLineEdit*>(boxes[i]);
         edit->clear();
-        QTest::keyClicks(edit, cell[i]);
+        // The batch's Fcu is the cube strength; a code of the cylinder
+        // strength is given the class it reaches, as the batch takes it.
+        const StrengthClass* reached =
+            std::string_view(boxes[i]) == "FcuBox" && !cube ? ClassReached(cell[i].toDouble(), StrengthKind::Cube) : nullptr;
+        QTest::keyClicks(edit, reached ? QString(reached->name) : cell[i]);
     }
     QTest::mouseClick(form.findChild<QPushButton*>("PrintBt"), Qt::LeftButton);
 
     QVERIFY(!windowPage.calls.isEmpty());
+    if (!cube) {
+        // The window's page names the fck typed, the batch's the cube
+        // strength of its Fcu column: those rows aside, the pages agree.
+        const auto strengthRowsAside = [](QStringList calls) {
+            calls.removeIf([](const QString& call) {
+                return call.contains("Fcu =   ") || call.contains("fck =   ") || call.contains("Characteristic c") ||
+                       call.contains("Strength class reached by");
+            });
+            return calls;
+        };
+        QCOMPARE(strengthRowsAside(batchPage.calls), strengthRowsAside(windowPage.calls));
+        return;
+    }
     QCOMPARE(batchPage.calls, windowPage.calls);
     // Printed again from the boxes as they now show the inputs: the same
     // page, since the first was checked on what they show.

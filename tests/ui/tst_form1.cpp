@@ -646,17 +646,30 @@ void Form1Test::commaIsADecimalPoint() {
     QCOMPARE(text("VcBox"), Vc);
 }
 
+// A number followed by anything but a unit of its box's kind is refused,
+// no longer read leniently as the number: "3O" in Q is not 3 tons. The
+// box stays tinted, and the check stops naming it, until it reads whole.
+// The bar counts still read leniently.
 void Form1Test::textNotReadWholeIsMarked() {
     QLineEdit* load = control<QLineEdit>("UnBox");
     const QColor plain = load->palette().color(QPalette::Base);
     typeInto("UnBox", "3O");
-    QCOMPARE(double(form->record().Q), 3.0);  // read as before
-    QCOMPARE(load->toolTip(), QString("Read as 3"));
+    QCOMPARE(double(form->record().Q), 0.0);
+    QCOMPARE(load->toolTip(), QString(R"("3O" is not a force (t, kN or kip))"));
     QVERIFY(load->palette().color(QPalette::Base) != plain);
 
     typeInto("T12", "5x");
     QCOMPARE(control<QLineEdit>("T12")->toolTip(), QString("Read as 5"));
 
+    messages.shown.clear();
+    click("CalcBt");
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    QCOMPARE(Text(messages.shown[0].text), QString(R"(Q: "3O" is not a force (t, kN or kip))"));
+    QCOMPARE(text("UnBox"), QString("3O"));
+    QVERIFY(load->palette().color(QPalette::Base) != plain);
+    QVERIFY(control<QLabel>("OkLbl")->text().isEmpty());
+
+    typeInto("UnBox", "30kN");
     click("CalcBt");
     QCOMPARE(text("UnBox"), QString("3.00"));
     QVERIFY(load->toolTip().isEmpty());

@@ -18,6 +18,8 @@
 #include "fake_window_dialogs.h"
 #include "fine_inputs.h"
 #include "recording_printer.h"
+#include "calc/concrete_strength.h"
+#include "calc/quantity.h"
 #include "ui/case_pictures.h"
 #include "ui/form1.h"
 #include "ui/further_checks_panel.h"
@@ -163,7 +165,15 @@ QString RandomUseTest::NotDrawnFromState(const Form1& form) const {
         const InputRow& row = RowOf(input);
         if (form.findChild<QLineEdit*>(box)->isHidden() != !row.IsInputFor(d)) return QString("%1 shown wrongly").arg(box);
         if (!row.IsInputFor(d)) continue;
-        const float read = static_cast<float>(ReadBox(text(box)).value);
+        // As the box reads its text: a unit after the number converts it,
+        // anything else is refused and holds 0.
+        QString pointed = text(box);
+        pointed.replace(',', '.');
+        const std::string typed = pointed.toStdString();
+        const QuantityReading reading =
+            input == Input::Fcu ? ReadStrength(typed, form.code().code().Strength().kind, row.UnitIn())
+                                : ReadQuantity(typed, row.role, row.UnitIn());
+        const auto read = static_cast<float>(reading.value);
         const float held = row.ValueIn(d);
         if (read != held && !(std::isnan(read) && std::isnan(held))) {
             return QString("%1 shows %2, the state holds %3").arg(box, text(box)).arg(held);
@@ -198,10 +208,14 @@ QString RandomUseTest::Broken(const Form1& form, bool refreshed) const {
     }
     if (d.Circular && !(d.b == d.a || (std::isnan(d.a) && std::isnan(d.b)))) return "b differs from a while circular";
     if (refreshed) {
-        const QList<QPair<const char*, float>> fields = {{"FyBox", d.Fy}, {"FcuBox", d.Fcu}, {"ULbox", d.W},
-                                                         {"UnBox", d.Q},  {"dBox", d.d},     {"Asbox", d.As},
-                                                         {"abox", d.a},   {"bbox", d.b}};
-        for (const auto& [box, value] : fields) {
+        const QList<QPair<const char*, Input>> fields = {{"FyBox", Input::Fy}, {"FcuBox", Input::Fcu},
+                                                         {"ULbox", Input::W},  {"UnBox", Input::Q},
+                                                         {"dBox", Input::d},   {"Asbox", Input::As},
+                                                         {"abox", Input::a},   {"bbox", Input::b}};
+        for (const auto& [box, input] : fields) {
+            const float value = RowOf(input).ValueIn(d);
+            // A box that refuses its text keeps it until it reads whole.
+            if (form.state().Refused(input)) continue;
             if (static_cast<float>(ReadNumber(text(box).toStdString())) != value) {
                 return QString("after a refresh %1 shows %2, the record holds %3").arg(box, text(box)).arg(value);
             }

@@ -150,9 +150,10 @@ void WarningsTest::inEveryView_data() {
     QTest::newRow("Fy 600.01") << with([](Column& c) { c.Fy = "600.01"; }) << QStringList{FyOutside} << "OK";
     QTest::newRow("Fcu 19.99") << with([](Column& c) { c.Fcu = "19.99"; }) << QStringList{FcuOutside} << "OK";
     QTest::newRow("Fcu 20") << with([](Column& c) { c.Fcu = "20"; }) << QStringList{} << "OK";
-    QTest::newRow("EN 1992-1-1, Fy 650 and Fcu 18")
-        << with([](Column& c) { c.code = "en1992"; c.Fy = "650"; c.Fcu = "18"; }) << QStringList{FyOutside, FcuOutside}
-        << "OK";
+    // (EN 1992-1-1's box shows fck, whose warning strengthJudgedAsTyped
+    // tells apart from the batch's Fcu.)
+    QTest::newRow("EN 1992-1-1, Fy 650") << with([](Column& c) { c.code = "en1992"; c.Fy = "650"; })
+                                         << QStringList{FyOutside} << "OK";
     // Several at once, in their order; the page sets its further checks
     // smaller to hold them whole.
     QTest::newRow("BS 8110, case 6 with no factor, Fy 200 and Fcu 18")
@@ -170,14 +171,15 @@ void WarningsTest::inEveryView() {
     QStringList lines;
     for (const QString& warning : warnings) lines << "Warning: " + warning;
 
-    // The window: typed in, checked, the panel's line.
+    // The window: typed in, checked, the panel's line. The strength is
+    // typed as the batch reads it, a cube's, before the code is chosen.
     ShownMainWindow w;
-    w.main->findChild<QAction*>(CodeActionName(*CodeWithKey(column.code.toStdString())))->trigger();
     w.box<QScrollBar>("IncDec")->setValue(column.caseNumber - 1);
     for (const auto& [box, text] : {std::pair{"FcuBox", column.Fcu}, {"FyBox", column.Fy}, {"ULbox", column.W},
                                     {"UnBox", column.Q}, {"dBox", column.d}}) {
         w.type(box, text);
     }
+    w.main->findChild<QAction*>(CodeActionName(*CodeWithKey(column.code.toStdString())))->trigger();
     if (column.factor == "1") QTest::mouseClick(w.box<QCheckBox>("Check1"), Qt::LeftButton);
     else if (column.factor != "0") w.type("OwnFactorBox", column.factor);
     w.messages.shown.clear();

@@ -1,6 +1,12 @@
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include "calc/code_choices.h"
+#include "calc/failure.h"
+#include "calc/quantity.h"
+#include "report/check_texts.h"
+#include "std_string_compare.h"
 #include "calc/steel_area.h"
 #include "ui/saved_check.h"
 #include "ui/window_state.h"
@@ -20,6 +26,9 @@ private slots:
     void steelFromBars();
     void savedAndLoadedAgree_data();
     void savedAndLoadedAgree();
+    void unitSystemsConvertAndKeepWhatWasTyped();
+    void sameColumnsSameVerdictInEverySystem();
+    void savedInKilonewtonsReopensAsSaved();
 };
 
 void WindowStateTest::circularKeepsTheRectangularB() {
@@ -53,7 +62,15 @@ void WindowStateTest::codeChangeKeepsTheInputsAndDropsTheVerdict() {
     const DesignData before = state.inputs();
     state.SetCode(CodeChoices[1]);
     QCOMPARE(&state.code(), &CodeChoices[1]);
+    // The strength follows the code's kind: the cube strength 30 stands
+    // for C25/30's fck under EN 1992-1-1; every other input stays.
+    DesignData expected = before;
+    expected.Fcu = 25;
+    expected.FcuKind = StrengthKind::Cylinder;
+    QVERIFY(state.inputs() == expected);
+    state.SetCode(CodeChoices[0]);
     QVERIFY(state.inputs() == before);
+    state.SetCode(CodeChoices[1]);
     QCOMPARE(state.bars()[1], QString("4"));
     QVERIFY(!state.verdictInputs());
 }
@@ -147,6 +164,124 @@ void WindowStateTest::savedAndLoadedAgree() {
     QCOMPARE(state.code().key, check.code.toStdString().c_str());
     QVERIFY(!state.verdictInputs());
     QCOMPARE(state.Saved(), check);
+}
+
+namespace {
+
+const UnitSystem& System(const char* key) { return *FindUnitSystem(key); }
+
+}  // namespace
+
+// 209 mm typed into d under tons and cm is 20.9 cm; each system shows it in
+// its own unit, and coming back shows it as typed, even 1 cm2/m of steel,
+// which kip and inch shows as 0.047 in2/ft.
+void WindowStateTest::unitSystemsConvertAndKeepWhatWasTyped() {
+    WindowState state;
+    state.SetTyped(Input::d, 209, Unit::Millimetre);
+    state.SetTyped(Input::As, 1, Unit::SquareCentimetrePerMetre);
+    state.SetTyped(Input::Q, 500, Unit::Kilonewton);
+    QVERIFY(!state.Check().Stopped());
+    QCOMPARE(Text(state.BoxText(Input::d)), QString("20.90"));
+    QCOMPARE(Text(state.BoxText(Input::Q)), QString("50.00"));
+    state.SetUnits(System("kN-mm"));
+    QCOMPARE(Text(state.BoxText(Input::d)), QString("209.00"));
+    QCOMPARE(Text(state.BoxText(Input::Q)), QString("500.00"));
+    QCOMPARE(Text(state.BoxText(Input::As)), QString("100.00"));
+    state.SetUnits(System("kip-in"));
+    QVERIFY(!state.Check().Stopped());
+    QCOMPARE(Text(state.BoxText(Input::d)), QString("8.23"));
+    QCOMPARE(Text(state.BoxText(Input::As)), QString("0.047"));
+    QCOMPARE(Text(state.BoxText(Input::Q)), QString("112.40"));
+    state.SetUnits(OwnUnits);
+    QVERIFY(!state.Check().Stopped());
+    QCOMPARE(Text(state.BoxText(Input::d)), QString("20.90"));
+    QCOMPARE(Text(state.BoxText(Input::As)), QString("1.00"));
+    QCOMPARE(Text(state.BoxText(Input::Q)), QString("50.00"));
+    // The strength in the code's kind, and back as typed: a cube strength
+    // of 33 is C25/30's, fck 25.
+    state.SetTyped(Input::Fcu, 33, Unit::NewtonPerSquareMillimetre);
+    state.SetCode(*CodeWithKey("en1992"));
+    QCOMPARE(Text(state.BoxText(Input::Fcu)), QString("25.00"));
+    state.SetCode(DefaultCode());
+    QCOMPARE(Text(state.BoxText(Input::Fcu)), QString("33.00"));
+    state.SetCode(*CodeWithKey("en1992"));
+    state.SetTyped(Input::Fcu, 33, Unit::NewtonPerSquareMillimetre);
+    state.SetCode(DefaultCode());
+    QCOMPARE(Text(state.BoxText(Input::Fcu)), QString("40.00"));  // fck 33 is C32/40: Fcu 40
+    QCOMPARE(QString(state.TypedClass()->name), QString("C32/40"));
+}
+
+// The same random columns typed in each system's units give the same
+// verdict. The boxes round each input to two decimals (three in in2/ft) of
+// their own unit, which may move a column across its limit: the allowance
+// is that rounding, and the test counts the columns it moves, which must
+// stay few.
+void WindowStateTest::sameColumnsSameVerdictInEverySystem() {
+    QRandomGenerator random(33);
+    int differing = 0;
+    const int columns = 400;
+    for (int i = 0; i < columns; ++i) {
+        DesignData column;
+        column.CaseIdx = static_cast<std::int16_t>(random.bounded(11));
+        column.Fcu = static_cast<float>(20 + random.bounded(40));
+        column.W = static_cast<float>(1 + random.bounded(500)) / 100;
+        column.Q = static_cast<float>(1 + random.bounded(30000)) / 100;
+        column.d = static_cast<float>(800 + random.bounded(3700)) / 100;
+        column.As = static_cast<float>(50 + random.bounded(3000)) / 100;
+        column.a = static_cast<float>(1500 + random.bounded(7500)) / 100;
+        column.b = static_cast<float>(1500 + random.bounded(7500)) / 100;
+        std::optional<bool> first;
+        for (const UnitSystem& system : UnitSystems) {
+            WindowState state;
+            state.SetUnits(system);
+            state.SetCase(column.CaseIdx);
+            for (const InputRow& row : InputTable) {
+                // Typed as a user of the system would: its unit, two decimals.
+                const Unit unit = state.BoxUnit(row.input);
+                state.SetTyped(row.input, ShownInBox(Convert(row.ValueIn(column), row.UnitIn(), unit), unit), unit);
+            }
+            const CheckOutcome outcome = state.Check();
+            QVERIFY2(!outcome.Stopped(), outcome.Stopped() ? StopMessage(outcome) : "");
+            const bool passes = outcome.Results().passes;
+            if (!first) first = passes;
+            else if (*first != passes) ++differing;
+        }
+    }
+    qInfo("%d of %d columns change their verdict between systems through the boxes' rounding", differing, columns);
+    QVERIFY2(differing <= columns / 50, qPrintable(QString::number(differing)));
+}
+
+void WindowStateTest::savedInKilonewtonsReopensAsSaved() {
+    WindowState state;
+    state.SetUnits(System("kN-mm"));
+    state.SetTyped(Input::d, 209, Unit::Millimetre);
+    state.SetTyped(Input::Q, 500, Unit::Kilonewton);
+    QVERIFY(!state.Check().Stopped());
+    const SavedCheck saved = state.Saved();
+    QCOMPARE(saved.units, QString("kN-mm"));
+    QCOMPARE(saved.inputs[Input::d], 209.0);
+    QCOMPARE(saved.inputs[Input::Q], 500.0);
+    const SavedCheck read = ParseSavedCheck(SavedCheckJson(saved));
+    QCOMPARE(read, saved);
+    WindowState reopened;
+    reopened.Load(read);
+    QCOMPARE(&reopened.units(), &System("kN-mm"));
+    QCOMPARE(Text(reopened.BoxText(Input::d)), QString("209.00"));
+    QVERIFY(!reopened.Check().Stopped());
+    QCOMPARE(reopened.inputs(), state.inputs());
+    // A file of no units is in tons and cm.
+    QByteArray old = SavedCheckJson(SavedCheckOf(DesignData{}));
+    old.replace("\"units\": \"t-cm\"", "\"x\": 0");
+    QCOMPARE(ParseSavedCheck(old).units, QString("t-cm"));
+    QByteArray unknown = SavedCheckJson(SavedCheckOf(DesignData{}));
+    unknown.replace("\"t-cm\"", "\"m-kg\"");
+    QString refusal;
+    try {
+        ParseSavedCheck(unknown);
+    } catch (const Failure& e) {
+        refusal = QString::fromStdString(e.what());
+    }
+    QCOMPARE(refusal, QString("the units are not one of t-cm, kN-mm, kip-in"));
 }
 
 QTEST_MAIN(WindowStateTest)
