@@ -177,6 +177,8 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     // A code with a table shows its links there; one without, in an
     // object of their own.
     const bool table = !code.TableColumns().empty();
+    // A part of the check the code does not make has no columns.
+    const CheckScope scope = code.Scope();
     std::vector<ResultColumn> columns;
     const auto fieldsOf = [&](ResultCheck check, JsonPlace json) {
         for (const ResultField& field : code.Fields()) {
@@ -190,10 +192,14 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     // leads their area.
     fieldsOf(ResultCheck::Perimeter, JsonPlace::Key);
     if (layout.ratio) columns.push_back({"ratio", "V/Vc", 7, ColumnValue::Ratio});
-    fieldsOf(ResultCheck::Face, JsonPlace::FromResults);
-    columns.push_back({"face", "", 8, ColumnValue::FaceVerdict, nullptr, JsonPlace::FromResults});
-    columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, JsonPlace::FromResults});
-    fieldsOf(ResultCheck::Links, table ? JsonPlace::FromResults : JsonPlace::InLinks);
+    if (!scope.noFace) {
+        fieldsOf(ResultCheck::Face, JsonPlace::FromResults);
+        columns.push_back({"face", "", 8, ColumnValue::FaceVerdict, nullptr, JsonPlace::FromResults});
+    }
+    if (!scope.noLinks) {
+        columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, JsonPlace::FromResults});
+        fieldsOf(ResultCheck::Links, table ? JsonPlace::FromResults : JsonPlace::InLinks);
+    }
     if (passingSizes) {
         columns.push_back({"d_pass", "cm", 8, ColumnValue::PassingDepth});
         columns.push_back({"As_pass", "cm2/m", 9, ColumnValue::PassingSteel});
@@ -203,14 +209,20 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
 
 RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes)
     : format_(format), codeKey_(code.key), columns_(ResultColumns(code, passingSizes)),
-      table_(code.code().TableColumns()) {
+      table_(code.code().TableColumns()), face_(!code.code().Scope().noFace),
+      links_(table_.empty() && !code.code().Scope().noLinks) {
     // The keys of every object sorted, so that a reader finds them alike in
-    // each row; a code with a table lists its perimeters, one without its links.
-    rowKeys_ = {{"Case", Entry::Case},     {"ID", Entry::Id},         {"face", Entry::Face},
-                {"reason", Entry::Reason}, {"status", Entry::Status}, {"warnings", Entry::Warnings},
-                {"own_factor", Entry::OwnFactor}};
-    rowKeys_.push_back(table_.empty() ? JsonKey{"links", Entry::Links} : JsonKey{"perimeters", Entry::Perimeters});
-    if (table_.empty()) linkKeys_.push_back({"permitted", Entry::Permitted});
+    // each row; a code with a table lists its perimeters, one without its
+    // links, where it designs them. A code without a case factor warns on a
+    // row that asks for one. A checked row lists its warnings, and says so
+    // where its factor is the engineer's own.
+    rowKeys_ = {{"Case", Entry::Case},     {"ID", Entry::Id},           {"reason", Entry::Reason},
+                {"status", Entry::Status}, {"warnings", Entry::Warnings}, {"own_factor", Entry::OwnFactor}};
+    if (face_) rowKeys_.push_back({"face", Entry::Face});
+    if (!table_.empty()) rowKeys_.push_back({"perimeters", Entry::Perimeters});
+    if (links_) rowKeys_.push_back({"links", Entry::Links});
+    if (links_) linkKeys_.push_back({"permitted", Entry::Permitted});
+    if (code.code().Scope().noCaseFactor) rowKeys_.push_back({"warning", Entry::Warning});
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (columns_[i].json == JsonPlace::Key) rowKeys_.push_back({columns_[i].key, Entry::Column, i});
         if (columns_[i].json == JsonPlace::InLinks) linkKeys_.push_back({columns_[i].key, Entry::Column, i});
@@ -244,9 +256,11 @@ std::string RowFormat::Head() const {
     std::map<std::string, std::map<std::string, std::string>> units;
     const std::string none;
     units["Case"][none] = "1.." + std::to_string(CaseCount);
-    for (const FaceKey& key : FaceKeys) units["face"][key.key] = UnitText(key.unit);
+    if (face_) {
+        for (const FaceKey& key : FaceKeys) units["face"][key.key] = UnitText(key.unit);
+    }
     for (const JsonKey& key : tableKeys_) units["perimeters"][key.name] = UnitText(table_[key.column].unit);
-    if (table_.empty()) units["links"];
+    if (links_) units["links"];
     for (const ResultColumn& column : columns_) {
         if (column.json == JsonPlace::Key && !IsWord(column)) units[column.key][none] = column.unit;
         if (column.json == JsonPlace::InLinks) units["links"][column.key] = column.unit;
@@ -302,7 +316,8 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
         s.append(",").append(caseText);
         for (const ResultColumn& column : columns_) s.append(",").append(ColumnText(column, c, codeKey_, room));
         s.append(",").append(StatusText(c.status)).append(",");
-        AppendCsvField(s, c.reason);
+        // A checked row's warning stands where a rejected row's reason does.
+        AppendCsvField(s, c.status == RowStatus::Rejected ? c.reason : c.warning);
         s += ',';
         AppendCsvField(s, WarningsText(c));
         s += '\n';
@@ -349,7 +364,10 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
     for (const JsonKey& key : rowKeys_) {
         const bool fromResults = key.entry == Entry::Face || key.entry == Entry::Perimeters ||
                                  key.entry == Entry::Links || key.entry == Entry::Warnings;
-        if ((fromResults && !r) || (key.entry == Entry::Reason && c.status != RowStatus::Rejected)) continue;
+        if ((fromResults && !r) || (key.entry == Entry::Reason && c.status != RowStatus::Rejected) ||
+            (key.entry == Entry::Warning && (c.status == RowStatus::Rejected || c.warning.empty()))) {
+            continue;
+        }
         // Only a row that took the engineer's own factor says so.
         if (key.entry == Entry::OwnFactor && !(r && r->ownFactor)) continue;
         JsonString(json, key.name);
@@ -380,6 +398,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         case Entry::Perimeters: perimeters(); break;
         case Entry::Links: links(); break;
         case Entry::Reason: JsonString(json, c.reason); break;
+        case Entry::Warning: JsonString(json, c.warning); break;
         case Entry::Warnings:
             json.StartArray();
             for (const std::string& warning : r->warnings) JsonString(json, warning);

@@ -54,6 +54,7 @@ struct CheckedColumn {
     const PassingSizes* sizes = nullptr;    // with --design, for a checked row
     RowStatus status = RowStatus::Rejected;
     std::string_view reason;     // why a row was rejected, valid UTF-8
+    std::string_view warning;    // what a checked row asked that the code ignores, valid UTF-8; empty for none
 };
 
 struct BatchSummary {
@@ -82,7 +83,7 @@ public:
 
 private:
     // What a key of the JSON's row holds: a result column, or one of the row's own.
-    enum class Entry { Column, Case, Id, Face, Perimeters, Links, Reason, Status, Permitted, Warnings, OwnFactor };
+    enum class Entry { Column, Case, Id, Face, Perimeters, Links, Reason, Warning, Status, Permitted, Warnings, OwnFactor };
     struct JsonKey {
         std::string name;
         Entry entry;
@@ -95,6 +96,8 @@ private:
     std::string_view codeKey_;
     std::vector<ResultColumn> columns_;
     std::span<const TableColumn> table_;
+    bool face_;   // the code checks the face: the row's "face"
+    bool links_;  // the code designs links and lists no table: the row's "links"
     // The JSON's keys of a row, of each perimeter and of the links, sorted.
     std::vector<JsonKey> rowKeys_, tableKeys_, linkKeys_;
 };

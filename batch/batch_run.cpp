@@ -111,6 +111,7 @@ struct ReadRow {
     std::exception_ptr failure;           // what the check ran into, raised again where the row is written
     RowStatus status = RowStatus::Rejected;
     std::string reason;  // a rejected row's, begun with its line
+    std::string warning;  // a checked row's, begun with its line: what it asked that the code ignores
     std::string text;    // the row in the output
 
     void Take(const CsvReader& reader, const std::vector<std::string_view>& record) {
@@ -162,6 +163,7 @@ struct ReadRow {
         sizes.reset();
         failure = nullptr;
         reason.clear();
+        warning.clear();
         text.clear();
         CheckedColumn column;
         try {
@@ -176,6 +178,10 @@ struct ReadRow {
                              "\": " + StopMessage(*outcome);
                 } else {
                     if (rules.passingSizes) sizes = FindPassingSizes(rules.code, data);
+                    if (data.caseFactor && rules.code.Scope().noCaseFactor) {
+                        warning = "line " + std::to_string(line) + ": column \"" + data.Comment +
+                                  "\": warning: Factor is ignored: " + rules.code.Name() + " has no case factor";
+                    }
                     column.outcome = &*outcome;
                     column.sizes = sizes ? &*sizes : nullptr;
                 }
@@ -186,6 +192,7 @@ struct ReadRow {
             column.id = data.Comment;
             column.status = status;
             column.reason = reason;
+            column.warning = warning;
             rules.format.Row(column, text);
         } catch (...) {
             failure = std::current_exception();
@@ -222,6 +229,7 @@ public:
         case RowStatus::NotOk: ++summary.notOk; break;
         case RowStatus::Rejected: Tell(read.reason); ++summary.rejected; break;
         }
+        if (!read.warning.empty()) Tell(read.warning);
         if (anyRows_) text_ += format_.Between();
         anyRows_ = true;
         text_ += read.text;
@@ -280,7 +288,7 @@ public:
     std::size_t RowsWritten() const { return rowsWritten_; }
 
 private:
-    // A rejected row's message on `err`, its control characters escaped
+    // A rejected row's message or a checked row's warning on `err`, its control characters escaped
     // as the table's IDs are, after the rows before it where
     // both reach one place. Elsewhere the messages are held and handed on
     // in large pieces: standard error is unbuffered, and a schedule with

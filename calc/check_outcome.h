@@ -86,8 +86,8 @@ struct SketchPlan {
     SketchShape shape = SketchShape::Square;
     const char* distance = "1.5d";  // the chains' name of the distance from the faces
     bool perimeter = true;          // a perimeter is drawn at all
-    // Of a column near an edge (cases 10 and 11), drawn rounded: the
-    // perimeter all round it counts, not the one out to the edge.
+    // Of a column near an edge (cases 10 and 11): the perimeter all round
+    // it counts, not the one out to the edge.
     bool allRound = false;
 
     bool operator==(const SketchPlan&) const = default;

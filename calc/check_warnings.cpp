@@ -23,7 +23,10 @@ bool Used(const CheckResults& results, Input input) {
 void AddWarnings(CheckResults& results, const DesignData& data, const WarningRules& rules, bool netLoadClamped) {
     std::vector<std::string>& warnings = results.warnings;
     const CaseRow& row = CaseTable[data.CaseIdx];
-    if (TransfersMoment(row, rules) && !data.caseFactor && !data.OwnFactor) warnings.emplace_back(NoMomentFactorWarning);
+    // No factor at all: neither the case's, where the code has one, nor the engineer's own.
+    if (TransfersMoment(row, rules) && !results.factorApplied && !results.ownFactor) {
+        warnings.emplace_back(NoMomentFactorWarning);
+    }
     if (rules.linksNeedDepth && results.links == LinkNeed::Needed && data.d < MinDepthForLinks) {
         warnings.emplace_back(TooThinForLinksWarning);
     }

@@ -1,5 +1,6 @@
 #include "calc/code_choices.h"
 
+#include "calc/aci318.h"
 #include "calc/bs8110.h"
 #include "calc/en1992.h"
 
@@ -9,6 +10,7 @@ CodeRegistry CodeChoices{
     {"bs8110", Bs8110},
     {"en1992", En1992},
     {"en1992-uk", En1992Uk},
+    {"aci318", Aci318},
 };
 
 const CodeChoice* CodeWithKey(std::string_view key) {

@@ -61,6 +61,24 @@ struct BatchLayout {
     bool ratio = false;
 };
 
+// The parts of a check a code leaves out, each with the words the views
+// show in its place; nullptr for a part it makes, as every code makes all
+// of them unless it says otherwise.
+struct CheckScope {
+    // The face line of the panel and the page; "Compare codes…" says the
+    // face does not apply, and the batch lists no face.
+    const char* noFace = nullptr;
+    // Shear links are not designed: "Compare codes…" says they do not
+    // apply, and the batch lists no links.
+    const char* noLinks = nullptr;
+    // As changes no result: no least As is scanned for, and these words
+    // stand in its place (the batch's As_pass is null).
+    const char* noSteel = nullptr;
+    // There is no case factor: the window's box is disabled with these
+    // words as its caption, and the batch warns on a row that asks for it.
+    const char* noCaseFactor = nullptr;
+};
+
 // A design code's punching check: its name, the check of one column's
 // inputs, and the results it gives, in the order the views list them, with
 // the words of its texts. Every view reads what it shows from here and from
@@ -101,6 +119,7 @@ public:
     // place of the case factor; none for a code that takes none, whose
     // check leaves it out.
     virtual const OwnFactorWords* OwnFactor() const { return nullptr; }
+    virtual CheckScope Scope() const { return {}; }
     // The page's rows of a check that reached its verdict, and where its
     // verdict line stands.
     virtual std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const = 0;

@@ -46,6 +46,8 @@ std::optional<float> PassingSteel(const DesignCode& code, DesignData data) {
 }  // namespace
 
 PassingSizes FindPassingSizes(const DesignCode& code, const DesignData& inputs) {
+    // Where steel changes no result, no least As exists to be found.
+    if (code.Scope().noSteel) return {PassingDepth(code, inputs), std::nullopt};
     return {PassingDepth(code, inputs), PassingSteel(code, inputs)};
 }
 

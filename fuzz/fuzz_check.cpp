@@ -100,16 +100,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!std::isfinite(x)) Fail("a verdict with a result that is not a number");
         }
         if (r.passes != (r.face.passes && r.perimeterPasses)) Fail("a verdict that is not the face's and the perimeter's");
-        // Stresses cut to hundredths compare as shown; unrounded ones keep
-        // their order, ties aside, when held as floats.
-        const auto follows = [&r](bool passes, float stress, float limit) {
-            if (!r.en1992) return passes == (stress <= limit);
+        // Stresses cut to hundredths (the program's own code's) compare as
+        // shown; unrounded ones keep their order, ties aside, when held as
+        // floats.
+        const bool cut = &choice == &DefaultCode();
+        const auto follows = [cut](bool passes, float stress, float limit) {
+            if (cut) return passes == (stress <= limit);
             return passes ? stress <= limit : stress >= limit;
         };
         if (!follows(r.perimeterPasses, r.V, r.Vc)) Fail("a perimeter's verdict that does not follow from V and Vc");
         if (!follows(r.face.passes, r.face.v0, r.face.vmax)) Fail("a face's verdict that does not follow from v0 and vmax");
-        const bool own = d.OwnFactor.has_value();
-        if (r.factorApplied != (factor && !own) || (!factor && !own && r.K != 1)) {
+        // A code without a case factor never applies one; the engineer's
+        // own factor replaces it under a code that takes one.
+        const bool offered = choice.code().Scope().noCaseFactor == nullptr;
+        const bool own = d.OwnFactor.has_value() && choice.code().OwnFactor() != nullptr;
+        if (r.factorApplied != (factor && offered && !own) || (!r.factorApplied && !own && r.K != 1)) {
             Fail("a factor the check was not asked for");
         }
         if (own && r.K != *d.OwnFactor) Fail("an own factor the check did not take");

@@ -246,6 +246,14 @@ void DrawFigure(Printer& printer, const DesignData& data, double verdictY, const
         f = DrawRoundedPerimeter(printer, data, g, plan.allRound);
     } else {
         f = CaseTable[data.CaseIdx].Sketch(g);
+        // Of a column clear of its edge, the section all round it, case
+        // 1's, where that one counts; the free edge stays drawn.
+        if (plan.allRound) {
+            const SketchFigure around = CaseTable[0].Sketch(g);
+            f.Perimeter = around.Perimeter;
+            f.Horizontal = around.Horizontal;
+            f.Vertical = around.Vertical;
+        }
         DrawPerimeter(printer, f.Perimeter);
     }
     if (!f.Thick.empty()) {

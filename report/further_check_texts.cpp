@@ -32,6 +32,11 @@ std::string CheckLineText(const CheckLine& line) {
            "  " + Verdict(line.passes).batch;
 }
 
+std::string FaceLineText(const CheckResults& results) {
+    if (const char* noFace = results.code->Scope().noFace) return noFace;
+    return CheckLineText(results.face);
+}
+
 std::string FailedLineText(const CheckLine& line) {
     const CheckWords& words = *line.words;
     return std::string(Verdict(false).batch) + " " + words.where + ": " + words.stress + " is above " + words.limit;
@@ -60,9 +65,9 @@ std::vector<std::string> WarningLines(const CheckResults& results) {
     return lines;
 }
 
-std::string PassingSizesLine(const PassingSizes& sizes) {
-    return "Least d that passes: " + ValueOrNone(sizes.d, UnitText(UnitRole::Size)) +
-           "   Least As: " + ValueOrNone(sizes.As, UnitText(UnitRole::SteelArea));
+std::string PassingSizesLine(const PassingSizes& sizes, const char* noSteel) {
+    return "Least d that passes: " + ValueOrNone(sizes.d, UnitText(UnitRole::Size)) + "   " +
+           (noSteel ? std::string(noSteel) : "Least As: " + ValueOrNone(sizes.As, UnitText(UnitRole::SteelArea)));
 }
 
 }  // namespace punchcheck

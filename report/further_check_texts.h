@@ -18,6 +18,9 @@ const char* LinkNeedWord(LinkNeed need);
 // "Face: v0 = 2.94 <= vmax = 4.38 N/mm2  OK" (or "> ... NOT OK"), in the
 // check line's own symbols.
 std::string CheckLineText(const CheckLine& line);
+// The face's line of a check: CheckLineText of its face, or the code's
+// words where it makes no check at the face.
+std::string FaceLineText(const CheckResults& results);
 // The bold line a failed check adds under the verdict, so that no page
 // reads as a pass that the check refused: "NOT OK at the column face: v0
 // is above vmax".
@@ -37,7 +40,8 @@ std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutco
 // mm deep)".
 std::vector<std::string> WarningLines(const CheckResults& results);
 
-// "Least d that passes: 23.40 cm   Least As: 7.12 cm2/m", "none" for either.
-std::string PassingSizesLine(const PassingSizes& sizes);
+// "Least d that passes: 23.40 cm   Least As: 7.12 cm2/m", "none" for either;
+// the code's words in place of the least As where steel changes no result.
+std::string PassingSizesLine(const PassingSizes& sizes, const char* noSteel = nullptr);
 
 }  // namespace punchcheck

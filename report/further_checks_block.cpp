@@ -311,7 +311,7 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignD
     TextMeasure measure(printer);
     const Font plain{FontSize, false};
     const CheckResults& results = outcome.Results();
-    const std::string faceLine = CheckLineText(results.face);
+    const std::string faceLine = FaceLineText(results);
     const ShownTable list(results.table);
     const std::size_t rows = results.table.Rows();
     const std::vector<std::string> further = FurtherLines(inputs, outcome);
@@ -330,7 +330,7 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignD
         // A check that lists no perimeters has no table.
         if (rows > 0) flow.Table(list, firstRows);
         for (const std::string& line : further) flow.Text(line, false);
-        if (sizes) flow.Text(PassingSizesLine(*sizes), false);
+        if (sizes) flow.Text(PassingSizesLine(*sizes, results.code->Scope().noSteel), false);
         return LaidOut{flow.Texts(), flow.Overflowed()};
     };
 

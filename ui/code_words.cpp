@@ -12,7 +12,11 @@ QList<CodeWord> CodeWords(const CodeChoice& choice) {
     for (std::size_t i = 0; i < boxes.size() && i < std::size(ResultBoxes); ++i) {
         if (boxes[i].label) words.push_back({ResultBoxes[i].label, QString::fromUtf8(boxes[i].label)});
     }
-    if (const char* caption = code.FactorCaption()) words.push_back({"Check1", QString::fromUtf8(caption)});
+    // A code without a case factor says so on the box, which it disables.
+    const char* noFactor = code.Scope().noCaseFactor;
+    if (const char* caption = noFactor ? noFactor : code.FactorCaption()) {
+        words.push_back({"Check1", QString::fromUtf8(caption)});
+    }
     return words;
 }
 

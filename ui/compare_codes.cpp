@@ -39,6 +39,9 @@ QString TitleOf(const RowTitle& row) {
     return QString("%1 (%2)").arg(QString::fromUtf8(row.words), QString::fromUtf8(UnitText(*row.unit)));
 }
 
+// A row of a check the code does not make (the face, the links).
+constexpr const char* NotApplicable = "not applicable";
+
 // The column's rows under one code.
 QStringList Column(const DesignCode& code, const DesignData& inputs) {
     const CheckOutcome outcome = code.Check(inputs);
@@ -48,12 +51,13 @@ QStringList Column(const DesignCode& code, const DesignData& inputs) {
         return rows;
     }
     const CheckResults& r = outcome.Results();
-    const QString face = QString("%1 %2 %3  %4")
+    const CheckScope scope = code.Scope();
+    const QString face = scope.noFace ? QString(NotApplicable) : QString("%1 %2 %3  %4")
                              .arg(QString::fromStdString(FormatValue(r.face.stress)), r.face.passes ? "<=" : ">",
                                   QString::fromStdString(FormatValue(r.face.limit)), Verdict(r.face.passes).batch);
     // The word every view uses, then the area the first row of links
     // needs: the code's first result of its links.
-    QString links = LinkNeedWord(r.links);
+    QString links = scope.noLinks ? NotApplicable : LinkNeedWord(r.links);
     const auto fields = code.Fields();
     const auto area = std::find_if(fields.begin(), fields.end(),
                                    [](const ResultField& field) { return field.check == ResultCheck::Links; });

@@ -39,6 +39,18 @@ namespace punchcheck {
 
 namespace {
 
+// Whether a control of the form other than `name` has `key` as its access
+// key, as its caption marks it.
+bool AccessKeyTaken(QChar key, std::string_view name) {
+    for (const ControlSpec& entry : Form1Controls()) {
+        if (entry.name == name) continue;
+        const QString caption = QString::fromUtf8(entry.caption);
+        const qsizetype amp = caption.indexOf('&');
+        if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1].toLower() == key.toLower()) return true;
+    }
+    return false;
+}
+
 QWidget* CreateControl(const ControlSpec& entry, QWidget* parent) {
     switch (entry.kind) {
     case ControlKind::Frame: {
@@ -467,9 +479,10 @@ void Form1::ShowUnits() {
         label->adjustSize();
     }
     // The strength's symbol as the code states it, its last letter the
-    // access key: "Fc&u =", "fc&k =".
+    // access key: "Fc&u =", "fc&k ="; none where another control of the
+    // form has that key: "f'c =", "&Calc" having Alt+C.
     QString symbol = QString::fromUtf8(code.Strength().symbol);
-    symbol.insert(symbol.size() - 1, '&');
+    if (!AccessKeyTaken(symbol.back(), "FcuLbl")) symbol.insert(symbol.size() - 1, '&');
     Control<QLabel>("FcuLbl")->setText(symbol + " =");
 }
 
@@ -492,6 +505,9 @@ void Form1::SetCode(const CodeChoice& choice) {
 
 void Form1::ShowUsedInputs() {
     ownFactor_->ShowUsed(state_.code().code().OwnFactor() != nullptr);
+    // A code without a case factor disables its box, which keeps its tick;
+    // the box's caption says why.
+    Control<QCheckBox>("Check1")->setEnabled(state_.code().code().Scope().noCaseFactor == nullptr);
     // An input the code leaves out keeps its value, greyed, and says why.
     for (const InputControls& controls : InputBoxes) {
         const char* why = state_.code().code().WhyUnused(controls.input);

@@ -162,10 +162,10 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     SetShown(*warnings_, !warnings.empty());
     const std::array<bool, LineCount> rewritten{
         SetLine(*concrete_, concrete),
-        SetLine(*face_, CheckLineText(results.face)),
+        SetLine(*face_, FaceLineText(results)),
         SetLine(*warnings_, warnings),
         SetLine(*summary_, joined(FurtherLines(inputs, outcome))),
-        SetLine(*passing_, PassingSizesLine(sizes)),
+        SetLine(*passing_, PassingSizesLine(sizes, results.code->Scope().noSteel)),
     };
     empty_ = false;
     Settle(rewritten, rows);

@@ -145,6 +145,7 @@ struct WindowShows {
     std::function<QString(const char*)> box;
     QString verdict;
     ResultsView results;
+    const CheckResults* outcome;  // what the window's panel words
 };
 
 // A code's batch columns and the window's text of each, and the JSON
@@ -194,6 +195,23 @@ CellTexts En1992Cells(const WindowShows& w) {
             {"Asw_min_leg", link(&LinksView::AswMinLeg)}};
 }
 
+// ACI 318-19's boxes show bo, vu and phi vc; the panel the rest.
+CellTexts Aci318Cells(const WindowShows& w) {
+    const CheckResults& r = *w.outcome;
+    const auto value = [&](const char* key) { return Text(FormatValue(r.Value(key))); };
+    return {{"bo", w.box("Pbox")},
+            {"vu", w.box("Vbox")},
+            {"phi_vc", w.box("VcBox")},
+            {"class", QString::fromUtf8(r.words[r.FieldIndex("class")])},
+            {"fc", value("fc")},
+            {"vc", value("vc")},
+            {"lambda_s", value("lambda_s")},
+            {"alpha_s", Text(FormatPerimeter(r.Value("alpha_s")))},
+            {"beta_c", value("beta_c")},
+            {"governing", QString::fromUtf8(r.words[r.FieldIndex("governing")])},
+            {"factor", value("factor") + (r.ownFactor ? " (own)" : "")}};
+}
+
 // The JSON keys of a checked row beyond ID, Case and status, with the
 // values the window's results give them.
 QJsonObject Bs8110Json(const ResultsView& r) {
@@ -208,10 +226,24 @@ QJsonObject En1992Json(const ResultsView& r) {
             {"vEd", Number(FormatValue(r.V))},    {"vRdc", Number(FormatValue(r.Vc))}};
 }
 
+QJsonObject Aci318Json(const ResultsView& r) {
+    return {{"vu", Number(FormatValue(r.V))}, {"phi_vc", Number(FormatValue(r.Vc))}};
+}
+
 struct CodeView {
     CellTexts (*cells)(const WindowShows& w);
     QJsonObject (*json)(const ResultsView& r);
 };
+
+// Whether the code's rules give a perimeter for the case and the shape.
+bool Covers(const CodeChoice& choice, int caseNumber, bool circular) {
+    DesignData data;
+    data.CaseIdx = static_cast<std::int16_t>(caseNumber - 1);
+    data.Circular = circular;
+    FollowShape(data);
+    const CheckOutcome outcome = choice.code().Check(data);
+    return !outcome.Stopped() || outcome.Stop() != CheckStop::CaseNotCovered;
+}
 
 }  // namespace
 
@@ -221,6 +253,7 @@ namespace {
 
 constexpr CodeView Bs8110View = {Bs8110Cells, Bs8110Json};
 constexpr CodeView En1992View = {En1992Cells, En1992Json};
+constexpr CodeView Aci318View = {Aci318Cells, Aci318Json};
 
 void TypeColumn(Form1& form, const Inputs& r) {
     auto type = [&](const char* box, const QString& text) {
@@ -285,6 +318,11 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow_data() {
                             << QStringList{",OK,,", ",NOT OK,,", ",OK,needed,", ",not permitted,", ",rejected,",
                                            " \\(own\\),", ",,no factor for"};
     }
+    // ACI 318-19 ignores a Factor of 1, with a warning on the row.
+    QTest::newRow("aci318") << "aci318" << &Aci318View
+                            << QStringList{",OK,,check the minimum flexural steel", ",NOT OK,,check the minimum",
+                                           ",rejected,", " \\(own\\),",
+                                           ",OK,\"line \\d+: column \"\"C\\d+\"\": warning: Factor is ignored"};
 }
 
 void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
@@ -356,12 +394,25 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         QCOMPARE(cell("Case"), QString::number(r.caseNumber));
         if (&choice != &DefaultCode()) QCOMPARE(cell("code"), code);
         QVERIFY(messages.shown.empty());
+        const std::optional<CheckResults> results = form.shownResults();
         const WindowShows shown{[&](const char* name) { return form.findChild<QLineEdit*>(name)->text(); },
-                                form.findChild<QLabel*>("OkLbl")->text().trimmed(), ViewOf(*form.shownResults())};
+                                form.findChild<QLabel*>("OkLbl")->text().trimmed(), ViewOf(*results), &*results};
         QCOMPARE(cell("status"), shown.verdict);
         QCOMPARE(json["status"].toString(), shown.verdict);
-        QCOMPARE(cell("face"), QString(Verdict(shown.results.face.passes).batch));
-        QCOMPARE(cell("reason"), QString());
+        // A code that makes no face check lists no face.
+        const CheckScope scope = choice.code().Scope();
+        QCOMPARE(head.contains("face"), scope.noFace == nullptr);
+        QCOMPARE(json.contains("face"), scope.noFace == nullptr);
+        QCOMPARE(json.contains("links"), scope.noLinks == nullptr && choice.code().TableColumns().empty());
+        if (!scope.noFace) QCOMPARE(cell("face"), QString(Verdict(shown.results.face.passes).batch));
+        // A Factor the code has none of: the row warns that it is ignored;
+        // an own factor in its place is taken.
+        const QString warning = scope.noCaseFactor && r.factor && r.own.isEmpty()
+                                    ? QString("line %1: column \"%2\": warning: Factor is ignored: %3 has no case factor")
+                                          .arg(i + 2).arg(r.id, choice.code().Name())
+                                    : QString();
+        QCOMPARE(json["warning"].toString(), warning);
+        QCOMPARE(cell("reason"), warning);
         for (const auto& [name, text] : view->cells(shown)) QCOMPARE(name + "=" + cell(name), name + "=" + text);
         const QJsonObject expected = view->json(shown.results);
         for (auto it = expected.begin(); it != expected.end(); ++it) QCOMPARE(json[it.key()], it.value());
@@ -389,7 +440,11 @@ void BatchMatchesWindowTest::samePageAsTheWindow_data() {
         {"circular interior, links needed", "C4,32.5,460,2,60.555,19.999,8.125,45.5,,1,yes,yes"},
     };
     for (const CodeChoice& choice : CodeChoices) {
-        for (const auto& [tag, row] : rows) QTest::addRow("%s, %s", choice.key, tag) << choice.key << row;
+        for (const auto& [tag, row] : rows) {
+            const QStringList cells = QString(row).split(',');
+            if (!Covers(choice, cells[9].toInt(), cells[10] == "yes")) continue;
+            QTest::addRow("%s, %s", choice.key, tag) << choice.key << row;
+        }
     }
     // BS 8110 alone covers openings.
     QTest::newRow("bs8110, circular, opening") << "bs8110" << "C3,30,420,2,30.999,18.888,6,50.505,,6,yes,yes";
@@ -400,7 +455,7 @@ void BatchMatchesWindowTest::samePageAsTheWindow_data() {
         for (int i = 1; i <= 3; ++i) {
             const Inputs r = FineRow(random, QString("R%1").arg(i));
             // Only a column that reaches a verdict has a page.
-            if (&choice.code() != &Bs8110() && !en1992::Covers(r.caseNumber - 1, r.circular)) continue;
+            if (!Covers(choice, r.caseNumber, r.circular)) continue;
             const QString row = QStringList{r.id, r.Fcu, r.Fy, r.W, r.Q, r.d, r.As, r.a, r.circular ? "" : r.b,
                                             QString::number(r.caseNumber), r.circular ? "yes" : "no",
                                             r.factor ? "yes" : "no"}.join(',');
@@ -423,7 +478,12 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     options.passingSizes = true;
     options.code = &choice;
     RunBatch(in, out, err, options, &batchPage);
-    QCOMPARE(QString::fromStdString(err.str()), QString());
+    // A code without a case factor warns on a row that asks for one.
+    const QString warning = choice.code().Scope().noCaseFactor && cell[11] == "yes"
+                                ? QString("line 2: column \"%1\": warning: Factor is ignored: %2 has no case factor\n")
+                                      .arg(cell[0], choice.code().Name())
+                                : QString();
+    QCOMPARE(QString::fromStdString(err.str()), warning);
 
     FakeUserMessages messages;
     RecordingPrinter windowPage;
@@ -453,12 +513,15 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
 
     QVERIFY(!windowPage.calls.isEmpty());
     if (!cube) {
-        // The window's page names the fck typed, the batch's the cube
-        // strength of its Fcu column: those rows aside, the pages agree.
-        const auto strengthRowsAside = [](QStringList calls) {
-            calls.removeIf([](const QString& call) {
-                return call.contains("Fcu =   ") || call.contains("fck =   ") || call.contains("Characteristic c") ||
-                       call.contains("Strength class reached by");
+        // The window's page names the cylinder strength typed (fck, f'c),
+        // the batch's the cube strength of its Fcu column: those rows
+        // aside, the pages agree.
+        const QString typed = QString(choice.code().Strength().symbol) + " =   ";
+        const auto strengthRowsAside = [&typed](QStringList calls) {
+            calls.removeIf([&typed](const QString& call) {
+                return call.contains("Fcu =   ") || call.contains(typed) || call.contains("Characteristic c") ||
+                       call.contains("Specified cylinder strength") || call.contains("Strength class reached by") ||
+                       call.contains("Class Fcu reaches");
             });
             return calls;
         };

@@ -504,7 +504,7 @@ void BatchProgramTest::usageErrorsAreExit64_data() {
     QTest::newRow("no such encoding") << QStringList{"--encoding=ebcdic", "-"}
                                       << "--encoding takes utf8, latin1 or cp1252, not \"ebcdic\"";
     QTest::newRow("no such code") << QStringList{"--code", "EN1992", "-"}
-                                  << "--code takes bs8110, en1992 or en1992-uk, not \"EN1992\"";
+                                  << "--code takes bs8110, en1992, en1992-uk or aci318, not \"EN1992\"";
     QTest::newRow("a code's name, not its key") << QStringList{"--code=BS 8110", "-"} << "not \"BS 8110\"";
     QTest::newRow("no file") << QStringList{} << "name one schedule file, or - for standard input";
     QTest::newRow("only options") << QStringList{"--quiet", "--format", "csv"} << "name one schedule file";

@@ -161,7 +161,7 @@ void ReadmeTest::inputsAreTheTableOfInputs() {
         return QStringList{};
     };
     QCOMPARE(rowOf(*all, "Q"), (QStringList{"tons", "-"}));
-    QCOMPARE(rowOf(*all, "W"), (QStringList{"ton/m2", "EN 1992-1-1; EN 1992-1-1, UK National Annex"}));
+    QCOMPARE(rowOf(*all, "W"), (QStringList{"ton/m2", "EN 1992-1-1; EN 1992-1-1, UK National Annex; ACI 318-19"}));
 
     const BasisBlocks own = CodeBasis(DefaultCode().code());
     QCOMPARE(FirstCells(*InputsTable(own)), keys);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "results_view.h"
+#include "calc/aci318.h"
 #include "calc/bs8110.h"
 #include "calc/case_table.h"
 #include "calc/code_choices.h"
@@ -168,6 +169,8 @@ private slots:
     void onlyAPrinterErrorIsToldAsAProblemPrinting_data();
     void onlyAPrinterErrorIsToldAsAProblemPrinting();
     void en1992InteriorColumn();
+    void aci318HandWorkedPage();
+    void aci318SketchAllRoundNearAnEdge();
     void en1992VerdictAndFurtherChecks_data();
     void en1992VerdictAndFurtherChecks();
     void en1992PageKeepsOutOfTheSketch_data();
@@ -733,6 +736,84 @@ void PrintReportTest::en1992InteriorColumn() {
              (QStringList{"DrawStyle 0", "DrawWidth 8", "CurrentX 6500", "CurrentY 11850"}));
     QVERIFY(placed.contains("5900 14110 12 2d"));
     QCOMPARE(printer.calls.count("EndDoc"), 1);
+}
+
+// The hand-worked column under ACI 318-19 (tests/calc/tst_aci318.cpp): an
+// interior 400 x 600 mm column, d = 200 mm, C30/37, Vu = 60 tons; every
+// formula line with its numbers in N and mm, the verdict, and the sketch's
+// chains named d/2.
+void PrintReportTest::aci318HandWorkedPage() {
+    const DesignData data{.Fcu = 37, .Q = 60, .d = 20, .a = 40, .b = 60};
+    const CheckOutcome outcome = Aci318().Check(data);
+    RecordingPrinter printer;
+    WriteReportPage(printer, data, outcome, FindPassingSizes(Aci318(), data));
+    const QStringList placed = Placed(printer.calls);
+    const QStringList expected{
+        "1500 1500 ? ",
+        "4000 1900 16BU CHECK OF PUNCH",
+        "1500 3100 16BU Column",
+        "1500 3900 12 Size  (b= 60 X a= 40) Cm", "5500 3900 12 Column dimensions",
+        "1500 4300 12 Fcu =   37  N/mm2", "5500 4300 12 Characteristic cube strength",
+        "1500 4700 12 C30/37, f'c = 30 N/mm2", "5500 4700 12 Class Fcu reaches, and its f'c",
+        "1500 5100 12 Fy =   420  N/mm2", "5500 5100 12 Yield stress of steel",
+        "1500 5500 12 d =   20  Cm", "5500 5500 12 Effective depth of slab",
+        "1500 5900 12 bo =  2800  mm", "5500 5900 12 Critical section at d/2, square corners, 4 sides",
+        "1500 6300 12 bo = 2a + 2b + 4d = 2X400.00 + 2X600.00 + 4X200.00 = 2800 mm",
+        "1500 6700 12 Vu = Q =  60.00  tons", "5500 6700 12 Factored load on column, no slab load taken off",
+        "1500 7100 12 vu = Vu/(bo d) = 600000 N/(2800 mm X 200.00 mm) = 1.07 N/mm2",
+        "1500 7500 12 \u03bbs = (2/(1 + 0.004X200.00))^0.5, at most 1: 1.00", "6500 7500 12 Size factor, d in mm",
+        "1500 7900 12 \u03b1s = 40   \u03b2c = 600.00/400.00 = 1.50",
+        "5500 7900 12 4 sides; longer side over shorter",
+        "1500 8300 12 (a) 0.33", "5500 8300 12 governs: the least of the three",
+        "1500 8700 12 (b) 0.17X(1 + 2/1.50) = 0.40",
+        "1500 9100 12 (c) 0.083X(2 + 40X200.00/2800) = 0.40",
+        "1500 9500 12 vc = \u03bbs \u03bb \u221af'c X (a) = 1.00X1X5.48X0.33 = 1.81 N/mm2",
+        "1500 9900 12 \u03c6vc = 0.75X1.81 = 1.36 N/mm2", "5500 9900 12 Design shear strength",
+        "4000 2300 12 ACI 318-19",
+        "1500 10700 12B vu=1.07 <= \u03c6vc=1.36  OK",
+    };
+    QCOMPARE(placed.mid(0, expected.size()), expected);
+    // The further checks under the verdict, the face line first, wrapped
+    // beside the sketch.
+    QVERIFY2(placed.contains("1500 11100 12 Face: no separate check at the column"), qPrintable(placed.join('\n')));
+    QStringList printed = printer.only("Print");
+    for (QString& text : printed) text = text.mid(6);
+    const QString page = printed.join(' ');
+    QVERIFY2(page.contains("steel does not change vc under ACI 318"), qPrintable(page));
+    QVERIFY2(page.contains("check the minimum flexural steel"), qPrintable(page));
+    // The sketch: square at d/2, its chains named so, no rounded corners.
+    QCOMPARE(printed.count("d/2"), 4);
+    QCOMPARE(printer.only("Circle").size(), 0);
+    QCOMPARE(printer.calls.count("EndDoc"), 1);
+}
+
+// A column clear of its edge whose section all round is the shorter (case
+// 10, a + 2d = 60 < 80): the sketch draws case 1's square box, with the
+// free edge still drawn; where the section out to the edge governs, the
+// case's own open path.
+void PrintReportTest::aci318SketchAllRoundNearAnEdge() {
+    DesignData data{.CaseIdx = 9, .d = 10, .a = 40, .b = 20};
+    const auto boxes = [](const DesignData& d, const SketchPlan& plan) {
+        RecordingPrinter printer;
+        DrawSketch(printer, d, 10000, plan);
+        return printer.calls;
+    };
+    const SketchPlan around = Aci318().Check(data).Results().sketch;
+    QVERIFY(around.allRound);
+    QCOMPARE(QString(around.distance), QString("d/2"));
+    DesignData interior = data;
+    interior.CaseIdx = 0;
+    const QStringList allRound = boxes(data, around);
+    const QStringList inside = boxes(interior, around);
+    // Case 1's perimeter lines are all there, and the free edge's thick line more.
+    for (const QString& call : inside) {
+        if (call.startsWith("Line")) QVERIFY2(allRound.contains(call), qPrintable(call));
+    }
+    QVERIFY(allRound.count("DrawWidth 8") > inside.count("DrawWidth 8"));
+    data.d = 30;  // a + 2d = 100 > 80: out to the edge
+    const SketchPlan toEdge = Aci318().Check(data).Results().sketch;
+    QVERIFY(!toEdge.allRound);
+    QCOMPARE(boxes(data, toEdge), boxes(data, SketchPlan{SketchShape::Square, "d/2", true, false}));
 }
 
 // Columns checked with As 5 and d 17 as above; u0 and u1 by hand, cm:

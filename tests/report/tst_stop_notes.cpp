@@ -31,6 +31,15 @@ private slots:
     void stopsNameWhatIsAtFault();
 };
 
+// The key of the code's perimeter, the one result known before any stop:
+// "P", "u1", "bo".
+static QString PerimeterKey(const DesignCode& code) {
+    for (const ResultField& field : code.Fields()) {
+        if (field.knownBeforeStop) return field.key;
+    }
+    return {};
+}
+
 void StopNotesTest::stopsNameWhatIsAtFault_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<Changes>("changes");
@@ -64,8 +73,11 @@ void StopNotesTest::stopsNameWhatIsAtFault_data() {
         *row("circular: D named, b with it") << Changes{Set(Input::a, 0), Set(Input::b, 0)} << 1 << true << false
                                              << zero << "D = 0 cm" << "";
         *row("the perimeter beyond a float") << Changes{Set(Input::a, 3e38f)} << 1 << false << false << range << ""
-                                             << (bs ? "P mm" : "u1 mm");
+                                             << PerimeterKey(choice.code()) + " mm";
     }
+    QTest::newRow("aci318: the stress beyond a float")
+        << "aci318" << Changes{Set(Input::Q, 3e38f), Set(Input::d, 1e-30f), Set(Input::a, 1e-30f), Set(Input::b, 1e-30f)}
+        << 1 << false << false << range << "" << "vu N/mm2";
     // Finite inputs whose results no float holds.
     QTest::newRow("bs8110: the area beyond a float") << "bs8110" << Changes{Set(Input::a, 1e30f), Set(Input::b, 1e30f)}
                                                      << 1 << false << false << range << "" << "A m2";

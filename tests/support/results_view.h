@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/check_outcome.h"
+#include "calc/design_code.h"
 
 namespace punchcheck {
 
@@ -54,7 +55,11 @@ inline ResultsView ViewOf(const CheckResults& r) {
     const bool en1992 = r.FieldIndex("fck") < MaxResultFields;
     ResultsView v;
     v.A = value("A");
-    v.K = en1992 ? value("beta") : value("K");
+    // The factor on the load: the field the code names its own factor by
+    // (K, beta, factor); a code with none among its results takes none: 1.
+    const OwnFactorWords* words = r.code != nullptr ? r.code->OwnFactor() : nullptr;
+    const bool factorField = words != nullptr && r.FieldIndex(words->field) < MaxResultFields;
+    v.K = factorField ? value(words->field) : 1;
     v.Qnet = en1992 ? value("betaVEd") : value("Qnet");
     v.V = static_cast<float>(r.perimeter.stress);
     v.Vc = static_cast<float>(r.perimeter.limit);

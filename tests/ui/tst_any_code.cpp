@@ -22,6 +22,7 @@
 #include "calc/basis_text.h"
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
+#include "calc/passing_sizes.h"
 #include "calc/result_fields.h"
 #include "report/print_report.h"
 #include "shown_main_window.h"
@@ -59,7 +60,7 @@ constexpr CheckWords TestPerimeter = {"Test perimeter", "tv", "tlim", UnitRole::
 constexpr const char* FurtherLine = "The test code's further line.";
 constexpr const char* Warning = "A warning of the test code.";
 
-class TestCode final : public DesignCode {
+class TestCode : public DesignCode {
 public:
     const char* Name() const override { return "Test code 1"; }
     CheckOutcome Check(const DesignData& in) const override {
@@ -111,6 +112,21 @@ const DesignCode& TheTestCode() {
     return code;
 }
 
+// The same code with parts left out of its check, each with its words.
+constexpr const char* NoFace = "Test face: none under the test code";
+constexpr const char* NoSteel = "steel changes nothing under the test code";
+constexpr const char* NoFactor = "No factor under the test code";
+class ScopedTestCode final : public TestCode {
+public:
+    const char* Name() const override { return "Test code 2"; }
+    CheckScope Scope() const override { return {NoFace, "no links under the test code", NoSteel, NoFactor}; }
+};
+
+const DesignCode& TheScopedTestCode() {
+    static const ScopedTestCode code;
+    return code;
+}
+
 // The window's start values under the test code: tP = 10 (80 + 40 + 68).
 constexpr const char* ExpectedP = "1880";
 
@@ -125,6 +141,7 @@ private slots:
     void showsOnThePage();
     void showsInTheBatch_data();
     void showsInTheBatch();
+    void partsLeftOutAreSaidSoInEveryView();
 
 private:
     const CodeChoice& choice() const { return registered_->choice(); }
@@ -251,6 +268,73 @@ void AnyCodeTest::showsInTheBatch() {
     QCOMPARE(int(result.summary.ok), 1);
     QCOMPARE(int(result.summary.rejected), 2);
     QTEST(QString::fromStdString(out.str()), "expected");
+}
+
+// A code without a face check, links, a least As or a case factor: the
+// window disables the factor box under the code's caption, the panel and
+// the page give its words for the face and the steel, "Compare codes…" says
+// the face and the links do not apply, and the batch lists neither, with
+// As_pass none (null) and a warning on a row that asks for the factor.
+void AnyCodeTest::partsLeftOutAreSaidSoInEveryView() {
+    const CodeRegistry::TestCode scoped(CodeChoices, CodeChoice{"scoped-code", TheScopedTestCode});
+    {
+        ShownMainWindow w;
+        QVERIFY(w.box<QCheckBox>("Check1")->isEnabled());
+        w.main->findChild<QAction*>(CodeActionName(scoped.choice()))->trigger();
+        QVERIFY(!w.box<QCheckBox>("Check1")->isEnabled());
+        QCOMPARE(w.box<QCheckBox>("Check1")->text(), QString(NoFactor));
+        QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("OK "));
+        QCOMPARE(w.box<QLabel>("FaceLbl")->text(), QString(NoFace));
+        QCOMPARE(w.box<QLabel>("PassingLbl")->text(), QString("Least d that passes: 5.70 cm   ") + NoSteel);
+        w.main->findChild<QAction*>("CompareCodesAction")->trigger();
+        auto* table = w.main->findChild<QTableWidget*>("CompareTable");
+        const int last = table->columnCount() - 1;
+        QCOMPARE(table->horizontalHeaderItem(last)->text(), QString("Test code 2"));
+        QStringList column;
+        for (int row = 0; row < table->rowCount(); ++row) column << table->item(row, last)->text();
+        QCOMPARE(column, (QStringList{ExpectedP, "0.31", "1.25", "not applicable", "OK", "not applicable", "5.70"}));
+        // The code's own column before it keeps its face and its links.
+        QCOMPARE(table->item(3, last - 1)->text(), QString("0.49 <= 3.50  OK"));
+    }
+    const DesignData data;
+    const CheckOutcome outcome = TheScopedTestCode().Check(data);
+    RecordingPrinter printer;
+    printer.fontSize = 12;
+    WriteReportPage(printer, data, outcome, FindPassingSizes(TheScopedTestCode(), data));
+    QStringList printed = printer.only("Print");
+    for (QString& text : printed) text = text.mid(6);
+    const QString page = printed.join(' ');
+    for (const QString& text : {QString(NoFace), QString("Least d that passes: 5.70 cm ") + NoSteel}) {
+        QVERIFY2(page.contains(text), qPrintable(text + " not in: " + printed.join(" | ")));
+    }
+    QVERIFY(!page.contains("tvmax"));
+
+    BatchOptions options;
+    options.code = &scoped.choice();
+    options.passingSizes = true;
+    options.parallel = false;
+    const auto run = [&](OutputFormat format, std::string& err) {
+        options.format = format;
+        std::istringstream in("ID,Case,Fcu,Fy,W,Q,d,As,a,b,Factor\nC1,1,30,420,2,10,17,5,40,20,yes\n");
+        std::ostringstream out, errors;
+        RunBatch(in, out, errors, options, nullptr);
+        err = errors.str();
+        return QString::fromStdString(out.str());
+    };
+    const std::string warning = "line 2: column \"C1\": warning: Factor is ignored: Test code 2 has no case factor";
+    std::string err;
+    QCOMPARE(run(OutputFormat::Csv, err),
+             QString("ID,Case,code,tP,tv,tlim,d_pass,As_pass,status,reason,warnings\n"
+                     "C1,1,scoped-code,1880,0.31,1.25,5.70,none,OK,"
+                     "\"line 2: column \"\"C1\"\": warning: Factor is ignored: Test code 2 has no case factor\","
+                     "A warning of the test code.\n"));
+    QCOMPARE(err, warning + "\n1 column: 1 OK, 0 NOT OK, 0 rejected\n");
+    const QJsonObject row = QJsonDocument::fromJson(run(OutputFormat::Json, err).toUtf8())["columns"][0].toObject();
+    QCOMPARE(row.keys(), (QStringList{"As_pass", "Case", "ID", "code", "d_pass", "status", "tP", "tlim", "tv", "warning",
+                                      "warnings"}));
+    QCOMPARE(row["As_pass"], QJsonValue(QJsonValue::Null));
+    QCOMPARE(row["warning"].toString().toStdString(), warning);
+    QCOMPARE(err, warning + "\n");
 }
 
 QTEST_MAIN(AnyCodeTest)

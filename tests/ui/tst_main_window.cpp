@@ -140,7 +140,9 @@ private slots:
     void codeMenuChecksUnderTheChosenCode();
     void caseACodeDoesNotCoverStops();
     void anInputTheCodeDoesNotUseIsGreyed();
+    void savedCheckReopensUnderItsCode_data();
     void savedCheckReopensUnderItsCode();
+    void aci318InThePanelAndCompareCodes();
     void compareCodesFollowsTheVerdict();
     void printedPageIsOfTheChosenCode();
     void printLibraryMissingLosesNothing_data();
@@ -916,7 +918,23 @@ void MainWindowTest::furtherChecksOfAColumn() {
 
 void MainWindowTest::codeMenuChecksUnderTheChosenCode_data() {
     QTest::addColumn<QString>("key");
-    for (const CodeChoice& choice : CodeChoices) QTest::newRow(choice.key) << QString(choice.key);
+    QTest::addColumn<QString>("pLabel");
+    QTest::addColumn<QString>("vcLabel");
+    QTest::addColumn<QString>("factorCaption");
+    QTest::addColumn<bool>("factorEnabled");
+    QTest::addColumn<QString>("faceStart");
+    QTest::addColumn<bool>("perimeterTable");
+    QTest::addColumn<QString>("concrete");
+    const QString en1992Factor = "Case factor \u03b2 :(1.15 middle/1.4 edge/1.5 corner)";
+    QTest::newRow("bs8110") << "bs8110" << "P =" << "Vc =" << "Column case factor :(1.15  at middle/1.25 at corner)" << true
+                            << "Face: v0 = " << true << "";
+    QTest::newRow("en1992") << "en1992" << "u1 =" << "vRd,c =" << en1992Factor << true << "Face: vEd,0 = " << false
+                            << "C25/30, fck = 25 N/mm2";
+    QTest::newRow("en1992-uk") << "en1992-uk" << "u1 =" << "vRd,c =" << en1992Factor << true << "Face: vEd,0 = "
+                               << false << "C25/30, fck = 25 N/mm2";
+    QTest::newRow("aci318") << "aci318" << "bo =" << "\u03c6vc =" << "No case factor under ACI 318-19: Vu = Q" << false
+                            << "Face: no separate check at the column face under ACI 318-19" << false
+                            << "C25/30, f'c = 25 N/mm2";
 }
 
 // The boxes show the chosen code's values under its labels; BS 8110's are
@@ -938,22 +956,25 @@ void MainWindowTest::codeMenuChecksUnderTheChosenCode() {
     const CheckOutcome expected = choice.code().Check(w.main->form().record());
     const ResultsView r = ViewOf(expected);
     QCOMPARE(w.box("Pbox")->text(), QString::fromStdString(FormatPerimeter(*expected.P)));
-    QCOMPARE(w.box("QnetBox")->text(), QString::fromStdString(FormatValue(r.Qnet)));
+    QCOMPARE(w.box("QnetBox")->text(),
+             QString::fromStdString(FormatValue(expected.Results().Value(choice.code().WindowBoxes()[0].key))));
     QCOMPARE(w.box("Vbox")->text(), QString::fromStdString(FormatValue(r.V)));
     QCOMPARE(w.box("VcBox")->text(), QString::fromStdString(FormatValue(r.Vc)));
     QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString(Verdict(r.passes).window));
     const bool bs = &choice == &DefaultCode();
-    QCOMPARE(w.box<QLabel>("Label19")->text(), QString(bs ? "P =" : "u1 ="));
-    QCOMPARE(w.box<QLabel>("Label23")->text(), QString(bs ? "Vc =" : "vRd,c ="));
-    QCOMPARE(w.box<QCheckBox>("Check1")->text().contains("\u03b2 :(1.15 middle/1.4 edge/1.5 corner)"), !bs);
+    QTEST(w.box<QLabel>("Label19")->text(), "pLabel");
+    QTEST(w.box<QLabel>("Label23")->text(), "vcLabel");
+    QTEST(w.box<QCheckBox>("Check1")->text(), "factorCaption");
+    QTEST(w.box<QCheckBox>("Check1")->isEnabled(), "factorEnabled");
     // The labels name their boxes for a screen reader.
     QCOMPARE(QAccessible::queryAccessibleInterface(w.box("VcBox"))->text(QAccessible::Name),
              w.box<QLabel>("Label23")->text());
-    QCOMPARE(w.box<QLabel>("FaceLbl")->text().startsWith("Face: vEd,0 = "), !bs);
-    QCOMPARE(w.box<QTableWidget>("PerimeterTable")->isVisible(), bs);
-    // The concrete's class where the code takes fck from one: Fcu 30 reaches C25/30.
+    QFETCH(QString, faceStart);
+    QVERIFY2(w.box<QLabel>("FaceLbl")->text().startsWith(faceStart), qPrintable(w.box<QLabel>("FaceLbl")->text()));
+    QTEST(w.box<QTableWidget>("PerimeterTable")->isVisible(), "perimeterTable");
+    // The concrete's class where the code takes its strength from one: Fcu 30 reaches C25/30.
     QCOMPARE(w.box<QLabel>("ConcreteLbl")->isVisible(), !bs);
-    QCOMPARE(w.box<QLabel>("ConcreteLbl")->text(), QString(bs ? "" : "C25/30, fck = 25 N/mm2"));
+    QTEST(w.box<QLabel>("ConcreteLbl")->text(), "concrete");
     // Help, "Design basis" describes the chosen code.
     w.trigger("DesignBasisAction");
     const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
@@ -1011,24 +1032,91 @@ void MainWindowTest::caseACodeDoesNotCoverStops() {
     QVERIFY(w.box<QLabel>("FaceLbl")->text().isEmpty());
 }
 
+// Saved with the case factor ticked: under ACI 318-19, which has none,
+// the box comes back ticked and disabled, and the check is the same.
+void MainWindowTest::savedCheckReopensUnderItsCode_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("pLabel");
+    QTest::addColumn<bool>("factorEnabled");
+    QTest::newRow("en1992-uk") << "en1992-uk" << "u1 =" << true;
+    QTest::newRow("aci318") << "aci318" << "bo =" << false;
+}
+
 void MainWindowTest::savedCheckReopensUnderItsCode() {
-    const QString path = folder.filePath("en1992-uk.punchcheck");
+    QFETCH(QString, key);
+    const CodeChoice& choice = *CodeWithKey(key.toStdString());
+    const QString path = folder.filePath(key + ".punchcheck");
+    QString verdict, vBox;
     {
         Window first;
-        first.trigger(qPrintable(CodeActionName(CodeChoices[2])));
+        QTest::mouseClick(first.box<QCheckBox>("Check1"), Qt::LeftButton);
+        first.trigger(qPrintable(CodeActionName(choice)));
+        verdict = first.box<QLabel>("OkLbl")->text();
+        vBox = first.box("Vbox")->text();
         first.dialogs.savePath = path;
         first.trigger("SaveAsAction");
     }
     Window second;
     second.dialogs.openPath = path;
     second.trigger("OpenAction");
-    QCOMPARE(&second.main->form().code(), &CodeChoices[2]);
-    QVERIFY(second.main->findChild<QAction*>(CodeActionName(CodeChoices[2]))->isChecked());
-    QCOMPARE(second.box<QLabel>("Label19")->text(), QString("u1 ="));
+    QCOMPARE(&second.main->form().code(), &choice);
+    QVERIFY(second.main->findChild<QAction*>(CodeActionName(choice))->isChecked());
+    QTEST(second.box<QLabel>("Label19")->text(), "pLabel");
+    QVERIFY(second.box<QCheckBox>("Check1")->isChecked());
+    QTEST(second.box<QCheckBox>("Check1")->isEnabled(), "factorEnabled");
+    QCOMPARE(second.box<QLabel>("OkLbl")->text(), verdict);
+    QCOMPARE(second.box("Vbox")->text(), vBox);
     // New starts again from BS 8110.
     second.trigger("NewAction");
     QCOMPARE(&second.main->form().code(), &DefaultCode());
     QVERIFY(second.main->findChild<QAction*>(CodeActionName(DefaultCode()))->isChecked());
+}
+
+// The hand-worked column under ACI 318-19: an interior 400 x 600 mm
+// column, d = 200 mm, f'c = 30 typed in the box (C30/37), Vu = 60 tons; bo = 2800 mm,
+// vu = 1.07 <= phi vc = 1.36 N/mm2, (a) governs; the least d 16.70 cm. With
+// Vu = 80 tons, vu = 1.43 > 1.36: the note on shear reinforcement.
+void MainWindowTest::aci318InThePanelAndCompareCodes() {
+    Window w;
+    w.trigger(qPrintable(CodeActionName(*CodeWithKey("aci318"))));
+    for (const auto& [box, text] : {std::pair{"abox", "40"}, {"bbox", "60"}, {"dBox", "20"}, {"FcuBox", "30"},
+                                    {"UnBox", "60"}}) {
+        w.type(box, text);
+    }
+    // Alt+C is still Calc's: f'c's label, whose last letter it is, has no access key.
+    QCOMPARE(w.box<QLabel>("FcuLbl")->text(), QString("f'c ="));
+    w.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.main.get()));
+    QTest::keyClick(w.main.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(w.box("Pbox")->text(), QString("2800"));
+    QCOMPARE(w.box<QLabel>("ConcreteLbl")->text(), QString("C30/37, f'c = 30 N/mm2"));
+    QCOMPARE(w.box<QLabel>("FaceLbl")->text(), QString("Face: no separate check at the column face under ACI 318-19"));
+    QCOMPARE(w.box<QLabel>("LinksLbl")->text(),
+             QString("vc = 1.81 N/mm2 = \u03bbs \u03bb \u221af'c X 0.33, the least of (a) 0.33 governs, (b) 0.40, "
+                     "(c) 0.40\n"
+                     "\u03bbs = 1.00, \u03bb = 1, \u221af'c = 5.48 N/mm2, \u03b1s = 40, \u03b2c = 1.50\n"
+                     "Critical section: vu = 1.07 <= \u03c6vc = 1.36 N/mm2  OK"));
+    // The flexural steel's warning stands with the others, once.
+    QCOMPARE(w.box<QLabel>("WarningsLbl")->text(),
+             QString("Warning: check the minimum flexural steel near the column (ACI 318-19 8.6.1.2) by hand"));
+    QCOMPARE(w.box<QLabel>("PassingLbl")->text(),
+             QString("Least d that passes: 16.70 cm   steel does not change vc under ACI 318"));
+    QVERIFY(!w.box<QTableWidget>("PerimeterTable")->isVisible());
+    w.trigger("CompareCodesAction");
+    auto* table = w.main->findChild<QTableWidget*>("CompareTable");
+    const int aci = int(CodeChoices.size()) - 1;
+    QCOMPARE(table->horizontalHeaderItem(aci)->text(), QString("ACI 318-19"));
+    QStringList column;
+    for (int row = 0; row < table->rowCount(); ++row) column << table->item(row, aci)->text();
+    QCOMPARE(column, (QStringList{"2800", "1.07", "1.36", "not applicable", "OK", "not applicable", "16.70"}));
+
+    w.type("UnBox", "80");
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("NOT OK"));
+    QVERIFY2(w.box<QLabel>("LinksLbl")->text().contains(
+                 "Critical section: vu = 1.43 > \u03c6vc = 1.36 N/mm2  NOT OK\n"
+                 "shear reinforcement: not designed here; a deeper slab or a larger column passes"),
+             qPrintable(w.box<QLabel>("LinksLbl")->text()));
 }
 
 void MainWindowTest::compareCodesFollowsTheVerdict() {
@@ -1050,9 +1138,13 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
         QCOMPARE(table->horizontalHeaderItem(c)->text(), QString(code.Name()));
         QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
         QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
-        // The links in the words of the page and the batch.
-        QVERIFY2(table->item(5, c)->text().startsWith(LinkNeedWord(outcome.Results().links)),
+        // The links in the words of the page and the batch, and the face and
+        // the links as not applicable under a code that makes no such check.
+        const CheckScope scope = code.Scope();
+        QVERIFY2(table->item(5, c)->text().startsWith(scope.noLinks ? "not applicable"
+                                                                    : LinkNeedWord(outcome.Results().links)),
                  qPrintable(table->item(5, c)->text()));
+        QCOMPARE(table->item(3, c)->text() == "not applicable", scope.noFace != nullptr);
     }
     // An edit takes it away with the verdict; Calc brings it back.
     w.type("UnBox", "61");

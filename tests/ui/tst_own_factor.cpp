@@ -126,6 +126,13 @@ void OwnFactorTest::eachCodeTakesIt_data() {
                                                                 << "K = 1.10 (own)" << "0.32" << "0.80";
     QTest::newRow("BS 8110, exactly 1") << "bs8110" << 1 << false << 1.0f << "K" << "K = 1.00 (own)" << "0.15"
                                         << "0.49";
+    // ACI 318-19's Vu = 1.32 10 = 13.2 tons: vu = 132000 / (1880 170) =
+    // 0.41, with no check at the face.
+    QTest::newRow("ACI 318-19, interior") << "aci318" << 1 << false << 1.32f << "factor" << "factor 1.32 (own)"
+                                          << "0.41" << "0.00";
+    // At an edge, bo = 40 + 2 20 + 17 = 114 cm: vu = 150000 / (1140 170) = 0.77.
+    QTest::newRow("ACI 318-19, an edge, the tick it ignores left on") << "aci318" << 2 << true << 1.5f << "factor"
+                                                                      << "factor 1.50 (own)" << "0.77" << "0.00";
     for (const char* code : {"en1992", "en1992-uk"}) {
         QTest::addRow("%s, interior", code) << code << 1 << false << 1.32f << "beta" << "\u03b2 = 1.32 (own)"
                                             << "0.23" << "0.65";
@@ -160,7 +167,7 @@ void OwnFactorTest::eachCodeRefuses_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<float>("own");
     QTest::addColumn<QString>("note");
-    for (const char* code : {"bs8110", "en1992", "en1992-uk"}) {
+    for (const char* code : {"bs8110", "en1992", "en1992-uk", "aci318"}) {
         QTest::addRow("%s, below 1", code) << code << 0.8f << "own factor = 0.8";
         QTest::addRow("%s, just below 1", code) << code << 0.99f << "own factor = 0.99";
         QTest::addRow("%s, 0", code) << code << 0.0f << "own factor = 0";
@@ -200,6 +207,8 @@ void OwnFactorTest::windowPageAndBatchSayIt_data() {
                                                   << "beta" << "1.60 (own)";
     QTest::newRow("EN 1992-1-1, UK") << "en1992-uk" << 10 << " 2 " << "2.00" << "\u03b2 = 2.00 (own)" << "beta"
                                      << "2.00 (own)";
+    QTest::newRow("ACI 318-19") << "aci318" << 3 << "1.25" << "1.25" << "factor 1.25 (own)" << "factor"
+                                << "1.25 (own)";
 }
 
 void OwnFactorTest::windowPageAndBatchSayIt() {
@@ -245,7 +254,7 @@ void OwnFactorTest::windowRefuses_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("shown");  // the box after the check: a number as every box shows one
-    for (const char* code : {"bs8110", "en1992", "en1992-uk"}) {
+    for (const char* code : {"bs8110", "en1992", "en1992-uk", "aci318"}) {
         QTest::addRow("%s, below 1", code) << code << "0.8" << "own factor = 0.8" << "0.80";
         QTest::addRow("%s, letters", code) << code << "abc" << "own factor is not a number" << "abc";
         QTest::addRow("%s, a number with letters after it", code) << code << "1.3x" << "own factor is not a number"

@@ -146,8 +146,8 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
         << "it is not a PunchCheck check (its format is not \"PunchCheck check\")";
     QTest::newRow("a format a page long") << Edited([](QJsonObject& r) { r["format"] = QString(5000, 'F'); })
                                           << "it is not a PunchCheck check (its format is not \"PunchCheck check\")";
-    QTest::newRow("a code the program does not know") << Edited([](QJsonObject& r) { r["code"] = "aci318"; })
-                                                      << "the code is not one of bs8110, en1992, en1992-uk";
+    QTest::newRow("a code the program does not know") << Edited([](QJsonObject& r) { r["code"] = "aci318-14"; })
+                                                      << "the code is not one of bs8110, en1992, en1992-uk, aci318";
     QTest::newRow("an own factor as a number") << Edited([](QJsonObject& r) { r["ownFactor"] = 1.32; })
                                                << "the field \"ownFactor\" is not a text";
     QTest::newRow("an own factor longer than the box")
