@@ -7,6 +7,7 @@
 
 #include <rapidjson/writer.h>
 
+#include "batch/column_schedule.h"
 #include "batch/text_encoding.h"
 #include "calc/case_table.h"
 #include "calc/number_text.h"
@@ -37,10 +38,22 @@ constexpr std::string_view OwnMark = " (own)";
 // The column's text in the row, as the window writes its values; empty
 // where the row has none. Every row names the code it was checked to, a
 // rejected row too. `marked`: the engineer's own factor says so, as the
-// table and the CSV write it; the JSON's number is the factor alone.
+// table writes it; the CSV's and the JSON's number is the factor alone.
 std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, std::string_view codeKey,
                             TextRoom& room, bool marked = true) {
     if (column.value == ColumnValue::CodeKey) return codeKey;
+    if (column.value == ColumnValue::Input) {
+        if (!c.inputs || !column.input->IsInputFor(*c.inputs)) return {};
+        return Written(room, WriteValue(room.data(), column.input->ValueIn(*c.inputs)));
+    }
+    if (column.value == ColumnValue::Circular || column.value == ColumnValue::Factor) {
+        if (!c.inputs) return {};
+        // The Factor cell as it was read: the engineer's own factor is its number.
+        if (column.value == ColumnValue::Factor && c.inputs->OwnFactor) {
+            return Written(room, WriteValue(room.data(), *c.inputs->OwnFactor));
+        }
+        return (column.value == ColumnValue::Circular ? c.inputs->Circular : c.inputs->caseFactor) ? "yes" : "no";
+    }
     if (!c.outcome) return {};
     const CheckResults& r = c.outcome->Results();
     const auto size = [&](std::optional<float> value) {
@@ -55,14 +68,18 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
         }
         return Written(room, end);
     }
-    case ColumnValue::Ratio:
-        if (r.perimeter.limit <= 0) return {};
-        return Written(room, WriteValue(room.data(), r.perimeter.stress / r.perimeter.limit));
+    case ColumnValue::Ratio: {
+        const std::optional<double> ratio = StressRatio(r);
+        return ratio ? Written(room, WriteValue(room.data(), *ratio)) : std::string_view();
+    }
     case ColumnValue::FaceVerdict: return Verdict(r.face.passes).batch;
     case ColumnValue::Links: return LinkNeedWord(r.links);
     case ColumnValue::PassingDepth: return size(c.sizes ? c.sizes->d : std::nullopt);
     case ColumnValue::PassingSteel: return size(c.sizes ? c.sizes->As : std::nullopt);
-    case ColumnValue::CodeKey: break;
+    case ColumnValue::CodeKey:
+    case ColumnValue::Input:
+    case ColumnValue::Circular:
+    case ColumnValue::Factor: break;
     }
     return {};
 }
@@ -91,9 +108,9 @@ std::string WarningsText(const CheckedColumn& c) {
     return text;
 }
 
-void AppendCsvField(std::string& s, std::string_view text) {
+void AppendCsvField(std::string& s, std::string_view text, char separator) {
     const bool plain = std::none_of(text.begin(), text.end(),
-                                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+                                    [&](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
     if (text.empty() || (plain && text.front() != ' ' && text.back() != ' ')) {
         s += text;
         return;
@@ -124,15 +141,8 @@ using JsonWriter = rapidjson::Writer<StringStream>;
 // 3), minus zero as 0; null where it shows none (an empty text, or "none"
 // for a passing size that does not exist).
 void JsonNumber(JsonWriter& json, std::string_view text) {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const std::size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (!IsNumberText(text)) return static_cast<void>(json.Null());
     const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(from, point == std::string_view::npos ? text.npos : point - from);
-    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
-    const bool plain = !whole.empty() && std::all_of(whole.begin(), whole.end(), digit) &&
-                       std::all_of(fraction.begin(), fraction.end(), digit) &&
-                       (point == std::string_view::npos || !fraction.empty());
-    if (!plain) return static_cast<void>(json.Null());
     std::size_t end = text.size();
     if (point != std::string_view::npos) {
         while (text[end - 1] == '0') --end;
@@ -153,8 +163,21 @@ void JsonString(JsonWriter& json, std::string_view text) {
 }
 
 bool IsWord(const ResultColumn& column) {
-    return column.value == ColumnValue::CodeKey || (column.field && column.field->format == NumberFormat::Word);
+    return column.value == ColumnValue::CodeKey || column.value == ColumnValue::Circular ||
+           column.value == ColumnValue::Factor || (column.field && column.field->format == NumberFormat::Word);
 }
+
+// Whether the column holds a number, or nothing where the row has none.
+bool HoldsNumbers(const ResultColumn& column) {
+    return !IsWord(column) && column.value != ColumnValue::FaceVerdict && column.value != ColumnValue::Links;
+}
+
+// The unit under a column's name in the table; none for a word or a factor.
+std::string_view TableUnit(const ResultColumn& column) {
+    if (!HoldsNumbers(column) || std::string_view(column.unit) == PlainNumber) return {};
+    return column.unit;
+}
+
 
 // The face check's line, by the keys the JSON gives it, and their units.
 struct FaceKey {
@@ -207,10 +230,24 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     return columns;
 }
 
-RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, bool passingSizes)
-    : format_(format), codeKey_(code.key), columns_(ResultColumns(code, passingSizes)),
+std::vector<ResultColumn> InputColumns() {
+    std::vector<ResultColumn> columns;
+    for (const auto& [field, input] : InputFields) {
+        const InputRow& row = RowOf(input);
+        columns.push_back({row.key, UnitText(row.role), 8, ColumnValue::Input, nullptr, JsonPlace::InInputs, &row});
+    }
+    columns.push_back({"Circular", "", 9, ColumnValue::Circular, nullptr, JsonPlace::InInputs});
+    columns.push_back({"Factor", "", 7, ColumnValue::Factor, nullptr, JsonPlace::InInputs});
+    return columns;
+}
+
+RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, const RowLayout& layout)
+    : format_(format), separator_(layout.decimal == DecimalMark::Comma ? ';' : ','), decimal_(layout.decimal),
+      codeKey_(code.key), columns_(layout.withInputs ? InputColumns() : std::vector<ResultColumn>()),
       table_(code.code().TableColumns()), face_(!code.code().Scope().noFace),
       links_(table_.empty() && !code.code().Scope().noLinks) {
+    const std::vector<ResultColumn> results = ResultColumns(code, layout.passingSizes);
+    columns_.insert(columns_.end(), results.begin(), results.end());
     // The keys of every object sorted, so that a reader finds them alike in
     // each row; a code with a table lists its perimeters, one without its
     // links, where it designs them. A code without a case factor warns on a
@@ -223,31 +260,39 @@ RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, bool passingSi
     if (links_) rowKeys_.push_back({"links", Entry::Links});
     if (links_) linkKeys_.push_back({"permitted", Entry::Permitted});
     if (code.code().Scope().noCaseFactor) rowKeys_.push_back({"warning", Entry::Warning});
+    if (layout.withInputs) rowKeys_.push_back({"inputs", Entry::Inputs});
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (columns_[i].json == JsonPlace::Key) rowKeys_.push_back({columns_[i].key, Entry::Column, i});
         if (columns_[i].json == JsonPlace::InLinks) linkKeys_.push_back({columns_[i].key, Entry::Column, i});
+        if (columns_[i].json == JsonPlace::InInputs) inputKeys_.push_back({columns_[i].key, Entry::Column, i});
     }
     for (std::size_t i = 0; i < table_.size(); ++i) {
         if (table_[i].listed) tableKeys_.push_back({table_[i].key, Entry::Column, i});
     }
-    for (auto* keys : {&rowKeys_, &tableKeys_, &linkKeys_}) std::sort(keys->begin(), keys->end());
+    for (auto* keys : {&rowKeys_, &tableKeys_, &linkKeys_, &inputKeys_}) std::sort(keys->begin(), keys->end());
 }
 
 std::string RowFormat::Head() const {
     std::string s;
     switch (format_) {
-    case OutputFormat::Table:
+    case OutputFormat::Table: {
+        // The names, and under them the units.
         Pad(s, "ID", IdWidth, false);
         Pad(s, "Case", CaseWidth, true);
         for (const ResultColumn& column : columns_) Pad(s, column.key, column.width, true);
         s += "  ";
         Pad(s, "Verdict", StatusWidth, false);
         s += "  warnings\n";
-        return s;
+        std::string units(IdWidth + CaseWidth, ' ');
+        for (const ResultColumn& column : columns_) Pad(units, TableUnit(column), column.width, true);
+        units.erase(units.find_last_not_of(' ') + 1);
+        return s.append(units).append("\n");
+    }
     case OutputFormat::Csv:
-        s += "ID,Case";
-        for (const ResultColumn& column : columns_) s.append(",").append(column.key);
-        s += ",status,reason,warnings\n";
+        s.append("ID").append(1, separator_).append("Case");
+        for (const ResultColumn& column : columns_) s.append(1, separator_).append(column.key);
+        s.append(1, separator_).append("status").append(1, separator_).append("reason");
+        s.append(1, separator_).append("warnings\n");
         return s;
     case OutputFormat::Json: break;
     }
@@ -264,6 +309,7 @@ std::string RowFormat::Head() const {
     for (const ResultColumn& column : columns_) {
         if (column.json == JsonPlace::Key && !IsWord(column)) units[column.key][none] = column.unit;
         if (column.json == JsonPlace::InLinks) units["links"][column.key] = column.unit;
+        if (column.json == JsonPlace::InInputs && !IsWord(column)) units["inputs"][column.key] = column.unit;
     }
     s = "{\n  \"units\": ";
     StringStream stream(s);
@@ -312,21 +358,38 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
         s += '\n';
         return;
     case OutputFormat::Csv:
-        AppendCsvField(s, c.id);
-        s.append(",").append(caseText);
-        for (const ResultColumn& column : columns_) s.append(",").append(ColumnText(column, c, codeKey_, room));
-        s.append(",").append(StatusText(c.status)).append(",");
+        AppendCsvField(s, c.id, separator_);
+        s.append(1, separator_).append(caseText);
+        for (const ResultColumn& column : columns_) {
+            s += separator_;
+            // The CSV's factor is the number alone, as a spreadsheet takes it.
+            CsvCell(column, ColumnText(column, c, codeKey_, room, false), s);
+        }
+        s.append(1, separator_).append(StatusText(c.status)).append(1, separator_);
         // A checked row's warning stands where a rejected row's reason does.
-        AppendCsvField(s, c.status == RowStatus::Rejected ? c.reason : c.warning);
-        s += ',';
-        AppendCsvField(s, WarningsText(c));
+        AppendCsvField(s, c.status == RowStatus::Rejected ? c.reason : c.warning, separator_);
+        s += separator_;
+        AppendCsvField(s, WarningsText(c), separator_);
         s += '\n';
         return;
     case OutputFormat::Json: JsonRow(c, s); return;
     }
 }
 
-// A rejected row has no face, perimeters or links, and only it a reason.
+// A spreadsheet takes a number column as numbers only: a row that lacks
+// the value has an empty cell there, not the table's word for it, and a
+// decimal comma stands where the spreadsheet reads one. A word's cell is
+// a field as it stands.
+void RowFormat::CsvCell(const ResultColumn& column, std::string_view text, std::string& s) const {
+    if (!HoldsNumbers(column)) return AppendCsvField(s, text, separator_);
+    if (!IsNumberText(text)) return;
+    const std::size_t at = s.size();
+    s += text;
+    if (decimal_ == DecimalMark::Comma) std::replace(s.begin() + static_cast<std::ptrdiff_t>(at), s.end(), '.', ',');
+}
+
+// A rejected row has no face, perimeters or links, and only it a reason;
+// a row that could not be read has no inputs.
 void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
     TextRoom room;
     s += "\n    ";
@@ -342,6 +405,20 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
             JsonString(json, key.name);
             if (key.entry == Entry::Permitted) json.Bool(r->links == LinkNeed::Needed);
             else JsonNumber(json, ColumnText(columns_[key.column], c, codeKey_, room));
+        }
+        json.EndObject();
+    };
+    // The inputs as checked: numbers, b of a circular column null, and its
+    // shape and factor, true or false or the engineer's own number.
+    const auto inputs = [&] {
+        json.StartObject();
+        for (const JsonKey& key : inputKeys_) {
+            JsonString(json, key.name);
+            const ResultColumn& column = columns_[key.column];
+            const std::string_view text = ColumnText(column, c, codeKey_, room);
+            if (IsWord(column) && IsNumberText(text)) JsonNumber(json, text);
+            else if (IsWord(column)) json.Bool(text == "yes");
+            else JsonNumber(json, text);
         }
         json.EndObject();
     };
@@ -365,7 +442,8 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         const bool fromResults = key.entry == Entry::Face || key.entry == Entry::Perimeters ||
                                  key.entry == Entry::Links || key.entry == Entry::Warnings;
         if ((fromResults && !r) || (key.entry == Entry::Reason && c.status != RowStatus::Rejected) ||
-            (key.entry == Entry::Warning && (c.status == RowStatus::Rejected || c.warning.empty()))) {
+            (key.entry == Entry::Warning && (c.status == RowStatus::Rejected || c.warning.empty())) ||
+            (key.entry == Entry::Inputs && !c.inputs)) {
             continue;
         }
         // Only a row that took the engineer's own factor says so.
@@ -406,6 +484,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
             break;
         case Entry::OwnFactor: json.Bool(true); break;
         case Entry::Status: JsonString(json, StatusText(c.status)); break;
+        case Entry::Inputs: inputs(); break;
         case Entry::Permitted: break;
         }
     }
@@ -422,8 +501,11 @@ std::string RowFormat::End(const BatchSummary& summary, bool anyRows) const {
     StringStream stream(s);
     JsonWriter json(stream);
     json.StartObject();
+    // The empty rows' count only where there were any, as a rejected row's reason.
     for (const auto& [key, count] : {std::pair{"NOT OK", summary.notOk}, std::pair{"OK", summary.ok},
-                                     std::pair{"columns", summary.columns}, std::pair{"rejected", summary.rejected}}) {
+                                     std::pair{"columns", summary.columns}, std::pair{"empty rows", summary.emptyRows},
+                                     std::pair{"rejected", summary.rejected}}) {
+        if (count == 0 && std::string_view(key) == "empty rows") continue;
         json.Key(key);
         json.Uint64(count);
     }
@@ -432,8 +514,13 @@ std::string RowFormat::End(const BatchSummary& summary, bool anyRows) const {
 }
 
 std::string SummaryLine(const BatchSummary& s) {
-    return std::to_string(s.columns) + (s.columns == 1 ? " column: " : " columns: ") + std::to_string(s.ok) +
-           " OK, " + std::to_string(s.notOk) + " NOT OK, " + std::to_string(s.rejected) + " rejected";
+    std::string line = std::to_string(s.columns) + (s.columns == 1 ? " column: " : " columns: ") +
+                       std::to_string(s.ok) + " OK, " + std::to_string(s.notOk) + " NOT OK, " +
+                       std::to_string(s.rejected) + " rejected";
+    if (s.emptyRows > 0) {
+        line += ", " + std::to_string(s.emptyRows) + (s.emptyRows == 1 ? " empty row skipped" : " empty rows skipped");
+    }
+    return line;
 }
 
 const char* StatusText(RowStatus status) {

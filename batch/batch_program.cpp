@@ -79,6 +79,7 @@ int BatchMain(int argc, char* argv[]) {
     const bool print = line->print;
     if (pdf && print) return Usage("--pdf and --print cannot be used together");
     BatchOptions& options = line->options;
+    if (options.decimal && options.format != OutputFormat::Csv) return Usage("--decimal is for --format csv");
     options.progress = !line->quiet && isatty(STDERR_FILENO);
     options.errorsAmongRows = SameDestination(STDOUT_FILENO, STDERR_FILENO);
 
@@ -101,10 +102,10 @@ int BatchMain(int argc, char* argv[]) {
     const PageRequest request{line->pdf.value_or(""),
                               fileName == "-" ? "punchcheck-batch" : FileName(fileName)};
     std::optional<ReportPages> reportPages;
-    Printer* pages = nullptr;
+    FloorPages* pages = nullptr;
     if (pdf || print) {
         reportPages.emplace();
-        if (!reportPages->Open(request, inputKnown ? &input : nullptr, pages)) return Rejected;
+        if (!reportPages->Open(request, inputKnown ? &input : nullptr, *options.code, pages)) return Rejected;
     }
 
     FdSource source(fd);

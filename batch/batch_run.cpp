@@ -23,10 +23,9 @@
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/result_fields.h"
-#include "platform/printer.h"
 #include "report/check_texts.h"
 #include "report/further_check_texts.h"
-#include "report/print_report.h"
+#include "report/floor_pages.h"
 
 namespace punchcheck {
 
@@ -73,6 +72,12 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
     }
     fields.assign(owned.begin(), owned.end());
     return problem;
+}
+
+// Whether every field is empty or blanks only, as a spreadsheet writes a row it has no cells in.
+bool AllEmpty(const std::vector<std::string_view>& fields) {
+    return std::all_of(fields.begin(), fields.end(),
+                       [](std::string_view field) { return field.find_first_not_of(" \t") == std::string_view::npos; });
 }
 
 // Which of the reader's limits a record ran over, said of `what` it is
@@ -171,6 +176,7 @@ struct ReadRow {
                 reason = "line " + std::to_string(line) + ": " + problem;
             } else {
                 data = InputsAsShown(std::move(data));
+                column.inputs = &data;
                 outcome.emplace(rules.code.Check(data));
                 column.caseNumber = data.CaseIdx + 1;
                 if (outcome->Stopped()) {
@@ -207,7 +213,7 @@ struct ReadRow {
 class RowWriter {
 public:
     RowWriter(const RowFormat& format, std::ostream& out, std::ostream& err, const BatchOptions& options,
-              Printer* pages, BatchResult& result)
+              FloorPages* pages, BatchResult& result)
         : format_(format), out_(out), err_(err), progress_(options.progress),
           errorsAmongRows_(options.errorsAmongRows), pages_(pages), result_(result), text_(format.Head()) {}
     RowWriter(const RowWriter&) = delete;
@@ -235,14 +241,10 @@ public:
         text_ += read.text;
         rowEnds_.push_back(text_.size());
         if (text_.size() >= Chunk) FlushRows();
-        if (read.status != RowStatus::Rejected && pages_) {
-            try {
-                WriteReportPage(*pages_, read.data, *read.outcome, read.sizes);
-            } catch (const PrinterError&) {
-                // The caller says what failed: the PDF file or the printer.
-                result_.pagesFailed = true;
-                pages_ = nullptr;
-            }
+        if (pages_) {
+            const int caseNumber = read.outcome ? read.data.CaseIdx + 1 : 0;
+            pages_->Add({read.data.Comment, caseNumber, StatusText(read.status), std::nullopt, read.reason},
+                        &read.data, read.outcome ? &*read.outcome : nullptr, read.sizes);
         }
         return !out_.fail();
     }
@@ -305,7 +307,7 @@ private:
     std::ostream& err_;
     bool progress_;
     bool errorsAmongRows_;
-    Printer* pages_;
+    FloorPages* pages_;
     BatchResult& result_;
     std::string text_;                  // rows' texts not yet on `out`
     std::vector<std::size_t> rowEnds_;  // where each row in `text_` ends
@@ -395,12 +397,13 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
 }  // namespace
 
 BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
-                     Printer* pages) {
+                     FloorPages* pages) {
     BatchResult result;
     BatchSummary& summary = result.summary;
     CsvReader reader(in, options.separator);
     std::vector<std::string_view> fields;
-    const RowFormat format(options.format, *options.code, options.passingSizes);
+    // The CSV's decimal mark follows the separator the header line shows.
+    std::optional<RowFormat> format;
     std::optional<RowWriter> rowWriter;
     std::optional<RowRules> rules;
     // The rows are read a block at a time. Each block is read and checked
@@ -448,12 +451,19 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             result.fileRejected = true;
             return result;
         }
-        rowWriter.emplace(format, out, err, options, pages, result);
+        const DecimalMark decimal =
+            options.decimal.value_or(reader.Separator() == ';' ? DecimalMark::Comma : DecimalMark::Point);
+        format.emplace(options.format, *options.code, RowLayout{options.passingSizes, options.withInputs, decimal});
+        rowWriter.emplace(*format, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         rules.emplace(RowRules{*header, reader.Separator() != ',', options.encoding, options.code->code(),
-                               options.passingSizes, format});
+                               options.passingSizes, *format});
         while (!stopped && reader.Next(fields)) {
-            if (fields.size() == 1 && fields[0].empty() && !reader.UnclosedQuote()) continue;  // a blank line
+            if (!reader.UnclosedQuote() && !reader.TooLong() && AllEmpty(fields)) {
+                // A blank line is no row; a row of empty cells is a spreadsheet's, and is counted.
+                if (fields.size() > 1) ++summary.emptyRows;
+                continue;
+            }
             if (filled == blocks[current].size()) blocks[current].emplace_back();
             blocks[current][filled++].Take(reader, fields);
             if (filled == blockRows) {
@@ -484,7 +494,8 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         else err << "\rchecked " << summary.columns << " rows\n";
     }
     if (!result.readFailed && summary.columns == 0) {
-        err << "error: no columns to check: the schedule has a header and no rows\n";
+        err << (summary.emptyRows > 0 ? "error: no columns to check: every row of the schedule is empty\n"
+                                      : "error: no columns to check: the schedule has a header and no rows\n");
         result.fileRejected = true;
     }
     if (rowWriter) {
@@ -496,7 +507,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
 }
 
 BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
-                     Printer* pages) {
+                     FloorPages* pages) {
     StreamSource source(in);
     return RunBatch(source, out, err, options, pages);
 }

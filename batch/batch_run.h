@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "batch/batch_output.h"
@@ -8,9 +9,8 @@
 
 namespace punchcheck {
 
-class Printer;
-
 class ByteSource;
+class FloorPages;
 
 struct BatchOptions {
     OutputFormat format = OutputFormat::Table;
@@ -37,6 +37,11 @@ struct BatchOptions {
     // Find each checked column's least depth and steel that pass: their
     // columns in the output, and on its report page.
     bool passingSizes = false;
+    // Repeat each row's inputs, as checked, before its results.
+    bool withInputs = false;
+    // The CSV's decimal mark; none follows the schedule: a comma where its
+    // fields are separated by ";", else a point.
+    std::optional<DecimalMark> decimal;
     // `out` and `err` reach one file, pipe or terminal: the rows before a
     // rejected row are handed to `out` before its message goes to `err`,
     // so that they read there in their order.
@@ -54,14 +59,13 @@ struct BatchResult {
 
 // Checks every column of the schedule from `in` as the window would,
 // writes every row on `out` with its status, and every rejected row, with
-// its line, on `err`. With `pages`, each checked column's report page goes
-// to it too; a failure there stops the pages, not the checking, and is left
-// to the caller to tell. Stops reading once `out` has failed, and then
-// writes no summary.
+// its line, on `err`. With `pages`, every row is listed there too, with
+// each checked column's report page, for the caller to write. Stops
+// reading once `out` has failed, and then writes no summary.
 BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
-                     Printer* pages);
+                     FloorPages* pages);
 BatchResult RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
-                     Printer* pages);
+                     FloorPages* pages);
 
 // 0 when every column passes; 1 when any is NOT OK and none was rejected;
 // 2 when any row or the file was rejected, the input could not be read to

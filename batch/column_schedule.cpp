@@ -160,8 +160,10 @@ const char* NearestFieldName(const std::string& name) {
 ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ignoreUnknown) {
     ScheduleHeader header;
     header.index.fill(-1);
+    header.width = names.size();
     header.columns = names.size();
-    for (std::size_t column = 0; column < names.size(); ++column) {
+    while (header.columns > 0 && Trimmed(names[header.columns - 1]).empty()) --header.columns;
+    for (std::size_t column = 0; column < header.columns; ++column) {
         const std::string_view name = Trimmed(names[column]);
         bool known = false;
         for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {

@@ -64,9 +64,13 @@ struct ScheduleHeader {
     std::vector<std::string> ignored;
     // How many names the header has: a row's fields beyond them stand under no name.
     std::size_t columns = 0;
+    // How many cells the header row has: its names, then the empty cells a
+    // spreadsheet writes at its end, which name nothing.
+    std::size_t width = 0;
 };
 
-// Reads the header row. On a missing required field, a field named twice,
+// Reads the header row; empty cells at its end are left out, and the rows'
+// cells under them must be empty. On a missing required field, a field named twice,
 // or a name that is no field (a misspelt "Factors" would otherwise leave
 // the factor silently unapplied) unless `ignoreUnknown`, throws Failure
 // saying why, naming the nearest field for a name it does not know.

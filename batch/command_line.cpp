@@ -41,8 +41,12 @@ const char* const DescriptionText =
     "shear links are needed (none, needed or not permitted) and their area Asv round the\n"
     "first perimeter (%5). The JSON gives each row's face check and every perimeter out\n"
     "to the first that needs no links. The warnings (none of which changes the verdict)\n"
-    "follow, parted by \" | \" (an array in the JSON); an own factor is marked (own). Every\n"
-    "rejected row is also told on standard error with its line and column.\n"
+    "follow, parted by \" | \" (an array in the JSON); an own factor is marked (own) in the\n"
+    "table and own_factor in the JSON. Every rejected row is also told on standard error\n"
+    "with its line and column. The table names each column's unit under its name, the\n"
+    "JSON in its \"units\"; the CSV's number columns hold numbers only, empty where a row\n"
+    "has none. Empty cells at the header's end name nothing; rows of empty cells are\n"
+    "skipped and counted.\n"
     "\n"
     "@codes"
     "Exit status: 0 every column passes; 1 some column is NOT OK and no row was rejected;\n"
@@ -246,17 +250,26 @@ void Describe(CLI::App& app, BatchArguments& into) {
                   "with which it passes, every other input as it is: the d_pass and As_pass columns, none where "
                   "no such value exists, and on the report pages.",
                   {UnitText(UnitRole::Size), UnitText(UnitRole::SteelArea)}));
+    flag("--with-inputs", into.options.withInputs,
+         "Repeat each row's inputs as they were checked, two decimals in the units above, before its "
+         "results: Fcu, Fy, W, Q, d, As, a, b, Circular and Factor; in the JSON an \"inputs\" object.");
+    AddChoice<std::optional<DecimalMark>>(
+        app, "--decimal", "MARK",
+        "The CSV's decimal mark: point, with fields separated by \",\", or comma, with fields separated by "
+        "\";\"; by default comma where the schedule's fields are separated by \";\", else point.",
+        {{"point", DecimalMark::Point}, {"comma", DecimalMark::Comma}}, false, "takes point or comma",
+        into.options.decimal);
     std::vector<std::pair<std::string, const CodeChoice*>> codes;
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
     AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false,
               "takes " + CodeList([](const CodeChoice& choice) { return std::string(choice.key); }), into.options.code);
     // An empty name, as "$OUT" with OUT unset gives it, names no file.
     app.add_option_function<std::string>("--pdf", [&into](const std::string& given) { into.pdf = given; },
-                                         "Write every checked column's report page into one PDF file.")
+                                         "Write summary pages of every row, then every checked column's report page, into one PDF file.")
         ->type_name("FILE")
         ->check(Takes(CLI::Validator([](const std::string& name) { return name.empty() ? "empty" : ""; }, ""),
                       "takes the name of the file to write"));
-    flag("--print", into.print, "Send every checked column's report page to the default printer, as one job.");
+    flag("--print", into.print, "Send the pages of --pdf to the default printer, as one job.");
     flag("--quiet", into.quiet, "Show no progress on a terminal.");
     app.add_option("FILE", into.files, "The column schedule; - reads standard input.");
 }

@@ -26,7 +26,7 @@ bool SplitDecimal(std::string_view whole, std::string_view fraction) {
 // What stands under each of the header's names: a field, or nothing the
 // row is read for (a name left out).
 std::vector<std::optional<ScheduleField>> FieldsByColumn(const ScheduleHeader& header) {
-    std::vector<std::optional<ScheduleField>> fields(header.columns);
+    std::vector<std::optional<ScheduleField>> fields(std::max(header.columns, header.width));
     for (std::size_t f = 0; f < ScheduleFieldCount; ++f) {
         const int column = header.index[f];
         if (column >= 0 && static_cast<std::size_t>(column) < fields.size()) fields[column] = static_cast<ScheduleField>(f);
@@ -35,14 +35,16 @@ std::vector<std::optional<ScheduleField>> FieldsByColumn(const ScheduleHeader& h
 }
 
 // Whether the first `used` cells read, every one of them, under the
-// header's names once `joins` pairs of neighbouring cells are each taken
-// as one number with a decimal comma. Row by row of a table: reach[i][m]
-// is whether the first i cells fill the first i - m names with m pairs
-// joined, so each cell is tried once for each count of joins before it.
+// header's cells once `joins` pairs of neighbouring cells are each taken
+// as one number with a decimal comma; under the empty cells at the
+// header's end only empty cells read. Row by row of a table: reach[i][m]
+// is whether the first i cells fill the first i - m header cells with m
+// pairs joined, so each cell is tried once for each count of joins before it.
 bool ReadsWithDecimalCommas(const ScheduleHeader& header, std::span<const std::string_view> cells, std::size_t used,
                             std::size_t joins) {
     const std::vector<std::optional<ScheduleField>> fields = FieldsByColumn(header);
     const auto reads = [&](std::size_t column, std::string_view text) {
+        if (column >= header.columns) return Blank(text);
         return !fields[column] || CellReads(*fields[column], text, false);
     };
     const auto holdsNumber = [&](std::size_t column) {
@@ -56,7 +58,7 @@ bool ReadsWithDecimalCommas(const ScheduleHeader& header, std::span<const std::s
         for (std::size_t m = 0; m <= joins && m <= i; ++m) {
             if (!reach[i * width + m]) continue;
             const std::size_t column = i - m;
-            if (column >= header.columns) continue;
+            if (column >= fields.size()) continue;
             if (reads(column, cells[i])) reach[(i + 1) * width + m] = 1;
             if (m < joins && i + 1 < used && SplitDecimal(cells[i], cells[i + 1]) && holdsNumber(column) &&
                 reads(column, std::string(cells[i]) + "." + std::string(cells[i + 1]))) {
@@ -71,13 +73,19 @@ bool ReadsWithDecimalCommas(const ScheduleHeader& header, std::span<const std::s
 
 std::string ExtraFieldsProblem(const ScheduleHeader& header, std::span<const std::string_view> cells, bool decimalComma) {
     if (cells.size() <= header.columns) return {};
+    // A header that ends in empty cells is a spreadsheet's, which writes
+    // every row as wide as the header: a row wider than that was shifted,
+    // even where the cells it pushed past the names are empty.
+    const bool wider = header.width > header.columns && cells.size() > header.width;
     std::size_t used = cells.size();
-    while (used > header.columns && Blank(cells[used - 1])) --used;
-    if (used <= header.columns) return {};
+    if (!wider) {
+        while (used > header.columns && Blank(cells[used - 1])) --used;
+        if (used <= header.columns) return {};
+    }
     std::string problem = "the row has " + std::to_string(used) + " fields and the header only " +
                           std::to_string(header.columns);
     // Each decimal comma adds one field, and a row has so many numbers.
-    const std::size_t extra = used - header.columns;
+    const std::size_t extra = used - (wider ? header.width : header.columns);
     if (!decimalComma && extra <= InputFields.size() && ReadsWithDecimalCommas(header, cells, used, extra)) {
         problem += "; a decimal comma may have split a number in two: in a file separated by \",\" write 2.5, not "
                    "2,5, or separate the fields by \";\"";

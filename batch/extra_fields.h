@@ -13,7 +13,7 @@ namespace punchcheck {
 // under the wrong names: an unquoted "2,5" in a file separated by "," is
 // two fields, and every value after it would be read one column on. Empty
 // fields there are only a spreadsheet's trailing separators and are no
-// fault. The message gives both counts and, in a file whose separator is
+// fault, up to the header row's own width where it ends in empty cells. The message gives both counts and, in a file whose separator is
 // "," (`decimalComma` false), says where a decimal comma is the likely
 // cause: the row reads, every cell of it, once some of its pairs of whole
 // numbers are taken as one decimal number each.

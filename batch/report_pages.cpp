@@ -13,6 +13,7 @@
 #include "platform/cups_job.h"
 #include "platform/qt_printer.h"
 #include "platform/whole_file.h"
+#include "report/floor_pages.h"
 #include "report/print_report.h"
 
 namespace punchcheck {
@@ -86,7 +87,8 @@ ReportPages::ReportPages() {
 
 ReportPages::~ReportPages() = default;
 
-bool ReportPages::Open(const PageRequest& request, const struct stat* input, Printer*& pages) {
+bool ReportPages::Open(const PageRequest& request, const struct stat* input, const CodeChoice& code,
+                       FloorPages*& pages) {
     const QString title = QFile::decodeName(request.title.c_str());
     if (!request.pdf.empty()) {
         try {
@@ -118,23 +120,26 @@ bool ReportPages::Open(const PageRequest& request, const struct stat* input, Pri
         }
     }
     printer_->KeepDocumentOpen();
-    pages = printer_.get();
+    floor_ = std::make_unique<FloorPages>(code);
+    pages = floor_.get();
     return true;
 }
 
 void ReportPages::Finish(const PageRequest& request, BatchResult& result) {
+    const bool anyPage = floor_ && floor_->ColumnPages() > 0;
     if (pdf_) {
         std::string error;
         try {
             // A run that failed leaves the old file as it was.
-            if (!result.pagesFailed && !result.outputFailed) {
-                if (printer_->PagesEnded() == 0) throw Failure("no column was checked, so there is no page to write");
+            if (!result.outputFailed) {
+                if (!anyPage) throw Failure("no column was checked, so there is no page to write");
+                floor_->Write(*printer_);
                 printer_->FinishDocument();
             }
         } catch (const Failure& e) {
             error = e.what();
         }
-        if (result.pagesFailed || result.outputFailed || !error.empty()) {
+        if (result.outputFailed || !error.empty()) {
             std::cerr << "error: the PDF " << request.pdf << " could not be written"
                       << (error.empty() ? "" : ": " + error) << "\n";
             result.pagesFailed = true;
@@ -145,12 +150,12 @@ void ReportPages::Finish(const PageRequest& request, BatchResult& result) {
     }
     if (printer_) {
         try {
-            // Delivers nothing when a page failed.
+            if (anyPage) floor_->Write(*printer_);
+            // Delivers nothing when a page failed, or none was written.
             printer_->FinishDocument();
         } catch (const PrinterError& e) {
             printProblem_ = e.what();
         }
-        if (printProblem_.empty() && result.pagesFailed) printProblem_ = "a report page could not be drawn";
     }
     if (!printProblem_.empty()) {
         std::cerr << PrintFailureMessage(printProblem_) << "\n";

@@ -5,11 +5,13 @@
 #include <string_view>
 #include <sys/stat.h>
 
+#include "calc/code_choices.h"
+
 class QGuiApplication;
 
 namespace punchcheck {
 
-class Printer;
+class FloorPages;
 class QtPrinter;
 class WholeFile;
 
@@ -43,19 +45,22 @@ public:
     // stream with no file behind it). A PDF is written whole or not at
     // all, and is refused when it is the schedule (by any name) or has
     // other hard links, which would keep the old file. False, told on
-    // standard error, when the run must stop before a row is read; `pages`
-    // stays null when the run goes on without pages and Finish tells why.
-    bool Open(const PageRequest& request, const struct stat* input, Printer*& pages);
+    // standard error, when the run must stop before a row is read; `pages`,
+    // where the rows checked to `code` are listed, stays null when the run
+    // goes on without pages and Finish tells why.
+    bool Open(const PageRequest& request, const struct stat* input, const CodeChoice& code, FloorPages*& pages);
 
-    // After the rows: delivers the pages, or tells on standard error why
-    // they could not be and sets `result.pagesFailed`. A run that failed
-    // leaves an older PDF as it was.
+    // After the rows: writes the pages and delivers them, or tells on
+    // standard error why they could not be and sets `result.pagesFailed`.
+    // A run that failed leaves an older PDF as it was. Without a checked
+    // column there are no pages.
     void Finish(const PageRequest& request, BatchResult& result);
 
 private:
     std::unique_ptr<QGuiApplication> app_;
     std::unique_ptr<WholeFile> pdf_;
     std::unique_ptr<QtPrinter> printer_;
+    std::unique_ptr<FloorPages> floor_;
     std::string printProblem_;
 };
 

@@ -9,7 +9,9 @@
 
 #include "batch/batch_run.h"
 #include "offscreen_benchmark_main.h"
+#include "calc/code_choices.h"
 #include "platform/qt_printer.h"
+#include "report/floor_pages.h"
 #include "schedule_source.h"
 
 using namespace punchcheck;
@@ -48,7 +50,9 @@ void PdfPages(benchmark::State& state) {
         auto pdf = QtPrinter::OpenPdfExport(dir.filePath("pages.pdf"));
         pdf->KeepDocumentOpen();
         std::istringstream in(schedule);
-        RunBatch(in, out, err, BatchOptions{}, pdf.get());
+        FloorPages pages(DefaultCode());
+        RunBatch(in, out, err, BatchOptions{}, &pages);
+        pages.Write(*pdf);
         pdf->FinishDocument();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -90,11 +90,12 @@ void FurtherRules(BasisBlocks& basis) {
          BasisNumber(LinkLegSpacing), BasisNumber(MinDepthForLinks), Cm2, Stress, Mm, Cm})));
     basis.push_back(BasisHeading("What passes"));
     basis.push_back(BasisParagraph(FilledIn(
-        "The least d, in steps of %1 %5 up to %2 %5, from which every deeper step passes, every "
+        std::string("The least d, in steps of %1 %5 up to %2 %5, from which every deeper step passes, every "
         "other input unchanged: the depths are tried downwards from the deepest, not by halving, since "
         "the cuts to hundredths leave single passing depths below failing ones. The least As, in steps "
         "of %3 %6, with which the column passes: none where the face fails, which steel cannot help, "
-        "or where even As = %4d fails, the steel ratio being counted as at most %4 per cent.",
+        "or where even As = %4d fails, the steel ratio being counted as at most %4 per cent.") +
+            NoPassingSizeBasis,
         {BasisNumber(DepthStep), BasisNumber(DepthSteps * DepthStep), BasisNumber(SteelStep),
          BasisNumber(MaxSteelRatio), Cm, Cm2PerM})));
 }

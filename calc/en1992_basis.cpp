@@ -95,8 +95,9 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
              BasisUnit(Unit::Millimetre)})),
         BasisHeading("What passes"),
         BasisParagraph(FilledIn(
-            "The least d from which every deeper %2 %4 step up to %3 %4 passes both the face and u1, "
-            "and the least As with which vEd <= vRd,c, up to ρl = %1; none where the face fails.",
+            std::string("The least d from which every deeper %2 %4 step up to %3 %4 passes both the face and u1, "
+            "and the least As with which vEd <= vRd,c, up to ρl = %1; none where the face fails.") +
+                NoPassingSizeBasis,
             {BasisNumber(MaxSteelRatio), BasisNumber(DepthStep), BasisNumber(DepthSteps * DepthStep),
              BasisUnit(Unit::Centimetre)})),
         BasisMark(BasisPart::Stops),

@@ -265,6 +265,16 @@ double ShownValue(double x) {
 
 char* WritePerimeter(char* out, double x) { return WriteRounded(out, x, 0); }
 
+bool IsNumberText(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(from, point == std::string_view::npos ? text.npos : point - from);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    return !whole.empty() && std::all_of(whole.begin(), whole.end(), digit) &&
+           std::all_of(fraction.begin(), fraction.end(), digit) && (point == std::string_view::npos || !fraction.empty());
+}
+
 std::string NumText(float value) {
     const double x = value;
     const std::string sign = std::signbit(x) && x != 0 ? "-" : " ";

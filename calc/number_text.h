@@ -60,6 +60,11 @@ inline constexpr std::size_t MaxValueTextSize = 320;
 char* WriteValue(char* out, double x);
 char* WritePerimeter(char* out, double x);
 
+// Whether `text` is a number as those write one: digits, a minus before
+// them and a point with digits after it; not a word a view writes in place
+// of a value ("none", "not permitted"), nor an empty text.
+bool IsNumberText(std::string_view text);
+
 // The plain number text of an unformatted value in the report: a leading
 // blank (a minus sign for negative values), then the float to 7 significant
 // digits with no trailing zeros and no zero before the point (" 17.5",

@@ -32,4 +32,10 @@ inline float DepthAtStep(int k) { return static_cast<float>(k * DepthStep); }
 
 PassingSizes FindPassingSizes(const DesignCode& code, const DesignData& inputs);
 
+// How the batch tells a size that does not exist, for each code's design
+// basis to say after its sizes.
+inline constexpr const char* NoPassingSizeBasis =
+    " Where none passes, the batch's table writes none in d_pass or As_pass, its CSV leaves the cell "
+    "empty and its JSON gives null.";
+
 }  // namespace punchcheck

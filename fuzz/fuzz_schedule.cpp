@@ -7,8 +7,9 @@
 // the program reads in its 1 MiB pieces; every record is bounded, lines
 // only go forward, the header and every row are read or refused without a
 // crash, a row is refused for its width exactly where a field past the
-// header's names holds text, and a row that is read holds a case the
-// window knows. The texts
+// header's names holds text or, under a header that ends in empty cells,
+// where it has more fields than the header, and a row that is read holds
+// a case the window knows. The texts
 // the output shows of the cells are fuzz_text_encoding's.
 #include <algorithm>
 #include <cmath>
@@ -131,7 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!header) continue;
         const bool textPastHeader = std::any_of(fields.begin() + std::min(fields.size(), header->columns), fields.end(),
                                                 [](std::string_view f) { return f.find_first_not_of(" \t") != f.npos; });
-        if (ExtraFieldsProblem(*header, fields, reader.Separator() != ',').empty() == textPastHeader) {
+        const bool widerThanSpreadsheet = header->width > header->columns && fields.size() > header->width;
+        if (ExtraFieldsProblem(*header, fields, reader.Separator() != ',').empty() ==
+            (textPastHeader || widerThanSpreadsheet)) {
             Fail("a row refused for its width with no text past the header, or read with text there");
         }
         DesignData row;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calc/check_outcome.h"
@@ -50,5 +51,12 @@ struct VerdictWords {
 inline constexpr VerdictWords PassWords = {"OK ", "OK", "OK"};
 inline constexpr VerdictWords FailWords = {"NOT OK", "Not OK", "NOT OK"};
 inline const VerdictWords& Verdict(bool passes) { return passes ? PassWords : FailWords; }
+
+// The first perimeter's stress over its limit, as the batch's ratio column
+// and a floor's summary give it: none where there is no limit to divide by.
+inline std::optional<double> StressRatio(const CheckResults& results) {
+    if (results.perimeter.limit <= 0) return std::nullopt;
+    return results.perimeter.stress / results.perimeter.limit;
+}
 
 }  // namespace punchcheck

@@ -94,4 +94,22 @@ std::string FittedAt(Printer& printer, double x, double right, const std::string
     return text.substr(0, *cuts.After(fitting)) + Ellipsis;
 }
 
+double WritePageHead(Printer& printer, const std::string& heading) {
+    double y = PageFirstLineY;
+    // Nothing visible, in the font in force.
+    PrintAt(printer, PageLabelX, y, "");
+    printer.SetFontSize(16);
+    printer.SetFontBold(true);
+    printer.SetFontUnderline(true);
+    y += PageLineStep;
+    const double titleY = y;
+    PrintAt(printer, PageTitleX, y, "CHECK OF PUNCH");
+    y += 3 * PageLineStep;
+    PrintAt(printer, PageLabelX, y, FittedAt(printer, PageLabelX, printer.PageWidth(), heading));
+    printer.SetFontSize(12);
+    printer.SetFontBold(false);
+    printer.SetFontUnderline(false);
+    return titleY;
+}
+
 }  // namespace punchcheck

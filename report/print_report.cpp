@@ -18,22 +18,15 @@ namespace punchcheck {
 namespace {
 
 // Page layout, twips.
-constexpr double LabelX = 1500;               // comment, rows, formula and verdict lines
-constexpr double TitleX = LabelX + 2500;
+constexpr double LabelX = PageLabelX;
+constexpr double TitleX = PageTitleX;
 constexpr double DescriptionX = 5500;
-constexpr double FirstLineY = 1500;
-constexpr double LineStep = 400;
+constexpr double LineStep = PageLineStep;
 // The least room between a row's text and its description, twips.
 constexpr double DescriptionGap = 200;
 // The least room between a text and the sketch, twips, as the further
 // checks keep it.
 constexpr double SketchGap = 150;
-
-std::string PrintedComment(const std::string& comment) {
-    const auto first = comment.find_first_not_of(' ');
-    if (first == std::string::npos) return "Column ";
-    return comment.substr(first, comment.find_last_not_of(' ') - first + 1);
-}
 
 // The first perimeter's own verdict: where the face fails, the further
 // checks below say so in bold.
@@ -51,28 +44,20 @@ double DescriptionXOf(Printer& printer, const std::string& text) {
 
 }  // namespace
 
+std::string PrintedComment(const std::string& comment) {
+    const auto first = comment.find_first_not_of(' ');
+    if (first == std::string::npos) return "Column ";
+    return comment.substr(first, comment.find_last_not_of(' ') - first + 1);
+}
+
 void WriteReportPage(Printer& printer, const DesignData& data, const CheckOutcome& outcome,
                      const std::optional<PassingSizes>& sizes) {
     const CheckResults& results = outcome.Results();
     const DesignCode& code = *results.code;
     const PageLayout layout = code.Page();
-    // The page's first output: nothing visible, in the font in force.
-    double y = FirstLineY;
-    PrintAt(printer, LabelX, y, "");
-
-    printer.SetFontSize(16);
-    printer.SetFontBold(true);
-    printer.SetFontUnderline(true);
-    y += LineStep;
-    const double titleY = y;
-    PrintAt(printer, TitleX, y, "CHECK OF PUNCH");
-    y += 3 * LineStep;
-    PrintAt(printer, LabelX, y, FittedAt(printer, LabelX, printer.PageWidth(), PrintedComment(data.Comment)));
-
-    printer.SetFontSize(12);
-    printer.SetFontBold(false);
-    printer.SetFontUnderline(false);
-    y += 2 * LineStep;
+    const double titleY = WritePageHead(printer, PrintedComment(data.Comment));
+    // The rows begin two lines under the comment.
+    double y = titleY + 5 * LineStep;
     const std::vector<PageRow> rows = code.PageRows(data, outcome);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) y += LineStep;

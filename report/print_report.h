@@ -40,6 +40,10 @@ inline constexpr const char* PrintFailure = "There was a problem printing to you
 inline constexpr const char* PrintSupportMissingText =
     "Printing, the print preview and PDF export are not available: the print library could not be loaded.";
 
+// The comment as the page shows it: without blanks around it, or
+// "Column " where nothing is left.
+std::string PrintedComment(const std::string& comment);
+
 // The page itself: title, the name of the outcome's code under it,
 // comment, the code's rows of inputs, results and formulas worked out in
 // numbers, the verdict line of the first perimeter and the case sketch the

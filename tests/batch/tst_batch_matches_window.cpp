@@ -16,6 +16,7 @@
 #include "fake_user_messages.h"
 #include "fine_inputs.h"
 #include "recording_printer.h"
+#include "report/floor_pages.h"
 #include "results_view.h"
 #include "calc/concrete_strength.h"
 #include "calc/number_text.h"
@@ -158,7 +159,7 @@ CellTexts Bs8110Cells(const WindowShows& w) {
     // and the further checks in the words of the window's and the page's.
     return {{"P", w.box("Pbox")},
             {"A", Text(FormatValue(r.A))},
-            {"K", Text(FormatValue(r.K)) + (r.ownFactor ? " (own)" : "")},
+            {"K", Text(FormatValue(r.K))},
             {"Qnet", w.box("QnetBox")},
             {"V", w.box("Vbox")},
             {"Vc", w.box("VcBox")},
@@ -166,7 +167,8 @@ CellTexts Bs8110Cells(const WindowShows& w) {
             {"v0", Text(FormatValue(r.face.v0))},
             {"vmax", Text(FormatValue(r.face.vmax))},
             {"links", LinkNeedWord(r.links)},
-            {"Asv", r.perimeters.front().Asv ? Text(FormatValue(*r.perimeters.front().Asv)) : QString("not permitted")}};
+            // A number column of the CSV is empty where links are not permitted.
+            {"Asv", r.perimeters.front().Asv ? Text(FormatValue(*r.perimeters.front().Asv)) : QString()}};
 }
 
 CellTexts En1992Cells(const WindowShows& w) {
@@ -178,7 +180,7 @@ CellTexts En1992Cells(const WindowShows& w) {
     };
     // The window's P, V and Vc boxes show u1, vEd and vRd,c under this code.
     return {{"u1", w.box("Pbox")},
-            {"beta", Text(FormatValue(r.K)) + (r.ownFactor ? " (own)" : "")},
+            {"beta", Text(FormatValue(r.K))},
             {"vEd", w.box("Vbox")},
             {"vRdc", w.box("VcBox")},
             {"fck", Text(FormatValue(en.fck))},
@@ -209,7 +211,7 @@ CellTexts Aci318Cells(const WindowShows& w) {
             {"alpha_s", Text(FormatPerimeter(r.Value("alpha_s")))},
             {"beta_c", value("beta_c")},
             {"governing", QString::fromUtf8(r.words[r.FieldIndex("governing")])},
-            {"factor", value("factor") + (r.ownFactor ? " (own)" : "")}};
+            {"factor", value("factor")}};
 }
 
 // The JSON keys of a checked row beyond ID, Case and status, with the
@@ -312,16 +314,16 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow_data() {
     // factor and a warning.
     QTest::newRow("BS 8110") << "bs8110" << &Bs8110View
                              << QStringList{",OK,,", ",NOT OK,,", ",NOT OK,none,", ",needed,",
-                                            ",not permitted,not permitted,", " \\(own\\),", ",,no factor for"};
+                                            ",not permitted,,", ",,no factor for"};
     for (const char* code : {"en1992", "en1992-uk"}) {
         QTest::newRow(code) << code << &En1992View
                             << QStringList{",OK,,", ",NOT OK,,", ",OK,needed,", ",not permitted,", ",rejected,",
-                                           " \\(own\\),", ",,no factor for"};
+                                           ",,no factor for"};
     }
     // ACI 318-19 ignores a Factor of 1, with a warning on the row.
     QTest::newRow("aci318") << "aci318" << &Aci318View
                             << QStringList{",OK,,check the minimum flexural steel", ",NOT OK,,check the minimum",
-                                           ",rejected,", " \\(own\\),",
+                                           ",rejected,",
                                            ",OK,\"line \\d+: column \"\"C\\d+\"\": warning: Factor is ignored"};
 }
 
@@ -471,22 +473,35 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     const QStringList cell = row.split(',');
     std::istringstream in(("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n" + row + "\n").toStdString());
     std::ostringstream out, err;
-    RecordingPrinter batchPage;
+    RecordingPrinter batchPages;
     // The window's page carries the least d and As that pass; the batch's
     // with --design.
     BatchOptions options;
     options.passingSizes = true;
     options.code = &choice;
-    RunBatch(in, out, err, options, &batchPage);
+    FloorPages floor(choice);
+    RunBatch(in, out, err, options, &floor);
     // A code without a case factor warns on a row that asks for one.
     const QString warning = choice.code().Scope().noCaseFactor && cell[11] == "yes"
                                 ? QString("line 2: column \"%1\": warning: Factor is ignored: %2 has no case factor\n")
                                       .arg(cell[0], choice.code().Name())
                                 : QString();
     QCOMPARE(QString::fromStdString(err.str()), warning);
+    floor.Write(batchPages);
+    // The summary's page, then the column's: the window's page, with its
+    // foot before its end.
+    QStringList batchPage = batchPages.calls.mid(batchPages.calls.indexOf("EndDoc") + 1);
+    const QStringList foot = {"FontSize 12", "FontBold off", "FontUnderline off", "TextHeight page 2 of 2",
+                              "CurrentX 1500", "CurrentY " + QString::number(batchPages.pageHeight - 240, 'g', 12),
+                              "Print page 2 of 2"};
+    QCOMPARE(batchPage.mid(batchPage.size() - 1 - foot.size(), foot.size()), foot);
+    batchPage.remove(batchPage.size() - 1 - foot.size(), foot.size());
 
     FakeUserMessages messages;
+    // The window's page on paper that ends where the batch's foot begins:
+    // where the further checks reach the bottom, they are cut alike.
     RecordingPrinter windowPage;
+    windowPage.pageHeight -= PageFootRoom;
     Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(windowPage); });
     form.ChooseCode(choice);
     form.show();
@@ -525,10 +540,10 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
             });
             return calls;
         };
-        QCOMPARE(strengthRowsAside(batchPage.calls), strengthRowsAside(windowPage.calls));
+        QCOMPARE(strengthRowsAside(batchPage), strengthRowsAside(windowPage.calls));
         return;
     }
-    QCOMPARE(batchPage.calls, windowPage.calls);
+    QCOMPARE(batchPage, windowPage.calls);
     // Printed again from the boxes as they now show the inputs: the same
     // page, since the first was checked on what they show.
     const QStringList first = windowPage.calls;

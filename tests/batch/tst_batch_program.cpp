@@ -89,6 +89,14 @@ QPointF WordStart(const QString& pdf, int page, const QString& word) {
     return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
 }
 
+// A page's text as pdftotext lays it out.
+QString PageText(const QString& pdf, int page) {
+    QProcess p;
+    p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 const QByteArray Header = "ID,Case,Fcu,Fy,W,Q,d,As,a,b\n";
 const QByteArray PassingRow = "C1,1,30,420,2,10,17,5,40,20\n";
 
@@ -200,6 +208,8 @@ private slots:
     void failedOutputIsExit2_data();
     void failedOutputIsExit2();
     void jsonPassesAStrictParser();
+    void csvReadsBackInPython_data();
+    void csvReadsBackInPython();
     void pdfHasThePageOfEveryCheckedColumn();
     void pdfThatCannotBeWrittenIsAClearError_data();
     void pdfThatCannotBeWrittenIsAClearError();
@@ -278,7 +288,7 @@ void BatchProgramTest::guiOnlyForPagesAndOnlyOffscreen() {
     for (auto m = plugin.globalMatch(loaded); m.hasNext();) plugins << m.next().captured(1);
     plugins.removeDuplicates();
     QCOMPARE(plugins, pages.isEmpty() ? QStringList{} : QStringList{"libqoffscreen"});
-    if (pages.contains("--pdf")) QCOMPARE(PageCount(pdf), 1);
+    if (pages.contains("--pdf")) QCOMPARE(PageCount(pdf), 2);  // the summary and the column
     if (scheduler) QTRY_COMPARE_WITH_TIMEOUT(scheduler->CompletedJobCount(), 1, 20000);
 }
 
@@ -320,7 +330,7 @@ void BatchProgramTest::designAddsThePassingSizes() {
     const QString pdf = dir.filePath("design.pdf");
     const Outcome pages = RunBatchProgram({"--quiet", "--design", "--format", "csv", "--pdf", pdf, Example()});
     QCOMPARE(pages.out, design.out);
-    QCOMPARE(PageCount(pdf), 7);
+    QCOMPARE(PageCount(pdf), 8);
 }
 
 // The README's examples of the results alone ("2>/dev/null") are what the
@@ -348,7 +358,8 @@ void BatchProgramTest::readmeExamplesAreTheBatchsOutput() {
 
 // The page program reads --code as the batch does: each page is the
 // chosen code's, its name under the title and its verdict line in the
-// code's symbols; the rows are the batch's under that code.
+// code's symbols; the rows are the batch's under that code. The first
+// column's page follows the summary's.
 void BatchProgramTest::pagesAreTheChosenCodes_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");     // on the line under the title
@@ -365,10 +376,7 @@ void BatchProgramTest::pagesAreTheChosenCodes() {
     const QString pdf = dir.filePath(code + ".pdf");
     const Outcome pages = RunBatchProgram({"--quiet", "--code", code, "--format", "csv", "--pdf", pdf, Example()});
     QCOMPARE(pages.out, RunBatchProgram({"--quiet", "--code", code, "--format", "csv", Example()}).out);
-    QProcess text;
-    text.start("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
-    QVERIFY(text.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split('\n');
+    const QStringList lines = PageText(pdf, 2).split('\n');
     const qsizetype title = lines.indexOf(QRegularExpression("^\\s*CHECK OF PUNCH\\s*$"));
     QVERIFY2(title >= 0, qPrintable(lines.join('\n')));
     QCOMPARE(lines.mid(title + 1).filter(QRegularExpression("\\S")).value(0).trimmed(), name);
@@ -417,6 +425,12 @@ void BatchProgramTest::exitStatuses_data() {
                                        << "Usage: punchcheck-batch [options] FILE";
     QTest::newRow("unknown encoding") << QStringList{"--encoding", "ebcdic", "-"} << QByteArray() << 64
                                       << "--encoding takes utf8, latin1 or cp1252";
+    QTest::newRow("unknown decimal mark") << QStringList{"--format", "csv", "--decimal", ",", "-"} << QByteArray() << 64
+                                          << "--decimal takes point or comma, not \",\"";
+    QTest::newRow("a decimal mark for the table") << QStringList{"--decimal", "comma", "-"} << QByteArray() << 64
+                                                  << "error: --decimal is for --format csv\n";
+    QTest::newRow("\";;\" in a file separated by \",\" is a row") << QStringList{"-"} << Header + ",,,\n;;\n" << 2
+                                               << "line 3: column Fcu: \"\" is empty";
     QTest::newRow("mistyped option") << QStringList{"--versoin"} << QByteArray() << 64
                                      << "not expected: --versoin\nUsage: punchcheck-batch [options] FILE";
     QTest::newRow("no file named") << QStringList{} << QByteArray() << 64 << "Usage: punchcheck-batch";
@@ -685,7 +699,7 @@ void BatchProgramTest::pdfThroughASymlinkWritesItsTarget() {
     QCOMPARE(run.status, 2);  // two rows of the example are rejected
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QFileInfo(link).symLinkTarget(), here.filePath("reports/floor3.pdf"));
-    QCOMPARE(PageCount(here.filePath("reports/floor3.pdf")), 7);
+    QCOMPARE(PageCount(here.filePath("reports/floor3.pdf")), 8);
     QCOMPARE(QDir(here.filePath("reports")).entryList(QDir::Files), QStringList{"floor3.pdf"});
 }
 
@@ -837,7 +851,7 @@ void BatchProgramTest::signalsLeaveNoTemporaryFile() {
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"floor.pdf"});
-    QCOMPARE(PageCount(here.filePath("floor.pdf")), 1);
+    QCOMPARE(PageCount(here.filePath("floor.pdf")), 2);
 }
 
 void BatchProgramTest::failedOutputIsExit2_data() {
@@ -893,28 +907,101 @@ void BatchProgramTest::jsonPassesAStrictParser() {
              QString("say \"hi\" \\ \x01\t:OK|St\u00FCtze \u67F1:NOT OK|bad\uFFFD\uFFFD:rejected"));
 }
 
+void BatchProgramTest::csvReadsBackInPython_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("schedule");
+    QTest::addColumn<QString>("delimiter");  // the one the CSV is read back with
+    QTest::addColumn<QString>("mark");       // its decimal mark
+    const QByteArray semicolons = "ID;Case;Fcu;Fy;W;Q;d;As;a;b;Circular;Factor\n"
+                                  "C1;1;30;420;2,0;10;17;5;40;20;no;no\n"
+                                  "C6;1;30;420;2;85;20;7,5;40;20;no;yes\n"
+                                  "\"C9; stair\";1;30;420;2;x;y;5;40;20;no;no\n";
+    const QByteArray commas = QByteArray(semicolons).replace(',', '.').replace(';', ',').replace("C9, stair", "C9; stair");
+    QTest::newRow("\";\" schedule: \";\" and decimal commas") << QStringList{} << semicolons << ";" << ",";
+    QTest::newRow("\",\" schedule, --decimal comma") << QStringList{"--decimal", "comma"} << commas << ";" << ",";
+    QTest::newRow("\";\" schedule, --decimal point") << QStringList{"--decimal", "point"} << semicolons << "," << ".";
+    QTest::newRow("\",\" schedule: \",\" and points") << QStringList{} << commas << "," << ".";
+}
+
+// The CSV as a spreadsheet takes it: Python's csv module reads every row
+// whole, with the header's count of fields, an ID and a reason with the
+// separator in them quoted; every number column holds a number in the
+// decimal mark or is empty, with --with-inputs the inputs too.
+void BatchProgramTest::csvReadsBackInPython() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, schedule);
+    QFETCH(QString, delimiter);
+    QFETCH(QString, mark);
+    const Outcome run = RunBatchProgram(QStringList{"--format", "csv", "--with-inputs"} + args + QStringList{"-"}, schedule);
+    QCOMPARE(run.status, 2);
+    QProcess python;
+    python.start("python3", {"-c", R"py(
+import csv, io, sys
+delimiter, mark = sys.argv[1], sys.argv[2]
+rows = list(csv.DictReader(io.StringIO(sys.stdin.read(), newline=''), delimiter=delimiter))
+words = {'ID', 'Circular', 'Factor', 'face', 'links', 'status', 'reason'}
+def number(text):
+    assert mark == '.' or '.' not in text, text
+    return float(text.replace(mark, '.')) if text else None
+for row in rows:
+    assert None not in row and None not in row.values(), row
+    values = {key: number(text) for key, text in row.items() if key not in words}
+    print('|'.join(str(x) for x in (row['ID'], values['W'], values['d'], values['ratio'], values['Asv'],
+                                    row['links'], row['status'], row['reason'])))
+)py", delimiter, mark});
+    python.write(run.out.toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(30000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).split('\n'),
+             QStringList({"C1|2.0|17.0|0.27|0.0|none|OK|", "C6|2.0|20.0|2.33|None|not permitted|NOT OK|",
+                          "C9; stair|None|None|None|None||rejected|line 4: column Q: \"x\" is not a number; "
+                          "column d: \"y\" is not a number",
+                          ""}));
+}
+
 void BatchProgramTest::pdfHasThePageOfEveryCheckedColumn() {
     const QString pdf = dir.filePath("floor3.pdf");
     const Outcome run = RunBatchProgram({"--quiet", "--pdf", pdf, Example()});
     QCOMPARE(run.status, 2);  // two rows of the example are rejected
-    QCOMPARE(PageCount(pdf), 7);
+    QCOMPARE(PageCount(pdf), 8);
     QVERIFY(QDir(dir.path()).entryList({"*partial*"}).isEmpty());
+
+    // The summary first: every row, its ratio as the CSV's ratio column
+    // gives it, a rejected one with its reason under it.
+    QStringList summary;
+    for (const QString& line : PageText(pdf, 1).split('\n')) {
+        if (!line.trimmed().isEmpty()) summary << line.simplified();
+    }
+    QCOMPARE(summary, QStringList({"CHECK OF PUNCH", "BS 8110", "Summary of the columns", "ID Case Code Status Ratio",
+                                   "C1 1 bs8110 OK 0.27", "C2 2 bs8110 OK 0.84", "C3 4 bs8110 OK 0.63",
+                                   "C4 1 bs8110 OK 0.90", "C5 10 bs8110 OK 0.84", "C6 1 bs8110 NOT OK 2.33",
+                                   "C7, stair 7 bs8110 OK 0.77", "C8 3 bs8110 rejected",
+                                   "line 9: column \"C8\": Zero value not accepted !!", "C9 bs8110 rejected",
+                                   "line 10: column Q: \"3O\" is not a number", "page 1 of 8"}));
 
     // Page by page: the ID where the comment stands (1500, 3100 twips) and
     // the verdict line at 10700 twips, or 11100 below the case factor's row.
     // The title at (4000, 1900) twips gives each page's printable origin.
+    // Each page's foot stands at the label column, on the printable
+    // area's last line.
     const QList<QPair<QString, QString>> pages = {{"C1", "V=0.15"}, {"C2", "V=0.48"}, {"C3", "V=0.36"},
                                                   {"C4", "V=0.52"}, {"C5", "V=0.48"}, {"C6", "V=1.33"},
                                                   {"C7,", "V=0.44"}};
     for (int i = 0; i < pages.size(); ++i) {
-        const QPointF origin = WordStart(pdf, i + 1, "CHECK") - QPointF(200, 95);
-        const QPointF id = WordStart(pdf, i + 1, pages[i].first);
+        const int page = i + 2;
+        const QPointF origin = WordStart(pdf, page, "CHECK") - QPointF(200, 95);
+        const QPointF id = WordStart(pdf, page, pages[i].first);
         QVERIFY2(qAbs(id.x() - (origin.x() + 75)) < 0.2 && qAbs(id.y() - (origin.y() + 155)) < 0.2,
-                 qPrintable(QString("page %1: %2 at %3, %4").arg(i + 1).arg(pages[i].first).arg(id.x()).arg(id.y())));
+                 qPrintable(QString("page %1: %2 at %3, %4").arg(page).arg(pages[i].first).arg(id.x()).arg(id.y())));
+        QVERIFY2(PageText(pdf, page).contains(QString("page %1 of 8").arg(page)), qPrintable(PageText(pdf, page)));
+        const QPointF foot = WordStart(pdf, page, "page");
+        QVERIFY2(qAbs(foot.x() - (origin.x() + 75)) < 0.2 && foot.y() > origin.y() + 740,
+                 qPrintable(QString("page %1: its foot at %2, %3").arg(page).arg(foot.x()).arg(foot.y())));
         const double verdictY = (i == 0 ? 10700 : 11100) / 20.0;
-        const QPointF verdict = WordStart(pdf, i + 1, pages[i].second);
+        const QPointF verdict = WordStart(pdf, page, pages[i].second);
         QVERIFY2(qAbs(verdict.x() - (origin.x() + 75)) < 0.2 && qAbs(verdict.y() - (origin.y() + verdictY)) < 0.2,
-                 qPrintable(QString("page %1: %2 at %3, %4").arg(i + 1).arg(pages[i].second).arg(verdict.x()).arg(verdict.y())));
+                 qPrintable(QString("page %1: %2 at %3, %4").arg(page).arg(pages[i].second).arg(verdict.x()).arg(verdict.y())));
     }
 }
 
@@ -958,7 +1045,7 @@ void BatchProgramTest::printSendsOneJob() {
     QVERIFY(!printed.err.contains("There was a problem"));
     QTRY_COMPARE_WITH_TIMEOUT(scheduler.CompletedJobCount(), 1, 20000);
     QCOMPARE(scheduler.Jobs().size(), 1);
-    QCOMPARE(PageCount(scheduler.Jobs()[0]), 7);
+    QCOMPARE(PageCount(scheduler.Jobs()[0]), 8);
 }
 
 void BatchProgramTest::printFailureReadsAsSentences_data() {

@@ -20,6 +20,7 @@
 #include "calc/code_choices.h"
 #include "calc/number_text.h"
 #include "recording_printer.h"
+#include "report/floor_pages.h"
 #include "report/check_texts.h"
 
 using namespace punchcheck;
@@ -95,14 +96,14 @@ struct Run {
     int status;
 };
 
-Run RunWith(const QByteArray& csv, const BatchOptions& options, Printer* pages = nullptr) {
+Run RunWith(const QByteArray& csv, const BatchOptions& options, FloorPages* pages = nullptr) {
     std::istringstream in(csv.toStdString());
     std::ostringstream out, err;
     const BatchResult result = RunBatch(in, out, err, options, pages);
     return {QString::fromStdString(out.str()), QString::fromStdString(err.str()), result, ExitStatus(result)};
 }
 
-Run RunOn(const QByteArray& csv, OutputFormat format = OutputFormat::Table, Printer* pages = nullptr) {
+Run RunOn(const QByteArray& csv, OutputFormat format = OutputFormat::Table, FloorPages* pages = nullptr) {
     BatchOptions options;
     options.format = format;
     return RunWith(csv, options, pages);
@@ -190,6 +191,8 @@ private slots:
     void exitStatusAndSummary_data();
     void exitStatusAndSummary();
     void eachBadRowIsReportedWithItsLine();
+    void emptyRowsKeepTheLinesOfTheOthers();
+    void withInputsInEveryFormat();
     void rowsWiderThanTheHeaderAreRejected_data();
     void rowsWiderThanTheHeaderAreRejected();
     void jsonOutput();
@@ -223,7 +226,7 @@ private slots:
     void messagesAmongRowsFollowTheRowsBeforeThem_data();
     void messagesAmongRowsFollowTheRowsBeforeThem();
     void onePagePerCheckedColumn();
-    void failingPagesDoNotStopTheChecking();
+    void failingPagesStopWhereTheyFail();
 };
 
 void BatchRunTest::tableShowsEachCellApart_data() {
@@ -250,7 +253,8 @@ void BatchRunTest::tableShowsEachCellApart() {
     QFETCH(QByteArray, id);
     QFETCH(QByteArray, inputs);
     QFETCH(QString, shown);
-    const QString line = RunOn(Header + id + inputs + "\n", OutputFormat::Table).out.split('\n').value(1);
+    // Under the names and their units.
+    const QString line = RunOn(Header + id + inputs + "\n", OutputFormat::Table).out.split('\n').value(2);
     const qsizetype padding = 12 - qsizetype(DisplayWidth(shown.toStdString()));
     QVERIFY2(line.startsWith(shown + QString(padding, ' ')), qPrintable(line));
     const QStringList fields = CsvCells(RunOn(Header + "X" + inputs + "\n", OutputFormat::Csv).out.split('\n').value(1));
@@ -277,6 +281,13 @@ void BatchRunTest::exitStatusAndSummary_data() {
                                   << "2 columns: 1 OK, 1 NOT OK, 0 rejected";
     QTest::newRow("blank lines are no columns") << Header + "\n" + ok + "\r\n" << 0
                                                 << "1 column: 1 OK, 0 NOT OK, 0 rejected";
+    // A spreadsheet writes a row it has no cells in as its separators.
+    QTest::newRow("a row of empty cells") << Header + ok + ",,,,,,,,,,,\n" << 0
+                                          << "1 column: 1 OK, 0 NOT OK, 0 rejected, 1 empty row skipped";
+    QTest::newRow("rows of empty and blank cells") << Header + ",,\n" + ok + " , ,\t,\"\"\n" + notOk << 1
+                                                   << "2 columns: 1 OK, 1 NOT OK, 0 rejected, 2 empty rows skipped";
+    QTest::newRow("only empty rows") << Header + ",,\n,,,\n" << 2
+                                     << "0 columns: 0 OK, 0 NOT OK, 0 rejected, 2 empty rows skipped";
 }
 
 void BatchRunTest::exitStatusAndSummary() {
@@ -286,6 +297,73 @@ void BatchRunTest::exitStatusAndSummary() {
     const Run run = RunOn(csv);
     QCOMPARE(run.status, status);
     QVERIFY2(run.out.endsWith("\n" + summary + "\n"), qPrintable(run.out));
+}
+
+// A row of empty cells is skipped, and the rows after it keep their
+// lines; the CSV's summary on standard error and the JSON's count it.
+void BatchRunTest::emptyRowsKeepTheLinesOfTheOthers() {
+    const QByteArray csv = QByteArray(Header).replace(',', ';') + ";;;;\n;;;;;;;;;;;\nC1;1;30;420;2;abc;17;5;40;20;no;no\n";
+    const Run run = RunOn(csv, OutputFormat::Csv);
+    QCOMPARE(run.err, QString("line 4: column Q: \"abc\" is not a number\n"
+                              "1 column: 0 OK, 0 NOT OK, 1 rejected, 2 empty rows skipped\n"));
+    // ";;;;" is one field of a file separated by ",", an ID: no empty row.
+    QCOMPARE(RunOn(Header + ";;;;\n").result.summary.rejected, std::size_t{1});
+    const QJsonObject summary = QJsonDocument::fromJson(RunOn(Header + ",,\n,,\n" + "C1,1,30,420,2,10,17,5,40,20,no,no\n",
+                                                              OutputFormat::Json).out.toUtf8())["summary"].toObject();
+    QCOMPARE(summary, QJsonObject({{"NOT OK", 0}, {"OK", 1}, {"columns", 1}, {"empty rows", 2}, {"rejected", 0}}));
+    QCOMPARE(RunOn(Header + ",,\n").err, QString("error: no columns to check: every row of the schedule is empty\n"));
+}
+
+// --with-inputs: each row's inputs as they were checked, two decimals
+// (the start values, typed finer, give the start values' results),
+// before its results; b of a circular column is none of them; a row that
+// could not be read has none, one that stopped has its own.
+void BatchRunTest::withInputsInEveryFormat() {
+    const QByteArray csv = Header + "C1,1,30.004,420,1.996,10,17.004,5,40,20,no,no\n"
+                                    "C4,1,35,420,2.5,60,25,10,50,,yes,yes\n"
+                                    "C8,3,30,420,0,30,20,7.5,40,30,no,no\n"
+                                    "C9,2,30,420,2,3O,20,7.5,40,30,no,no\n";
+    BatchOptions options;
+    options.withInputs = true;
+    options.format = OutputFormat::Csv;
+    const QStringList lines = RunWith(csv, options).out.split('\n');
+    QCOMPARE(lines.mid(0, 5),
+             QStringList({"ID,Case,Fcu,Fy,W,Q,d,As,a,b,Circular,Factor,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,"
+                          "reason,warnings",
+                          "C1,1,30.00,420.00,2.00,10.00,17.00,5.00,40.00,20.00,no,no,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,OK,,",
+                          "C4,1,35.00,420.00,2.50,60.00,25.00,10.00,50.00,,yes,yes,5000,1.56,1.15,65.09,0.52,0.58,0.90,1.75,4.73,OK,none,0.00,OK,,",
+                          "C8,3,30.00,420.00,0.00,30.00,20.00,7.50,40.00,30.00,no,no,,,,,,,,,,,,,rejected,"
+                          "\"line 4: column \"\"C8\"\": Zero value not accepted !!\",",
+                          "C9,,,,,,,,,,,,,,,,,,,,,,,,rejected,\"line 5: column Q: \"\"3O\"\" is not a number\","}));
+
+    // The table: the inputs' columns after the case, each unit under its name.
+    options.format = OutputFormat::Table;
+    const QStringList table = RunWith(csv, options).out.split('\n');
+    QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts).mid(0, 13),
+             QStringList({"ID", "Case", "Fcu", "Fy", "W", "Q", "d", "As", "a", "b", "Circular", "Factor", "P"}));
+    QCOMPARE(table[1].split(' ', Qt::SkipEmptyParts).mid(0, 9),
+             QStringList({"N/mm2", "N/mm2", "ton/m2", "tons", "cm", "cm2/m", "cm", "cm", "mm"}));
+    QCOMPARE(table[3].split(' ', Qt::SkipEmptyParts).mid(0, 12),
+             QStringList({"C4", "1", "35.00", "420.00", "2.50", "60.00", "25.00", "10.00", "50.00", "yes", "yes", "5000"}));
+
+    // The JSON: an "inputs" object, its units under "units".
+    options.format = OutputFormat::Json;
+    const QJsonDocument json = QJsonDocument::fromJson(RunWith(csv, options).out.toUtf8());
+    QCOMPARE(json["units"]["inputs"].toObject(),
+             QJsonObject({{"Fcu", "N/mm2"}, {"Fy", "N/mm2"}, {"W", "ton/m2"}, {"Q", "tons"}, {"d", "cm"},
+                          {"As", "cm2/m"}, {"a", "cm"}, {"b", "cm"}}));
+    const QJsonArray rows = json["columns"].toArray();
+    QCOMPARE(rows[0]["inputs"].toObject(),
+             QJsonObject({{"Fcu", 30}, {"Fy", 420}, {"W", 2}, {"Q", 10}, {"d", 17}, {"As", 5}, {"a", 40},
+                          {"b", 20}, {"Circular", false}, {"Factor", false}}));
+    QVERIFY(rows[1]["inputs"]["b"].isNull());
+    QCOMPARE(rows[1]["inputs"]["Circular"].toBool(), true);
+    QCOMPARE(rows[2]["inputs"]["W"].toDouble(), 0.0);
+    QVERIFY(!rows[3].toObject().contains("inputs"));
+    // Without it, no row has them.
+    options.withInputs = false;
+    const QJsonDocument plain = QJsonDocument::fromJson(RunWith(csv, options).out.toUtf8());
+    QVERIFY(!plain["columns"][0].toObject().contains("inputs") && !plain["units"].toObject().contains("inputs"));
 }
 
 void BatchRunTest::eachBadRowIsReportedWithItsLine() {
@@ -336,13 +414,33 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected_data() {
                                           << 2 << "C7,,,,,,,,,,,,,,rejected,\"" + eleven + QString(decimalComma).replace("\"", "\"\"") + "\""
                                           << eleven + decimalComma + summary;
     QTest::newRow("\";\": a stray field") << QByteArray("ID;Case;Fcu;Fy;W;Q;d;As;a;b\nC7;1;30;420;2;5;60;20;7,5;40;40\n")
-                                        << 2 << "C7,,,,,,,,,,,,,,rejected," + eleven << eleven + summary;
+                                        << 2 << "C7;;;;;;;;;;;;;;rejected;" + eleven << eleven + summary;
     QTest::newRow("\",\": W written 2.5") << QByteArray("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC7,1,30,420,2.5,60,20,7.5,40,40\n")
                                         << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
                                         << "1 column: 0 OK, 1 NOT OK, 0 rejected\n";
     QTest::newRow("\";\": trailing empty fields") << QByteArray("ID;Case;Fcu;Fy;W;Q;d;As;a;b\nC7;1;30;420;2,5;60;20;7,5;40;40;;\n")
-                                                << 1 << "C7,1,4000,1.00,1.00,57.50,0.71,0.57,1.25,1.87,4.38,OK,needed,8.02,NOT OK,"
+                                                << 1 << "C7;1;4000;1,00;1,00;57,50;0,71;0,57;1,25;1,87;4,38;OK;needed;8,02;NOT OK;"
                                                 << "1 column: 0 OK, 1 NOT OK, 0 rejected\n";
+    // A spreadsheet's header ends in empty cells where its rows reach past
+    // the names; the cells under them must be empty.
+    const QByteArray spreadsheet = "ID,Case,Fcu,Fy,W,Q,d,As,a,b,,\n";
+    QTest::newRow("\",\": empty header cells at the end")
+        << spreadsheet + "C1,1,30,420,2,10,17,5,40,20,,\n" << 0
+        << "C1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,OK," << "1 column: 1 OK, 0 NOT OK, 0 rejected\n";
+    QTest::newRow("\",\": a value under an empty header cell")
+        << spreadsheet + "C1,1,30,420,2,10,17,5,40,20,x,\n" << 2 << "C1,,,,,,,,,,,,,,rejected," + eleven << eleven + summary;
+    QTest::newRow("\",\": a decimal comma pushes a value under an empty header cell")
+        << spreadsheet + "C7,1,30,420,2,5,60,20,7.5,40,40,\n" << 2
+        << "C7,,,,,,,,,,,,,,rejected,\"" + eleven + QString(decimalComma).replace("\"", "\"\"") + "\""
+        << eleven + decimalComma + summary;
+    // The row's last name is a circular column's empty b: the decimal comma
+    // pushes only empty cells past the names, but the row is wider than
+    // the spreadsheet wrote its rows, and is never read one column on.
+    const QString fourteen = "line 2: the row has 14 fields and the header only 12";
+    QTest::newRow("\",\": a decimal comma makes a row wider than the header's cells")
+        << QByteArray("ID,Case,Circular,Factor,Fcu,Fy,W,Q,d,As,a,b,\nC4,1,yes,yes,35,420,2,5,60,25,10,50,,\n") << 2
+        << "C4,,,,,,,,,,,,,,rejected,\"" + fourteen + QString(decimalComma).replace("\"", "\"\"") + "\""
+        << fourteen + decimalComma + summary;
 }
 
 void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
@@ -351,8 +449,11 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
     QFETCH(QString, out);
     QFETCH(QString, err);
     const Run run = RunOn(csv, OutputFormat::Csv);
+    const QChar separator = csv.startsWith("ID;") ? ';' : ',';
     // None of the rows warns of anything: their warnings are empty.
-    QCOMPARE(run.out, "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings\n" + out + ",\n");
+    QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings\n")
+                              .replace(',', separator) +
+                          out + separator + "\n");
     QCOMPARE(run.err, err);
     QCOMPARE(run.status, status);
 }
@@ -401,11 +502,11 @@ void BatchRunTest::handWorkedRowsInTableAndCsv_data() {
     QTest::newRow("the face fails: its verdict") << "Face" << "face" << "NOT OK";
     QTest::newRow("the face fails: the column's verdict") << "Face" << "status" << "NOT OK";
     QTest::newRow("the face fails: the least d") << "Face" << "d_pass" << "31.20";
-    QTest::newRow("the face fails: no steel") << "Face" << "As_pass" << "none";
+    QTest::newRow("the face fails: no steel") << "Face" << "As_pass" << "";
     QTest::newRow("links: needed") << "Links" << "links" << "needed";
     QTest::newRow("links: round the first perimeter") << "Links" << "Asv" << "13.25";
     QTest::newRow("past 2 Vc: links") << "No links" << "links" << "not permitted";
-    QTest::newRow("past 2 Vc: their area") << "No links" << "Asv" << "not permitted";
+    QTest::newRow("past 2 Vc: their area") << "No links" << "Asv" << "";
     QTest::newRow("a rejected row") << "Bad" << "reason" << "line 5: column Q: \"abc\" is not a number";
 }
 
@@ -432,10 +533,15 @@ void BatchRunTest::handWorkedRowsInTableAndCsv() {
              (head.mid(0, head.size() - 3) + QStringList{"Verdict", "warnings"}));
     if (cells[head.indexOf("status")] != "rejected") {
         // The ID may be cut to its column (tableShowsEachCellApart); every
-        // other cell is the CSV's, the warnings last, after the verdict.
-        const QStringList shown = table[at].split(QRegularExpression("  +"));
+        // other cell is the CSV's, but for the table's word where a number
+        // column of the CSV is empty; the warnings last, after the verdict.
+        QStringList shown = table[at + 1].split(QRegularExpression("  +"));
+        for (qsizetype i = 1; i < shown.size() && i < cells.size(); ++i) {
+            if (cells[i].isEmpty() && (shown[i] == "none" || shown[i] == "not permitted")) shown[i].clear();
+        }
         const QString warnings = cells[head.indexOf("warnings")];
-        QCOMPARE(shown.mid(1), (cells.mid(1, cells.size() - 3) + (warnings.isEmpty() ? QStringList{} : QStringList{warnings})));
+        QCOMPARE(shown.mid(1),
+                 (cells.mid(1, cells.size() - 3) + (warnings.isEmpty() ? QStringList{} : QStringList{warnings})));
     }
 }
 
@@ -447,21 +553,30 @@ void BatchRunTest::outputsAsApproved_data() {
     QTest::addColumn<const CodeChoice*>("code");
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("design");
+    QTest::addColumn<bool>("inputs");  // --with-inputs
+    QTest::addColumn<bool>("comma");   // --decimal comma
+    const std::pair<OutputFormat, const char*> formats[] = {
+        {OutputFormat::Table, "table"}, {OutputFormat::Csv, "csv"}, {OutputFormat::Json, "json"}};
     for (const CodeChoice& code : CodeChoices) {
-        for (const auto& [format, name] : {std::pair{OutputFormat::Table, "table"}, {OutputFormat::Csv, "csv"},
-                                           {OutputFormat::Json, "json"}}) {
+        for (const auto& [format, name] : formats) {
             for (const bool design : {false, true}) {
                 const QString tag = QString("%1%2-%3").arg(code.key, design ? "-design" : "", name);
-                QTest::newRow(qPrintable(tag)) << &code << int(format) << design;
+                QTest::newRow(qPrintable(tag)) << &code << int(format) << design << false << false;
             }
         }
     }
+    for (const auto& [format, name] : formats) {
+        QTest::addRow("bs8110-inputs-%s", name) << &DefaultCode() << int(format) << true << true << false;
+    }
+    QTest::newRow("bs8110-inputs-decimal-comma-csv") << &DefaultCode() << int(OutputFormat::Csv) << true << true << true;
 }
 
 void BatchRunTest::outputsAsApproved() {
     QFETCH(const CodeChoice*, code);
     QFETCH(int, format);
     QFETCH(bool, design);
+    QFETCH(bool, inputs);
+    QFETCH(bool, comma);
     QFile mixed(PUNCHCHECK_MIXED_SCHEDULE);
     QVERIFY2(mixed.open(QIODevice::ReadOnly), PUNCHCHECK_MIXED_SCHEDULE);
     const QByteArray generated = mixed.readAll();
@@ -470,6 +585,8 @@ void BatchRunTest::outputsAsApproved() {
     options.code = code;
     options.format = OutputFormat(format);
     options.passingSizes = design;
+    options.withInputs = inputs;
+    if (comma) options.decimal = DecimalMark::Comma;
     const Run run = RunWith(FurtherChecks + StartValuesRow + FactorRows + generated.mid(Header.size()), options);
     COMPARE_APPROVED(QString("batch/%1.txt").arg(QTest::currentDataTag()), Transcript(run));
 }
@@ -576,7 +693,7 @@ void BatchRunTest::en1992Columns() {
     const QStringList table = RunWith(FurtherChecks + opening, options).out.split('\n');
     QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts),
              (head.split(',').mid(0, head.count(',') - 2) + QStringList{"Verdict", "warnings"}));
-    QCOMPARE(table[2].split(QRegularExpression("  +")).mid(0, 16).join(','), links.chopped(1));
+    QCOMPARE(table[3].split(QRegularExpression("  +")).mid(0, 16).join(','), links.chopped(1));
 }
 
 // An EN 1992-1-1 row in the JSON holds the code's keys and no others: its
@@ -717,8 +834,9 @@ void BatchRunTest::passingSizesAreTheLeastThatPass() {
     const QStringList cells = lines[1].split(',');
     const QString dPass = cells[head.indexOf("d_pass")];
     const QString asPass = cells[head.indexOf("As_pass")];
-    QCOMPARE(dPass == "none", !depthExists);
-    QCOMPARE(asPass == "none", !steelExists);
+    // None passes: an empty cell, as a spreadsheet takes a number column.
+    QCOMPARE(dPass.isEmpty(), !depthExists);
+    QCOMPARE(asPass.isEmpty(), !steelExists);
 
     // The status of the row with `depth` and `steel`.
     const auto status = [&](const QString& depth, const QString& steel) {
@@ -755,6 +873,8 @@ void BatchRunTest::everyRowAccountedFor_data() {
     const QByteArray tab = "ID\tCase\tFcu\tFy\tW\tQ\td\tAs\ta\tb\n";
     const auto utf8 = int(InputEncoding::Utf8), latin1 = int(InputEncoding::Latin1), cp1252 = int(InputEncoding::Cp1252);
     const QString okRow = "C1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,OK,";
+    // A schedule separated by ";" is answered so, with decimal commas.
+    const QString okSemicolonRow = "C1;1;3240;0,65;1,00;8,71;0,15;0,55;0,27;0,49;4,38;OK;none;0,00;OK;";
     QTest::newRow("comma, all pass") << Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n" << '\0' << utf8 << false << 0
                                      << QStringList{okRow} << "";
     QTest::newRow("comma, decimal comma stays rejected")
@@ -762,9 +882,9 @@ void BatchRunTest::everyRowAccountedFor_data() {
         << QStringList{"C1,,,,,,,,,,,,,,rejected,\"line 2: column Q: \"\"10,5\"\" is not a number\""}
         << "line 2: column Q: \"10,5\" is not a number";
     QTest::newRow("semicolon, decimal comma") << semi + "C1;1;30;420;2;10,0;17;5;40;20\n" << '\0' << utf8 << false << 0
-                                              << QStringList{okRow} << "";
+                                              << QStringList{okSemicolonRow} << "";
     QTest::newRow("tab, NOT OK") << tab + "C1\t1\t30\t420\t2\t90,5\t17\t5\t40\t20\n" << '\0' << utf8 << false << 1
-                                 << QStringList{"C1,1,3240,0.65,1.00,89.21,1.61,0.55,2.93,4.43,4.38,NOT OK,not permitted,not permitted,NOT OK,"}
+                                 << QStringList{"C1,1,3240,0.65,1.00,89.21,1.61,0.55,2.93,4.43,4.38,NOT OK,not permitted,,NOT OK,"}
                                  << "";
     QTest::newRow("semicolon file read with a comma given")
         << semi + "C1;1;30;420;2;10;17;5;40;20\n" << ',' << utf8 << false << 2 << QStringList{}
@@ -854,12 +974,14 @@ void BatchRunTest::everyRowAccountedFor() {
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
     QStringList lines = run.out.isEmpty() ? QStringList{} : run.out.split('\n');
+    const bool semicolons = csv.left(csv.indexOf('\n')).contains(';') && separator != ',';
     if (!run.out.isEmpty()) {
-        QCOMPARE(lines.takeFirst(), QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings"));
+        QCOMPARE(lines.takeFirst(), QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings")
+                                        .replace(',', semicolons ? ';' : ','));
         QCOMPARE(lines.takeLast(), QString());
     }
     // None of the rows warns of anything: each ends in empty warnings.
-    for (QString& row : rows) row += ',';
+    for (QString& row : rows) row += semicolons ? ';' : ',';
     // A quoted line break is one record: put it back together.
     for (int i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i].count('"') % 2) lines[i] += "\n" + lines.takeAt(i + 1);
@@ -978,8 +1100,8 @@ void BatchRunTest::displayWidthPadding() {
                                    "Stutze,1,30,420,2,10,17,5,40,20,no,no\n");
     const QStringList lines = run.out.split('\n');
     // Each ID takes 12 terminal columns, wide characters two each.
-    QCOMPARE(lines[1], QString("St\u00FCtze") + QString(6, ' ') + lines[3].mid(12));
-    QCOMPARE(lines[2], QString("\u67F1 1") + QString(8, ' ') + lines[3].mid(12));
+    QCOMPARE(lines[2], QString("St\u00FCtze") + QString(6, ' ') + lines[4].mid(12));
+    QCOMPARE(lines[3], QString("\u67F1 1") + QString(8, ' ') + lines[4].mid(12));
 }
 
 void BatchRunTest::checkedInParallelAsOnOneThread_data() {
@@ -1066,7 +1188,9 @@ void BatchRunTest::failedOutputSaysHowFarItGot() {
     // JSON at its object's end.
     const bool json = options.format == OutputFormat::Json;
     const QByteArray rowEnd = json ? "\"warnings\":[]}" : "\n";
-    qsizetype end = json ? whole.indexOf("\n    {") : whole.indexOf('\n') + 1;
+    // The table's head is its names and their units.
+    const bool table = options.format == OutputFormat::Table;
+    qsizetype end = json ? whole.indexOf("\n    {") : whole.indexOf('\n', table ? whole.indexOf('\n') + 1 : 0) + 1;
     for (int i = 0; i < row; ++i) end = whole.indexOf(rowEnd, end) + rowEnd.size();
     QVERIFY(end > 0);
 
@@ -1236,39 +1360,53 @@ void BatchRunTest::messagesAmongRowsFollowTheRowsBeforeThem() {
 }
 
 void BatchRunTest::onePagePerCheckedColumn() {
-    RecordingPrinter pages;
+    FloorPages floor(DefaultCode());
     const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n"
                                    "C2,1,30,420,0,10,17,5,40,20,no,no\n"
                                    "  C3 ,2,30,420,2,60,17,5,40,20,no,no\n",
-                          OutputFormat::Table, &pages);
-    QCOMPARE(pages.calls.count("EndDoc"), 2);
+                          OutputFormat::Table, &floor);
+    QCOMPARE(floor.ColumnPages(), std::size_t{2});
+    RecordingPrinter pages;
+    floor.Write(pages);
+    // The summary's page, listing all three, then a page for each column checked.
+    QCOMPARE(pages.calls.count("EndDoc"), 3);
+    const QStringList summary = pages.calls.mid(0, pages.calls.indexOf("EndDoc"));
+    for (const char* listed : {"Print C1", "Print C2", "Print C3", "Print rejected", "Print NOT OK",
+                               "Print line 3: column \"C2\": Zero value not accepted !!"}) {
+        QVERIFY2(summary.contains(listed), listed);
+    }
     // The ID is the page's comment.
     QVERIFY(!pages.calls.contains("Print Column"));
-    QVERIFY(pages.calls.contains("Print C1"));
-    QVERIFY(pages.calls.contains("Print C3"));
+    QCOMPARE(pages.calls.count("Print C1"), 2);
+    QCOMPARE(pages.calls.count("Print C3"), 2);
     QVERIFY(pages.calls.contains("Print V=1.91 > Vc=0.55  Not OK"));
     QCOMPARE(run.status, 2);
     QVERIFY(!pages.calls.join('\n').contains("Least d that passes"));
 
     // With --design, each page carries its column's least d and As.
-    RecordingPrinter designPages;
+    FloorPages designFloor(DefaultCode());
     BatchOptions options;
     options.passingSizes = true;
-    RunWith(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n", options, &designPages);
+    RunWith(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\n", options, &designFloor);
+    RecordingPrinter designPages;
+    designFloor.Write(designPages);
     const QString page = designPages.calls.join('\n');
     QVERIFY(page.contains("Least d that passes: 4.70 cm"));
     QVERIFY(page.contains("Least As: 0.10 cm2/m"));
 }
 
-void BatchRunTest::failingPagesDoNotStopTheChecking() {
+// The pages are written once the rows are: a printer that fails stops
+// them where it fails, with its own error, and the run's rows are all
+// written.
+void BatchRunTest::failingPagesStopWhereTheyFail() {
+    FloorPages floor(DefaultCode());
+    const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n",
+                          OutputFormat::Table, &floor);
+    QVERIFY(run.out.contains("2 columns: 2 OK"));
     RecordingPrinter pages;
     pages.failAt = 10;
-    const Run run = RunOn(Header + "C1,1,30,420,2,10,17,5,40,20,no,no\nC2,1,30,420,2,10,17,5,40,20,no,no\n",
-                          OutputFormat::Table, &pages);
-    QVERIFY(run.result.pagesFailed);
+    QVERIFY_THROWS_EXCEPTION(PrinterError, floor.Write(pages));
     QCOMPARE(pages.calls.size(), 10);
-    QVERIFY(run.out.contains("2 columns: 2 OK"));
-    QCOMPARE(run.status, 2);
 }
 
 QTEST_APPLESS_MAIN(BatchRunTest)

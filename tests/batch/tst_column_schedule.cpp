@@ -83,6 +83,14 @@ void ColumnScheduleTest::headers_data() {
                                      << QStringList{};
     QTest::newRow("named twice") << Header + ",fcu" << false << "the column Fcu is named twice in the header"
                                  << QStringList{};
+    // A spreadsheet's header ends in empty cells where its rows are wider
+    // than its names: they name nothing, and are no unknown column.
+    QTest::newRow("empty cells at the end") << Header + ",, ," << false << "" << QStringList{};
+    QTest::newRow("an empty cell before a name is refused")
+        << Header + ",,Factor" << false
+        << "the header names a column \"\" that is not known (the nearest is W); "
+           "--ignore-unknown-columns leaves such columns out"
+        << QStringList{};
 }
 
 void ColumnScheduleTest::headers() {
@@ -104,6 +112,14 @@ void ColumnScheduleTest::headers() {
         for (const std::string& name : read->ignored) left << Text(name);
     }
     QCOMPARE(left, ignored);
+    // Its names are counted without the empty cells at its end, and its
+    // width with them.
+    if (read) {
+        qsizetype named = Split(header).size();
+        while (named > 0 && header.split(',')[named - 1].trimmed().isEmpty()) --named;
+        QCOMPARE(read->columns, std::size_t(named));
+        QCOMPARE(read->width, Split(header).size());
+    }
 }
 
 // The nearest name is the one fewest letters away, case aside, blanks
@@ -370,6 +386,12 @@ void ColumnScheduleTest::rowsWiderThanTheHeader_data() {
     QTest::newRow("; a stray field: a decimal comma is no cause there")
         << semicolon << "C7;1;30;420;2;5;60;20;7,5;40;40" << "the row has 11 fields and the header only 10";
     QTest::newRow("; trailing empty fields") << semicolon << "C7;1;30;420;2;10;17;5;7,5;20;;" << "";
+    QTest::newRow(", empty cells under the header's empty cells") << comma + ",," << "C7,1,30,420,2,10,17,5,40,20,," << "";
+    QTest::newRow(", a value under the header's empty cells")
+        << comma + ",," << "C7,1,30,420,2,10,17,5,40,20,,x" << "the row has 12 fields and the header only 10";
+    QTest::newRow(", empty cells past the header's empty cells")
+        << comma + ",," << "C7,1,30,420,2,10,17,5,40,20,,,"
+        << "the row has 13 fields and the header only 10" + decimalComma;
 }
 
 void ColumnScheduleTest::rowsWiderThanTheHeader() {

@@ -55,6 +55,8 @@ void AddRandomFloats(std::vector<float>& values, quint32 seed, int count, int th
 class NumberTextTest : public QObject {
     Q_OBJECT
 private slots:
+    void isNumberText_data();
+    void isNumberText();
     void readNumber_data();
     void readNumber();
     void readNumberOfHugeTexts();
@@ -370,6 +372,30 @@ void NumberTextTest::textsIgnoreTheSystemLocale() {
     QCOMPARE(Text(FormatValue(1234.5)), QString("1234.50"));
     QCOMPARE(Text(NumText(0.25f)), QString(" .25"));
     QCOMPARE(Text(NumText(1.5e7f)), QString(" 1.5E+07"));
+}
+
+// What the batch's CSV keeps in a number column: the window's number
+// texts, never the words written in place of a value.
+void NumberTextTest::isNumberText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::newRow("two decimals") << "17.50" << true;
+    QTest::newRow("whole millimetres") << "3240" << true;
+    QTest::newRow("negative") << "-0.25" << true;
+    QTest::newRow("FormatValue of a huge value") << QString::fromStdString(FormatValue(1e30)) << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("a minus alone") << "-" << false;
+    QTest::newRow("a point with nothing after it") << "17." << false;
+    QTest::newRow("no whole part") << ".5" << false;
+    QTest::newRow("none") << "none" << false;
+    QTest::newRow("not permitted") << "not permitted" << false;
+    QTest::newRow("a decimal comma") << "17,50" << false;
+}
+
+void NumberTextTest::isNumberText() {
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QCOMPARE(IsNumberText(text.toStdString()), number);
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)

@@ -77,6 +77,26 @@ private:
     }
 };
 
+// Each Print as "x y font text", the font as its size with B for bold and
+// U for underlined, from the settings in force when it was printed.
+inline QStringList Placed(const QStringList& calls) {
+    QStringList placed;
+    QString x, y, size = "?";
+    bool bold = false, underline = false;
+    for (const QString& c : calls) {
+        const QString arg = c.section(' ', 1);
+        if (c.startsWith("CurrentX ")) x = arg;
+        else if (c.startsWith("CurrentY ")) y = arg;
+        else if (c.startsWith("FontSize ")) size = arg;
+        else if (c.startsWith("FontBold ")) bold = arg == "on";
+        else if (c.startsWith("FontUnderline ")) underline = arg == "on";
+        else if (c.startsWith("Print")) {
+            placed << QString("%1 %2 %3%4%5 %6").arg(x, y, size, bold ? "B" : "", underline ? "U" : "", c.mid(6));
+        }
+    }
+    return placed;
+}
+
 // Hands every call on to a printer that the test keeps, for code that owns
 // and then destroys the printer it opened.
 class ForwardingPrinter : public Printer {

@@ -229,6 +229,7 @@ void AnyCodeTest::showsInTheBatch_data() {
     QTest::newRow("table") << int(OutputFormat::Table)
                            << "ID           Case       code      tP     tv   tlim    tv0  tvmax    face          links"
                               "  Verdict   warnings\n"
+                              "                                  mm  N/mm2  N/mm2  N/mm2  N/mm2\n"
                               "C1              1  test-code    1880   0.31   1.25   0.49   3.50      OK           none"
                               "  OK        A warning of the test code.\n"
                               "C2              1  test-code                                                             rejected\n"
@@ -325,7 +326,7 @@ void AnyCodeTest::partsLeftOutAreSaidSoInEveryView() {
     std::string err;
     QCOMPARE(run(OutputFormat::Csv, err),
              QString("ID,Case,code,tP,tv,tlim,d_pass,As_pass,status,reason,warnings\n"
-                     "C1,1,scoped-code,1880,0.31,1.25,5.70,none,OK,"
+                     "C1,1,scoped-code,1880,0.31,1.25,5.70,,OK,"
                      "\"line 2: column \"\"C1\"\": warning: Factor is ignored: Test code 2 has no case factor\","
                      "A warning of the test code.\n"));
     QCOMPARE(err, warning + "\n1 column: 1 OK, 0 NOT OK, 0 rejected\n");

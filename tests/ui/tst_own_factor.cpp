@@ -101,6 +101,7 @@ private slots:
     void windowRefuses_data();
     void windowRefuses();
     void realBoxNamesTheOwnFactor();
+    void batchInputsKeepTheOwnFactor();
 };
 
 // The start values with an own factor of 1.32 where none is named: BS
@@ -199,7 +200,7 @@ void OwnFactorTest::windowPageAndBatchSayIt_data() {
     QTest::addColumn<QString>("shown");  // the box after the check
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("column");  // the batch's
-    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("cell");    // the table's; the CSV's is the number alone
     QTest::newRow("BS 8110") << "bs8110" << 1 << "1.32" << "1.32" << "K = 1.32 (own)" << "K" << "1.32 (own)";
     QTest::newRow("BS 8110, three decimals, checked as shown") << "bs8110" << 4 << "1.324" << "1.32"
                                                                << "K = 1.32 (own)" << "K" << "1.32 (own)";
@@ -229,10 +230,15 @@ void OwnFactorTest::windowPageAndBatchSayIt() {
     const qsizetype row = page.indexOf(line);
     QVERIFY2(row >= 0, qPrintable(page.join(" | ")));
     QCOMPARE(page.value(row + 1), QString(OwnFactorDescription));
-    // The batch's factor column, the number alone in the JSON.
+    // The batch's factor column: marked in the table, the number alone in
+    // the CSV, as a spreadsheet takes it, and in the JSON, which says whose.
     const QString shown = w.box("OwnFactorBox")->text();
+    const QStringList table = BatchRun(code, caseNumber, shown, OutputFormat::Table).split('\n');
+    QFETCH(QString, cell);
+    QVERIFY2(table.value(2).contains(QRegularExpression(" " + QRegularExpression::escape(cell) + "( |$)")),
+             qPrintable(table.join('\n')));
     const QStringList csv = BatchRun(code, caseNumber, shown, OutputFormat::Csv).split('\n');
-    QTEST(csv[1].split(',').value(csv[0].split(',').indexOf(column)), "cell");
+    QCOMPARE(csv[1].split(',').value(csv[0].split(',').indexOf(column)), shown);
     const QJsonObject json =
         QJsonDocument::fromJson(BatchRun(code, caseNumber, shown, OutputFormat::Json).toUtf8())["columns"][0].toObject();
     QCOMPARE(json[column].toDouble(), shown.toDouble());
@@ -308,6 +314,29 @@ void OwnFactorTest::realBoxNamesTheOwnFactor() {
     answer.stop();
     QCOMPARE(seen, QString("%1 / Attention / own factor = 0.8 / %2").arg(Refused).arg(int(QMessageBox::Ok)));
     QCOMPARE(window.findChild<QLabel*>("OkLbl")->text(), QString());
+}
+
+// With the inputs beside the results, the Factor cell is the own factor's
+// number, as it was checked, in the CSV and in the JSON.
+void OwnFactorTest::batchInputsKeepTheOwnFactor() {
+    BatchOptions options;
+    options.withInputs = true;
+    options.parallel = false;
+    const auto run = [&](OutputFormat format) {
+        options.format = format;
+        std::istringstream in("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\nC1,30,420,2,10,17,5,40,20,1,no,1.404\n"
+                              "C2,30,420,2,10,17,5,40,20,1,no,yes\n");
+        std::ostringstream out, err;
+        RunBatch(in, out, err, options, nullptr);
+        return Text(out.str());
+    };
+    const QStringList csv = run(OutputFormat::Csv).split('\n');
+    const qsizetype factor = csv[0].split(',').indexOf("Factor");
+    QCOMPARE(csv[1].split(',').value(factor), QString("1.40"));
+    QCOMPARE(csv[2].split(',').value(factor), QString("yes"));
+    const QJsonArray rows = QJsonDocument::fromJson(run(OutputFormat::Json).toUtf8())["columns"].toArray();
+    QCOMPARE(rows[0]["inputs"]["Factor"].toDouble(), 1.4);
+    QCOMPARE(rows[1]["inputs"]["Factor"], QJsonValue(true));
 }
 
 QTEST_MAIN(OwnFactorTest)

@@ -226,7 +226,8 @@ void WarningsTest::inEveryView() {
     const QJsonObject json = QJsonDocument::fromJson(BatchRun(column, OutputFormat::Json).toUtf8())["columns"][0].toObject();
     QCOMPARE(json["warnings"].toArray().toVariantList(), QVariant(warnings).toList());
     // The table's line ends in them, after the verdict.
-    const QString table = BatchRun(column, OutputFormat::Table).split('\n').value(1);
+    // (under its head of names and of units)
+    const QString table = BatchRun(column, OutputFormat::Table).split('\n').value(2);
     QVERIFY2(warnings.isEmpty() ? table.endsWith("  " + verdict) : table.endsWith("  " + warnings.join(" | ")),
              qPrintable(table));
 }
