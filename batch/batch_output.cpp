@@ -416,8 +416,8 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
             JsonString(json, key.name);
             const ResultColumn& column = columns_[key.column];
             const std::string_view text = ColumnText(column, c, codeKey_, room);
-            if (IsWord(column) && IsNumberText(text)) JsonNumber(json, text);
-            else if (IsWord(column)) json.Bool(text == "yes");
+            // A word's column holds yes or no; an own factor is its number.
+            if (IsWord(column) && !IsNumberText(text)) json.Bool(text == "yes");
             else JsonNumber(json, text);
         }
         json.EndObject();

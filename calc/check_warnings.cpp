@@ -35,7 +35,7 @@ void AddWarnings(CheckResults& results, const DesignData& data, const WarningRul
     if (Used(results, Input::Fy) && (data.Fy < LeastUsualFy || data.Fy > MostUsualFy)) {
         warnings.push_back(std::string(RowOf(Input::Fy).label) + ": " + UsualRangeWarning);
     }
-    // The strength as the code took it, named as its box names it.
+    // The strength in the kind the check was handed it, named as its box names it.
     const StrengthKind kind = data.FcuKind;
     const double leastConcrete = kind == StrengthKind::Cube ? LeastUsualCube : LeastUsualCylinder;
     if (Used(results, Input::Fcu) && data.Fcu < leastConcrete) {

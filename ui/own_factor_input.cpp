@@ -10,7 +10,7 @@ namespace punchcheck {
 
 namespace {
 
-// The box is as wide as the form's number boxes.
+// Room for a factor's few digits, about as wide as the form's number boxes.
 constexpr int BoxWidth = 60;
 
 }  // namespace
