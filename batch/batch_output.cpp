@@ -25,11 +25,11 @@ std::string_view Written(const TextRoom& room, const char* end) {
     return {room.data(), static_cast<std::size_t>(end - room.data())};
 }
 
-// Whether the column holds the factor the row took, where that was the
+// Whether the field holds the factor the row took, where that was the
 // engineer's own.
-bool IsOwnFactor(const ResultColumn& column, const CheckResults& r) {
+bool IsOwnFactor(const ResultField* field, const CheckResults& r) {
     const OwnFactorWords* own = r.code->OwnFactor();
-    return r.ownFactor && own != nullptr && column.field != nullptr && std::string_view(own->field) == column.field->key;
+    return r.ownFactor && own != nullptr && field != nullptr && std::string_view(own->field) == field->key;
 }
 
 // What follows the engineer's own factor in its column: "1.32 (own)".
@@ -40,8 +40,9 @@ constexpr std::string_view OwnMark = " (own)";
 // rejected row too. `marked`: the engineer's own factor says so, as the
 // table writes it; the CSV's and the JSON's number is the factor alone.
 std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, std::string_view codeKey,
-                            TextRoom& room, bool marked = true) {
+                            const DesignCode* slabCode, TextRoom& room, bool marked = true) {
     if (column.value == ColumnValue::CodeKey) return codeKey;
+    if (column.value == ColumnValue::Element) return c.inputs ? RowOf(c.inputs->element).key : "";
     if (column.value == ColumnValue::Input) {
         if (!c.inputs || !column.input->IsInputFor(*c.inputs)) return {};
         return Written(room, WriteValue(room.data(), column.input->ValueIn(*c.inputs)));
@@ -56,14 +57,17 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
     }
     if (!c.outcome) return {};
     const CheckResults& r = c.outcome->Results();
+    // A footing's results may be another code's, with fields of their own.
+    const ResultField* field = r.code == slabCode ? column.field : column.footingField;
     const auto size = [&](std::optional<float> value) {
         return value ? Written(room, WriteValue(room.data(), *value)) : std::string_view(NoPassingSize);
     };
     switch (column.value) {
     case ColumnValue::Field: {
-        char* end = WriteFieldText(room.data(), *column.field, *c.outcome);
+        if (!field) return {};
+        char* end = WriteFieldText(room.data(), *field, *c.outcome);
         // A factor's text is a few characters: the room holds the mark beside it.
-        if (marked && IsOwnFactor(column, r) && end + OwnMark.size() <= room.data() + room.size()) {
+        if (marked && IsOwnFactor(field, r) && end + OwnMark.size() <= room.data() + room.size()) {
             end = std::copy(OwnMark.begin(), OwnMark.end(), end);
         }
         return Written(room, end);
@@ -79,7 +83,8 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
     case ColumnValue::CodeKey:
     case ColumnValue::Input:
     case ColumnValue::Circular:
-    case ColumnValue::Factor: break;
+    case ColumnValue::Factor:
+    case ColumnValue::Element: break;
     }
     return {};
 }
@@ -163,8 +168,10 @@ void JsonString(JsonWriter& json, std::string_view text) {
 }
 
 bool IsWord(const ResultColumn& column) {
+    const ResultField* field = column.field ? column.field : column.footingField;
     return column.value == ColumnValue::CodeKey || column.value == ColumnValue::Circular ||
-           column.value == ColumnValue::Factor || (column.field && column.field->format == NumberFormat::Word);
+           column.value == ColumnValue::Factor || column.value == ColumnValue::Element ||
+           (field && field->format == NumberFormat::Word);
 }
 
 // Whether the column holds a number, or nothing where the row has none.
@@ -194,8 +201,9 @@ constexpr std::array<FaceKey, 3> FaceKeys = {{
 
 }  // namespace
 
-std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSizes) {
+std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSizes, bool footings) {
     const DesignCode& code = choice.code();
+    const DesignCode& footing = code.ForElement(Element::Footing);
     const BatchLayout layout = code.Batch();
     // A code with a table shows its links there; one without, in an
     // object of their own.
@@ -210,6 +218,7 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
         }
     };
     if (layout.namesCode) columns.push_back({"code", "", 11, ColumnValue::CodeKey});
+    if (footings) columns.push_back({"element", "", 9, ColumnValue::Element});
     // The ratio stays beside the stress and the limit it is made of; the
     // face's verdict follows its stresses, and whether links are needed
     // leads their area.
@@ -223,6 +232,18 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
         columns.push_back({"links", "", 15, ColumnValue::Links, nullptr, JsonPlace::FromResults});
         fieldsOf(ResultCheck::Links, table ? JsonPlace::FromResults : JsonPlace::InLinks);
     }
+    if (footings) {
+        // Each of a footing's fields under the column of its key, and those
+        // a slab has not in columns of their own.
+        for (ResultColumn& column : columns) {
+            if (column.field) column.footingField = FieldOf(footing, column.field->key);
+        }
+        for (const ResultField& field : footing.Fields()) {
+            if (!field.listed || FieldOf(code, field.key)) continue;
+            columns.push_back({field.key, UnitText(field.unit), field.columnWidth, ColumnValue::Field, nullptr,
+                               JsonPlace::Key, nullptr, &field});
+        }
+    }
     if (passingSizes) {
         columns.push_back({"d_pass", "cm", 8, ColumnValue::PassingDepth});
         columns.push_back({"As_pass", "cm2/m", 9, ColumnValue::PassingSteel});
@@ -230,10 +251,11 @@ std::vector<ResultColumn> ResultColumns(const CodeChoice& choice, bool passingSi
     return columns;
 }
 
-std::vector<ResultColumn> InputColumns() {
+std::vector<ResultColumn> InputColumns(bool footings) {
     std::vector<ResultColumn> columns;
     for (const auto& [field, input] : InputFields) {
         const InputRow& row = RowOf(input);
+        if (row.footingOnly && !footings) continue;
         columns.push_back({row.key, UnitText(row.role), 8, ColumnValue::Input, nullptr, JsonPlace::InInputs, &row});
     }
     columns.push_back({"Circular", "", 9, ColumnValue::Circular, nullptr, JsonPlace::InInputs});
@@ -243,33 +265,45 @@ std::vector<ResultColumn> InputColumns() {
 
 RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, const RowLayout& layout)
     : format_(format), separator_(layout.decimal == DecimalMark::Comma ? ';' : ','), decimal_(layout.decimal),
-      codeKey_(code.key), columns_(layout.withInputs ? InputColumns() : std::vector<ResultColumn>()),
+      codeKey_(code.key), slabCode_(&code.code()),
+      columns_(layout.withInputs ? InputColumns(layout.footings) : std::vector<ResultColumn>()),
       table_(code.code().TableColumns()), face_(!code.code().Scope().noFace),
       links_(table_.empty() && !code.code().Scope().noLinks) {
-    const std::vector<ResultColumn> results = ResultColumns(code, layout.passingSizes);
+    const std::vector<ResultColumn> results = ResultColumns(code, layout.passingSizes, layout.footings);
     columns_.insert(columns_.end(), results.begin(), results.end());
     // The keys of every object sorted, so that a reader finds them alike in
     // each row; a code with a table lists its perimeters, one without its
     // links, where it designs them. A code without a case factor warns on a
-    // row that asks for one. A checked row lists its warnings, and says so
-    // where its factor is the engineer's own.
-    rowKeys_ = {{"Case", Entry::Case},     {"ID", Entry::Id},           {"reason", Entry::Reason},
-                {"status", Entry::Status}, {"warnings", Entry::Warnings}, {"own_factor", Entry::OwnFactor}};
-    if (face_) rowKeys_.push_back({"face", Entry::Face});
-    if (!table_.empty()) rowKeys_.push_back({"perimeters", Entry::Perimeters});
-    if (links_) rowKeys_.push_back({"links", Entry::Links});
-    if (links_) linkKeys_.push_back({"permitted", Entry::Permitted});
-    if (code.code().Scope().noCaseFactor) rowKeys_.push_back({"warning", Entry::Warning});
-    if (layout.withInputs) rowKeys_.push_back({"inputs", Entry::Inputs});
+    // row that asks for one. A footing's row holds the keys of its own
+    // results. A checked row lists its warnings, and says so where its
+    // factor is the engineer's own.
+    const auto keysOf = [&](bool footing, std::vector<JsonKey>& rowKeys, std::vector<JsonKey>& linkKeys) {
+        rowKeys = {{"Case", Entry::Case},     {"ID", Entry::Id},           {"reason", Entry::Reason},
+                   {"status", Entry::Status}, {"warnings", Entry::Warnings}, {"own_factor", Entry::OwnFactor}};
+        if (face_) rowKeys.push_back({"face", Entry::Face});
+        if (!table_.empty()) rowKeys.push_back({"perimeters", Entry::Perimeters});
+        if (links_) rowKeys.push_back({"links", Entry::Links});
+        if (links_) linkKeys.push_back({"permitted", Entry::Permitted});
+        if (code.code().Scope().noCaseFactor) rowKeys.push_back({"warning", Entry::Warning});
+        if (layout.withInputs) rowKeys.push_back({"inputs", Entry::Inputs});
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const ResultColumn& column = columns_[i];
+            if (column.value == ColumnValue::Field && !(footing ? column.footingField : column.field)) continue;
+            if (column.json == JsonPlace::Key) rowKeys.push_back({column.key, Entry::Column, i});
+            if (column.json == JsonPlace::InLinks) linkKeys.push_back({column.key, Entry::Column, i});
+        }
+        std::sort(rowKeys.begin(), rowKeys.end());
+        std::sort(linkKeys.begin(), linkKeys.end());
+    };
+    keysOf(false, rowKeys_, linkKeys_);
+    if (layout.footings) keysOf(true, footingRowKeys_, footingLinkKeys_);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].json == JsonPlace::Key) rowKeys_.push_back({columns_[i].key, Entry::Column, i});
-        if (columns_[i].json == JsonPlace::InLinks) linkKeys_.push_back({columns_[i].key, Entry::Column, i});
         if (columns_[i].json == JsonPlace::InInputs) inputKeys_.push_back({columns_[i].key, Entry::Column, i});
     }
     for (std::size_t i = 0; i < table_.size(); ++i) {
         if (table_[i].listed) tableKeys_.push_back({table_[i].key, Entry::Column, i});
     }
-    for (auto* keys : {&rowKeys_, &tableKeys_, &linkKeys_, &inputKeys_}) std::sort(keys->begin(), keys->end());
+    for (auto* keys : {&tableKeys_, &inputKeys_}) std::sort(keys->begin(), keys->end());
 }
 
 std::string RowFormat::Head() const {
@@ -343,7 +377,7 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
         // its column or wider widens it in its row, a blank before it, and
         // is never cut: a cut number would read as another.
         for (const ResultColumn& column : columns_) {
-            const std::string_view text = ColumnText(column, c, codeKey_, room);
+            const std::string_view text = ColumnText(column, c, codeKey_, slabCode_, room);
             s.append(std::max(column.width, text.size() + 1) - text.size(), ' ');
             s += text;
         }
@@ -363,7 +397,7 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
         for (const ResultColumn& column : columns_) {
             s += separator_;
             // The CSV's factor is the number alone, as a spreadsheet takes it.
-            CsvCell(column, ColumnText(column, c, codeKey_, room, false), s);
+            CsvCell(column, ColumnText(column, c, codeKey_, slabCode_, room, false), s);
         }
         s.append(1, separator_).append(StatusText(c.status)).append(1, separator_);
         // A checked row's warning stands where a rejected row's reason does.
@@ -396,15 +430,18 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
     StringStream stream(s);
     JsonWriter json(stream);
     const CheckResults* r = c.outcome ? &c.outcome->Results() : nullptr;
+    const bool ownFooting = r != nullptr && r->code != slabCode_;
+    const std::vector<JsonKey>& rowKeys = ownFooting ? footingRowKeys_ : rowKeys_;
+    const std::vector<JsonKey>& linkKeys = ownFooting ? footingLinkKeys_ : linkKeys_;
     // The links' keys in their order: whether they are permitted, and each
     // number as its column shows it; null where none are needed.
     const auto links = [&] {
         if (r->links == LinkNeed::None) return static_cast<void>(json.Null());
         json.StartObject();
-        for (const JsonKey& key : linkKeys_) {
+        for (const JsonKey& key : linkKeys) {
             JsonString(json, key.name);
             if (key.entry == Entry::Permitted) json.Bool(r->links == LinkNeed::Needed);
-            else JsonNumber(json, ColumnText(columns_[key.column], c, codeKey_, room));
+            else JsonNumber(json, ColumnText(columns_[key.column], c, codeKey_, slabCode_, room));
         }
         json.EndObject();
     };
@@ -415,7 +452,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         for (const JsonKey& key : inputKeys_) {
             JsonString(json, key.name);
             const ResultColumn& column = columns_[key.column];
-            const std::string_view text = ColumnText(column, c, codeKey_, room);
+            const std::string_view text = ColumnText(column, c, codeKey_, slabCode_, room);
             // A word's column holds yes or no; an own factor is its number.
             if (IsWord(column) && !IsNumberText(text)) json.Bool(text == "yes");
             else JsonNumber(json, text);
@@ -438,7 +475,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         json.EndArray();
     };
     json.StartObject();
-    for (const JsonKey& key : rowKeys_) {
+    for (const JsonKey& key : rowKeys) {
         const bool fromResults = key.entry == Entry::Face || key.entry == Entry::Perimeters ||
                                  key.entry == Entry::Links || key.entry == Entry::Warnings;
         if ((fromResults && !r) || (key.entry == Entry::Reason && c.status != RowStatus::Rejected) ||
@@ -452,7 +489,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         switch (key.entry) {
         case Entry::Column: {
             const ResultColumn& column = columns_[key.column];
-            const std::string_view text = ColumnText(column, c, codeKey_, room, false);
+            const std::string_view text = ColumnText(column, c, codeKey_, slabCode_, room, false);
             if (!IsWord(column)) JsonNumber(json, text);
             else if (text.empty()) json.Null();
             else JsonString(json, text);

@@ -21,7 +21,9 @@ enum class RowStatus { Ok, NotOk, Rejected };
 // links are needed, the least depth and steel that pass, and the key of
 // the code the row was checked to. With --with-inputs, an input as it
 // was checked, and whether the column is circular and its factor applied.
-enum class ColumnValue { Field, Ratio, FaceVerdict, Links, PassingDepth, PassingSteel, CodeKey, Input, Circular, Factor };
+// Where rows may be footings, the element too.
+enum class ColumnValue { Field, Ratio, FaceVerdict, Links, PassingDepth, PassingSteel, CodeKey, Input, Circular, Factor,
+                         Element };
 
 // Where the JSON tells a column: under a key of its own; in the row's
 // "face" and "perimeters", which it makes from the results; in the row's
@@ -36,18 +38,25 @@ struct ResultColumn {
     const ResultField* field = nullptr;  // the code's field, for ColumnValue::Field
     JsonPlace json = JsonPlace::Key;
     const InputRow* input = nullptr;     // for ColumnValue::Input
+    // The field of the same key among a footing's results, where the code
+    // gives a footing results of its own; none where they have no such field.
+    const ResultField* footingField = nullptr;
 };
 
 // The columns of the inputs, for --with-inputs: each input of the table of
-// inputs in the schedule's order, then Circular and Factor.
-std::vector<ResultColumn> InputColumns();
+// inputs in the schedule's order, then Circular and Factor; a pad's sides
+// only where rows may be footings.
+std::vector<ResultColumn> InputColumns(bool footings = false);
 
 // The batch's result columns under a design code, from its result fields:
 // the perimeter's fields, the ratio, the face's fields and its verdict,
 // whether links are needed and the links' fields; then, with
 // `passingSizes`, the least d and As. Each code says whether its rows lead
 // with its key and carry the ratio.
-std::vector<ResultColumn> ResultColumns(const CodeChoice& code, bool passingSizes = false);
+// With `footings`, the element follows the code's key, and the fields only
+// a footing's results have come after the links' (EN 1992-1-1's governing
+// perimeter).
+std::vector<ResultColumn> ResultColumns(const CodeChoice& code, bool passingSizes = false, bool footings = false);
 
 // The word of a passing size that does not exist, in the table and the CSV.
 inline constexpr const char* NoPassingSize = "none";
@@ -84,6 +93,9 @@ enum class DecimalMark { Point, Comma };
 struct RowLayout {
     bool passingSizes = false;  // the least d and As that pass
     bool withInputs = false;    // the inputs as checked, before the results
+    // Rows may be footings: the element is a column, and a code's own
+    // results of a footing have theirs.
+    bool footings = false;
     DecimalMark decimal = DecimalMark::Point;
 };
 
@@ -121,12 +133,14 @@ private:
     char separator_ = ',';  // the CSV's
     DecimalMark decimal_ = DecimalMark::Point;
     std::string_view codeKey_;
+    const DesignCode* slabCode_;
     std::vector<ResultColumn> columns_;
     std::span<const TableColumn> table_;
     bool face_;   // the code checks the face: the row's "face"
     bool links_;  // the code designs links and lists no table: the row's "links"
-    // The JSON's keys of a row, of each perimeter and of the links, sorted.
-    std::vector<JsonKey> rowKeys_, tableKeys_, linkKeys_, inputKeys_;
+    // The JSON's keys of a row, of each perimeter and of the links, sorted;
+    // a footing's row and links where the code gives it results of its own.
+    std::vector<JsonKey> rowKeys_, tableKeys_, linkKeys_, inputKeys_, footingRowKeys_, footingLinkKeys_;
 };
 
 // "12 columns: 9 OK, 2 NOT OK, 1 rejected", then ", 2 empty rows skipped"

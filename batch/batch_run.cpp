@@ -402,7 +402,8 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
     BatchSummary& summary = result.summary;
     CsvReader reader(in, options.separator);
     std::vector<std::string_view> fields;
-    // The CSV's decimal mark follows the separator the header line shows.
+    // Made once the header says whether the rows may be footings, and
+    // which decimal mark the CSV takes: the one of the separator it shows.
     std::optional<RowFormat> format;
     std::optional<RowWriter> rowWriter;
     std::optional<RowRules> rules;
@@ -451,9 +452,11 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
             result.fileRejected = true;
             return result;
         }
+        header->element = options.element;
         const DecimalMark decimal =
             options.decimal.value_or(reader.Separator() == ';' ? DecimalMark::Comma : DecimalMark::Point);
-        format.emplace(options.format, *options.code, RowLayout{options.passingSizes, options.withInputs, decimal});
+        format.emplace(options.format, *options.code,
+                       RowLayout{options.passingSizes, options.withInputs, header->MayHoldFootings(), decimal});
         rowWriter.emplace(*format, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         rules.emplace(RowRules{*header, reader.Separator() != ',', options.encoding, options.code->code(),

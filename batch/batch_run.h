@@ -34,6 +34,8 @@ struct BatchOptions {
     std::size_t blockRows = 16384;
     // The design code every row is checked to.
     const CodeChoice* code = &DefaultCode();
+    // The element of every row whose schedule gives none (--element).
+    Element element = Element::Slab;
     // Find each checked column's least depth and steel that pass: their
     // columns in the output, and on its report page.
     bool passingSizes = false;

@@ -24,12 +24,18 @@ constexpr std::array<const char*, ScheduleFieldCount> FieldNames = [] {
     names[static_cast<std::size_t>(ScheduleField::Case)] = "Case";
     names[static_cast<std::size_t>(ScheduleField::Circular)] = "Circular";
     names[static_cast<std::size_t>(ScheduleField::Factor)] = "Factor";
+    names[static_cast<std::size_t>(ScheduleField::Element)] = "Element";
     return names;
 }();
 
 const std::string NotACaseNumber = "is not a case number from 1 to " + std::to_string(CaseCount);
 
-bool IsOptional(ScheduleField f) { return f == ScheduleField::Circular || f == ScheduleField::Factor; }
+// The pad's sides are a footing's alone: a schedule of slabs leaves them out.
+bool IsOptional(ScheduleField f) {
+    const InputRow* input = InputOf(f);
+    return f == ScheduleField::Circular || f == ScheduleField::Factor || f == ScheduleField::Element ||
+           (input != nullptr && input->footingOnly);
+}
 
 std::string_view Trimmed(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -45,6 +51,15 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+constexpr const char* NotAnElement = "is not slab or footing";
+
+// The element of a cell: its key in any case, or the run's where it is empty.
+std::optional<Element> ReadElement(std::string_view text, Element otherwise) {
+    const std::string_view t = Trimmed(text);
+    if (t.empty()) return otherwise;
+    return ElementWithKey(t);
 }
 
 std::optional<bool> ReadYesNo(std::string_view text) {
@@ -207,10 +222,18 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     row.caseFactor = factor && factor->caseFactor;
     row.OwnFactor = factor ? factor->own : std::nullopt;
     row.Circular = circular.value_or(false);
+    const auto element = ReadElement(cell(ScheduleField::Element), header.element);
+    if (!element) fail(ScheduleField::Element, NotAnElement);
+    row.element = element.value_or(header.element);
 
     for (const auto& [field, input] : InputFields) {
-        // A circular column has a diameter only: its b is its a.
+        // A circular column has a diameter only: its b is its a. A slab
+        // has no pad.
         const InputRow& inputRow = RowOf(input);
+        if (inputRow.footingOnly && row.element != Element::Footing) {
+            row.*inputRow.value = 0;
+            continue;
+        }
         if (!inputRow.IsInputFor(row)) continue;
         float value = 0;
         if (const char* problem = ReadInput(cell(field), value, decimalComma)) {
@@ -232,11 +255,12 @@ bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
     case ScheduleField::Circular: return ReadYesNo(text).has_value();
     case ScheduleField::Factor: return ReadFactor(text, decimalComma).has_value();
     case ScheduleField::Case: return ReadCaseIndex(text).has_value();
+    case ScheduleField::Element: return ReadElement(text, Element::Slab).has_value();
     default:
         // An input that follows another for a circular column, as b
         // follows the diameter, may be empty.
         if (const InputRow* inputRow = InputOf(field);
-            inputRow != nullptr && inputRow->follows != nullptr && Trimmed(text).empty()) {
+            inputRow != nullptr && (inputRow->follows != nullptr || inputRow->footingOnly) && Trimmed(text).empty()) {
             return true;
         }
         break;

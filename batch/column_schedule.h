@@ -16,8 +16,8 @@ namespace punchcheck {
 // The columns of a column schedule as a spreadsheet exports it: a header
 // row naming them, in any order and any case, then one row per column of
 // the floor. Units are the window's.
-enum class ScheduleField { ID, Fcu, Fy, W, Q, d, As, a, b, Case, Circular, Factor };
-inline constexpr std::size_t ScheduleFieldCount = 12;
+enum class ScheduleField { ID, Fcu, Fy, W, Q, d, As, a, b, Lx, Ly, Case, Circular, Factor, Element };
+inline constexpr std::size_t ScheduleFieldCount = 15;
 
 // The fields that hold an input, named by its key in the table of inputs,
 // in the order of ScheduleField: the order in which the batch lists its
@@ -33,6 +33,8 @@ inline constexpr std::array<std::pair<ScheduleField, Input>, InputCount> InputFi
     {ScheduleField::As, Input::As},
     {ScheduleField::a, Input::a},
     {ScheduleField::b, Input::b},
+    {ScheduleField::Lx, Input::Lx},
+    {ScheduleField::Ly, Input::Ly},
 }};
 
 // The input field f holds; nullptr for the ID and the case's fields.
@@ -67,6 +69,12 @@ struct ScheduleHeader {
     // How many cells the header row has: its names, then the empty cells a
     // spreadsheet writes at its end, which name nothing.
     std::size_t width = 0;
+    // The element of a row whose Element cell is empty, or of every row
+    // where the header has no such column (--element).
+    punchcheck::Element element = punchcheck::Element::Slab;
+    // Whether a row may be a footing: the header has an Element column, or
+    // the rows are footings by default.
+    bool MayHoldFootings() const { return At(ScheduleField::Element) >= 0 || element == punchcheck::Element::Footing; }
 };
 
 // Reads the header row; empty cells at its end are left out, and the rows'
@@ -93,8 +101,9 @@ struct CellError {
 };
 
 // Reads one row strictly into `row`, as the window would hold it: the
-// inputs, with the ID as their comment, the case index 0..10 and whether
-// the case factor applies. Numbers must be whole decimal numbers ("abc" is
+// inputs, with the ID as their comment, the case index 0..10, whether the
+// case factor applies and the element; a slab's row leaves the pad's
+// sides out, 0. Numbers must be whole decimal numbers ("abc" is
 // an error, not 0). "17,5" is 17.5 with `decimalComma`, which a file
 // separated by ";" or tab allows, and an error otherwise, never 17. True
 // when the row is read; else `errors` gives every bad cell and `row` holds
@@ -105,7 +114,8 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
                      std::vector<CellError>& errors, DesignData& row);
 
 // Whether `text` reads as the cell of `field` as ReadScheduleRow reads it:
-// b as a rectangular column's, or empty as a circular column's.
+// b as a rectangular column's, or empty as a circular column's; a pad's
+// side as a footing's, or empty as a slab's; the element as a key or empty.
 bool CellReads(ScheduleField field, std::string_view text, bool decimalComma);
 
 // The strict number of a cell: optional sign, digits with at most one

@@ -263,6 +263,13 @@ void Describe(CLI::App& app, BatchArguments& into) {
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
     AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false,
               "takes " + CodeList([](const CodeChoice& choice) { return std::string(choice.key); }), into.options.code);
+    std::vector<std::pair<std::string, Element>> elements;
+    elements.reserve(Elements.size());
+    for (const ElementRow& row : Elements) elements.emplace_back(row.key, row.element);
+    AddChoice(app, "--element", "ELEMENT",
+              "What carries each column whose row names none (no Element column, or an empty cell): slab (the "
+              "default) or footing, a pad footing with its sides in the Lx and Ly columns.",
+              std::move(elements), false, "takes slab or footing", into.options.element);
     // An empty name, as "$OUT" with OUT unset gives it, names no file.
     app.add_option_function<std::string>("--pdf", [&into](const std::string& given) { into.pdf = given; },
                                          "Write summary pages of every row, then every checked column's report page, into one PDF file.")

@@ -11,6 +11,7 @@
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
 #include "calc/concrete_strength.h"
+#include "calc/footing.h"
 #include "calc/number_text.h"
 #include "calc/units.h"
 
@@ -135,6 +136,7 @@ struct Worked {
     const StrengthClass* concrete;
     double fc = 0;
     double factor = 1;  // on Q: 1, or the engineer's own
+    double VuTons = 0;  // Vu in the inputs' tons: factor Q itself for a slab
     double boMm = 0, dMm = 0, Vu = 0, vu = 0, lambdaS = 0, root = 0, betaC = 0, alphaS = 0, vc = 0, phiVc = 0;
     Terms terms{};
 };
@@ -146,7 +148,12 @@ std::variant<Worked, CheckOutcome> Work(const DesignCode& code, const DesignData
     const std::optional<Section> section = SectionOf(data);
     const std::optional<float> P =
         section ? std::optional(static_cast<float>(ToMillimetres(section->bo))) : std::nullopt;
-    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return CheckOutcome{P, *stop};
+    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs(data.element))) {
+        return CheckOutcome{P, *stop};
+    }
+    if (data.element == Element::Footing && !footing::CaseFits(data)) {
+        return CheckOutcome{std::nullopt, CheckStop::CaseNotCovered, footing::OnlyCaseOneReason};
+    }
     if (!section) return CheckOutcome{P, CheckStop::CaseNotCovered, NotCoveredReason};
     if (const std::optional<StopCause> stop = StopOfStrength(data, SpecifiedStrength)) return CheckOutcome{P, *stop};
     // The class the strength reaches as it was typed, which the page names.
@@ -156,6 +163,14 @@ std::variant<Worked, CheckOutcome> Work(const DesignCode& code, const DesignData
     // Vu = factor Q: no case factor, the engineer's own where given.
     w.factor = FactorOnLoad(data, 1.0);
     w.Vu = Convert(w.factor * data.Q, Unit::Ton, Unit::Newton);
+    w.VuTons = w.factor * data.Q;
+    // A footing's ground pressure inside the section at d/2 is taken off:
+    // Vu = factor Q - W (a + d)(b + d), never below 0.
+    if (data.element == Element::Footing) {
+        const double inside = (ToMillimetres(data.a) + w.dMm) * (ToMillimetres(data.b) + w.dMm);
+        w.Vu = std::max(w.Vu - Convert(data.W, Unit::TonPerSquareMetre, Unit::NewtonPerSquareMillimetre) * inside, 0.0);
+        w.VuTons = Convert(w.Vu, Unit::Newton, Unit::Ton);
+    }
     // vu = Vu / (bo d)
     w.vu = w.Vu / (w.boMm * w.dMm);
     w.lambdaS = SizeFactor(w.dMm);
@@ -168,7 +183,7 @@ std::variant<Worked, CheckOutcome> Work(const DesignCode& code, const DesignData
     w.phiVc = Phi * w.vc;
     if (const std::optional<StopCause> beyond =
             FirstBeyondRange({{"bo", UnitRole::Perimeter, w.boMm},
-                              {"Vu", UnitRole::Load, w.factor * data.Q},
+                              {"Vu", UnitRole::Load, w.VuTons},
                               {"vu", UnitRole::Stress, w.vu},
                               {"\u03b2c", "", w.betaC},
                               {"(b)", "", w.terms.b},
@@ -203,7 +218,7 @@ CheckOutcome CheckAci318(const DesignCode& code, const DesignData& data) {
     r.values[FieldAlphaS] = w.alphaS;
     r.values[FieldBetaC] = held(w.betaC);
     r.words[FieldGoverning] = TermWord(w.terms.governing);
-    r.values[FieldLoad] = held(w.factor * data.Q);
+    r.values[FieldLoad] = held(w.VuTons);
     r.values[FieldTermA] = held(w.terms.a);
     r.values[FieldTermB] = held(w.terms.b);
     r.values[FieldTermC] = held(w.terms.c);
@@ -289,17 +304,27 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     rows.push_back({"bo = " + symbols + " = " + numbers + " = " + FormatPerimeter(*outcome.P) + " " +
                         UnitText(UnitRole::Perimeter),
                     ""});
-    if (r.ownFactor) {
-        rows.push_back({OwnFactorLine(r), OwnFactorDescription});
-        rows.push_back({"Vu = factor Q = " + value(FieldFactor) + "X" + FormatValue(d.Q) + " =  " + value(FieldLoad) +
+    // The engineer's own factor stands in its own words; Vu is it times Q.
+    const std::string load = r.ownFactor ? value(FieldFactor) + "X" + FormatValue(d.Q) : FormatValue(d.Q);
+    if (r.ownFactor) rows.push_back({OwnFactorLine(r), OwnFactorDescription});
+    if (d.element == Element::Footing) {
+        rows.push_back({footing::PadRowText(d), footing::PadRowWords});
+        rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad),
+                        RowOf(Input::W).DescriptionFor(Element::Footing)});
+        rows.push_back({std::string(r.ownFactor ? "Vu = factor Q" : "Vu = Q") + " - W (a + d)(b + d) = " + load +
+                            " - " + FormatValue(d.W) + "X" +
+                            FormatValue(Convert(d.a + d.d, Unit::Centimetre, Unit::Metre)) + "X" +
+                            FormatValue(Convert(d.b + d.d, Unit::Centimetre, Unit::Metre)) + " = " + value(FieldLoad) +
                             "  " + UnitText(UnitRole::Load),
+                        "Ground pressure inside the section taken off"});
+    } else if (r.ownFactor) {
+        rows.push_back({"Vu = factor Q = " + load + " =  " + value(FieldLoad) + "  " + UnitText(UnitRole::Load),
                         "Factored load on column, no slab load taken off"});
     } else {
         rows.push_back({"Vu = Q =  " + FormatValue(d.Q) + "  " + UnitText(UnitRole::Load),
                         "Factored load on column, no slab load taken off"});
     }
-    rows.push_back({"vu = Vu/(bo d) = " + FormatPerimeter(Convert(r.values[FieldLoad], Unit::Ton, Unit::Newton)) +
-                        " N/(" +
+    rows.push_back({"vu = Vu/(bo d) = " + FormatPerimeter(Convert(r.values[FieldLoad], Unit::Ton, Unit::Newton)) + " N/(" +
                         FormatPerimeter(*outcome.P) + " mm X " + Mm(d.d) + " mm) = " + value(FieldVuStress) + stress,
                     ""});
     rows.push_back({"\u03bbs = (" + ConstantText(SizeFactorTop) + "/(1 + " + ConstantText(SizeFactorPerDepth) + "X" +
@@ -333,7 +358,7 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
 // The panel's and the page's lines under the face: vc with its parts, the
 // three terms with the governing one marked, the verdict, and the note
 // where the column fails.
-std::vector<std::string> FurtherLinesOf(const CheckOutcome& outcome) {
+std::vector<std::string> FurtherLinesOf(Element element, const CheckOutcome& outcome) {
     const CheckResults& r = outcome.Results();
     const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
     const char governing = r.words[FieldGoverning][0];
@@ -353,7 +378,7 @@ std::vector<std::string> FurtherLinesOf(const CheckOutcome& outcome) {
                           SectionWords.limit + " = " + FormatValue(r.perimeter.limit) + " " +
                           UnitText(UnitRole::Stress) + (r.perimeter.passes ? "  OK" : "  NOT OK");
     lines.push_back(std::move(verdict));
-    if (!r.perimeter.passes) lines.emplace_back(NotDesignedLine);
+    if (!r.perimeter.passes) lines.emplace_back(element == Element::Footing ? footing::DeepenTheBase : NotDesignedLine);
     return lines;
 }
 
@@ -398,8 +423,8 @@ public:
     BasisBlocks Basis() const override { return BasisText(); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
     std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }
-    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome) const override {
-        return FurtherLinesOf(outcome);
+    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const override {
+        return FurtherLinesOf(inputs.element, outcome);
     }
 };
 

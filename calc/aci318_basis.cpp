@@ -61,6 +61,12 @@ BasisBlocks aci318::BasisText() {
         BasisParagraph(FilledIn("vu = Vu / (bo d). @pass@ when vu <= φ vc, φ = %1, compared unrounded; "
                                 "@fail@ otherwise.",
                                 {BasisNumber(Phi)})),
+        BasisHeading("Pad footing"),
+        BasisParagraph(
+            "A pad footing, its column at the pad's centre, is checked as case 1 only (a rectangular column: a "
+            "circular one is not covered here), W being the net upward ground pressure and Lx, Ly the pad's "
+            "sides along b and a: Vu = Q less W (a + d)(b + d), the ground pressure inside the section at d/2, "
+            "never below 0; everything else as for a slab. A footing that fails must be deeper."),
         BasisHeading("What passes"),
         BasisParagraph(FilledIn("The least d from which every deeper %1 cm step up to %2 cm passes. There is "
                                 "no least As: As enters no term, and steel does not change vc under ACI 318.",

@@ -10,6 +10,7 @@
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
 #include "calc/check_warnings.h"
+#include "calc/footing.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/units.h"
@@ -83,9 +84,13 @@ double Hundredths(float x) {
 }
 
 // Why the inputs stop the check before any result, if they do; P is the
-// critical perimeter, mm. Every input enters this code's check.
+// critical perimeter, mm. Every input of the element enters this code's
+// check; a footing stands in case 1 alone.
 std::optional<StopCause> InputStop(const DesignData& data, float P) {
-    if (std::optional<StopCause> stop = StopOfInputs(data, InputSet::All())) return stop;
+    if (std::optional<StopCause> stop = StopOfInputs(data, Bs8110().UsedInputs(data.element))) return stop;
+    if (data.element == Element::Footing && !footing::CaseFits(data)) {
+        return StopCause{CheckStop::CaseNotCovered, {}, {}, footing::OnlyCaseOneReason};
+    }
     if (std::optional<StopCause> stop = StopOfStrength(data, CubeStrength)) return stop;
     return FirstBeyondRange({{"P", UnitRole::Perimeter, P}});
 }
@@ -213,8 +218,10 @@ FaceCheck FaceOf(const CaseRow& row, const DesignData& data, float K) {
     return face;
 }
 
-// The links round a perimeter, cm2: 0 where V <= Vc, none past 2 Vc.
+// The links round a perimeter, cm2: 0 where V <= Vc, none past 2 Vc,
+// and none in a footing, which is made deeper instead.
 std::optional<float> LinksRound(const PerimeterCheck& p, float Vc, const DesignData& data) {
+    if (data.element == Element::Footing) return std::nullopt;
     // No links: their need is 0, and so is their area.
     if (p.V <= Vc) return 0.0f;
     const std::optional<double> need = bs8110::LinkStress(p.V, Vc);
@@ -269,6 +276,16 @@ constexpr TableColumn PerimeterColumns[] = {
 constexpr CheckWords FaceWords = {"Face", "v0", "vmax", UnitRole::Stress, " <= ", "at the column face"};
 constexpr CheckWords PerimeterWords = {"Perimeter", "V", "Vc", UnitRole::Stress, "   <   ", "at the first perimeter"};
 
+// The words of a footing whose first perimeter reaches the pad's edge.
+constexpr const char* FirstAtPadEdge = "The first perimeter reaches the pad's edge: punching does not govern there.";
+
+// Whether the list goes on past perimeter i - 1 to perimeter i: while the
+// last one fails, up to the 50th, and in a footing only before the pad's edge.
+bool ListGoesOn(const DesignData& data, int i, float lastV, float Vc) {
+    if (i > MaxPerimeters || !(lastV > Vc)) return false;
+    return data.element != Element::Footing || PerimeterDistance(data.d, i) < footing::EdgeDistance(data);
+}
+
 // The outcome's results of the check's first perimeter, face and list.
 CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, float Vc, const FaceCheck& face,
                        const std::vector<PerimeterCheck>& list) {
@@ -305,6 +322,11 @@ CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, 
         permitted = permitted && p.Asv.has_value();
     }
     r.links = !permitted ? LinkNeed::NotPermitted : r.perimeter.passes ? LinkNeed::None : LinkNeed::Needed;
+    if (data.element == Element::Footing) {
+        // A footing takes no links: one that fails must be deeper.
+        r.links = r.passes ? LinkNeed::None : LinkNeed::NotPermitted;
+        if (!(first.x < footing::EdgeDistance(data))) r.warnings.emplace_back(FirstAtPadEdge);
+    }
     r.sketch = {SketchShape::Square, CriticalDistanceName, true, false};
     return r;
 }
@@ -313,7 +335,10 @@ CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, 
 CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& inputs) {
     const DesignData data = WithStrengthIn(inputs, StrengthKind::Cube);
     const float P = PerimeterOf(data);
-    if (const std::optional<StopCause> stop = InputStop(data, P)) return {P, *stop};
+    // A footing outside case 1 has no perimeter to show.
+    if (const std::optional<StopCause> stop = InputStop(data, P)) {
+        return {stop->stop == CheckStop::CaseNotCovered ? std::nullopt : std::optional(P), *stop};
+    }
 
     const CaseRow& row = CaseTable[data.CaseIdx];
     const float K = CaseFactor(row, data);
@@ -337,7 +362,7 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& inputs) {
     list.reserve(UsualPerimeters);
     list.push_back(first);
     list.back().Asv = LinksRound(first, Vc, data);
-    for (int i = 2; i <= MaxPerimeters && list.back().V > Vc; ++i) {
+    for (int i = 2; ListGoesOn(data, i, list.back().V, Vc); ++i) {
         const double x = PerimeterDistance(data.d, i);
         PerimeterCheck& further = list.emplace_back(PerimeterAt(row, data, K, x));
         further.Asv = LinksRound(further, Vc, data);
@@ -354,8 +379,9 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& inputs) {
         }
     }
     CheckResults results = ResultsOf(code, data, K, Vc, face, list);
-    // The concrete's strength is judged as it was typed.
-    AddWarnings(results, inputs, Warnings, LoadLessSlab(K, data, first.A) < 0);
+    // The concrete's strength is judged as it was typed; only a slab's net
+    // load is its slab load's to outweigh.
+    AddWarnings(results, inputs, Warnings, data.element == Element::Slab && LoadLessSlab(K, data, first.A) < 0);
     return {first.P, std::move(results)};
 }
 
@@ -436,6 +462,7 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     } else {
         rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter", RowFit::PushesDescription});
     }
+    if (d.element == Element::Footing) rows.push_back({footing::PadRowText(d), footing::PadRowWords});
     rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Caracteristic concret streingth"});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Active depth of slab"});
@@ -444,7 +471,8 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     // The engineer's own factor stands in its own words.
     if (r.ownFactor) rows.push_back({OwnFactorLine(r), OwnFactorDescription});
     else if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome));
-    rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad), "Uniform ultimate load on slab"});
+    rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad),
+                    RowOf(Input::W).DescriptionFor(d.element)});
     rows.push_back({"Q =  " + FormatValue(d.Q) + "  " + UnitText(UnitRole::Load), "Ultimate load on Column"});
     rows.push_back({"Qnet = " + (r.factorApplied || r.ownFactor ? value(FieldK) + "X" : std::string()) + FormatValue(d.Q) + " - " +
                         value(FieldA) + "X" + FormatValue(d.W),
@@ -482,6 +510,24 @@ std::string bs8110::AllRoundLine(const ResultTable& list) {
 
 namespace {
 
+// A footing's list: whether it passes or must be deeper, for it takes no
+// links, and where the pad's edge cut the list short.
+std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResults& r) {
+    const ResultTable& list = r.table;
+    const std::size_t rows = list.Rows();
+    std::vector<std::string> lines;
+    lines.emplace_back(r.links == LinkNeed::None ? "No links needed: perimeter 1 passes."
+                                                 : footing::DeepenTheBase);
+    const double edge = footing::EdgeDistance(data);
+    const int next = static_cast<int>(rows) + 1;
+    if (list.At(rows - 1, ColumnV).value > r.perimeter.limit && next <= MaxPerimeters &&
+        !(PerimeterDistance(data.d, next) < edge)) {
+        lines.push_back("Further perimeters stop before the pad's edge, " + FormatValue(edge) + " " +
+                        UnitText(UnitRole::Size) + " from the faces.");
+    }
+    return lines;
+}
+
 // What the list of perimeters means: no links needed; links on perimeters
 // 1-n (with a note where even the longest list ends failing); or links not
 // permitted at the first such x.
@@ -491,6 +537,7 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     const ResultTable& list = r.table;
     const std::size_t rows = list.Rows();
     if (rows == 0) return {};
+    if (data.element == Element::Footing) return FootingLinesOf(data, r);
     // The distances from the faces, as the inputs are given.
     const std::string centimetres = UnitText(UnitRole::Size);
     std::vector<std::string> lines;

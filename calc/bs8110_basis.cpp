@@ -88,6 +88,14 @@ void FurtherRules(BasisBlocks& basis) {
          BasisNumber(OuterBandShare), BasisNumber(OuterBandTop), BasisNumber(LinkSteelFactor),
          BasisNumber(MaxLinkStrength), BasisNumber(FirstLinkRow), BasisNumber(LinkRowSpacing),
          BasisNumber(LinkLegSpacing), BasisNumber(MinDepthForLinks), Cm2, Stress, Mm, Cm})));
+    basis.push_back(BasisHeading("Pad footing"));
+    basis.push_back(BasisParagraph(
+        "A pad footing, its column at the pad's centre, is checked as case 1 only (rectangular or "
+        "circular), W being the net upward ground pressure, taken off inside each perimeter as the slab "
+        "load is, and Lx, Ly the pad's sides along b and a. A first perimeter that reaches the pad's edge "
+        "is still checked, with a warning that punching does not govern there; further perimeters stop "
+        "before the pad's edge, and the list says so. A footing takes no links: one that fails must be "
+        "deeper."));
     basis.push_back(BasisHeading("What passes"));
     basis.push_back(BasisParagraph(FilledIn(
         std::string("The least d, in steps of %1 %5 up to %2 %5, from which every deeper step passes, every "

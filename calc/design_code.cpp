@@ -24,10 +24,25 @@ private:
 
 const char* DesignCode::WhyUnused(Input /*input*/) const { return nullptr; }
 
-InputSet DesignCode::UsedInputs() const {
+namespace {
+
+constexpr const char* PadSidesUnused = "Only a pad footing has plan sides: a slab's check leaves them out";
+
+}  // namespace
+
+const char* DesignCode::WhyUnusedIn(Input input, Element element) const {
+    const InputRow& row = RowOf(input);
+    if (row.footingOnly) return element == Element::Footing ? nullptr : PadSidesUnused;
+    // The ground pressure pushes up inside every footing's perimeter.
+    if (element == Element::Footing && input == Input::W) return nullptr;
+    // The rules for the element say what else they leave out.
+    return ForElement(element).WhyUnused(input);
+}
+
+InputSet DesignCode::UsedInputs(Element element) const {
     InputSet used;
     for (const InputRow& row : InputTable) {
-        if (WhyUnused(row.input) == nullptr) used.Add(row.input);
+        if (WhyUnusedIn(row.input, element) == nullptr) used.Add(row.input);
     }
     return used;
 }

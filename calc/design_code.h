@@ -107,8 +107,17 @@ public:
     // window shows beside its box; nullptr for an input it uses, as a
     // code uses every one unless it says otherwise.
     virtual const char* WhyUnused(Input input) const;
-    // The inputs the check uses: its zero and range stops test these alone.
-    InputSet UsedInputs() const;
+    // Why the check of a column on `element` leaves `input` out: a slab has
+    // no pad sides, and every code's footing takes the ground pressure W
+    // off; for the rest, WhyUnused of the element's code.
+    const char* WhyUnusedIn(Input input, Element element) const;
+    // The inputs the check of a column on `element` uses: its zero and
+    // range stops test these alone.
+    InputSet UsedInputs(Element element) const;
+    // The code whose results a check of a column on `element` gives: itself,
+    // or a code of its own for a footing whose results are others (EN
+    // 1992-1-1's perimeters out to 2d). Its check is this code's.
+    virtual const DesignCode& ForElement(Element /*element*/) const { return *this; }
     // The columns of the outcome's table; none where it lists none.
     virtual std::span<const TableColumn> TableColumns() const { return {}; }
     // The window's result boxes, in their order, and the case factor's

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/concrete_strength.h"
+#include "calc/element.h"
 
 namespace punchcheck {
 
@@ -28,6 +29,11 @@ struct DesignData {
     float b = 20;                 // column side b (horizontal); equals a when circular, cm
     bool Circular = false;        // a circular section: a is its diameter D and b equals a
     bool caseFactor = false;      // the case's enlargement factor on the column load is wanted
+    Element element = Element::Slab;
+    // A pad footing's plan sides, cm, the column at its centre: Lx along b
+    // (horizontal in the pictures), Ly along a. A slab has none.
+    float Lx = 0;
+    float Ly = 0;
     // The engineer's own factor on the column load, worked out from the
     // unbalanced moments; where there is one it replaces the case factor.
     // NaN for a text that is no number, which stops the check as one below 1 does.

@@ -138,6 +138,37 @@ double FaceLength(const DesignData& data) {
     return data.Circular ? Pi * a : 2 * a + 2 * b;
 }
 
+// The steel ratio, As over the slab's section a metre wide: As in cm2/m
+// over a metre in cm times d in cm.
+double SteelRatio(const DesignData& data) {
+    constexpr double centimetresPerMetre = Factor(Unit::Metre, Unit::Centimetre);
+    return std::min(static_cast<double>(data.As) / (centimetresPerMetre * data.d), MaxSteelRatio);
+}
+
+std::string ConcreteText(std::string_view name, double fck) {
+    const std::string held = NumText(static_cast<float>(fck));
+    return std::string(name) + ", fck = " + held.substr(1) + " " + UnitText(UnitRole::Stress);
+}
+
+PageRow SizeRowOf(const DesignData& d) {
+    const std::string size = PageUnitText(UnitRole::Size);
+    if (d.Circular) return {"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"};
+    return {"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"};
+}
+
+PageRow StrengthRowOf(const DesignData& d) {
+    const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
+    return {std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
+            typed.description};
+}
+
+TypedStrengthWords WordsOfTyped(StrengthKind kind) {
+    if (kind == StrengthKind::Cylinder) {
+        return {CylinderStrength.symbol, "Characteristic cylinder strength", "Strength class reached by fck"};
+    }
+    return {CubeStrength.symbol, "Characteristic cube strength", "Strength class reached by Fcu, and its fck"};
+}
+
 double DistanceOfPerimeter(const DesignData& data, double u) {
     // The smaller of two growing perimeters reaches u where the later of
     // the two does.
@@ -154,12 +185,7 @@ using namespace en1992;
 // The inputs' lengths, cm, in the formulas' mm.
 double ToMillimetres(double centimetres) { return Convert(centimetres, Unit::Centimetre, Unit::Millimetre); }
 
-// The steel ratio, As over the slab's section a metre wide: As in cm2/m
-// over a metre in cm times d in cm. It is counted up to MaxSteelRatio.
 constexpr double CentimetresPerMetre = Factor(Unit::Metre, Unit::Centimetre);
-double SteelRatio(const DesignData& data) {
-    return std::min(static_cast<double>(data.As) / (CentimetresPerMetre * data.d), MaxSteelRatio);
-}
 
 // W enters none of this code's formulas: the punching load is the column
 // load alone, with no slab load taken off.
@@ -228,7 +254,7 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& inputs, const
     const bool covered = data.CaseIdx >= 0 && data.CaseIdx < CaseCount && Covers(data.CaseIdx, data.Circular);
     const double u1 = covered ? ControlPerimeter(data) : 0;
     const std::optional<float> P = covered ? std::optional(static_cast<float>(ToMillimetres(u1))) : std::nullopt;
-    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs())) return {P, *stop};
+    if (const std::optional<StopCause> stop = StopOfInputs(data, code.UsedInputs(data.element))) return {P, *stop};
     if (!covered) return {P, CheckStop::CaseNotCovered, NotCoveredReason};
     if (const std::optional<StopCause> stop = StopOfStrength(data, CylinderStrength)) return {P, *stop};
     // The class the strength reaches as it was typed, which the page names.
@@ -320,23 +346,7 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& inputs, const
 // The concrete: the strength class the typed strength reaches and the fck
 // taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed. Each
 // is written as the float it is held as, with no trailing zeros.
-std::string ConcreteLineOf(const CheckResults& r) {
-    const std::string fck = NumText(static_cast<float>(r.values[FieldFck]));
-    return std::string(r.words[FieldClass]) + ", fck = " + fck.substr(1) + " " + UnitText(UnitRole::Stress);
-}
-
-// The page's words for the strength as typed: its symbol and what it is.
-struct TypedStrengthWords {
-    const char* symbol;
-    const char* description;
-    const char* classDescription;
-};
-TypedStrengthWords WordsOfTyped(StrengthKind kind) {
-    if (kind == StrengthKind::Cylinder) {
-        return {CylinderStrength.symbol, "Characteristic cylinder strength", "Strength class reached by fck"};
-    }
-    return {CubeStrength.symbol, "Characteristic cube strength", "Strength class reached by Fcu, and its fck"};
-}
+std::string ConcreteLineOf(const CheckResults& r) { return ConcreteText(r.words[FieldClass], r.values[FieldFck]); }
 
 // EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
 // the two formulas worked out in numbers. vEd takes beta VEd in N, u1 and
@@ -354,14 +364,9 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     const std::string fck = FormatValue(std::min(r.values[FieldFck], choices.maxFck));
     const std::string size = PageUnitText(UnitRole::Size);
     std::vector<PageRow> rows;
-    if (!d.Circular) {
-        rows.push_back({"Size  (b=" + NumText(d.b) + " X a=" + NumText(d.a) + ") " + size, "Column dimensions"});
-    } else {
-        rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter"});
-    }
+    rows.push_back(SizeRowOf(d));
     const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
-    rows.push_back({std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
-                    typed.description});
+    rows.push_back(StrengthRowOf(d));
     rows.push_back({ConcreteLineOf(r), typed.classDescription});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});
@@ -443,10 +448,16 @@ public:
                          " corner)") {}
     const char* Name() const override { return choices_.name; }
     StatedStrength Strength() const override { return CylinderStrength; }
-    CheckOutcome Check(const DesignData& inputs) const override { return CheckEn1992(*this, inputs, choices_); }
+    CheckOutcome Check(const DesignData& inputs) const override {
+        if (inputs.element == Element::Footing) return CheckFooting(FootingCode(choices_), inputs, choices_);
+        return CheckEn1992(*this, inputs, choices_);
+    }
     bool Passes(const DesignData& inputs) const override {
-        const CheckOutcome outcome = CheckEn1992(*this, inputs, choices_);
+        const CheckOutcome outcome = Check(inputs);
         return !outcome.Stopped() && outcome.Results().passes;
+    }
+    const DesignCode& ForElement(Element element) const override {
+        return element == Element::Footing ? FootingCode(choices_) : *this;
     }
     // rho = As / (100 d) is counted up to 0.02.
     double SteelAtCap(float d) const override { return MaxSteelRatio * CentimetresPerMetre * d; }

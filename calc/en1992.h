@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/case_table.h"
 #include "calc/check_warnings.h"
@@ -63,6 +64,16 @@ inline constexpr double MinLegCoefficient = 0.08;   // Asw,min = 0.08 sqrt(fck) 
 inline constexpr double MinLegFactor = 1.5;
 inline constexpr double LinksLimitTimesVRdc = 2;    // the UK annex's limit with links
 
+// A pad footing (6.4.4): perimeters at r = k d / 20 from the faces, k = 1
+// to 40, out to 2d and short of the pad's nearer edge; the ground pressure
+// inside each is taken off, and its resistance is vRd,c 2d / r.
+inline constexpr int FootingSteps = 40;
+inline constexpr double FootingStepsPerDepth = 20;  // r = k d / 20
+inline constexpr double FootingEnhancement = 2;     // vRd = vRd,c 2d / r
+static_assert(FootingSteps / FootingStepsPerDepth == ControlDistance, "a footing's perimeters reach out to 2d");
+inline constexpr const char* PadTooSmallReason =
+    "Under EN 1992-1-1 no perimeter fits inside the pad: the pad is hardly larger than the column.";
+
 // Why the check stops where the rules give no perimeter.
 inline constexpr const char* NotCoveredReason =
     "EN 1992-1-1 gives no control perimeter for this column here (an opening, a re-entrant corner, or a circular "
@@ -95,6 +106,28 @@ bool Covers(int caseIdx, bool circular);
 double ControlPerimeter(const DesignData& data);
 double FaceLength(const DesignData& data);
 double DistanceOfPerimeter(const DesignData& data, double u);
+// The concrete: the strength class the typed strength reaches and the fck
+// taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed. Each
+// is written as the float it is held as, with no trailing zeros.
+std::string ConcreteText(std::string_view name, double fck);
+// The page's words for the strength as typed: its symbol and what it is.
+struct TypedStrengthWords {
+    const char* symbol;
+    const char* description;
+    const char* classDescription;
+};
+TypedStrengthWords WordsOfTyped(StrengthKind kind);
+// The page's rows of the column's size and of the strength as typed, a
+// slab's and a footing's alike.
+PageRow SizeRowOf(const DesignData& d);
+PageRow StrengthRowOf(const DesignData& d);
+// rho_l: As over the slab's section a metre wide, counted up to MaxSteelRatio.
+double SteelRatio(const DesignData& data);
+
+// The check of a pad footing, whose results name `footing`'s fields.
+CheckOutcome CheckFooting(const DesignCode& footing, const DesignData& data, const NationalChoices& choices);
+// The code of a footing's results under the national choices.
+const DesignCode& FootingCode(const NationalChoices& choices);
 
 }  // namespace en1992
 

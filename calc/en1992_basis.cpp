@@ -93,6 +93,20 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
              BasisNumber(LinkStrengthPerDepth), BasisNumber(SteelSafetyFactor), BasisNumber(OutermostLinkInside),
              BasisNumber(MinLegCoefficient), BasisNumber(MinLegFactor), BasisNumber(TangentialSpacing),
              BasisUnit(Unit::Millimetre)})),
+        BasisHeading("Pad footing"),
+        BasisParagraph(FilledIn(
+            "A pad footing (6.4.4), its column at the pad's centre, case 1 only (rectangular or circular), "
+            "W the net upward ground pressure and Lx, Ly the pad's sides along b and a. Perimeters stand at "
+            "r = k d/%1, k = 1 to %2, out to %3d and short of the pad's nearer edge; where none fits, the "
+            "check stops: the pad is hardly larger than the column. u(r) = 2a + 2b + 2πr (π(D + 2r) "
+            "circular), A(r) = ab + 2(a + b) r + π r² (π(D/2 + r)² circular); VEd,red = VEd - W A(r), "
+            "never below 0; vEd(r) = β VEd,red / (u(r) d) against vRd(r) = vRd,c %4d / r, vRd,c with vmin "
+            "as above. The face: vEd,0 = β (VEd - W times the column's area) / (u0 d), never below 0, "
+            "against vRd,max. OK when the face holds and every perimeter passes; the governing one has the "
+            "least vRd/vEd, the nearer on a tie. A footing takes no links: one that fails must be deeper, "
+            "and Fy is not used.",
+            {BasisNumber(FootingStepsPerDepth), std::to_string(FootingSteps), BasisNumber(ControlDistance),
+             BasisNumber(FootingEnhancement)})),
         BasisHeading("What passes"),
         BasisParagraph(FilledIn(
             std::string("The least d from which every deeper %2 %4 step up to %3 %4 passes both the face and u1, "

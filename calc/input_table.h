@@ -16,8 +16,8 @@ namespace punchcheck {
 // one is its name here and its row in InputTable, then its use in the
 // formulas: the window, the saved file, the batch, the stops and their
 // notes read the table.
-enum class Input : std::uint8_t { Fy, Fcu, W, Q, d, As, a, b };
-inline constexpr std::size_t InputCount = 8;
+enum class Input : std::uint8_t { Fy, Fcu, W, Q, d, As, a, b, Lx, Ly };
+inline constexpr std::size_t InputCount = 10;
 
 // The values an input may hold whatever the code, both ends included: a
 // value outside them stops every check that uses the input. Whether it
@@ -55,7 +55,8 @@ struct InputRow {
     float DesignData::*value;
     // The page's text before its value in its own row: "Fcu =  ". nullptr
     // for the column's sides, which share the row of its size, each written
-    // as its symbol and "=": "Size  (b= 20 X a= 40) Cm", "Size (D= 40) Cm".
+    // as its symbol and "=": "Size  (b= 20 X a= 40) Cm", "Size (D= 40) Cm";
+    // and for a pad's, which share a footing's row "Pad  (Lx= 260 X Ly= 260) Cm".
     const char* pageLabel;
     PageNumber pageNumber;
     InputLimits limits = NotNegative;
@@ -67,6 +68,11 @@ struct InputRow {
     // no input of its own (b takes the diameter a); nullptr for one that
     // stays an input.
     float DesignData::*follows = nullptr;
+    // What it stands for under a pad footing, where that is another thing
+    // (W is the ground pressure pushing up); nullptr where it stays.
+    const char* footingDescription = nullptr;
+    // Only a pad footing has it: a slab's check leaves it out.
+    bool footingOnly = false;
 
     constexpr float ValueIn(const DesignData& data) const { return data.*value; }
     constexpr Kind KindOf() const { return RowOf(role).kind; }
@@ -85,6 +91,10 @@ struct InputRow {
         if (!IsInputFor(data)) return nullptr;
         return data.Circular && circularLabel != nullptr ? circularLabel : label;
     }
+    // The words the element gives it: W under a footing is the ground's.
+    constexpr const char* DescriptionFor(Element element) const {
+        return element == Element::Footing && footingDescription != nullptr ? footingDescription : description;
+    }
 };
 
 inline constexpr std::array<InputRow, InputCount> InputTable = {{
@@ -93,7 +103,8 @@ inline constexpr std::array<InputRow, InputCount> InputTable = {{
     {.input = Input::Fcu, .key = "Fcu", .label = "Fcu", .description = "Caracteristic concret streingth",
      .role = UnitRole::Stress, .value = &DesignData::Fcu, .pageLabel = "Fcu =  ", .pageNumber = PageNumber::Plain},
     {.input = Input::W, .key = "W", .label = "W", .description = "Uniform ultimate load on slab",
-     .role = UnitRole::SlabLoad, .value = &DesignData::W, .pageLabel = "W =  ", .pageNumber = PageNumber::TwoDecimals},
+     .role = UnitRole::SlabLoad, .value = &DesignData::W, .pageLabel = "W =  ", .pageNumber = PageNumber::TwoDecimals,
+     .footingDescription = "Net upward ground pressure"},
     {.input = Input::Q, .key = "Q", .label = "Q", .description = "Ultimate load on Column", .role = UnitRole::Load,
      .value = &DesignData::Q, .pageLabel = "Q =  ", .pageNumber = PageNumber::TwoDecimals},
     {.input = Input::d, .key = "d", .label = "d", .description = "Active depth of slab", .role = UnitRole::Size,
@@ -105,6 +116,10 @@ inline constexpr std::array<InputRow, InputCount> InputTable = {{
      .circularDescription = "Column diameter"},
     {.input = Input::b, .key = "b", .label = "b", .description = "Column dimentions", .role = UnitRole::Size,
      .value = &DesignData::b, .pageLabel = nullptr, .pageNumber = PageNumber::Plain, .follows = &DesignData::a},
+    {.input = Input::Lx, .key = "Lx", .label = "Lx", .description = "Pad's side along b", .role = UnitRole::Size,
+     .value = &DesignData::Lx, .pageLabel = nullptr, .pageNumber = PageNumber::Plain, .footingOnly = true},
+    {.input = Input::Ly, .key = "Ly", .label = "Ly", .description = "Pad's side along a", .role = UnitRole::Size,
+     .value = &DesignData::Ly, .pageLabel = nullptr, .pageNumber = PageNumber::Plain, .footingOnly = true},
 }};
 static_assert([] {
     for (std::size_t i = 0; i < InputCount; ++i) {

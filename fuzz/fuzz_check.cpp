@@ -54,20 +54,37 @@ bool NamesItsFault(const StopCause& cause, const DesignData& d, InputSet used) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t need = InputCount * sizeof(float) + sizeof(std::int16_t) + 2;
+    // A slab's inputs, which come first in the table: a footing's sides
+    // are no part of a slab's check, and the seeds keep their meaning.
+    constexpr std::size_t slabInputs = [] {
+        std::size_t n = 0;
+        while (n < InputCount && !InputTable[n].footingOnly) ++n;
+        return n;
+    }();
+    constexpr std::size_t need = slabInputs * sizeof(float) + sizeof(std::int16_t) + 2;
     if (size < need) return 0;
     DesignData d;
-    float inputs[InputCount];
+    float inputs[slabInputs];
     std::memcpy(inputs, data, sizeof inputs);
-    for (std::size_t i = 0; i < InputCount; ++i) d.*InputTable[i].value = inputs[i];
+    for (std::size_t i = 0; i < slabInputs; ++i) d.*InputTable[i].value = inputs[i];
     std::memcpy(&d.CaseIdx, data + sizeof inputs, sizeof d.CaseIdx);
     d.Circular = (data[sizeof inputs + 2] & 1) != 0;
     const bool factor = data[sizeof inputs + 3] & 1;
     d.caseFactor = factor;
-    // Past the record, an own factor where the bytes give one.
-    if (size >= need + 1 + sizeof(float) && (data[need] & 1) != 0) {
+    // The flags' next bit makes the column a pad footing, whose sides
+    // follow where the input holds them (0, a zero stop, where not).
+    if ((data[sizeof inputs + 3] & 2) != 0) d.element = Element::Footing;
+    if (size >= need + 2 * sizeof(float)) {
+        float pad[2];
+        std::memcpy(pad, data + need, sizeof pad);
+        d.Lx = pad[0];
+        d.Ly = pad[1];
+    }
+    // Past the pad's sides, an own factor where the bytes give one.
+    constexpr std::size_t ownAt = need + 2 * sizeof(float);
+    if (size >= ownAt + 1 + sizeof(float) && (data[ownAt] & 1) != 0) {
         float own = 0;
-        std::memcpy(&own, data + need + 1, sizeof own);
+        std::memcpy(&own, data + ownAt + 1, sizeof own);
         d.OwnFactor = own;
     }
     const bool ownRefused = d.OwnFactor && !(*d.OwnFactor >= 1);
@@ -81,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (choice.code().Passes(d) != (!outcome.Stopped() && outcome.Results().passes)) {
             Fail("the verdict alone differs from the whole check's");
         }
-        const InputSet used = choice.code().UsedInputs();
+        const InputSet used = choice.code().UsedInputs(d.element);
         if (outcome.Stopped()) {
             if (!NamesItsFault(outcome.Cause(), d, used)) Fail("a stop that does not name what is at fault");
             if (outcome.Stop() == CheckStop::OwnFactorRefused && !ownRefused) {

@@ -31,11 +31,19 @@ std::string FloatLimit() {
 // The stops before any verdict, as the code makes them: its zero stop
 // tests only the inputs it uses.
 void Stops(const DesignCode& code, BasisBlocks& basis) {
-    std::string unused;
-    for (const InputRow& row : InputTable) {
-        if (code.WhyUnused(row.input) != nullptr) unused += (unused.empty() ? "" : ", ") + std::string(row.label);
-    }
-    const std::string tested = unused.empty() ? "any input" : "any input but " + unused + ", which this code does not use,";
+    // Each element's inputs that the code leaves out: "all but Lx, Ly".
+    const auto inputsOf = [&](Element element) {
+        std::string unused;
+        for (const InputRow& row : InputTable) {
+            if (code.WhyUnusedIn(row.input, element) != nullptr) {
+                unused += (unused.empty() ? "" : ", ") + std::string(row.label);
+            }
+        }
+        return unused.empty() ? std::string("all") : "all but " + unused;
+    };
+    const std::string tested =
+        "any input the check uses (a slab's " + inputsOf(Element::Slab) + "; a pad footing's " +
+        inputsOf(Element::Footing) + ")";
     basis.push_back(BasisHeading("Stops"));
     basis.push_back(BasisParagraph(FilledIn(
         "A zero in %1 stops the check with \"%2\". A negative input, or any input or result the "
@@ -59,13 +67,26 @@ void Inputs(BasisPart heading, const DesignCode* code, BasisBlocks& basis) {
     BasisBlock table{BasisPart::Table, {}, {}, {{"Input", "Unit"}}};
     if (code == nullptr) table.rows[0].push_back("Not used under");
     for (const InputRow& row : InputTable) {
-        if (code != nullptr && code->WhyUnused(row.input) != nullptr) continue;
+        if (code != nullptr && code->WhyUnusedIn(row.input, Element::Slab) != nullptr &&
+            code->WhyUnusedIn(row.input, Element::Footing) != nullptr) {
+            continue;
+        }
         std::vector<std::string> cells{row.key, UnitText(row.role)};
         if (code == nullptr) {
+            // The codes that leave it out, for each element: "EN 1992-1-1
+            // (slab)", or "every code (slab)".
             std::string unusedBy;
-            for (const CodeChoice& choice : CodeChoices) {
-                if (choice.code().WhyUnused(row.input) == nullptr) continue;
-                unusedBy += (unusedBy.empty() ? "" : "; ") + std::string(choice.code().Name());
+            for (const ElementRow& element : Elements) {
+                std::string codes;
+                std::size_t count = 0;
+                for (const CodeChoice& choice : CodeChoices) {
+                    if (choice.code().WhyUnusedIn(row.input, element.element) == nullptr) continue;
+                    codes += (codes.empty() ? "" : "; ") + std::string(choice.code().Name());
+                    ++count;
+                }
+                if (count == 0) continue;
+                if (count == CodeChoices.size()) codes = "every code";
+                unusedBy += (unusedBy.empty() ? "" : "; ") + codes + " (" + element.key + ")";
             }
             cells.push_back(unusedBy.empty() ? "-" : unusedBy);
         }

@@ -5,8 +5,7 @@
 
 namespace punchcheck {
 
-QList<CodeWord> CodeWords(const CodeChoice& choice) {
-    const DesignCode& code = choice.code();
+QList<CodeWord> CodeWords(const DesignCode& code) {
     QList<CodeWord> words;
     const std::span<const WindowBox> boxes = code.WindowBoxes();
     for (std::size_t i = 0; i < boxes.size() && i < std::size(ResultBoxes); ++i) {

@@ -26,8 +26,8 @@ inline constexpr ResultBoxControls ResultBoxes[] = {
 // the case factor's box.
 inline constexpr const char* WordedControls[] = {"Label15", "Label19", "Label21", "Label23", "Check1"};
 
-// Their words under `choice`, as its code gives them; none where it keeps
-// the window's words as drawn.
-QList<CodeWord> CodeWords(const CodeChoice& choice);
+// Their words under `code`, the chosen code's for the element, as it
+// gives them; none where it keeps the window's words as drawn.
+QList<CodeWord> CodeWords(const DesignCode& code);
 
 }  // namespace punchcheck

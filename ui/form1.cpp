@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -27,6 +28,7 @@
 #include "calc/steel_area.h"
 #include "report/check_texts.h"
 #include "ui/code_words.h"
+#include "ui/element_inputs.h"
 #include "ui/case_pictures.h"
 #include "ui/case_selector.h"
 #include "ui/form1_layout.h"
@@ -108,6 +110,7 @@ constexpr std::array<InputControls, InputCount> InputBoxes = {{
     {Input::W, "ULbox", "WLbl", "WUnitLbl"},    {Input::Q, "UnBox", "QLbl", "QUnitLbl"},
     {Input::d, "dBox", "dLbl", "dUnitLbl"},     {Input::As, "Asbox", "AsLbl", "AsUnitLbl"},
     {Input::a, "abox", "Label7", "aUnitLbl"},   {Input::b, "bbox", "Label10", "Label14"},
+    {Input::Lx, "LxBox", "LxLbl", "LxUnitLbl"}, {Input::Ly, "LyBox", "LyLbl", "LyUnitLbl"},
 }};
 static_assert([] {
     for (std::size_t i = 0; i < InputCount; ++i) {
@@ -170,7 +173,7 @@ Form1::Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent)
 
     BuildControls();
     ConnectEvents();
-    ShowUsedInputs();
+    ShowElement();
 
     // Loading: the record has its start values; the first check waits for
     // the window to become active.
@@ -195,6 +198,9 @@ void Form1::BuildControls() {
         if (entry.width > 0) control->setFixedSize(TwipsToPixels(entry.width), TwipsToPixels(entry.height));
         controls_.insert(entry.name, control);
     }
+    // The element and the pad's sides stand beside the form, where the
+    // window places them: nothing in the form moves.
+    elementInputs_ = BuildElementInputs(this, controls_);
     ShowUnits();
     // A label names its box for a screen reader and hands it its access
     // key; with a buddy the '&' is a mark, no longer a character to size.
@@ -212,7 +218,9 @@ void Form1::BuildControls() {
     // Reading order: the column's ID and inputs, the buttons and the case,
     // then the bar counts.
     std::vector<const char*> tabOrder = {"ComentBox"};
-    for (const InputControls& controls : InputBoxes) tabOrder.push_back(controls.box);
+    for (const InputControls& controls : InputBoxes) {
+        if (!RowOf(controls.input).footingOnly) tabOrder.push_back(controls.box);
+    }
     tabOrder.insert(tabOrder.end(), {"CalcBt", "PrintBt", "ExitBt", "IncDec", "Check1", "Check2"});
     // The own factor follows the case factor it replaces.
     controls_.insert("OwnFactorBox", &ownFactor_->box());
@@ -314,6 +322,16 @@ void Form1::ConnectEvents() {
         emit edited();
         Refresh();
     });
+    for (const ElementRow& row : Elements) {
+        auto* button = Control<QRadioButton>(ElementButtons[static_cast<std::size_t>(row.element)]);
+        connect(button, &QRadioButton::clicked, this, [this, element = row.element] {
+            if (element == state_.inputs().element) return;
+            state_.SetElement(element);
+            emit edited();
+            ShowElement();
+            Check();
+        });
+    }
     connect(Control<CaseSelector>("IncDec"), &QScrollBar::valueChanged, this, [this](int value) { CaseStep(value); });
     Control<QLabel>("CaseLbl")->installEventFilter(this);
 }
@@ -368,7 +386,7 @@ std::optional<CheckResults> Form1::shownResults() const {
 // where the code gives one): the results of an earlier check beside the
 // new perimeter would read as this one's.
 std::string Form1::ResultText(std::size_t box, const CheckOutcome& outcome) const {
-    const DesignCode& code = state_.code().code();
+    const DesignCode& code = state_.elementCode();
     const std::span<const WindowBox> boxes = code.WindowBoxes();
     const ResultField* field = box < boxes.size() ? FieldOf(code, boxes[box].key) : nullptr;
     if (!field || (outcome.Stopped() && !field->knownBeforeStop)) return {};
@@ -442,7 +460,7 @@ void Form1::ClearVerdict() {
 }
 
 void Form1::ShowCodeWords() {
-    const QList<CodeWord> words = CodeWords(state_.code());
+    const QList<CodeWord> words = CodeWords(state_.elementCode());
     for (const ControlSpec& entry : Form1Controls()) {
         if (std::find_if(std::begin(WordedControls), std::end(WordedControls), [&](const char* name) {
                 return std::string_view(name) == entry.name;
@@ -470,7 +488,7 @@ void Form1::ShowUnits() {
         label->setText(RowOf(controls.input).Caption(system));
         label->adjustSize();
     }
-    const DesignCode& code = state_.code().code();
+    const DesignCode& code = state_.elementCode();
     const std::span<const WindowBox> boxes = code.WindowBoxes();
     for (std::size_t i = 0; i < std::size(ResultUnitLabels); ++i) {
         const ResultField* field = i < boxes.size() ? FieldOf(code, boxes[i].key) : nullptr;
@@ -510,7 +528,7 @@ void Form1::ShowUsedInputs() {
     Control<QCheckBox>("Check1")->setEnabled(state_.code().code().Scope().noCaseFactor == nullptr);
     // An input the code leaves out keeps its value, greyed, and says why.
     for (const InputControls& controls : InputBoxes) {
-        const char* why = state_.code().code().WhyUnused(controls.input);
+        const char* why = state_.elementCode().WhyUnusedIn(controls.input, state_.inputs().element);
         const QString note = why != nullptr ? QString(why) : QString();
         auto* box = Control<QLineEdit>(controls.box);
         box->setProperty(UnusedNote, note);
@@ -522,6 +540,21 @@ void Form1::ShowUsedInputs() {
             controls_.value(label)->setToolTip(note);
         }
     }
+}
+
+void Form1::ShowElement() {
+    const Element element = state_.inputs().element;
+    for (const ElementRow& row : Elements) {
+        Control<QRadioButton>(ElementButtons[static_cast<std::size_t>(row.element)])->setChecked(row.element == element);
+    }
+    // W is the ground's pressure under a footing, the slab's load otherwise.
+    const InputRow& w = RowOf(Input::W);
+    const QString words = QString::fromUtf8(w.DescriptionFor(element));
+    Control<QLabel>("ElementNote")->setText(element == Element::Footing ? QString("W = %1").arg(words.toLower()) : QString());
+    Control<QLabel>(InputBoxes[static_cast<std::size_t>(Input::W)].label)->setAccessibleName(words);
+    ShowCodeWords();
+    ShowUsedInputs();
+    ShowUnits();
 }
 
 void Form1::ChooseCode(const CodeChoice& choice) {
@@ -622,6 +655,7 @@ void Form1::Load(const SavedCheck& check) {
         Control<CaseSelector>("IncDec")->setValue(state_.inputs().CaseIdx);
     }
     SetCode(state_.code());
+    ShowElement();
     emit unitsChanged(state_.units());
     // The check a new window runs when it first shows has been run.
     activated_ = true;

@@ -41,6 +41,9 @@ public:
     const punchcheck::DesignData& record() const { return state_.inputs(); }
     // The inputs of the verdict on screen: none while there is none.
     const std::optional<punchcheck::DesignData>& verdictInputs() const { return state_.verdictInputs(); }
+    // The element's choice and the pad's sides, for the window to place
+    // beside the form; hidden until it does.
+    QWidget* elementInputs() const { return elementInputs_; }
 
     // The design code the window checks to; choosing one checks again.
     const punchcheck::CodeChoice& code() const { return state_.code(); }
@@ -119,6 +122,9 @@ private:
     void SetCode(const punchcheck::CodeChoice& choice);
     // Greys the inputs the chosen code does not use, each saying why.
     void ShowUsedInputs();
+    // The element's button, what W stands for, and the code's words and
+    // inputs for it.
+    void ShowElement();
     void ShowVerdict();
     void ClearVerdict();
     void FirstCheck();
@@ -142,6 +148,7 @@ private:
     std::array<QImage, CasePictureCount> pictures_;
     QHash<QString, QWidget*> controls_;
     punchcheck::OwnFactorInput* ownFactor_;
+    QWidget* elementInputs_ = nullptr;
 };
 
 }  // namespace punchcheck

@@ -108,12 +108,6 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     layout->addStretch();
 }
 
-void FurtherChecksPanel::PlaceInput(QWidget* input) {
-    input->setParent(this);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, input);
-    input->show();
-}
-
 bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns) {
     QStringList heads;
     for (const TableColumn& column : columns) {
@@ -169,6 +163,12 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     };
     empty_ = false;
     Settle(rewritten, rows);
+}
+
+void FurtherChecksPanel::AddInputs(QWidget* inputs) {
+    inputs->setParent(this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, inputs);
+    inputs->show();
 }
 
 void FurtherChecksPanel::Clear() {

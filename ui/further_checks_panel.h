@@ -32,10 +32,9 @@ public:
     // The further checks of `inputs`, whose check reached its verdict in `outcome`.
     void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes);
     void Clear();
+    // Puts `inputs`, which no check empties, at the panel's top.
+    void AddInputs(QWidget* inputs);
     bool IsEmpty() const { return empty_; }
-    // Places an input of the window's at the panel's top, above the
-    // checks: the form it belongs to stays as it was drawn.
-    void PlaceInput(QWidget* input);
 
     static constexpr int PanelWidth = 430;
 

@@ -49,7 +49,9 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     form_->setParent(central);
     form_->move(0, 0);
     further_->setParent(central);
-    further_->PlaceInput(&form_->ownFactorInput());
+    // The element's choice stands at the panel's top, the own factor under it.
+    further_->AddInputs(&form_->ownFactorInput());
+    further_->AddInputs(form_->elementInputs());
     further_->setGeometry(form_->width(), 0, FurtherChecksPanel::PanelWidth, form_->height());
     central->setFixedSize(form_->width() + FurtherChecksPanel::PanelWidth, form_->height());
     setCentralWidget(central);

@@ -98,6 +98,7 @@ const char* StrengthKindKey(StrengthKind kind) { return kind == StrengthKind::Cu
 QByteArray SavedCheckJson(const SavedCheck& check) {
     QJsonObject inputs;
     for (const InputRow& row : InputTable) inputs.insert(row.key, AsWritten(check.inputs[row.input]));
+    const QString element = RowOf(check.element).key;
     QJsonObject bars;
     for (std::size_t i = 0; i < Bars.size(); ++i) bars.insert(Bars[i].key, check.bars[i]);
     const QJsonObject root{
@@ -105,6 +106,7 @@ QByteArray SavedCheckJson(const SavedCheck& check) {
         {"inputs", inputs},              {"case", check.caseNumber},     {"caseFactor", check.caseFactor},
         {"circular", check.circular},    {"bars", bars},                 {"code", check.code},
         {"units", check.units},          {"strength", StrengthKindKey(check.strength)},
+        {"element", element},
         {"ownFactor", check.ownFactor},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -142,6 +144,8 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
     const QJsonObject inputs = read.Object(root, "inputs");
     for (const InputRow& row : InputTable) {
         const QString path = QString("inputs.") + row.key;
+        // A check saved before there were footings has no pad's sides.
+        if (row.footingOnly && read.problem.isEmpty() && !inputs.contains(row.key)) continue;
         const double value = read.Number(inputs, row.key, path);
         // The window holds floats: a value beyond them would show as inf
         // and be saved back as something else. One a float holds less
@@ -194,6 +198,14 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
             read.problem = "the strength is not one of cube, cylinder";
         }
     }
+    if (read.problem.isEmpty() && root.contains("element")) {
+        const QString key = read.Text(root, "element", "element");
+        const std::optional<Element> element = ElementWithKey(key.toStdString());
+        if (read.problem.isEmpty() && (!element || key != RowOf(*element).key)) {
+            read.problem = QString("the element is not one of %1, %2").arg(RowOf(Element::Slab).key, RowOf(Element::Footing).key);
+        }
+        if (element) check.element = *element;
+    }
     const QJsonObject bars = read.Object(root, "bars");
     for (std::size_t i = 0; i < Bars.size(); ++i) {
         check.bars[i] = read.BoxText(bars, Bars[i].key, QString("bars.") + Bars[i].key);
@@ -209,6 +221,7 @@ SavedCheck SavedCheckOf(const punchcheck::DesignData& data) {
     check.caseNumber = data.CaseIdx + 1;
     check.circular = data.Circular;
     check.caseFactor = data.caseFactor;
+    check.element = data.element;
     return check;
 }
 

@@ -118,6 +118,11 @@ void WindowState::SetCircular(bool circular) {
     ForgetVerdict();
 }
 
+void WindowState::SetElement(Element element) {
+    inputs_.element = element;
+    ForgetVerdict();
+}
+
 void WindowState::SetCode(const CodeChoice& choice) {
     code_ = &choice;
     // The strength box shows the code's kind: the typed one converts.
@@ -210,6 +215,7 @@ void WindowState::Load(const SavedCheck& check) {
     typedKind_ = check.strength;
     bars_ = check.bars;
     inputs_.caseFactor = check.caseFactor;
+    inputs_.element = check.element;
     SetOwnFactor(check.ownFactor);
     SetCircular(check.circular);
     inputs_.CaseIdx = static_cast<std::int16_t>(check.caseNumber - 1);

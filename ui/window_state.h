@@ -34,6 +34,9 @@ public:
     // stays empty in a saved check.
     const std::array<QString, BarCount>& bars() const { return bars_; }
     const CodeChoice& code() const { return *code_; }
+    // The chosen code's rules for the element the inputs stand on: the
+    // code whose results a check gives.
+    const DesignCode& elementCode() const { return code_->code().ForElement(inputs_.element); }
     const UnitSystem& units() const { return *units_; }
     // The own factor's box as typed, or as the last check showed it: empty
     // for none.
@@ -76,6 +79,7 @@ public:
     // A circular section takes b from its diameter a and keeps the
     // rectangular b, which comes back when the section is rectangular again.
     void SetCircular(bool circular);
+    void SetElement(Element element);
     void SetCode(const CodeChoice& choice);
     void SetBar(std::size_t bar, const QString& text) { bars_[bar] = text; }
     // Empties every bar count; true when one was not empty.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -301,6 +302,8 @@ private slots:
     void sameNumbersAsTheWindow();
     void samePageAsTheWindow_data();
     void samePageAsTheWindow();
+    void sameFootingsAsTheWindow_data();
+    void sameFootingsAsTheWindow();
 };
 
 void BatchMatchesWindowTest::sameNumbersAsTheWindow_data() {
@@ -550,6 +553,125 @@ void BatchMatchesWindowTest::samePageAsTheWindow() {
     windowPage.calls.clear();
     QTest::mouseClick(form.findChild<QPushButton*>("PrintBt"), Qt::LeftButton);
     QCOMPARE(windowPage.calls, first);
+}
+
+// Seeded random pad footings, a few of them outside case 1 or on a pad
+// hardly larger than the column, checked by the window and by a batch
+// whose schedule names the element: the same boxes, the same JSON, the
+// same refusals.
+void BatchMatchesWindowTest::sameFootingsAsTheWindow_data() {
+    QTest::addColumn<QString>("code");
+    // The window's boxes, each with the batch's column of the same result.
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("bs8110") << "bs8110" << QStringList{"QnetBox:Qnet", "Pbox:P", "Vbox:V", "VcBox:Vc"};
+    for (const char* code : {"en1992", "en1992-uk"}) {
+        QTest::newRow(code) << code << QStringList{"QnetBox:dVEd", "Pbox:u_crit", "Vbox:vEd", "VcBox:vRd"};
+    }
+    // ACI 318-19's Vu is the window's and the page's alone.
+    QTest::newRow("aci318") << "aci318" << QStringList{"Pbox:bo", "Vbox:vu", "VcBox:phi_vc"};
+}
+
+void BatchMatchesWindowTest::sameFootingsAsTheWindow() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, columns);
+    const CodeChoice& choice = *CodeWithKey(code.toStdString());
+    QRandomGenerator random(35);
+    const auto between = [&](double low, double high) {
+        return QString::number(low + random.bounded(1.0) * (high - low), 'f', 2);
+    };
+    struct Footing {
+        Inputs column;
+        QString Lx, Ly;
+    };
+    QList<Footing> rows;
+    for (int i = 1; i <= 24; ++i) {
+        Footing f;
+        const bool circular = i % 5 == 0;
+        const QString a = between(25, 60);
+        f.column = {QString("P%1").arg(i), between(25, 45), "420", between(5, 40), between(50, 500), between(25, 80),
+                    between(5, 25), a, circular ? a : between(25, 60), i % 7 == 0 ? 2 : 1, circular, i % 3 == 0};
+        // Every eighth pad barely wider than the column.
+        const double least = std::max(f.column.a.toDouble(), f.column.b.toDouble());
+        f.Lx = i % 8 == 0 ? QString::number(least + 1, 'f', 2) : between(least + 40, 400);
+        f.Ly = between(f.column.a.toDouble() + 40, 400);
+        rows.append(f);
+    }
+    QString csv = "ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor,Element,Lx,Ly\n";
+    for (const Footing& f : rows) {
+        const Inputs& r = f.column;
+        csv += QStringList{r.id, r.Fcu, r.Fy, r.W, r.Q, r.d, r.As, r.a, r.circular ? "" : r.b,
+                           QString::number(r.caseNumber), r.circular ? "yes" : "no", r.factor ? "1" : "0", "footing",
+                           f.Lx, f.Ly}
+                   .join(',') + "\n";
+    }
+    const auto run = [&](OutputFormat format) {
+        std::istringstream in(csv.toStdString());
+        std::ostringstream out, err;
+        BatchOptions options;
+        options.format = format;
+        options.code = &choice;
+        RunBatch(in, out, err, options, nullptr);
+        return QString::fromStdString(out.str());
+    };
+    QStringList batchLines = run(OutputFormat::Csv).split('\n', Qt::SkipEmptyParts);
+    const QStringList head = batchLines.takeFirst().split(',');
+    QCOMPARE(batchLines.size(), rows.size());
+    const QJsonArray jsonRows = QJsonDocument::fromJson(run(OutputFormat::Json).toUtf8())["columns"].toArray();
+    QCOMPARE(jsonRows.size(), rows.size());
+    int checked = 0, refused = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Footing& f = rows[i];
+        FakeUserMessages messages;
+        RecordingPrinter unused;
+        Form1 form(messages, [&] { return std::make_unique<ForwardingPrinter>(unused); });
+        form.ChooseCode(choice);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QRadioButton*>("FootingOpt")->click();
+        messages.shown.clear();
+        TypeColumn(form, f.column);
+        for (const auto& [box, text] : {std::pair{"LxBox", f.Lx}, std::pair{"LyBox", f.Ly}}) {
+            auto* edit = form.findChild<QLineEdit*>(box);
+            edit->clear();
+            QTest::keyClicks(edit, text);
+        }
+        QTest::mouseClick(form.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
+        QCOMPARE(form.record().element, Element::Footing);
+
+        const QJsonObject json = jsonRows[i].toObject();
+        const QStringList batch = batchLines[i].split(',');
+        const auto cell = [&](const QString& name) { return batch[head.indexOf(name)]; };
+        QCOMPARE(json["element"].toString(), QString("footing"));
+        QCOMPARE(cell("element"), QString("footing"));
+        if (form.findChild<QLabel*>("OkLbl")->text().isEmpty()) {
+            QVERIFY2(!messages.shown.empty(), qPrintable(f.column.id));
+            const QString message = QString::fromStdString(messages.shown.back().text);
+            QCOMPARE(json["status"].toString(), QString("rejected"));
+            QVERIFY2(json["reason"].toString().endsWith(message), qPrintable(json["reason"].toString()));
+            ++refused;
+            continue;
+        }
+        ++checked;
+        QCOMPARE(cell("status"), form.findChild<QLabel*>("OkLbl")->text().trimmed());
+        QCOMPARE(json["status"].toString(), cell("status"));
+        for (const QString& pair : columns) {
+            const QString box = pair.section(':', 0, 0), name = pair.section(':', 1);
+            const QString shown = form.findChild<QLineEdit*>(box)->text();
+            QCOMPARE(name + "=" + cell(name), name + "=" + shown);
+            QCOMPARE(json[name].toDouble(), shown.toDouble());
+        }
+        const CheckResults results = *form.shownResults();
+        if (code != "aci318") {
+            QCOMPARE(json["face"]["v0"].toDouble(), QString::fromStdString(FormatValue(results.face.stress)).toDouble());
+        }
+        if (code == "en1992" || code == "en1992-uk") {
+            QCOMPARE(json["r_crit"].toDouble(), QString::fromStdString(FormatValue(results.Value("r_crit"))).toDouble());
+            QVERIFY(!json.contains("u1"));
+        }
+    }
+    // Both ends of the footing's flow were met.
+    QVERIFY(checked > 0);
+    QVERIFY(refused > 0);
 }
 
 QTEST_MAIN(BatchMatchesWindowTest)

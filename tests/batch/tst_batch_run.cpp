@@ -186,6 +186,10 @@ class BatchRunTest : public QObject {
 private slots:
     void outputsAsApproved_data();
     void outputsAsApproved();
+    void footingsAsApproved_data();
+    void footingsAsApproved();
+    void elementOfEachRow_data();
+    void elementOfEachRow();
     void tableShowsEachCellApart_data();
     void tableShowsEachCellApart();
     void exitStatusAndSummary_data();
@@ -543,6 +547,99 @@ void BatchRunTest::handWorkedRowsInTableAndCsv() {
         QCOMPARE(shown.mid(1),
                  (cells.mid(1, cells.size() - 3) + (warnings.isEmpty() ? QStringList{} : QStringList{warnings})));
     }
+}
+
+// Slabs and pad footings in one schedule: the pad under each code,
+// one cut short by its edge, one that fails and must be deeper, a circular
+// column, and the refusals of a footing outside case 1, of a pad hardly
+// larger than its column and of an element the batch does not know. The
+// pads' concrete is C30/37: a cube strength of 37.
+const QByteArray Footings =
+    "ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor,Element,Lx,Ly\n"
+    "pad,37,420,26.6,180,52,10,40,40,1,no,no,footing,260,260\n"
+    "pad beta,37,420,26.6,180,52,10,40,40,1,no,yes,FOOTING,260,260\n"
+    "slab,30,420,2,10,17,5,40,20,1,no,no,slab,,\n"
+    "default slab,30,420,2,60,17,5,40,20,1,no,no,,,\n"
+    "narrow pad,37,420,0.5,180,52,10,40,40,1,no,no,footing,260,100\n"
+    "thin pad,37,420,26.6,180,30,10,40,40,1,no,no,footing,260,260\n"
+    "round pad,37,420,26.6,180,52,10,40,,1,yes,no,footing,260,260\n"
+    "small pad,37,420,26.6,540,52,10,40,40,1,no,no,footing,150,150\n"
+    "edge pad,37,420,26.6,180,52,10,40,40,2,no,no,footing,260,260\n"
+    "tight pad,37,420,26.6,180,52,10,40,40,1,no,no,footing,45,260\n"
+    "no sides,37,420,26.6,180,52,10,40,40,1,no,no,footing,,260\n"
+    "raft,37,420,26.6,180,52,10,40,40,1,no,no,raft,260,260\n";
+
+void BatchRunTest::footingsAsApproved_data() {
+    QTest::addColumn<const CodeChoice*>("code");
+    QTest::addColumn<int>("format");
+    for (const CodeChoice& code : CodeChoices) {
+        for (const auto& [format, name] : {std::pair{OutputFormat::Table, "table"}, {OutputFormat::Csv, "csv"},
+                                           {OutputFormat::Json, "json"}}) {
+            QTest::newRow(qPrintable(QString("%1-%2").arg(code.key, name))) << &code << int(format);
+        }
+    }
+}
+
+void BatchRunTest::footingsAsApproved() {
+    QFETCH(const CodeChoice*, code);
+    QFETCH(int, format);
+    BatchOptions options;
+    options.code = code;
+    options.format = OutputFormat(format);
+    options.passingSizes = true;
+    COMPARE_APPROVED(QString("batch/footings/%1.txt").arg(QTest::currentDataTag()), Transcript(RunWith(Footings, options)));
+}
+
+// A row's element: its Element cell, in any case, or --element where the
+// cell is empty or the schedule has no such column; the element column
+// and a footing's results appear only where a row may be a footing. The
+// column: 40 x 40 cm, d = 52 cm, P = 4 (40 + 3 x 52) 10 = 7840 mm, A =
+// 1.96^2 = 3.84 m2, Qnet = 180 - 3.8416 x 26.6 = 77.81 t under BS 8110,
+// slab or footing alike; Vc = 0.632 (30/25)^(1/3) (10/52)^(1/3)
+// (40/52)^(1/4) = 0.36, vmax = 0.8 x 30^0.5 = 4.38; a footing takes no links,
+// and its CSV cell of them is empty.
+void BatchRunTest::elementOfEachRow_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("element");  // --element
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("row");
+    const QByteArray pad = "P1,30,420,26.6,180,52,10,40,40,1";
+    const QString bsHead = "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason";
+    const QString bsFootingHead = "ID,Case,element,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason";
+    QTest::newRow("no element column: slabs") << QByteArray("ID,Fcu,Fy,W,Q,d,As,a,b,Case\n" + pad + "\n")
+                                              << int(Element::Slab) << bsHead
+                                              << "P1,1,7840,3.84,1.00,77.81,0.19,0.36,0.53,2.16,4.38,OK,none,0.00,OK,";
+    QTest::newRow("no element column, --element footing")
+        << QByteArray("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Lx,Ly\n" + pad + ",260,260\n") << int(Element::Footing)
+        << bsFootingHead << "P1,1,footing,7840,3.84,1.00,77.81,0.19,0.36,0.53,2.16,4.38,OK,none,,OK,";
+    QTest::newRow("an empty cell takes --element")
+        << QByteArray("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Element,Lx,Ly\n" + pad + ",,260,260\n") << int(Element::Footing)
+        << bsFootingHead << "P1,1,footing,7840,3.84,1.00,77.81,0.19,0.36,0.53,2.16,4.38,OK,none,,OK,";
+    QTest::newRow("the cell wins over --element")
+        << QByteArray("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Element,Lx,Ly\n" + pad + ",Slab,260,260\n") << int(Element::Footing)
+        << bsFootingHead << "P1,1,slab,7840,3.84,1.00,77.81,0.19,0.36,0.53,2.16,4.38,OK,none,0.00,OK,";
+    QTest::newRow("a footing without its sides")
+        << QByteArray("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Element\n" + pad + ",footing\n") << int(Element::Slab)
+        << bsFootingHead << "P1,,,,,,,,,,,,,,,rejected,\"line 2: column Lx: \"\"\"\" is empty; column Ly: \"\"\"\" is empty\"";
+    QTest::newRow("an element the batch does not know")
+        << QByteArray("ID,Fcu,Fy,W,Q,d,As,a,b,Case,Element\n" + pad + ",raft\n") << int(Element::Slab)
+        << bsFootingHead << "P1,,,,,,,,,,,,,,,rejected,\"line 2: column Element: \"\"raft\"\" is not slab or footing\"";
+}
+
+void BatchRunTest::elementOfEachRow() {
+    QFETCH(QByteArray, csv);
+    QFETCH(int, element);
+    QFETCH(QString, head);
+    QFETCH(QString, row);
+    BatchOptions options;
+    options.format = OutputFormat::Csv;
+    options.element = Element(element);
+    const Run run = RunWith(csv, options);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    // None of the rows warns of anything: each ends in empty warnings.
+    QCOMPARE(lines[0], head + ",warnings");
+    QCOMPARE(lines[1], row + ",");
 }
 
 // Every format, to every code, with and without the least sizes that pass:

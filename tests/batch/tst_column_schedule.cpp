@@ -423,13 +423,16 @@ void ColumnScheduleTest::everyInputIsAColumn() {
         names.push_back(row.key);
         cells.push_back(std::to_string(1.25 * (static_cast<int>(row.input) + 1)));
     }
-    names.insert(names.end(), {"ID", "Case"});
-    cells.insert(cells.end(), {"C1", "1"});
+    // A footing's row: a pad's sides are read for a footing alone.
+    names.insert(names.end(), {"ID", "Case", "Element"});
+    cells.insert(cells.end(), {"C1", "1", "footing"});
     std::vector<CellError> errors;
     const auto read = ReadFresh(ReadScheduleHeader(names, false), cells, false, errors);
     QVERIFY(read);
     QCOMPARE(double(tested.ValueIn(*read)), 1.25 * (input + 1));
 
+    // Every input but a pad's sides, which a schedule of slabs leaves out,
+    // must have its column.
     std::erase(names, std::string(tested.key));
     std::string message;
     try {
@@ -437,7 +440,7 @@ void ColumnScheduleTest::everyInputIsAColumn() {
     } catch (const Failure& e) {
         message = e.what();
     }
-    QCOMPARE(Text(message), QString("the header has no column %1").arg(tested.key));
+    QCOMPARE(Text(message), tested.footingOnly ? QString() : QString("the header has no column %1").arg(tested.key));
 }
 
 QTEST_APPLESS_MAIN(ColumnScheduleTest)

@@ -161,14 +161,18 @@ void ReadmeTest::inputsAreTheTableOfInputs() {
         return QStringList{};
     };
     QCOMPARE(rowOf(*all, "Q"), (QStringList{"tons", "-"}));
-    QCOMPARE(rowOf(*all, "W"), (QStringList{"ton/m2", "EN 1992-1-1; EN 1992-1-1, UK National Annex; ACI 318-19"}));
+    // Each element's own: W is a footing's ground pressure under every
+    // code, a pad's sides a footing's alone, and EN 1992-1-1's footing
+    // takes no links, and so no Fy.
+    QCOMPARE(rowOf(*all, "W"), (QStringList{"ton/m2", "EN 1992-1-1; EN 1992-1-1, UK National Annex; ACI 318-19 (slab)"}));
+    QCOMPARE(rowOf(*all, "Lx"), (QStringList{"cm", "every code (slab)"}));
+    QCOMPARE(rowOf(*all, "Fy"), (QStringList{"N/mm2", "EN 1992-1-1; EN 1992-1-1, UK National Annex (footing)"}));
 
+    // A code's own table lists every input it uses for either element.
     const BasisBlocks own = CodeBasis(DefaultCode().code());
     QCOMPARE(FirstCells(*InputsTable(own)), keys);
     const BasisBlocks en = CodeBasis(CodeWithKey("en1992")->code());
-    QStringList used = keys;
-    used.removeAll("W");
-    QCOMPARE(FirstCells(*InputsTable(en)), used);
+    QCOMPARE(FirstCells(*InputsTable(en)), keys);
 }
 
 QTEST_APPLESS_MAIN(ReadmeTest)

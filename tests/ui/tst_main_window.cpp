@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -142,6 +143,9 @@ private slots:
     void anInputTheCodeDoesNotUseIsGreyed();
     void savedCheckReopensUnderItsCode_data();
     void savedCheckReopensUnderItsCode();
+    void padFootingBesideTheForm_data();
+    void padFootingBesideTheForm();
+    void savedFootingReopensAsItWas();
     void aci318InThePanelAndCompareCodes();
     void compareCodesFollowsTheVerdict();
     void printedPageIsOfTheChosenCode();
@@ -1070,6 +1074,107 @@ void MainWindowTest::savedCheckReopensUnderItsCode() {
     second.trigger("NewAction");
     QCOMPARE(&second.main->form().code(), &DefaultCode());
     QVERIFY(second.main->findChild<QAction*>(CodeActionName(DefaultCode()))->isChecked());
+}
+
+void MainWindowTest::padFootingBesideTheForm_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("vmax");
+    QTest::newRow("en1992") << "en1992" << "4.22";
+    QTest::newRow("en1992-uk") << "en1992-uk" << "5.28";
+}
+
+// The element and the pad's sides stand in the panel beside the form, which
+// nothing moves; the pad checked in the window (worked by hand in
+// tests/calc/tst_footing.cpp): r = 44.20 cm governs under both settings.
+void MainWindowTest::padFootingBesideTheForm() {
+    QFETCH(QString, key);
+    QFETCH(QString, vmax);
+    Window w;
+    auto* element = w.box<QWidget>("ElementBox");
+    QCOMPARE(element->parentWidget(), w.main->findChild<QWidget*>("FurtherChecks"));
+    QVERIFY(element->isVisible());
+    const QWidget& form = w.main->form();
+    const QRect placed(element->mapTo(form.parentWidget(), QPoint()), element->size());
+    QVERIFY(!placed.intersects(form.geometry()));
+    QCOMPARE(form.pos(), QPoint(0, 0));
+    QVERIFY(w.box<QRadioButton>("SlabOpt")->isChecked());
+    QVERIFY(!w.box("LxBox")->isEnabled() && !w.box("LyBox")->isEnabled());
+    QCOMPARE(w.box<QLabel>("ElementNote")->text(), QString());
+
+    w.trigger(qPrintable(CodeActionName(*CodeWithKey(key.toStdString()))));
+    QTest::mouseClick(w.box<QRadioButton>("FootingOpt"), Qt::LeftButton);
+    QVERIFY(w.box<QRadioButton>("FootingOpt")->isChecked());
+    QCOMPARE(w.main->form().record().element, Element::Footing);
+    QVERIFY(w.box("LxBox")->isEnabled() && w.box("LyBox")->isEnabled() && w.box("ULbox")->isEnabled());
+    // A footing takes no links: no steel strength under EN 1992-1-1.
+    QVERIFY(!w.box("FyBox")->isEnabled());
+    QCOMPARE(w.box<QLabel>("ElementNote")->text(), QString("W = net upward ground pressure"));
+    QCOMPARE(w.box<QLabel>("WLbl")->accessibleName(), QString("Net upward ground pressure"));
+    for (const auto& [box, text] : {std::pair{"FcuBox", "30"}, {"ULbox", "26.6"}, {"UnBox", "180"}, {"dBox", "52"},
+                                    {"Asbox", "10"}, {"abox", "40"}, {"bbox", "40"}, {"LxBox", "260"},
+                                    {"LyBox", "260"}}) {
+        w.type(box, text);
+    }
+    QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("OK "));
+    const QStringList labels = {w.box<QLabel>("Label15")->text(), w.box<QLabel>("Label19")->text(),
+                                w.box<QLabel>("Label21")->text(), w.box<QLabel>("Label23")->text()};
+    QCOMPARE(labels, (QStringList{"W A(r) =", "u =", "&vEd =", "vRd ="}));
+    const QStringList boxes = {w.box("QnetBox")->text(), w.box("Pbox")->text(), w.box("Vbox")->text(),
+                               w.box("VcBox")->text()};
+    QCOMPARE(boxes, (QStringList{"39.39", "4377", "0.62", "0.93"}));
+    QCOMPARE(w.box<QLabel>("ConcreteLbl")->text(), QString("C30/37, fck = 30 N/mm2"));
+    QCOMPARE(w.box<QLabel>("FaceLbl")->text(), "Face: vEd,0 = 2.11 <= vRd,max = " + vmax + " N/mm2  OK");
+    QCOMPARE(w.box<QLabel>("LinksLbl")->text(),
+             QString("Perimeters checked: 40, at r = 2.60 to 104.00 cm, out to 2d.\n"
+                     "Governing at r = 44.20 cm: u = 4377 mm, 39.39 tons taken off, vEd = 0.62 <= vRd = 0.93 N/mm2."));
+    QVERIFY(!w.box<QTableWidget>("PerimeterTable")->isVisible());
+
+    // Back to a slab: the pad's sides greyed, the slab's results and words.
+    QTest::mouseClick(w.box<QRadioButton>("SlabOpt"), Qt::LeftButton);
+    QCOMPARE(w.main->form().record().element, Element::Slab);
+    QVERIFY(!w.box("LxBox")->isEnabled());
+    QCOMPARE(w.box<QLabel>("Label19")->text(), QString("u1 ="));
+    QCOMPARE(w.box<QLabel>("ElementNote")->text(), QString());
+    QVERIFY(w.main->form().shownResults().has_value());
+    QCOMPARE(w.main->form().shownResults()->code, &CodeWithKey(key.toStdString())->code());
+}
+
+// A footing saved and opened again: the same element, pad and results.
+void MainWindowTest::savedFootingReopensAsItWas() {
+    const QString path = folder.filePath("footing.punchcheck");
+    DesignData saved;
+    QStringList shown;
+    const char* const boxes[] = {"LxBox", "LyBox", "QnetBox", "Pbox", "Vbox", "VcBox", "OkLbl"};
+    const auto texts = [&](const Window& w) {
+        QStringList t;
+        for (const char* name : boxes) {
+            if (auto* box = w.box(name)) t << box->text(); else t << w.box<QLabel>(name)->text();
+        }
+        return t;
+    };
+    {
+        Window first;
+        QTest::mouseClick(first.box<QRadioButton>("FootingOpt"), Qt::LeftButton);
+        first.type("LxBox", "230");
+        first.type("LyBox", "250.5");
+        first.type("ULbox", "20");
+        QTest::mouseClick(first.box<QPushButton>("CalcBt"), Qt::LeftButton);
+        saved = first.main->form().record();
+        shown = texts(first);
+        first.dialogs.savePath = path;
+        first.trigger("SaveAsAction");
+    }
+    QCOMPARE(saved.element, Element::Footing);
+    Window second;
+    second.dialogs.openPath = path;
+    second.trigger("OpenAction");
+    QCOMPARE(second.main->form().record(), saved);
+    QVERIFY(second.box<QRadioButton>("FootingOpt")->isChecked());
+    QVERIFY(!second.box<QRadioButton>("SlabOpt")->isChecked());
+    QCOMPARE(texts(second), shown);
+    QCOMPARE(shown.mid(0, 2), (QStringList{"230.00", "250.50"}));
+    QVERIFY(second.box("LxBox")->isEnabled());
 }
 
 // The hand-worked column under ACI 318-19: an interior 400 x 600 mm

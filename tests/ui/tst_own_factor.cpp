@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
@@ -26,8 +27,10 @@
 #include "platform/qt_user_messages.h"
 #include "report/check_texts.h"
 #include "report/print_report.h"
+#include "results_view.h"
 #include "shown_main_window.h"
 #include "ui/form1.h"
+#include "ui/saved_check.h"
 #include "ui/window_menu.h"
 
 using namespace punchcheck;
@@ -102,6 +105,8 @@ private slots:
     void windowRefuses();
     void realBoxNamesTheOwnFactor();
     void batchInputsKeepTheOwnFactor();
+    void savedFootingReopensAsItWas_data();
+    void savedFootingReopensAsItWas();
 };
 
 // The start values with an own factor of 1.32 where none is named: BS
@@ -337,6 +342,51 @@ void OwnFactorTest::batchInputsKeepTheOwnFactor() {
     const QJsonArray rows = QJsonDocument::fromJson(run(OutputFormat::Json).toUtf8())["columns"].toArray();
     QCOMPARE(rows[0]["inputs"]["Factor"].toDouble(), 1.4);
     QCOMPARE(rows[1]["inputs"]["Factor"], QJsonValue(true));
+}
+
+// The pad of tst_footing (a 40 cm column on a 2.6 m pad, d 52 cm, 180 tons
+// on 26.6 ton/m2) with an own factor: saved, and opened in another window,
+// it is the same check, its factor still the engineer's own.
+void OwnFactorTest::savedFootingReopensAsItWas_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("BS 8110") << "bs8110" << "K = 1.15 (own)";
+    QTest::newRow("EN 1992-1-1") << "en1992" << "\u03b2 = 1.15 (own)";
+    QTest::newRow("EN 1992-1-1, UK") << "en1992-uk" << "\u03b2 = 1.15 (own)";
+    QTest::newRow("ACI 318-19") << "aci318" << "factor 1.15 (own)";
+}
+
+void OwnFactorTest::savedFootingReopensAsItWas() {
+    QFETCH(QString, code);
+    Window first(code, 1, false);
+    QTest::mouseClick(first.box<QRadioButton>("FootingOpt"), Qt::LeftButton);
+    for (const auto& [box, text] : {std::pair{"FcuBox", "30"}, {"ULbox", "26.6"}, {"UnBox", "180"}, {"dBox", "52"},
+                                    {"Asbox", "10"}, {"abox", "40"}, {"bbox", "40"}, {"LxBox", "260"},
+                                    {"LyBox", "260"}, {"OwnFactorBox", "1.15"}}) {
+        first.type(box, text);
+    }
+    // (The footing's choice checked the pad before its sides were typed.)
+    first.messages.shown.clear();
+    first.calc();
+    QCOMPARE(int(first.messages.shown.size()), 0);
+    QTEST(first.box<QLabel>("OwnFactorLbl")->text(), "line");
+    QCOMPARE(first.main->form().record().element, Element::Footing);
+    // The footing's check took it in place of the case factor.
+    QCOMPARE(ViewOf(*first.main->form().shownResults()).K, 1.15f);
+
+    const SavedCheck saved = ParseSavedCheck(SavedCheckJson(first.main->form().CurrentCheck()));
+    QCOMPARE(saved.ownFactor, QString("1.15"));
+    Window second("bs8110", 1, false);
+    second.main->form().Load(saved);
+    QCOMPARE(second.main->form().record(), first.main->form().record());
+    QVERIFY(second.box<QRadioButton>("FootingOpt")->isChecked());
+    for (const char* name : {"OwnFactorBox", "Pbox", "QnetBox", "Vbox", "VcBox"}) {
+        QCOMPARE(QString(name) + "=" + second.box(name)->text(), QString(name) + "=" + first.box(name)->text());
+    }
+    for (const char* name : {"OkLbl", "OwnFactorLbl", "FaceLbl", "LinksLbl", "WarningsLbl"}) {
+        QCOMPARE(QString(name) + "=" + second.box<QLabel>(name)->text(),
+                 QString(name) + "=" + first.box<QLabel>(name)->text());
+    }
 }
 
 QTEST_MAIN(OwnFactorTest)

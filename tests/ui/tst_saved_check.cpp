@@ -67,6 +67,8 @@ class SavedCheckTest : public QObject {
 private slots:
     void writtenThenReadIsTheSame();
     void aFileWithoutACodeIsBs8110();
+    void aFootingKeepsItsElementAndPad();
+    void aFileWithoutAnElementIsASlab();
     void aFileWithoutAnOwnFactorHasNone();
     void numbersReadAsTyped();
     void invalidFilesNameTheFirstProblem_data();
@@ -114,6 +116,37 @@ void SavedCheckTest::aFileWithoutACodeIsBs8110() {
     QCOMPARE(ParseSavedCheck(SavedCheckJson(Sample())).code, QString("en1992-uk"));
 }
 
+// A footing comes back a footing, with its pad's sides.
+void SavedCheckTest::aFootingKeepsItsElementAndPad() {
+    SavedCheck footing = Sample();
+    footing.element = Element::Footing;
+    footing.inputs[Input::Lx] = 260;
+    footing.inputs[Input::Ly] = 245.5;
+    const QByteArray json = SavedCheckJson(footing);
+    QVERIFY2(json.contains("\"element\": \"footing\""), json.constData());
+    const SavedCheck back = ParseSavedCheck(json);
+    QCOMPARE(back.element, Element::Footing);
+    QCOMPARE(back.inputs[Input::Lx], 260.0);
+    QCOMPARE(back.inputs[Input::Ly], 245.5);
+    // Written again, it is the same file.
+    QCOMPARE(SavedCheckJson(back), json);
+    QCOMPARE(ParseSavedCheck(SavedCheckJson(Sample())).element, Element::Slab);
+}
+
+// Files saved before there were footings: a slab, with no pad.
+void SavedCheckTest::aFileWithoutAnElementIsASlab() {
+    const SavedCheck read = ParseSavedCheck(Edited([](QJsonObject& r) {
+        r.remove("element");
+        QJsonObject inputs = r["inputs"].toObject();
+        inputs.remove("Lx");
+        inputs.remove("Ly");
+        r["inputs"] = inputs;
+    }));
+    QCOMPARE(read.element, Element::Slab);
+    QCOMPARE(read.inputs[Input::Lx], 0.0);
+    QCOMPARE(read.inputs[Input::Ly], 0.0);
+}
+
 void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("problem");
@@ -148,6 +181,13 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
                                           << "it is not a PunchCheck check (its format is not \"PunchCheck check\")";
     QTest::newRow("a code the program does not know") << Edited([](QJsonObject& r) { r["code"] = "aci318-14"; })
                                                       << "the code is not one of bs8110, en1992, en1992-uk, aci318";
+    QTest::newRow("an element the program does not know") << Edited([](QJsonObject& r) { r["element"] = "raft"; })
+                                                          << "the element is not one of slab, footing";
+    QTest::newRow("an element in capitals") << Edited([](QJsonObject& r) { r["element"] = "Footing"; })
+                                            << "the element is not one of slab, footing";
+    QTest::newRow("an element as a tick") << Edited([](QJsonObject& r) { r["element"] = true; })
+                                          << "the field \"element\" is not a text";
+    QTest::newRow("a pad's side as text") << Edited(SetInput("Lx", "260")) << "the field \"inputs.Lx\" is not a number";
     QTest::newRow("an own factor as a number") << Edited([](QJsonObject& r) { r["ownFactor"] = 1.32; })
                                                << "the field \"ownFactor\" is not a text";
     QTest::newRow("an own factor longer than the box")
