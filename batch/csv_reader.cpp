@@ -25,15 +25,23 @@ int CsvReader::Get() {
 // in pieces), skips a byte-order mark, and finds the separator there.
 void CsvReader::Start() {
     started_ = true;
-    // The first line's end, outside quotes: the scan goes on from where it
-    // stopped as each piece comes in, so that a line handed on a few bytes
-    // at a time is not scanned again from its start each time.
-    std::size_t lineEnd = 0;
-    bool quotedAtEnd = false;
+    // The first line, outside quotes: where it ends, and how often each
+    // candidate stands in it. The scan goes on from where it stopped as
+    // each piece comes in, so that a line handed on a few bytes at a time
+    // is not scanned again from its start each time. A byte-order mark
+    // holds neither a quote, a line end nor a candidate.
+    const std::array<char, 3> candidates = {',', ';', '\t'};
+    std::array<std::size_t, 3> counts{};
+    std::size_t scanned = 0;
+    bool quoted = false;
     auto lineEndFound = [&] {
-        for (; lineEnd < end_; ++lineEnd) {
-            if (buffer_[lineEnd] == '"') quotedAtEnd = !quotedAtEnd;
-            else if (!quotedAtEnd && (buffer_[lineEnd] == '\n' || buffer_[lineEnd] == '\r')) return true;
+        for (; scanned < end_; ++scanned) {
+            const char c = buffer_[scanned];
+            if (c == '"') quoted = !quoted;
+            if (quoted) continue;
+            if (c == '\n' || c == '\r') return true;
+            const auto candidate = std::find(candidates.begin(), candidates.end(), c);
+            if (candidate != candidates.end()) ++counts[candidate - candidates.begin()];
         }
         return false;
     };
@@ -47,19 +55,19 @@ void CsvReader::Start() {
         static_cast<unsigned char>(buffer_[1]) == 0xBB && static_cast<unsigned char>(buffer_[2]) == 0xBF) {
         pos_ = 3;
     }
-    if (separator_ != 0) return;
-    std::array<std::size_t, 3> counts{};
-    const std::array<char, 3> candidates = {',', ';', '\t'};
-    bool quoted = false;
-    // The mark holds neither a quote nor a line end: the line ends where it did.
-    for (std::size_t i = pos_; i < lineEnd; ++i) {
-        if (buffer_[i] == '"') quoted = !quoted;
-        for (std::size_t k = 0; k < candidates.size(); ++k) {
-            if (!quoted && buffer_[i] == candidates[k]) ++counts[k];
-        }
-    }
     // On a tie the earlier candidate wins, so a line with none is ",".
-    separator_ = candidates[std::max_element(counts.begin(), counts.end()) - counts.begin()];
+    if (separator_ == 0) separator_ = candidates[std::max_element(counts.begin(), counts.end()) - counts.begin()];
+}
+
+// Counts the line that ends at `c`, a CR or an LF; a CRLF is one line end.
+// Gives whether it took the LF of a CRLF.
+bool CsvReader::EndLine(int c) {
+    ++line_;
+    if (c != '\r') return false;
+    const int next = Get();
+    if (next == '\n') return true;
+    if (next != EOF) --pos_;
+    return false;
 }
 
 // Passes over the rest of a record that was too long to keep, counting
@@ -73,11 +81,7 @@ void CsvReader::SkipRestOfRecord() {
             continue;
         }
         if (c == '\r' || c == '\n') {
-            if (c == '\r') {
-                const int next = Get();
-                if (next != '\n' && next != EOF) --pos_;
-            }
-            ++line_;
+            EndLine(c);
             if (!quoted) return;
         }
     }
@@ -107,23 +111,16 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
         fields.emplace_back(record_.data() + from, record_.size() - from);
         return true;
     };
-    // A line end at `c`: CRLF is one, so is CR or LF alone.
-    auto endLine = [&] {
-        if (c == '\r') {
-            const int next = Get();
-            if (next != '\n' && next != EOF) --pos_;
-        }
-        ++line_;
-    };
-    // `c` is the next byte still to be read, unless `taken`. The limit is
-    // judged as the record comes in, and the rest is left for the next
-    // call: a file of one endless line is refused at its limit.
-    auto overLimit = [&](bool quoted, bool taken = false) {
+    // Inside quotes `c` has been taken into the record; outside, it is the
+    // next byte still to be read. The limit is judged as the record comes
+    // in, and the rest is left for the next call: a file of one endless
+    // line is refused at its limit.
+    auto overLimit = [&](bool quoted) {
         if (bytes() <= MaxRecordBytes && ends_.size() < MaxFields) return false;
         tooLong_ = true;
         tooManyFields_ = ends_.size() >= MaxFields;
-        if (!taken && c != EOF) --pos_;
-        skipRest_ = taken || c != EOF;
+        if (!quoted && c != EOF) --pos_;
+        skipRest_ = quoted || c != EOF;
         skipQuoted_ = quoted;
         return true;
     };
@@ -140,20 +137,11 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
                 if (c == '"') {
                     c = Get();
                     if (c != '"') break;
-                } else if (c == '\r') {
-                    // A line end inside quotes is kept as it stands.
-                    const int next = Get();
-                    record_ += '\r';
-                    if (next == '\n') record_ += '\n';
-                    else if (next != EOF) --pos_;
-                    ++line_;
-                    if (overLimit(true, true)) return done();
-                    continue;
-                } else if (c == '\n') {
-                    ++line_;
                 }
                 record_ += static_cast<char>(c);
-                if (overLimit(true, true)) return done();
+                // A line end inside quotes is kept as it stands.
+                if ((c == '\r' || c == '\n') && EndLine(c)) record_ += '\n';
+                if (overLimit(true)) return done();
             }
             // Text after the closing quote belongs to the same field.
             continue;
@@ -167,7 +155,7 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
             continue;
         }
         if (c == '\r' || c == '\n') {
-            endLine();
+            EndLine(c);
             return done();
         }
         // The rest of a plain field up to its end, straight from the buffer.

@@ -90,6 +90,7 @@ public:
 private:
     int Get();
     void Start();
+    bool EndLine(int c);
     void SkipRestOfRecord();
 
     ByteSource& source_;

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "batch/batch_run.h"
@@ -76,7 +77,7 @@ std::string PrintFailureMessage(std::string_view reason) {
     return message;
 }
 
-ReportPages::ReportPages() {
+ReportPages::ReportPages(std::string pdf, std::string title) : pdfName_(std::move(pdf)), title_(std::move(title)) {
     // Standard error is for the schedule's own errors: the toolkit's notes
     // about the desktop session (no runtime folder, say) stay out of it.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -87,10 +88,9 @@ ReportPages::ReportPages() {
 
 ReportPages::~ReportPages() = default;
 
-bool ReportPages::Open(const PageRequest& request, const struct stat* input, const CodeChoice& code,
-                       FloorPages*& pages) {
-    const QString title = QFile::decodeName(request.title.c_str());
-    if (!request.pdf.empty()) {
+bool ReportPages::Open(const struct stat* input, const CodeChoice& code) {
+    const QString title = QFile::decodeName(title_.c_str());
+    if (!pdfName_.empty()) {
         try {
             RemoveTemporariesOnEndingSignals();
             // The tests name the temporary file from the start, as a file
@@ -98,7 +98,7 @@ bool ReportPages::Open(const PageRequest& request, const struct stat* input, con
             const auto temporary = std::getenv("PUNCHCHECK_TEST_NAMED_TEMPORARY") != nullptr
                                        ? WholeFile::Temporary::Named
                                        : WholeFile::Temporary::UnnamedWherePossible;
-            pdf_ = std::make_unique<WholeFile>(request.pdf, temporary, &PdfTemporaries);
+            pdf_ = std::make_unique<WholeFile>(pdfName_, temporary, &PdfTemporaries);
             if (const struct stat* existing = pdf_->Existing()) {
                 if (input && existing->st_dev == input->st_dev && existing->st_ino == input->st_ino) {
                     throw Failure("it is the schedule being read");
@@ -108,7 +108,7 @@ bool ReportPages::Open(const PageRequest& request, const struct stat* input, con
             }
             printer_ = QtPrinter::OpenPdfInto(*pdf_, title);
         } catch (const Failure& e) {
-            std::cerr << "error: cannot write the PDF " << request.pdf << ": " << e.what() << "\n";
+            std::cerr << "error: cannot write the PDF " << pdfName_ << ": " << e.what() << "\n";
             return false;
         }
     } else {
@@ -121,11 +121,10 @@ bool ReportPages::Open(const PageRequest& request, const struct stat* input, con
     }
     printer_->KeepDocumentOpen();
     floor_ = std::make_unique<FloorPages>(code);
-    pages = floor_.get();
     return true;
 }
 
-void ReportPages::Finish(const PageRequest& request, BatchResult& result) {
+void ReportPages::Finish(BatchResult& result) {
     const bool anyPage = floor_ && floor_->ColumnPages() > 0;
     if (pdf_) {
         std::string error;
@@ -140,7 +139,7 @@ void ReportPages::Finish(const PageRequest& request, BatchResult& result) {
             error = e.what();
         }
         if (result.outputFailed || !error.empty()) {
-            std::cerr << "error: the PDF " << request.pdf << " could not be written"
+            std::cerr << "error: the PDF " << pdfName_ << " could not be written"
                       << (error.empty() ? "" : ": " + error) << "\n";
             result.pagesFailed = true;
         }

@@ -25,7 +25,6 @@ inline std::size_t FirstInvalidUtf8(std::string_view text) { return FirstUndefin
 // character replaced by U+FFFD: the caller rejects such text
 // (FirstUndefinedByte), and what it shows of it is valid UTF-8.
 std::string ToUtf8(std::string_view text, InputEncoding encoding);
-inline std::string ValidUtf8(std::string_view text) { return ToUtf8(text, InputEncoding::Utf8); }
 
 // The columns `text` takes on a terminal: one for most characters, two for
 // the wide East Asian ones and emoji, none for combining marks. `text`

@@ -93,6 +93,10 @@ std::span<const ResultField> Aci318Fields() {
                                                 ConstantText(AlphaThreeSides) + " for 3, " +
                                                 ConstantText(AlphaTwoSides) + " for 2";
     static const std::string rootDescription = "Square root of f'c, at most " + ConstantText(MaxRootStrength);
+    // The root is a plain number, that of f'c in N/mm2, which the terms'
+    // coefficients are written for: no stress, and no other system's unit
+    // of stress converts it.
+    static const std::string rootWords = "of f'c in " + std::string(RowOf(StrengthUnit).shown);
     static const ResultField fields[] = {
         {"class", "Class ", "", "Strength class: the highest the typed strength reaches", NumberFormat::Word, 8},
         {"fc", "f'c =  ", UnitRole::Stress, "Cylinder strength: as typed, or the strength class's",
@@ -115,7 +119,7 @@ std::span<const ResultField> Aci318Fields() {
          ResultCheck::Perimeter, "", false},
         {"term_c", "(c) ", PlainNumber, "Third term of vc", NumberFormat::TwoDecimals, 6, false, ResultCheck::Perimeter,
          "", false},
-        {"root_fc", "\u221af'c =  ", UnitRole::Stress, rootDescription.c_str(), NumberFormat::TwoDecimals, 7,
+        {"root_fc", "\u221af'c =  ", rootWords.c_str(), rootDescription.c_str(), NumberFormat::TwoDecimals, 7,
          false, ResultCheck::Perimeter, "", false},
         {"factor", "factor ", PlainNumber, "Factor on Vu: 1, or the engineer's own", NumberFormat::TwoDecimals, 7},
     };
@@ -261,9 +265,8 @@ std::string SidesWords(int sides) { return std::to_string(sides) + " sides"; }
 
 // "C30/37, f'c = 30 N/mm2": the class the typed strength reaches and the
 // f'c taken, the class's own or the one typed, as the float it is held as.
-std::string ConcreteLineOf(const CheckResults& r) {
-    const std::string fc = NumText(static_cast<float>(r.values[FieldFc]));
-    return std::string(r.words[FieldClass]) + ", f'c = " + fc.substr(1) + " " + UnitText(UnitRole::Stress);
+std::string ConcreteLineOf(const CheckResults& r, const UnitSystem& system) {
+    return std::string(r.words[FieldClass]) + ", f'c = " + StrengthText(r.values[FieldFc], system);
 }
 
 // The page's words for the strength as typed: f'c, or a cube strength.
@@ -296,7 +299,7 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
     rows.push_back({std::string(typed.symbol) + " =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
                     typed.description});
-    rows.push_back({ConcreteLineOf(r), typed.classDescription});
+    rows.push_back({ConcreteLineOf(r, OwnUnits), typed.classDescription});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});
     rows.push_back(result(FieldBo));
@@ -358,25 +361,31 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
 // The panel's and the page's lines under the face: vc with its parts, the
 // three terms with the governing one marked, the verdict, and the note
 // where the column fails.
-std::vector<std::string> FurtherLinesOf(Element element, const CheckOutcome& outcome) {
+std::vector<std::string> FurtherLinesOf(Element element, const CheckOutcome& outcome, const UnitSystem& system) {
     const CheckResults& r = outcome.Results();
     const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
+    const auto stress = [&](double value) { return ValueWithUnit(value, UnitRole::Stress, system); };
+    // The root of f'c in N/mm2, a plain number: beside stresses in N/mm2
+    // it reads as one of them, beside those of another unit as what it is.
+    const std::string rootUnit = UnitFor(system, UnitRole::Stress) == StrengthUnit
+                                     ? " " + std::string(UnitText(UnitRole::Stress, system))
+                                     : " (" + std::string(UnitText(Aci318Fields()[FieldRoot].unit)) + ")";
     const char governing = r.words[FieldGoverning][0];
     const auto term = [&](char which, std::size_t field) {
         return "(" + std::string(1, which) + ") " + value(field) + (which == governing ? " governs" : "");
     };
     std::vector<std::string> lines;
-    lines.push_back("vc = " + value(FieldVc) + " " + UnitText(UnitRole::Stress) + " = \u03bbs \u03bb \u221af'c X " +
+    lines.push_back("vc = " + stress(r.values[FieldVc]) + " = \u03bbs \u03bb \u221af'c X " +
                     value(governing == 'a' ? FieldTermA : governing == 'b' ? FieldTermB : FieldTermC) +
                     ", the least of " + term('a', FieldTermA) + ", " + term('b', FieldTermB) + ", " +
                     term('c', FieldTermC));
     lines.push_back("\u03bbs = " + value(FieldLambdaS) + ", \u03bb = " + ConstantText(Lambda) + ", \u221af'c = " +
-                    value(FieldRoot) + " " + UnitText(UnitRole::Stress) + ", \u03b1s = " +
+                    value(FieldRoot) + rootUnit + ", \u03b1s = " +
                     ConstantText(r.values[FieldAlphaS]) + ", \u03b2c = " + value(FieldBetaC));
     std::string verdict = std::string(SectionWords.name) + ": " + SectionWords.stress + " = " +
-                          FormatValue(r.perimeter.stress) + (r.perimeter.passes ? " <= " : " > ") +
-                          SectionWords.limit + " = " + FormatValue(r.perimeter.limit) + " " +
-                          UnitText(UnitRole::Stress) + (r.perimeter.passes ? "  OK" : "  NOT OK");
+                          ValueText(r.perimeter.stress, UnitRole::Stress, system) +
+                          (r.perimeter.passes ? " <= " : " > ") + SectionWords.limit + " = " +
+                          stress(r.perimeter.limit) + (r.perimeter.passes ? "  OK" : "  NOT OK");
     lines.push_back(std::move(verdict));
     if (!r.perimeter.passes) lines.emplace_back(element == Element::Footing ? footing::DeepenTheBase : NotDesignedLine);
     return lines;
@@ -422,9 +431,13 @@ public:
     const char* BatchRows() const override { return BatchRowsText(); }
     BasisBlocks Basis() const override { return BasisText(); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
-    std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }
-    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return FurtherLinesOf(inputs.element, outcome);
+    std::string ConcreteLine(const DesignData& /*inputs*/, const CheckOutcome& outcome,
+                             const UnitSystem& system) const override {
+        return ConcreteLineOf(outcome.Results(), system);
+    }
+    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
+                                          const UnitSystem& system) const override {
+        return FurtherLinesOf(inputs.element, outcome, system);
     }
 };
 

@@ -449,8 +449,10 @@ PageRow ResultRow(std::size_t field, const CheckOutcome& outcome) {
 }
 
 // The inputs and results in the page's order, with the two formulas
-// worked out in numbers. The case factor has a row only where it was applied.
-std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome) {
+// worked out in numbers. The case factor has a row only where it was
+// applied. `through`: the class a strength typed as fck went through, which
+// the strength's row names.
+std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome, const StrengthClass* through) {
     const CheckResults& r = outcome.Results();
     const auto value = [&](std::size_t field) { return FormatValue(r.values[field]); };
     const std::string size = PageUnitText(UnitRole::Size);
@@ -463,7 +465,9 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
         rows.push_back({"Size (D=" + NumText(d.a) + ") " + size, "Column diameter", RowFit::PushesDescription});
     }
     if (d.element == Element::Footing) rows.push_back({footing::PadRowText(d), footing::PadRowWords});
-    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress), "Caracteristic concret streingth"});
+    rows.push_back({"Fcu =  " + NumText(d.Fcu) + "  " + UnitText(UnitRole::Stress),
+                    through ? "Cube strength of " + std::string(through->name) + ", from the fck typed"
+                            : "Caracteristic concret streingth"});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Active depth of slab"});
     rows.push_back(ResultRow(FieldP, outcome));
@@ -511,8 +515,8 @@ std::string bs8110::AllRoundLine(const ResultTable& list) {
 namespace {
 
 // A footing's list: whether it passes or must be deeper, for it takes no
-// links, and where the pad's edge cut the list short.
-std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResults& r) {
+// links, and where the pad's edge cut the list short, in the system's units.
+std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResults& r, const UnitSystem& system) {
     const ResultTable& list = r.table;
     const std::size_t rows = list.Rows();
     std::vector<std::string> lines;
@@ -522,8 +526,8 @@ std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResul
     const int next = static_cast<int>(rows) + 1;
     if (list.At(rows - 1, ColumnV).value > r.perimeter.limit && next <= MaxPerimeters &&
         !(PerimeterDistance(data.d, next) < edge)) {
-        lines.push_back("Further perimeters stop before the pad's edge, " + FormatValue(edge) + " " +
-                        UnitText(UnitRole::Size) + " from the faces.");
+        lines.push_back("Further perimeters stop before the pad's edge, " +
+                        ValueWithUnit(edge, UnitRole::Size, system) + " from the faces.");
     }
     return lines;
 }
@@ -532,14 +536,14 @@ std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResul
 // 1-n (with a note where even the longest list ends failing); or links not
 // permitted at the first such x.
 // Where links are needed, where they stand.
-std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome) {
+std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome, const UnitSystem& system) {
     const CheckResults& r = outcome.Results();
     const ResultTable& list = r.table;
     const std::size_t rows = list.Rows();
     if (rows == 0) return {};
-    if (data.element == Element::Footing) return FootingLinesOf(data, r);
+    if (data.element == Element::Footing) return FootingLinesOf(data, r, system);
     // The distances from the faces, as the inputs are given.
-    const std::string centimetres = UnitText(UnitRole::Size);
+    const auto size = [&](double centimetres) { return ValueWithUnit(centimetres, UnitRole::Size, system); };
     std::vector<std::string> lines;
     if (std::string allRound = AllRoundLine(list); !allRound.empty()) lines.push_back(std::move(allRound));
     switch (r.links) {
@@ -547,7 +551,7 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     case LinkNeed::NotPermitted: {
         std::size_t first = 0;
         while (first + 1 < rows && !list.At(first, ColumnAsv).absent) ++first;
-        lines.push_back("Links not permitted at x = " + FormatValue(list.At(first, ColumnX).value) + " " + centimetres +
+        lines.push_back("Links not permitted at x = " + size(list.At(first, ColumnX).value) +
                         " (thicken the slab or enlarge the column).");
         return lines;
     }
@@ -559,9 +563,8 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     if (!ended) summary += " Perimeter " + std::to_string(rows) + ", the last checked, still fails.";
     const double depth = data.d;
     lines.push_back(summary);
-    lines.push_back("Link layout: first row within " + FormatValue(FirstLinkRow * depth) + " " + centimetres +
-                    " of the face, rows at most " + FormatValue(LinkRowSpacing * depth) + " " + centimetres +
-                    " apart, legs at most " + FormatValue(LinkLegSpacing * depth) + " " + centimetres +
+    lines.push_back("Link layout: first row within " + size(FirstLinkRow * depth) + " of the face, rows at most " +
+                    size(LinkRowSpacing * depth) + " apart, legs at most " + size(LinkLegSpacing * depth) +
                     " apart round each row.");
     return lines;
 }
@@ -586,10 +589,13 @@ public:
     std::span<const WindowBox> WindowBoxes() const override { return Bs8110Boxes; }
     const OwnFactorWords* OwnFactor() const override { return &Bs8110OwnFactor; }
     std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return PageRowsOf(WithStrengthIn(inputs, StrengthKind::Cube), outcome);
+        const StrengthClass* through =
+            inputs.FcuKind == StrengthKind::Cube ? nullptr : ClassReached(inputs.Fcu, inputs.FcuKind);
+        return PageRowsOf(WithStrengthIn(inputs, StrengthKind::Cube), outcome, through);
     }
-    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return LinkLinesOf(inputs, outcome);
+    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
+                                          const UnitSystem& system) const override {
+        return LinkLinesOf(inputs, outcome, system);
     }
     // The program's first code: its rows were listed before there was a
     // choice, and stay as they were.

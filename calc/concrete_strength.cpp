@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calc/basis_text.h"
+#include "calc/number_text.h"
 
 namespace punchcheck {
 
@@ -44,6 +45,23 @@ std::optional<double> StrengthAs(double strength, StrengthKind from, StrengthKin
     const StrengthClass* reached = ClassReached(strength, from);
     if (reached == nullptr) return std::nullopt;
     return from == to ? strength : StrengthIn(*reached, to);
+}
+
+double StrengthAsShown(double value, Unit unit, StrengthKind kind) {
+    const std::string shown = FormatInBox(value, unit);
+    for (const StrengthClass& c : StrengthClasses) {
+        if (FormatInBox(Convert(StrengthIn(c, kind), StrengthUnit, unit), unit) == shown) return StrengthIn(c, kind);
+    }
+    return Convert(ShownInBox(value, unit), unit, StrengthUnit);
+}
+
+std::string StrengthText(double strength, const UnitSystem& system) {
+    const Unit unit = UnitFor(system, UnitRole::Stress);
+    std::string number = unit == StrengthUnit ? NumText(static_cast<float>(strength))
+                                              : FormatInBox(Convert(strength, StrengthUnit, unit), unit);
+    // NumText's leading blank of a value not below 0.
+    if (number.front() == ' ') number.erase(0, 1);
+    return number + " " + std::string(RowOf(unit).shown);
 }
 
 const StrengthClass* FindStrengthClass(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/quantity.h"
@@ -66,11 +67,27 @@ constexpr const StatedStrength& StatementOf(StrengthKind kind) {
 // strengths.
 const StrengthClass* ClassReached(double strength, StrengthKind kind);
 
+// The strength, in StrengthUnit, of kind `kind` that a box of unit `unit`
+// shows when it holds `value` (of that unit), with its decimals: a class's
+// strength where the box shows the class's strength as it shows `value`,
+// else the value as the box shows it. So the class a strength reaches, and
+// whether it is accepted, are judged in the unit it is shown in, against
+// each class's strength rounded as the box rounds it: C30/37's fck of 30 is
+// 4351.1321 psi, which a box shows as 4351.13, and 4351.13 psi in a box is
+// fck = 30 exactly, not the 29.99998 of C28/35 it converts to.
+double StrengthAsShown(double value, Unit unit, StrengthKind kind);
+
 // The strength of kind `to` that a strength of kind `from` stands for: the
 // strength itself where the kinds are one ("fck = 33" stays 33), else the
 // class it reaches, then that class's other strength (a cube strength of
 // 39 stands for an fck of 30). None outside the accepted strengths.
 std::optional<double> StrengthAs(double strength, StrengthKind from, StrengthKind to);
+
+// A strength, in StrengthUnit, as the views write it in the system's unit
+// of stresses, after its symbol: in StrengthUnit as the float it is held
+// as, with no trailing zeros ("33 N/mm2"); in another unit, which it does
+// not go into in so few digits, as a box shows it ("4786.27 psi").
+std::string StrengthText(double strength, const UnitSystem& system);
 
 // The class of that name, in any case and with blanks round it ("c32/40");
 // none for a text that names no class.

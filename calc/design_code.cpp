@@ -51,6 +51,15 @@ std::unique_ptr<DepthVerdict> DesignCode::VerdictByDepth(const DesignData& input
     return std::make_unique<VerdictThroughPasses>(*this, inputs);
 }
 
+std::string DesignCode::ConcreteLine(const DesignData& inputs, const CheckOutcome& /*outcome*/,
+                                     const UnitSystem& system) const {
+    const StatedStrength own = Strength();
+    const StrengthClass* reached = inputs.FcuKind == own.kind ? nullptr : ClassReached(inputs.Fcu, inputs.FcuKind);
+    if (reached == nullptr) return {};
+    return std::string(reached->name) + ", " + own.symbol + " = " + StrengthText(StrengthIn(*reached, own.kind), system) +
+           ", from " + StatementOf(inputs.FcuKind).symbol + " = " + StrengthText(inputs.Fcu, system);
+}
+
 const ResultField* FieldOf(const DesignCode& code, const char* key) {
     for (const ResultField& field : code.Fields()) {
         if (std::strcmp(field.key, key) == 0) return &field;

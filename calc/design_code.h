@@ -134,12 +134,16 @@ public:
     virtual std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome) const = 0;
     virtual PageLayout Page() const { return {}; }
     // What the further checks say under the face and the table: the links
-    // and how they stand, a line each.
-    virtual std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const = 0;
+    // and how they stand, a line each, every value in the system's units.
+    virtual std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
+                                                  const UnitSystem& system) const = 0;
     // The line above the face that names the concrete the check took,
-    // where the code takes it from strength classes ("C32/40, fck = 32
-    // N/mm2"); empty where it takes the strength as typed.
-    virtual std::string ConcreteLine(const CheckOutcome& /*outcome*/) const { return {}; }
+    // where it took the strength from a strength class ("C32/40, fck = 32
+    // N/mm2"), in the system's units; empty where it took the strength as
+    // typed. This one names the class a strength typed as the other kind
+    // went through: "C32/40, Fcu = 40 N/mm2, from fck = 33 N/mm2".
+    virtual std::string ConcreteLine(const DesignData& inputs, const CheckOutcome& outcome,
+                                     const UnitSystem& system) const;
     virtual BatchLayout Batch() const { return {}; }
     // The batch's --help on what a row of the code holds, where it words
     // its rows its own way ("EN 1992-1-1's results instead: ..."); codes

@@ -145,9 +145,8 @@ double SteelRatio(const DesignData& data) {
     return std::min(static_cast<double>(data.As) / (centimetresPerMetre * data.d), MaxSteelRatio);
 }
 
-std::string ConcreteText(std::string_view name, double fck) {
-    const std::string held = NumText(static_cast<float>(fck));
-    return std::string(name) + ", fck = " + held.substr(1) + " " + UnitText(UnitRole::Stress);
+std::string ConcreteText(std::string_view name, double fck, const UnitSystem& system) {
+    return std::string(name) + ", fck = " + StrengthText(fck, system);
 }
 
 PageRow SizeRowOf(const DesignData& d) {
@@ -344,9 +343,11 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& inputs, const
 }
 
 // The concrete: the strength class the typed strength reaches and the fck
-// taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed. Each
-// is written as the float it is held as, with no trailing zeros.
-std::string ConcreteLineOf(const CheckResults& r) { return ConcreteText(r.words[FieldClass], r.values[FieldFck]); }
+// taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed, in
+// the system's units.
+std::string ConcreteLineOf(const CheckResults& r, const UnitSystem& system) {
+    return ConcreteText(r.words[FieldClass], r.values[FieldFck], system);
+}
 
 // EN 1992-1-1's rows: the inputs, u1, the load, what vRd,c is made of, and
 // the two formulas worked out in numbers. vEd takes beta VEd in N, u1 and
@@ -367,7 +368,7 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     rows.push_back(SizeRowOf(d));
     const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
     rows.push_back(StrengthRowOf(d));
-    rows.push_back({ConcreteLineOf(r), typed.classDescription});
+    rows.push_back({ConcreteLineOf(r, OwnUnits), typed.classDescription});
     rows.push_back({"Fy =  " + NumText(d.Fy) + "  " + UnitText(UnitRole::SteelStrength), "Yield stress of steel"});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of slab"});
     rows.push_back(result(FieldU1));
@@ -396,27 +397,24 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
 // What the links come to: none needed; or Asw on each perimeter, uout and
 // its distance r_out, how far out the links reach and the least leg, with
 // whether they are permitted and why not.
-std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome) {
+std::vector<std::string> LinkLinesOf(const CheckOutcome& outcome, const UnitSystem& system) {
     const CheckResults& r = outcome.Results();
     if (r.links == LinkNeed::None) return {"No links needed: vEd <= vRd,c."};
     std::vector<std::string> lines;
-    const std::string Asw = FormatValue(r.values[FieldAsw]);
-    const std::string linkArea = UnitText(UnitRole::LinkArea);
-    const std::string distance = UnitText(UnitRole::Size);
+    const auto value = [&](std::size_t field, UnitRole role) { return ValueWithUnit(r.values[field], role, system); };
+    const std::string Asw = value(FieldAsw, UnitRole::LinkArea);
     if (r.links == LinkNeed::Needed) {
-        lines.push_back("Links: Asw = " + Asw + " " + linkArea + " on each perimeter, " + FormatValue(RadialSpacing) +
-                        "d apart");
+        lines.push_back("Links: Asw = " + Asw + " on each perimeter, " + FormatValue(RadialSpacing) + "d apart");
     } else {
         const char* why = r.face.passes ? "vEd is above 2 vRd,c" : "the face fails";
         lines.push_back(std::string("Links not permitted (") + why +
-                        "): thicken the slab or enlarge the column. They would need Asw = " + Asw + " " + linkArea +
+                        "): thicken the slab or enlarge the column. They would need Asw = " + Asw +
                         " on each perimeter");
     }
-    lines.push_back("uout = " + FormatPerimeter(r.values[FieldUout]) + " " + UnitText(UnitRole::Perimeter) +
-                    " at r_out = " + FormatValue(r.values[FieldROut]) + " " + distance +
-                    "; the outermost links within " + FormatValue(r.values[FieldXLast]) + " " + distance +
-                    " of the faces");
-    lines.push_back("Least area of one leg: " + FormatValue(r.values[FieldAswMinLeg]) + " " + linkArea);
+    lines.push_back("uout = " + ValueWithUnit(r.values[FieldUout], UnitRole::Perimeter, system, NumberFormat::WholeNumber) +
+                    " at r_out = " + value(FieldROut, UnitRole::Size) + "; the outermost links within " +
+                    value(FieldXLast, UnitRole::Size) + " of the faces");
+    lines.push_back("Least area of one leg: " + value(FieldAswMinLeg, UnitRole::LinkArea));
     return lines;
 }
 
@@ -476,9 +474,13 @@ public:
     const char* BatchRows() const override { return BatchRowsText(); }
     BasisBlocks Basis() const override { return BasisText(choices_); }
     const char* WhyUnused(Input input) const override { return input == Input::W ? SlabLoadUnused : nullptr; }
-    std::string ConcreteLine(const CheckOutcome& outcome) const override { return ConcreteLineOf(outcome.Results()); }
-    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome& outcome) const override {
-        return LinkLinesOf(outcome);
+    std::string ConcreteLine(const DesignData& /*inputs*/, const CheckOutcome& outcome,
+                             const UnitSystem& system) const override {
+        return ConcreteLineOf(outcome.Results(), system);
+    }
+    std::vector<std::string> FurtherLines(const DesignData& /*inputs*/, const CheckOutcome& outcome,
+                                          const UnitSystem& system) const override {
+        return LinkLinesOf(outcome, system);
     }
 
 private:

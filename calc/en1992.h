@@ -107,9 +107,9 @@ double ControlPerimeter(const DesignData& data);
 double FaceLength(const DesignData& data);
 double DistanceOfPerimeter(const DesignData& data, double u);
 // The concrete: the strength class the typed strength reaches and the fck
-// taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed. Each
-// is written as the float it is held as, with no trailing zeros.
-std::string ConcreteText(std::string_view name, double fck);
+// taken, "C32/40, fck = 32 N/mm2": the class's own, or the one typed, in
+// the system's unit of stresses as StrengthText writes it.
+std::string ConcreteText(std::string_view name, double fck, const UnitSystem& system);
 // The page's words for the strength as typed: its symbol and what it is.
 struct TypedStrengthWords {
     const char* symbol;

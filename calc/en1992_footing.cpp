@@ -213,7 +213,7 @@ std::vector<PageRow> FootingPageRows(const DesignData& d, const CheckOutcome& ou
     rows.push_back({footing::PadRowText(d), footing::PadRowWords});
     const TypedStrengthWords typed = WordsOfTyped(d.FcuKind);
     rows.push_back(StrengthRowOf(d));
-    rows.push_back({ConcreteText(r.words[FieldClass], r.values[FieldFck]), typed.classDescription});
+    rows.push_back({ConcreteText(r.words[FieldClass], r.values[FieldFck], OwnUnits), typed.classDescription});
     rows.push_back({"d =  " + NumText(d.d) + "  " + size, "Effective depth of the base"});
     rows.push_back({"W =  " + FormatValue(d.W) + "  " + UnitText(UnitRole::SlabLoad),
                     RowOf(Input::W).DescriptionFor(Element::Footing)});
@@ -245,25 +245,28 @@ std::vector<PageRow> FootingPageRows(const DesignData& d, const CheckOutcome& ou
 }
 
 // What the perimeters come to: how many were checked and how far out, the
-// governing one, and, for a footing that fails, that it must be deeper.
-std::vector<std::string> FootingLines(const DesignData& data, const CheckOutcome& outcome) {
+// governing one, and, for a footing that fails, that it must be deeper;
+// every value in the system's units.
+std::vector<std::string> FootingLines(const DesignData& data, const CheckOutcome& outcome, const UnitSystem& system) {
     const CheckResults& r = outcome.Results();
     const PadInMillimetres pad = InMillimetres(data);
     const int count = PerimetersInside(pad);
-    const std::string cm = UnitText(UnitRole::Size);
-    const auto centimetres = [](double mm) { return Convert(mm, Unit::Millimetre, Unit::Centimetre); };
-    std::string reach = count < FootingSteps
-                            ? "short of the pad's edge, " + FormatValue(centimetres(pad.edge)) + " " + cm + " from the faces"
-                            : "out to 2d";
+    // The distances from the faces, held in mm, as the inputs' sizes are.
+    const auto distance = [&](double mm) {
+        return ValueText(Convert(mm, Unit::Millimetre, Unit::Centimetre), UnitRole::Size, system);
+    };
+    const std::string size = UnitText(UnitRole::Size, system);
+    std::string reach = count < FootingSteps ? "short of the pad's edge, " + distance(pad.edge) + " " + size + " from the faces"
+                                             : "out to 2d";
     std::vector<std::string> lines;
     lines.push_back("Perimeters checked: " + std::to_string(count) + ", at r = " +
-                    FormatValue(centimetres(pad.d / FootingStepsPerDepth)) + " to " +
-                    FormatValue(centimetres(count * pad.d / FootingStepsPerDepth)) + " " + cm + ", " + reach + ".");
-    lines.push_back("Governing at r = " + FormatValue(r.values[FieldR]) + " " + cm + ": u = " +
-                    FormatPerimeter(r.values[FieldU]) + " " + UnitText(UnitRole::Perimeter) + ", " +
-                    FormatValue(r.values[FieldTaken]) + " " + UnitText(UnitRole::Load) + " taken off, vEd = " +
-                    FormatValue(r.values[FieldVEd]) + (r.perimeter.passes ? " <= " : " > ") +
-                    "vRd = " + FormatValue(r.values[FieldVRd]) + " " + UnitText(UnitRole::Stress) + ".");
+                    distance(pad.d / FootingStepsPerDepth) + " to " + distance(count * pad.d / FootingStepsPerDepth) +
+                    " " + size + ", " + reach + ".");
+    lines.push_back("Governing at r = " + ValueWithUnit(r.values[FieldR], UnitRole::Size, system) + ": u = " +
+                    ValueWithUnit(r.values[FieldU], UnitRole::Perimeter, system, NumberFormat::WholeNumber) + ", " +
+                    ValueWithUnit(r.values[FieldTaken], UnitRole::Load, system) + " taken off, vEd = " +
+                    ValueText(r.values[FieldVEd], UnitRole::Stress, system) + (r.perimeter.passes ? " <= " : " > ") +
+                    "vRd = " + ValueWithUnit(r.values[FieldVRd], UnitRole::Stress, system) + ".");
     if (!r.passes) lines.emplace_back(footing::DeepenTheBase);
     return lines;
 }
@@ -298,12 +301,14 @@ public:
     const char* WhyUnused(Input input) const override {
         return input == Input::Fy ? SteelStrengthUnused : slab_.WhyUnused(input);
     }
-    std::string ConcreteLine(const CheckOutcome& outcome) const override {
+    std::string ConcreteLine(const DesignData& /*inputs*/, const CheckOutcome& outcome,
+                             const UnitSystem& system) const override {
         const CheckResults& r = outcome.Results();
-        return ConcreteText(r.words[FieldClass], r.values[FieldFck]);
+        return ConcreteText(r.words[FieldClass], r.values[FieldFck], system);
     }
-    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) const override {
-        return FootingLines(inputs, outcome);
+    std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
+                                          const UnitSystem& system) const override {
+        return FootingLines(inputs, outcome, system);
     }
     const DesignCode& ForElement(Element element) const override { return slab_.ForElement(element); }
 

@@ -30,6 +30,15 @@ bool Lacking(const ResultField& field, const CheckOutcome& outcome) {
 
 }  // namespace
 
+std::string ValueText(double value, const FieldUnit& unit, const UnitSystem& system, NumberFormat format) {
+    if (&system == &OwnUnits || unit.role == UnitRole::Number) return FormatNumber(value, format);
+    return FormatQuantity({unit.KindOf(), value, UnitFor(OwnUnits, unit.role)}, system, unit.role, format);
+}
+
+std::string ValueWithUnit(double value, const FieldUnit& unit, const UnitSystem& system, NumberFormat format) {
+    return ValueText(value, unit, system, format) + " " + UnitText(unit, system);
+}
+
 std::string FieldText(const ResultField& field, const CheckOutcome& outcome) {
     std::string text(MaxValueTextSize, '\0');
     text.resize(static_cast<std::size_t>(WriteFieldText(text.data(), field, outcome) - text.data()));
@@ -49,7 +58,7 @@ std::string FieldText(const ResultField& field, const CheckOutcome& outcome, con
         const std::size_t i = IndexIn(field, outcome.Results());
         if (i < MaxResultFields) value = outcome.Results().values[i];
     }
-    return FormatQuantity({RowOf(role).kind, value, UnitFor(OwnUnits, role)}, system, role, field.format);
+    return ValueText(value, field.unit, system, field.format);
 }
 
 std::string PageRowText(const ResultField& field, const CheckOutcome& outcome) {

@@ -37,6 +37,16 @@ constexpr const char* UnitText(const FieldUnit& unit, const UnitSystem& system =
     return unit.role == UnitRole::Number ? unit.numberWords : RowOf(UnitFor(system, unit.role)).shown.data();
 }
 
+// A value of the unit's role, measured in the program's own unit of that
+// role, as the system shows it: "234.00" for a size of 23.4 cm in kN and
+// mm. A plain number, and any value in the program's own units, is written
+// as it stands.
+std::string ValueText(double value, const FieldUnit& unit, const UnitSystem& system,
+                      NumberFormat format = NumberFormat::TwoDecimals);
+// The same, then a blank and the unit's words: "234.00 mm".
+std::string ValueWithUnit(double value, const FieldUnit& unit, const UnitSystem& system,
+                          NumberFormat format = NumberFormat::TwoDecimals);
+
 // The part of the check a result belongs to: the punching perimeter that
 // decides the verdict with the face, the column face, or the shear links.
 enum class ResultCheck { Perimeter, Face, Links };

@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto encoding = static_cast<InputEncoding>(data[0] % 3);
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const bool valid = FirstInvalidUtf8(text) == std::string::npos;
-    const std::string shown = ValidUtf8(text);
-    if (FirstInvalidUtf8(shown) != std::string::npos) Fail("ValidUtf8 gave invalid UTF-8");
-    if (valid && shown != text) Fail("ValidUtf8 changed valid UTF-8");
+    const std::string shown = ToUtf8(text, InputEncoding::Utf8);
+    if (FirstInvalidUtf8(shown) != std::string::npos) Fail("ToUtf8 gave invalid UTF-8");
+    if (valid && shown != text) Fail("ToUtf8 changed valid UTF-8");
     if (DisplayWidth(shown) > 2 * shown.size()) Fail("a display width beyond two columns a byte");
     const std::string terminal = TerminalText(shown, 12);
     if (DisplayWidth(terminal) > 12 || FirstInvalidUtf8(terminal) != std::string::npos) {

@@ -8,11 +8,9 @@ namespace punchcheck {
 
 namespace {
 
-std::string ValueOrNone(std::optional<float> value, const char* unit) {
-    return value ? FormatValue(*value) + " " + unit : std::string("none");
+std::string ValueOrNone(std::optional<float> value, UnitRole role, const UnitSystem& system) {
+    return value ? ValueWithUnit(*value, role, system) : std::string("none");
 }
-
-std::string ValueText(double value, NumberFormat format) { return FormatNumber(value, format); }
 
 }  // namespace
 
@@ -25,16 +23,16 @@ const char* LinkNeedWord(LinkNeed need) {
     return "";
 }
 
-std::string CheckLineText(const CheckLine& line) {
+std::string CheckLineText(const CheckLine& line, const UnitSystem& system) {
     const CheckWords& words = *line.words;
-    return std::string(words.name) + ": " + words.stress + " = " + FormatValue(line.stress) +
-           (line.passes ? " <= " : " > ") + words.limit + " = " + FormatValue(line.limit) + " " + UnitText(words.unit) +
-           "  " + Verdict(line.passes).batch;
+    return std::string(words.name) + ": " + words.stress + " = " + ValueText(line.stress, words.unit, system) +
+           (line.passes ? " <= " : " > ") + words.limit + " = " + ValueWithUnit(line.limit, words.unit, system) + "  " +
+           Verdict(line.passes).batch;
 }
 
-std::string FaceLineText(const CheckResults& results) {
+std::string FaceLineText(const CheckResults& results, const UnitSystem& system) {
     if (const char* noFace = results.code->Scope().noFace) return noFace;
-    return CheckLineText(results.face);
+    return CheckLineText(results.face, system);
 }
 
 std::string FailedLineText(const CheckLine& line) {
@@ -42,8 +40,8 @@ std::string FailedLineText(const CheckLine& line) {
     return std::string(Verdict(false).batch) + " " + words.where + ": " + words.stress + " is above " + words.limit;
 }
 
-std::string CellText(const TableColumn& column, const TableCell& cell) {
-    return cell.absent ? std::string(column.absentText) : ValueText(cell.value, column.format);
+std::string CellText(const TableColumn& column, const TableCell& cell, const UnitSystem& system) {
+    return cell.absent ? std::string(column.absentText) : ValueText(cell.value, column.unit, system, column.format);
 }
 
 std::vector<std::size_t> ShownColumns(const ResultTable& table) {
@@ -54,8 +52,9 @@ std::vector<std::size_t> ShownColumns(const ResultTable& table) {
     return shown;
 }
 
-std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome) {
-    return outcome.Results().code->FurtherLines(inputs, outcome);
+std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
+                                      const UnitSystem& system) {
+    return outcome.Results().code->FurtherLines(inputs, outcome, system);
 }
 
 std::vector<std::string> WarningLines(const CheckResults& results) {
@@ -65,9 +64,9 @@ std::vector<std::string> WarningLines(const CheckResults& results) {
     return lines;
 }
 
-std::string PassingSizesLine(const PassingSizes& sizes, const char* noSteel) {
-    return "Least d that passes: " + ValueOrNone(sizes.d, UnitText(UnitRole::Size)) + "   " +
-           (noSteel ? std::string(noSteel) : "Least As: " + ValueOrNone(sizes.As, UnitText(UnitRole::SteelArea)));
+std::string PassingSizesLine(const PassingSizes& sizes, const char* noSteel, const UnitSystem& system) {
+    return "Least d that passes: " + ValueOrNone(sizes.d, UnitRole::Size, system) + "   " +
+           (noSteel ? std::string(noSteel) : "Least As: " + ValueOrNone(sizes.As, UnitRole::SteelArea, system));
 }
 
 }  // namespace punchcheck

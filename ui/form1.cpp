@@ -450,7 +450,7 @@ void Form1::ShowVerdict() {
     const CheckOutcome& outcome = *state_.shown();
     Control<QLabel>("OkLbl")->setText(Verdict(outcome.Results().passes).window);
     ownFactor_->ShowTaken(QString::fromStdString(OwnFactorLine(outcome.Results())));
-    emit verdictShown(*state_.verdictInputs(), outcome, state_.sizes());
+    emit verdictShown(*state_.verdictInputs(), outcome, state_.sizes(), state_.units());
 }
 
 void Form1::ClearVerdict() {

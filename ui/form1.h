@@ -79,9 +79,9 @@ signals:
     // The user changed an input, a tick, the case or a bar count.
     void edited();
     // A check of `inputs` reached its verdict: what the further checks
-    // show until the verdict goes.
+    // show, in the window's units, until the verdict goes.
     void verdictShown(const punchcheck::DesignData& inputs, const punchcheck::CheckOutcome& outcome,
-                      const punchcheck::PassingSizes& sizes);
+                      const punchcheck::PassingSizes& sizes, const punchcheck::UnitSystem& units);
     // The design code changed, by the user or by an opened check.
     void codeChanged(const punchcheck::CodeChoice& choice);
     // The unit system changed, by the user or by an opened check.

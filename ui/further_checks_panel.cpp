@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -55,10 +56,10 @@ bool SetRowCount(QTableWidget& table, int rows) {
     return true;
 }
 
-// A unit as the window writes it, its squares raised: "N/mm\u00b2".
+// A unit as the window writes it, its squares raised: "N/mm\u00b2", "in\u00b2/ft".
 QString ShownUnit(const char* unit) {
     QString shown = QString::fromUtf8(unit);
-    shown.replace("m2", "m\u00b2");
+    shown.replace(QRegularExpression("(?<=[A-Za-z])2"), "\u00b2");
     return shown;
 }
 
@@ -88,7 +89,7 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     table_->setAccessibleName("Perimeters");
     table_->setAccessibleDescription("Each perimeter's distance from the faces, length, net load, stress and links");
     // Its columns are those of the program's first code until a check shows another's.
-    SetColumns(DefaultCode().code().TableColumns());
+    SetColumns(DefaultCode().code().TableColumns(), OwnUnits);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->verticalHeader()->setDefaultSectionSize(20);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -108,11 +109,11 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     layout->addStretch();
 }
 
-bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns) {
+bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns, const UnitSystem& system) {
     QStringList heads;
     for (const TableColumn& column : columns) {
         if (!column.shown) continue;
-        heads << QString("%1 (%2)").arg(QString::fromUtf8(column.head), ShownUnit(UnitText(column.unit)));
+        heads << QString("%1 (%2)").arg(QString::fromUtf8(column.head), ShownUnit(UnitText(column.unit, system)));
     }
     if (heads == heads_) return false;
     heads_ = heads;
@@ -121,19 +122,20 @@ bool FurtherChecksPanel::SetColumns(std::span<const TableColumn> columns) {
     return true;
 }
 
-void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes) {
+void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes,
+                              const UnitSystem& system) {
     const CheckResults& results = outcome.Results();
     const ResultTable& table = results.table;
     // The room the emptied lines kept is given back: each line takes the
     // height of its new text, most often the one it had.
     for (QLabel* line : {concrete_, face_, warnings_, summary_, passing_}) line->setMinimumHeight(0);
     bool rows = false;
-    // Only a code that takes its concrete from strength classes names one.
-    const std::string concrete = results.code->ConcreteLine(outcome);
+    // Only a check that took its concrete's strength from a strength class names one.
+    const std::string concrete = results.code->ConcreteLine(inputs, outcome, system);
     SetShown(*concrete_, !concrete.empty());
     if (table.Rows() > 0) {
         rows |= SetShown(*table_, true);
-        rows |= SetColumns(table.columns);
+        rows |= SetColumns(table.columns, system);
         rows |= SetRowCount(*table_, static_cast<int>(table.Rows()));
     } else {
         // A code that lists no perimeters has no table.
@@ -144,7 +146,7 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     for (int row = 0; row < table_->rowCount(); ++row) {
         for (std::size_t c = 0; c < shown.size(); ++c) {
             SetCell(*table_, row, static_cast<int>(c),
-                    CellText(table.columns[shown[c]], table.At(static_cast<std::size_t>(row), shown[c])));
+                    CellText(table.columns[shown[c]], table.At(static_cast<std::size_t>(row), shown[c]), system));
         }
     }
     const auto joined = [](const std::vector<std::string>& lines) {
@@ -156,10 +158,10 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     SetShown(*warnings_, !warnings.empty());
     const std::array<bool, LineCount> rewritten{
         SetLine(*concrete_, concrete),
-        SetLine(*face_, FaceLineText(results)),
+        SetLine(*face_, FaceLineText(results, system)),
         SetLine(*warnings_, warnings),
-        SetLine(*summary_, joined(FurtherLines(inputs, outcome))),
-        SetLine(*passing_, PassingSizesLine(sizes, results.code->Scope().noSteel)),
+        SetLine(*summary_, joined(FurtherLines(inputs, outcome, system))),
+        SetLine(*passing_, PassingSizesLine(sizes, results.code->Scope().noSteel, system)),
     };
     empty_ = false;
     Settle(rewritten, rows);

@@ -17,7 +17,7 @@ class QTableWidget;
 namespace punchcheck {
 
 // The checks beyond the first perimeter, right of the window's own layout:
-// the concrete's strength class where the code takes one, the face line,
+// the concrete's strength class where the check took its strength from one, the face line,
 // the warnings,
 // the table of perimeters with the links each needs, which of them the
 // perimeter all round governs and what the list means, and the least depth
@@ -29,8 +29,10 @@ class FurtherChecksPanel : public QFrame {
 public:
     explicit FurtherChecksPanel(QWidget* parent = nullptr);
 
-    // The further checks of `inputs`, whose check reached its verdict in `outcome`.
-    void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes);
+    // The further checks of `inputs`, whose check reached its verdict in
+    // `outcome`, in the units of `system`.
+    void Show(const DesignData& inputs, const CheckOutcome& outcome, const PassingSizes& sizes,
+              const UnitSystem& system);
     void Clear();
     // Puts `inputs`, which no check empties, at the panel's top.
     void AddInputs(QWidget* inputs);
@@ -44,8 +46,9 @@ private:
     // the concrete, face, warnings, links and passing lines were written, `rows`
     // whether the table's rows changed.
     void Settle(const std::array<bool, LineCount>& rewritten, bool rows);
-    // The table's heads for these columns; true where they changed.
-    bool SetColumns(std::span<const TableColumn> columns);
+    // The table's heads for these columns in the system's units; true
+    // where they changed.
+    bool SetColumns(std::span<const TableColumn> columns, const UnitSystem& system);
 
     QLabel* concrete_;  // the strength class, where the code takes one
     QLabel* face_;

@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include <QSettings>
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +20,7 @@
 #include "ui/form1.h"
 #include "ui/further_checks_panel.h"
 #include "ui/own_factor_input.h"
+#include "ui/program_settings.h"
 #include "ui/recent_files.h"
 #include "ui/window_dialogs.h"
 #include "ui/window_menu.h"
@@ -81,14 +81,14 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     actions.compareCodes = [this] { CompareCodes(); };
     actions.chooseUnits = [this](const UnitSystem& system) {
         form_->ChooseUnits(system);
-        QSettings().setValue(UnitsSetting, QString::fromUtf8(system.key.data(), static_cast<qsizetype>(system.key.size())));
+        ProgramSettings().setValue(UnitsSetting, QString::fromUtf8(system.key.data(), static_cast<qsizetype>(system.key.size())));
     };
     BuildWindowMenu(*menuBar(), actions);
     connect(form_, &Form1::unitsChanged, this, [this](const UnitSystem& system) {
         findChild<QAction*>(UnitsActionName(system))->setChecked(true);
     });
     // The unit system chosen in the last run.
-    if (const UnitSystem* kept = FindUnitSystem(QSettings().value(UnitsSetting).toString().toStdString())) {
+    if (const UnitSystem* kept = FindUnitSystem(ProgramSettings().value(UnitsSetting).toString().toStdString())) {
         form_->ChooseUnits(*kept);
     }
     connect(form_, &Form1::codeChanged, this, [this](const CodeChoice& choice) {
@@ -198,11 +198,13 @@ void MainWindow::CompareCodes() {
     if (!compare_) {
         compare_ = new CompareCodesDialog(this);
         connect(form_, &Form1::verdictShown, compare_,
-                [this](const DesignData& inputs, const CheckOutcome&, const PassingSizes&) { compare_->Show(inputs); });
+                [this](const DesignData& inputs, const CheckOutcome&, const PassingSizes&, const UnitSystem& units) {
+                    compare_->Show(inputs, units);
+                });
         connect(form_, &Form1::verdictCleared, compare_, &CompareCodesDialog::Clear);
     }
     if (form_->verdictInputs()) {
-        compare_->Show(*form_->verdictInputs());
+        compare_->Show(*form_->verdictInputs(), form_->units());
     } else {
         compare_->Clear();
     }

@@ -1,7 +1,8 @@
 #include "ui/recent_files.h"
 
 #include <QFileInfo>
-#include <QSettings>
+
+#include "ui/program_settings.h"
 
 namespace punchcheck {
 
@@ -9,7 +10,7 @@ namespace {
 
 const char* const RecentKey = "recentFiles";
 
-QSettings Settings() { return QSettings(QSettings::UserScope, "PunchCheck", "PunchCheck"); }
+QSettings Settings() { return ProgramSettings(); }
 
 }  // namespace
 

@@ -86,8 +86,8 @@ void BuildWindowMenu(QMenuBar& bar, const MenuActions& actions) {
     codes->addSeparator();
     AddEntry(*codes, "CompareCodesAction", "Co&mpare codes\u2026", {}, actions.compareCodes);
 
-    // "&Units": no button of the window takes Alt+U.
-    QMenu* units = bar.addMenu("&Units");
+    // "Uni&ts": Alt+U is the strength box's ("Fc&u ="), Alt+N Qnet's.
+    QMenu* units = bar.addMenu("Uni&ts");
     units->setObjectName("UnitsMenu");
     auto* systems = new QActionGroup(units);
     systems->setExclusive(true);

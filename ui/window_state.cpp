@@ -25,38 +25,32 @@ float WindowState::Derived(Input input, bool asShown) const {
     const InputRow& row = RowOf(input);
     const Typed& typed = typed_[At(input)];
     const Unit box = BoxUnit(input);
+    // The strength is held in the kind it was typed as: each code takes it
+    // in its own kind through the class it reaches, and names that class.
+    if (input == Input::Fcu && asShown) return static_cast<float>(Convert(TypedStrength(), StrengthUnit, row.UnitIn()));
     double value = Convert(typed.value, typed.unit, box);
-    if (input == Input::Fcu) {
-        // The code's kind of strength, through the class the typed one
-        // reaches; one that reaches none stays as typed, for the check's stop.
-        const StrengthKind own = code_->code().Strength().kind;
-        if (const std::optional<double> s = StrengthAs(Convert(typed.value, typed.unit, StrengthUnit), typedKind_, own)) {
-            if (typedKind_ != own) value = Convert(*s, StrengthUnit, box);
-        }
-    }
     if (asShown) value = ShownInBox(value, box);
     return static_cast<float>(Convert(value, box, row.UnitIn()));
 }
 
-void WindowState::Derive(bool asShown) {
-    for (const InputRow& row : InputTable) inputs_.*row.value = Derived(row.input, asShown);
-    inputs_.FcuKind = DerivedKind();
-    FollowShape(inputs_);
+double WindowState::TypedStrength() const {
+    const Typed& typed = typed_[At(Input::Fcu)];
+    const Unit box = BoxUnit(Input::Fcu);
+    return StrengthAsShown(Convert(typed.value, typed.unit, box), box, typedKind_);
 }
 
-StrengthKind WindowState::DerivedKind() const {
-    const Typed& strength = typed_[At(Input::Fcu)];
-    const StrengthKind own = code_->code().Strength().kind;
-    return StrengthAs(Convert(strength.value, strength.unit, StrengthUnit), typedKind_, own) ? own : typedKind_;
+void WindowState::Derive(bool asShown) {
+    for (const InputRow& row : InputTable) inputs_.*row.value = Derived(row.input, asShown);
+    inputs_.FcuKind = typedKind_;
+    FollowShape(inputs_);
 }
 
 void WindowState::SetTyped(Input input, double value, Unit unit) {
     // Held as the window holds every value: as a float.
     typed_[At(input)] = {static_cast<double>(static_cast<float>(value)), unit};
-    if (input == Input::Fcu) typedKind_ = code_->code().Strength().kind;
+    if (input == Input::Fcu) typedKind_ = inputs_.FcuKind = code_->code().Strength().kind;
     if (inputs_.Circular && RowOf(Input::b).follows == RowOf(input).value) typed_[At(Input::b)] = typed_[At(input)];
     inputs_.*RowOf(input).value = Derived(input, false);
-    if (input == Input::Fcu) inputs_.FcuKind = DerivedKind();
     FollowShape(inputs_);
     ForgetVerdict();
 }
@@ -74,13 +68,18 @@ void WindowState::SetUnits(const UnitSystem& system) {
 
 std::string WindowState::BoxText(Input input) const {
     const InputRow& row = RowOf(input);
+    // The strength box shows the code's kind: a strength typed as the other
+    // shows the strength of the class it reaches, which the code takes.
+    const StrengthKind own = code_->code().Strength().kind;
+    if (input == Input::Fcu && typedKind_ != own) {
+        if (const std::optional<double> strength = StrengthAs(TypedStrength(), typedKind_, own)) {
+            return FormatInBox(Convert(*strength, StrengthUnit, BoxUnit(input)), BoxUnit(input));
+        }
+    }
     return FormatInBox(Convert(row.ValueIn(inputs_), row.UnitIn(), BoxUnit(input)), BoxUnit(input));
 }
 
-const StrengthClass* WindowState::TypedClass() const {
-    const Typed& strength = typed_[At(Input::Fcu)];
-    return ClassReached(Convert(strength.value, strength.unit, StrengthUnit), typedKind_);
-}
+const StrengthClass* WindowState::TypedClass() const { return ClassReached(TypedStrength(), typedKind_); }
 
 void WindowState::SetCase(std::int16_t caseIdx) {
     inputs_.CaseIdx = caseIdx;
@@ -125,9 +124,6 @@ void WindowState::SetElement(Element element) {
 
 void WindowState::SetCode(const CodeChoice& choice) {
     code_ = &choice;
-    // The strength box shows the code's kind: the typed one converts.
-    inputs_.Fcu = Derived(Input::Fcu, false);
-    inputs_.FcuKind = DerivedKind();
     ForgetVerdict();
 }
 
@@ -212,7 +208,7 @@ void WindowState::Load(const SavedCheck& check) {
         SetTyped(row.input, ReadBox(FloatText(check.inputs[row.input])).value, BoxUnit(row.input));
         refusals_[At(row.input)].clear();
     }
-    typedKind_ = check.strength;
+    typedKind_ = inputs_.FcuKind = check.strength;
     bars_ = check.bars;
     inputs_.caseFactor = check.caseFactor;
     inputs_.element = check.element;

@@ -56,7 +56,9 @@ public:
     void SetInput(Input input, float value);
     // An input typed in `unit`, kept as typed: changing the unit system or
     // the code and back shows it as it was. The strength is typed as the
-    // chosen code's kind. A box's refusal of its text, or none: while any
+    // chosen code's kind, and the record keeps it in that kind: each code
+    // takes it in its own (WithStrengthIn) and names the class it went
+    // through. A box's refusal of its text, or none: while any
     // box refuses its text the check stops with the refusal.
     void SetTyped(Input input, double value, Unit unit);
     void SetRefusal(Input input, std::string refusal);
@@ -65,7 +67,8 @@ public:
     void SetUnits(const UnitSystem& system);
     // The unit of an input's box in the system, and the text it shows of
     // the input: its value in that unit with the unit's decimals, the
-    // strength in the code's kind.
+    // strength in the code's kind, which a strength typed as the other
+    // stands for through its class.
     Unit BoxUnit(Input input) const { return RowOf(input).UnitIn(*units_); }
     std::string BoxText(Input input) const;
     // The strength class the strength typed reaches, where it reaches one.
@@ -106,13 +109,14 @@ private:
         Unit unit;
     };
     // The input as the record holds it: the typed value in the program's
-    // own unit, the strength in the code's kind where it converts, each
-    // first rounded as its box shows it where `asShown`.
+    // own unit, the strength in the kind typed, each first rounded as its
+    // box shows it where `asShown`.
     float Derived(Input input, bool asShown) const;
     void Derive(bool asShown);
-    // The kind of strength the record holds: the code's where the typed
-    // strength converts, else the typed kind.
-    StrengthKind DerivedKind() const;
+    // The strength typed as its box shows it in the system's unit, in
+    // StrengthUnit: a class's own where the box shows the class's
+    // (StrengthAsShown).
+    double TypedStrength() const;
 
     DesignData inputs_;
     float savedB_ = inputs_.b;

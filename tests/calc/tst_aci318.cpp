@@ -6,6 +6,7 @@
 #include "calc/aci318.h"
 #include "calc/case_table.h"
 #include "calc/passing_sizes.h"
+#include "calc/result_fields.h"
 
 using namespace punchcheck;
 using namespace punchcheck::aci318;
@@ -53,6 +54,8 @@ private slots:
     void rootOfTheStrength_data();
     void rootOfTheStrength();
     void handWorkedExample();
+    void rootIsAPlainNumber_data();
+    void rootIsAPlainNumber();
     void verdictComparesUnroundedValues_data();
     void verdictComparesUnroundedValues();
     void refusals_data();
@@ -281,11 +284,50 @@ void Aci318Test::handWorkedExample() {
     QCOMPARE(sizes.d, std::optional(DepthAtStep(167)));
     QCOMPARE(sizes.As, std::optional<float>());
     // The panel's and the page's lines under the face.
-    const std::vector<std::string> lines = Aci318().FurtherLines(data, outcome);
+    const std::vector<std::string> lines = Aci318().FurtherLines(data, outcome, OwnUnits);
     QCOMPARE(lines, (std::vector<std::string>{
                         "vc = 1.81 N/mm2 = \u03bbs \u03bb \u221af'c X 0.33, the least of (a) 0.33 governs, (b) 0.40, (c) 0.40",
                         "\u03bbs = 1.00, \u03bb = 1, \u221af'c = 5.48 N/mm2, \u03b1s = 40, \u03b2c = 1.50",
                         "Critical section: vu = 1.07 <= \u03c6vc = 1.36 N/mm2  OK"}));
+}
+
+// sqrt(f'c) is that of f'c in N/mm2, the number the terms' coefficients
+// are written for, in every system: no stress, so no box, batch or line
+// converts it. The hand-worked column's stresses in psi (145.0377 psi to
+// the N/mm2): vc = 262.15, vu = 155.40, phi vc = 196.62.
+void Aci318Test::rootIsAPlainNumber_data() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("kN and mm")
+        << "kN-mm"
+        << QStringList{"vc = 1.81 N/mm2 = \u03bbs \u03bb \u221af'c X 0.33, the least of (a) 0.33 governs, (b) 0.40, "
+                       "(c) 0.40",
+                       "\u03bbs = 1.00, \u03bb = 1, \u221af'c = 5.48 N/mm2, \u03b1s = 40, \u03b2c = 1.50",
+                       "Critical section: vu = 1.07 <= \u03c6vc = 1.36 N/mm2  OK"};
+    QTest::newRow("kip and inch")
+        << "kip-in"
+        << QStringList{"vc = 262.15 psi = \u03bbs \u03bb \u221af'c X 0.33, the least of (a) 0.33 governs, (b) 0.40, "
+                       "(c) 0.40",
+                       "\u03bbs = 1.00, \u03bb = 1, \u221af'c = 5.48 (of f'c in N/mm2), \u03b1s = 40, \u03b2c = 1.50",
+                       "Critical section: vu = 155.40 <= \u03c6vc = 196.62 psi  OK"};
+}
+
+void Aci318Test::rootIsAPlainNumber() {
+    QFETCH(QString, system);
+    QFETCH(QStringList, lines);
+    const UnitSystem* units = FindUnitSystem(system.toStdString());
+    QVERIFY(units != nullptr);
+    const DesignData data = HandWorked();
+    const CheckOutcome outcome = Aci318().Check(data);
+    QVERIFY(!outcome.Stopped());
+    const ResultField* root = FieldOf(Aci318(), "root_fc");
+    QVERIFY(root != nullptr);
+    QCOMPARE(root->unit.role, UnitRole::Number);
+    QCOMPARE(QString::fromUtf8(UnitText(root->unit, *units)), QString("of f'c in N/mm2"));
+    QCOMPARE(QString::fromStdString(FieldText(*root, outcome, *units)), QString("5.48"));
+    QStringList shown;
+    for (const std::string& line : Aci318().FurtherLines(data, outcome, *units)) shown << QString::fromStdString(line);
+    QCOMPARE(shown, lines);
 }
 
 // phi vc = 1.3556133 in the hand-worked column, 1.36 as shown; vu is Q
@@ -308,7 +350,7 @@ void Aci318Test::verdictComparesUnroundedValues() {
     QCOMPARE(r.passes, passes);
     QCOMPARE(r.perimeter.passes, passes);
     QCOMPARE(Aci318().Passes(data), passes);
-    const std::vector<std::string> lines = Aci318().FurtherLines(data, outcome);
+    const std::vector<std::string> lines = Aci318().FurtherLines(data, outcome, OwnUnits);
     // A column that fails: shear reinforcement is not designed.
     QCOMPARE(lines.back() == NotDesignedLine, !passes);
     QCOMPARE(std::string(NotDesignedLine),

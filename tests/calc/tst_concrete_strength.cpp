@@ -7,6 +7,8 @@
 
 #include "calc/bs8110.h"
 #include "calc/check_outcome.h"
+#include "calc/code_choices.h"
+#include "calc/number_text.h"
 #include "calc/concrete_strength.h"
 #include "calc/design_code.h"
 #include "calc/en1992.h"
@@ -48,6 +50,10 @@ private slots:
     void otherKindGoesThroughTheClass();
     void rangeStops_data();
     void rangeStops();
+    void classJudgedAsTheBoxShowsIt_data();
+    void classJudgedAsTheBoxShowsIt();
+    void convertedStrengthNamesItsClass_data();
+    void convertedStrengthNamesItsClass();
 };
 
 // The class the strength reaches, and what it stands for in either kind.
@@ -162,7 +168,7 @@ void ConcreteStrengthTest::ownKindIsTakenAsTyped() {
         QCOMPARE(outcome.Results().Value("fck"), 33.0);
         QCOMPARE(QString(std::string(outcome.Results().words[outcome.Results().FieldIndex("class")]).c_str()),
                  QString("C32/40"));
-        QCOMPARE(Text(code->ConcreteLine(outcome)), QString("C32/40, fck = 33 N/mm2"));
+        QCOMPARE(Text(code->ConcreteLine(Column(33, Cylinder), outcome, OwnUnits)), QString("C32/40, fck = 33 N/mm2"));
         // Any other fck gives other resistances: the typed one is used.
         const CheckOutcome classOwn = code->Check(Column(32, Cylinder));
         QVERIFY(classOwn.Results().Value("vRdc") < outcome.Results().Value("vRdc"));
@@ -180,7 +186,7 @@ void ConcreteStrengthTest::otherKindGoesThroughTheClass() {
     QCOMPARE(Bs8110().Passes(Column(33, Cylinder)), Bs8110().Passes(Column(40, Cube)));
     const CheckOutcome fromCube = En1992().Check(Column(39, Cube));
     QCOMPARE(fromCube.Results().Value("fck"), 30.0);
-    QCOMPARE(Text(En1992().ConcreteLine(fromCube)), QString("C30/37, fck = 30 N/mm2"));
+    QCOMPARE(Text(En1992().ConcreteLine(Column(39, Cube), fromCube, OwnUnits)), QString("C30/37, fck = 30 N/mm2"));
     QCOMPARE(fromCube.Results().Value("vRdc"), En1992().Check(Column(30, Cylinder)).Results().Value("vRdc"));
 }
 
@@ -213,6 +219,108 @@ void ConcreteStrengthTest::rangeStops() {
     // A zero or a negative strength keeps the stops it has always had.
     QCOMPARE(Bs8110().Check(Column(0, kind)).Stop(), CheckStop::ZeroValue);
     QCOMPARE(En1992().Check(Column(-30, kind)).Stop(), CheckStop::OutOfRange);
+}
+
+// The class a strength reaches is judged in the unit its box shows it in,
+// against each class's strength rounded as the box rounds it: a box that
+// shows a class's strength holds that strength, and one a hundredth below
+// it, the class below. In psi, C30/37's fck of 30 is 4351.1321, shown as
+// 4351.13, which converts back to 29.99998: C28/35 without the rule. The
+// ends of the accepted strengths are judged the same way: fck 12 and a
+// cube strength of 105 are shown rounded down too.
+void ConcreteStrengthTest::classJudgedAsTheBoxShowsIt_data() {
+    QTest::addColumn<Unit>("unit");
+    QTest::addColumn<StrengthKind>("kind");
+    QTest::addColumn<double>("bound");  // a class's strength of the kind, N/mm2
+    QTest::addColumn<int>("hundredths");  // the box's text this far from the bound's
+    QTest::addColumn<QString>("reached");  // empty: not accepted
+    struct Bound {
+        StrengthKind kind;
+        double strength;
+        const char* below;  // the class a hundredth below reaches
+        const char* at;     // and the one at the bound
+        const char* above;
+    };
+    const Bound bounds[] = {
+        {Cylinder, 30, "C28/35", "C30/37", "C30/37"}, {Cylinder, 35, "C32/40", "C35/45", "C35/45"},
+        {Cylinder, 32, "C30/37", "C32/40", "C32/40"}, {Cylinder, 12, "", "C12/15", "C12/15"},
+        {Cylinder, 90, "C80/95", "C90/105", ""},      {Cube, 60, "C45/55", "C50/60", "C50/60"},
+        {Cube, 25, "C16/20", "C20/25", "C20/25"},     {Cube, 37, "C28/35", "C30/37", "C30/37"},
+        {Cube, 15, "", "C12/15", "C12/15"},           {Cube, 105, "C80/95", "C90/105", ""},
+    };
+    for (const UnitSystem& system : UnitSystems) {
+        const Unit unit = UnitFor(system, UnitRole::Stress);
+        for (const Bound& b : bounds) {
+            const QString name = QString("%1, %2 %3").arg(QString::fromUtf8(system.key.data(), qsizetype(system.key.size())),
+                                                         StatementOf(b.kind).symbol)
+                                     .arg(b.strength);
+            QTest::newRow(qPrintable(name + ", a hundredth below")) << unit << b.kind << b.strength << -1 << b.below;
+            QTest::newRow(qPrintable(name + ", as shown")) << unit << b.kind << b.strength << 0 << b.at;
+            QTest::newRow(qPrintable(name + ", a hundredth above")) << unit << b.kind << b.strength << 1 << b.above;
+        }
+    }
+}
+
+void ConcreteStrengthTest::classJudgedAsTheBoxShowsIt() {
+    QFETCH(Unit, unit);
+    QFETCH(StrengthKind, kind);
+    QFETCH(double, bound);
+    QFETCH(int, hundredths);
+    QFETCH(QString, reached);
+    // The bound as the box shows it, and that text moved by hundredths.
+    const double shown = ReadNumber(FormatInBox(Convert(bound, StrengthUnit, unit), unit)) + hundredths / 100.0;
+    const double strength = StrengthAsShown(shown, unit, kind);
+    QCOMPARE(ClassName(ClassReached(strength, kind)), reached);
+    QCOMPARE(StrengthAccepted(strength, kind), !reached.isEmpty());
+    // At the bound the box holds the class's strength itself; off it, what
+    // the box shows, converted.
+    QCOMPARE(strength, hundredths == 0 ? bound : Convert(shown, unit, StrengthUnit));
+    // A value that the box rounds to the bound's text is the bound too.
+    const double near = Convert(bound, StrengthUnit, unit) + 0.004;
+    if (ReadNumber(FormatInBox(near, unit)) == ReadNumber(FormatInBox(Convert(bound, StrengthUnit, unit), unit))) {
+        QCOMPARE(StrengthAsShown(near, unit, kind), bound);
+    }
+}
+
+// A code given the other kind of strength names the class it went
+// through, in the system's units; given its own kind, it names none.
+// EN 1992-1-1 names the class of every strength.
+void ConcreteStrengthTest::convertedStrengthNamesItsClass_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<float>("strength");
+    QTest::addColumn<StrengthKind>("kind");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("BS 8110, fck 33") << "bs8110" << 33.f << Cylinder << "t-cm"
+                                     << "C32/40, Fcu = 40 N/mm2, from fck = 33 N/mm2";
+    QTest::newRow("BS 8110, fck 33, kN and mm") << "bs8110" << 33.f << Cylinder << "kN-mm"
+                                                << "C32/40, Fcu = 40 N/mm2, from fck = 33 N/mm2";
+    // 40 and 33 N/mm2 over 0.0068947572931684 N/mm2 a psi.
+    QTest::newRow("BS 8110, fck 33, kip and inch") << "bs8110" << 33.f << Cylinder << "kip-in"
+                                                   << "C32/40, Fcu = 5801.51 psi, from fck = 4786.25 psi";
+    QTest::newRow("BS 8110, a cube strength") << "bs8110" << 33.f << Cube << "t-cm" << "";
+    QTest::newRow("BS 8110, fck past the classes") << "bs8110" << 95.f << Cylinder << "t-cm" << "";
+    QTest::newRow("EN 1992-1-1, fck 33, kip and inch") << "en1992" << 33.f << Cylinder << "kip-in"
+                                                       << "C32/40, fck = 4786.25 psi";
+    QTest::newRow("EN 1992-1-1, Fcu 39") << "en1992" << 39.f << Cube << "kN-mm" << "C30/37, fck = 30 N/mm2";
+}
+
+void ConcreteStrengthTest::convertedStrengthNamesItsClass() {
+    QFETCH(QString, code);
+    QFETCH(float, strength);
+    QFETCH(StrengthKind, kind);
+    QFETCH(QString, system);
+    QFETCH(QString, line);
+    const DesignCode& chosen = CodeWithKey(code.toStdString())->code();
+    const DesignData column = Column(strength, kind);
+    const CheckOutcome outcome = chosen.Check(column);
+    if (outcome.Stopped()) {
+        // Past the classes the check stops, and its stop names the box.
+        QCOMPARE(outcome.Stop(), CheckStop::StrengthNotInClasses);
+        QCOMPARE(line, QString());
+        return;
+    }
+    QCOMPARE(Text(chosen.ConcreteLine(column, outcome, *FindUnitSystem(system.toStdString()))), line);
 }
 
 QTEST_APPLESS_MAIN(ConcreteStrengthTest)

@@ -41,9 +41,9 @@ DesignData Pad() {
 
 QString Shown(double value) { return QString::fromStdString(FormatValue(value)); }
 
-QStringList Lines(const DesignData& inputs, const CheckOutcome& outcome) {
+QStringList Lines(const DesignData& inputs, const CheckOutcome& outcome, const UnitSystem& system = OwnUnits) {
     QStringList lines;
-    for (const std::string& line : FurtherLines(inputs, outcome)) lines << QString::fromStdString(line);
+    for (const std::string& line : FurtherLines(inputs, outcome, system)) lines << QString::fromStdString(line);
     return lines;
 }
 
@@ -65,6 +65,8 @@ private slots:
     void groundPressureIsTestedForEveryFooting();
     void bsFootingPerimeters_data();
     void bsFootingPerimeters();
+    void footingLinesInEachSystem_data();
+    void footingLinesInEachSystem();
     void slabLeavesThePadOut();
 };
 
@@ -448,5 +450,52 @@ void FootingTest::slabLeavesThePadOut() {
     }
 }
 
+// A footing's lines in each unit system, as a slab's are. The pad
+// to EN 1992-1-1 governs at r = 442 mm (17.40 in), u = 1600 + 2 pi 442 =
+// 4377.17 mm (172.33 in), 0.266 x (160000 + 1600 x 442 + pi 442^2) =
+// 393934 N = 393.93 kN (88.56 kip) taken off, vEd = 0.6177 N/mm2 (89.60
+// psi) against vRd = 0.39534 x 1040/442 = 0.9302 (134.92 psi); its
+// perimeters stand at r = 26 (1.02 in) to 1040 mm (40.94 in). BS 8110's
+// pad under 540 t stops at its edge, 110 cm (43.31 in) from the faces.
+void FootingTest::footingLinesInEachSystem_data() {
+    QTest::addColumn<bool>("en");
+    QTest::addColumn<DesignData>("inputs");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("EN 1992-1-1, tons and cm")
+        << true << Pad() << "t-cm"
+        << QStringList{"Perimeters checked: 40, at r = 2.60 to 104.00 cm, out to 2d.",
+                       "Governing at r = 44.20 cm: u = 4377 mm, 39.39 tons taken off, vEd = 0.62 <= vRd = 0.93 N/mm2."};
+    QTest::newRow("EN 1992-1-1, kN and mm")
+        << true << Pad() << "kN-mm"
+        << QStringList{"Perimeters checked: 40, at r = 26.00 to 1040.00 mm, out to 2d.",
+                       "Governing at r = 442.00 mm: u = 4377 mm, 393.93 kN taken off, vEd = 0.62 <= vRd = 0.93 N/mm2."};
+    QTest::newRow("EN 1992-1-1, kip and inch")
+        << true << Pad() << "kip-in"
+        << QStringList{"Perimeters checked: 40, at r = 1.02 to 40.94 in, out to 2d.",
+                       "Governing at r = 17.40 in: u = 172 in, 88.56 kip taken off, vEd = 89.60 <= vRd = 134.92 psi."};
+    DesignData heavy = Pad();
+    heavy.Q = 540;
+    QTest::newRow("BS 8110, kN and mm")
+        << false << heavy << "kN-mm"
+        << QStringList{DeepenTheBase, "Further perimeters stop before the pad's edge, 1100.00 mm from the faces."};
+    QTest::newRow("BS 8110, kip and inch")
+        << false << heavy << "kip-in"
+        << QStringList{DeepenTheBase, "Further perimeters stop before the pad's edge, 43.31 in from the faces."};
+}
+
+void FootingTest::footingLinesInEachSystem() {
+    QFETCH(bool, en);
+    QFETCH(DesignData, inputs);
+    QFETCH(QString, system);
+    QFETCH(QStringList, lines);
+    const CheckOutcome outcome = (en ? En1992() : Bs8110()).Check(inputs);
+    QVERIFY(!outcome.Stopped());
+    const UnitSystem* units = FindUnitSystem(system.toStdString());
+    QVERIFY(units != nullptr);
+    QCOMPARE(Lines(inputs, outcome, *units), lines);
+}
+
 QTEST_APPLESS_MAIN(FootingTest)
+
 #include "tst_footing.moc"

@@ -98,7 +98,7 @@ public:
                 {"tv = " + FormatValue(inputs.Q) + "/(tP d)", ""},
                 {PageRowText(TestFields[FieldStress], outcome), TestFields[FieldStress].description}};
     }
-    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome&) const override {
+    std::vector<std::string> FurtherLines(const DesignData&, const CheckOutcome&, const UnitSystem&) const override {
         return {FurtherLine};
     }
     BasisBlocks Basis() const override {
@@ -184,7 +184,7 @@ void AnyCodeTest::showsInTheWindowThePanelAndCompareCodes() {
     QCOMPARE(table->horizontalHeaderItem(last)->text(), QString("Test code 1"));
     QStringList column;
     for (int row = 0; row < table->rowCount(); ++row) column << table->item(row, last)->text();
-    QCOMPARE(column, (QStringList{ExpectedP, "0.31", "1.25", "0.49 <= 3.50  OK", "OK", "none", "5.70"}));
+    QCOMPARE(column, (QStringList{"Fcu = 30 N/mm2", "C25/30", ExpectedP, "0.31", "1.25", "0.49 <= 3.50  OK", "OK", "none", "5.70"}));
     // Help's design basis is the code's, with a row for each result it lists.
     w.main->findChild<QAction*>("DesignBasisAction")->trigger();
     const QString basis = w.main->findChild<QTextBrowser*>("DesignBasisText")->toPlainText();
@@ -196,7 +196,7 @@ void AnyCodeTest::showsInTheWindowThePanelAndCompareCodes() {
     QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
     QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("NOT OK"));
     QCOMPARE(w.box("Vbox")->text(), QString("2.82"));
-    QCOMPARE(table->item(5, last)->text(), QString("not permitted"));
+    QCOMPARE(table->item(7, last)->text(), QString("not permitted"));
 }
 
 void AnyCodeTest::showsOnThePage() {
@@ -293,9 +293,10 @@ void AnyCodeTest::partsLeftOutAreSaidSoInEveryView() {
         QCOMPARE(table->horizontalHeaderItem(last)->text(), QString("Test code 2"));
         QStringList column;
         for (int row = 0; row < table->rowCount(); ++row) column << table->item(row, last)->text();
-        QCOMPARE(column, (QStringList{ExpectedP, "0.31", "1.25", "not applicable", "OK", "not applicable", "5.70"}));
+        QCOMPARE(column, (QStringList{"Fcu = 30 N/mm2", "C25/30", ExpectedP, "0.31", "1.25", "not applicable", "OK",
+                                      "not applicable", "5.70"}));
         // The code's own column before it keeps its face and its links.
-        QCOMPARE(table->item(3, last - 1)->text(), QString("0.49 <= 3.50  OK"));
+        QCOMPARE(table->item(5, last - 1)->text(), QString("0.49 <= 3.50  OK"));
     }
     const DesignData data;
     const CheckOutcome outcome = TheScopedTestCode().Check(data);

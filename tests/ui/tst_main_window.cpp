@@ -1213,7 +1213,8 @@ void MainWindowTest::aci318InThePanelAndCompareCodes() {
     QCOMPARE(table->horizontalHeaderItem(aci)->text(), QString("ACI 318-19"));
     QStringList column;
     for (int row = 0; row < table->rowCount(); ++row) column << table->item(row, aci)->text();
-    QCOMPARE(column, (QStringList{"2800", "1.07", "1.36", "not applicable", "OK", "not applicable", "16.70"}));
+    QCOMPARE(column, (QStringList{"f'c = 30 N/mm2", "C30/37", "2800", "1.07", "1.36", "not applicable", "OK",
+                                  "not applicable", "16.70"}));
 
     w.type("UnBox", "80");
     QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
@@ -1234,28 +1235,28 @@ void MainWindowTest::compareCodesFollowsTheVerdict() {
     QCOMPARE(table->columnCount(), int(CodeChoices.size()));
     QStringList titles;
     for (int row = 0; row < table->rowCount(); ++row) titles << table->verticalHeaderItem(row)->text();
-    QCOMPARE(titles, (QStringList{"Perimeter (mm)", "Design stress (N/mm2)", "Resistance (N/mm2)", "Face", "Verdict",
-                                  "Links", "Least d (cm)"}));
+    QCOMPARE(titles, (QStringList{"Strength", "Class", "Perimeter (mm)", "Design stress (N/mm2)", "Resistance (N/mm2)",
+                                  "Face", "Verdict", "Links", "Least d (cm)"}));
     const DesignData inputs = w.main->form().record();
     for (int c = 0; c < table->columnCount(); ++c) {
         const DesignCode& code = CodeChoices[std::size_t(c)].code();
         const CheckOutcome outcome = code.Check(inputs);
         QCOMPARE(table->horizontalHeaderItem(c)->text(), QString(code.Name()));
-        QCOMPARE(table->item(0, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
-        QCOMPARE(table->item(4, c)->text(), QString(Verdict(outcome.Results().passes).batch));
+        QCOMPARE(table->item(2, c)->text(), QString::fromStdString(FormatPerimeter(*outcome.P)));
+        QCOMPARE(table->item(6, c)->text(), QString(Verdict(outcome.Results().passes).batch));
         // The links in the words of the page and the batch, and the face and
         // the links as not applicable under a code that makes no such check.
         const CheckScope scope = code.Scope();
-        QVERIFY2(table->item(5, c)->text().startsWith(scope.noLinks ? "not applicable"
+        QVERIFY2(table->item(7, c)->text().startsWith(scope.noLinks ? "not applicable"
                                                                     : LinkNeedWord(outcome.Results().links)),
-                 qPrintable(table->item(5, c)->text()));
-        QCOMPARE(table->item(3, c)->text() == "not applicable", scope.noFace != nullptr);
+                 qPrintable(table->item(7, c)->text()));
+        QCOMPARE(table->item(5, c)->text() == "not applicable", scope.noFace != nullptr);
     }
     // An edit takes it away with the verdict; Calc brings it back.
     w.type("UnBox", "61");
     QVERIFY(!table->item(0, 0));
     QTest::mouseClick(w.box<QPushButton>("CalcBt"), Qt::LeftButton);
-    QCOMPARE(table->item(4, 0)->text(), QString(Verdict(Bs8110().Check(w.main->form().record()).Results().passes).batch));
+    QCOMPARE(table->item(6, 0)->text(), QString(Verdict(Bs8110().Check(w.main->form().record()).Results().passes).batch));
 }
 
 // "&Print" checks under the chosen code and prints that code's page.

@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+#include "calc/bs8110.h"
+#include "calc/check_stops.h"
 #include "calc/code_choices.h"
 #include "calc/failure.h"
 #include "calc/quantity.h"
@@ -29,6 +31,8 @@ private slots:
     void unitSystemsConvertAndKeepWhatWasTyped();
     void sameColumnsSameVerdictInEverySystem();
     void savedInKilonewtonsReopensAsSaved();
+    void strengthKeepsItsClassThroughTheBoxRounding();
+    void eachCodeTakesTheStrengthTypedInItsKind();
 };
 
 void WindowStateTest::circularKeepsTheRectangularB() {
@@ -62,13 +66,14 @@ void WindowStateTest::codeChangeKeepsTheInputsAndDropsTheVerdict() {
     const DesignData before = state.inputs();
     state.SetCode(CodeChoices[1]);
     QCOMPARE(&state.code(), &CodeChoices[1]);
-    // The strength follows the code's kind: the cube strength 30 stands
-    // for C25/30's fck under EN 1992-1-1; every other input stays.
-    DesignData expected = before;
-    expected.Fcu = 25;
-    expected.FcuKind = StrengthKind::Cylinder;
-    QVERIFY(state.inputs() == expected);
+    // Every input stays, the strength as it was typed, a cube strength:
+    // each code takes it in its own kind. The box shows the code's: the
+    // cube strength 30 stands for C25/30's fck under EN 1992-1-1.
+    QVERIFY(state.inputs() == before);
+    QCOMPARE(state.inputs().FcuKind, StrengthKind::Cube);
+    QCOMPARE(Text(state.BoxText(Input::Fcu)), QString("25.00"));
     state.SetCode(CodeChoices[0]);
+    QCOMPARE(Text(state.BoxText(Input::Fcu)), QString("30.00"));
     QVERIFY(state.inputs() == before);
     state.SetCode(CodeChoices[1]);
     QCOMPARE(state.bars()[1], QString("4"));
@@ -282,6 +287,67 @@ void WindowStateTest::savedInKilonewtonsReopensAsSaved() {
         refusal = QString::fromStdString(e.what());
     }
     QCOMPARE(refusal, QString("the units are not one of t-cm, kN-mm, kip-in"));
+}
+
+// fck 30 typed under EN 1992-1-1 in N/mm2 is 4351.13 psi in kip and inch,
+// whose conversion back is 29.99998, C28/35's: the check takes C30/37's 30,
+// and so does BS 8110 through the class, whose box shows its cube strength.
+void WindowStateTest::strengthKeepsItsClassThroughTheBoxRounding() {
+    WindowState state;
+    state.SetCode(*CodeWithKey("en1992"));
+    state.SetUnits(System("kN-mm"));
+    state.SetTyped(Input::Fcu, 30, Unit::NewtonPerSquareMillimetre);
+    state.SetUnits(System("kip-in"));
+    QCOMPARE(Text(state.BoxText(Input::Fcu)), QString("4351.13"));
+    CheckOutcome outcome = state.Check();
+    QVERIFY(!outcome.Stopped());
+    QCOMPARE(state.inputs().Fcu, 30.0f);
+    QCOMPARE(Text(state.code().code().ConcreteLine(state.inputs(), outcome, state.units())),
+             QString("C30/37, fck = 4351.13 psi"));
+    // Typed as the box shows it, in psi, it is the same.
+    state.SetTyped(Input::Fcu, 4351.13, Unit::Psi);
+    QCOMPARE(QString(state.TypedClass()->name), QString("C30/37"));
+    QVERIFY(!state.Check().Stopped());
+    QCOMPARE(state.inputs().Fcu, 30.0f);
+    state.SetCode(DefaultCode());
+    QCOMPARE(Text(state.BoxText(Input::Fcu)), QString("5366.40"));
+    outcome = state.Check();
+    QVERIFY(!outcome.Stopped());
+    QCOMPARE(outcome.Results(), Bs8110().Check(WithStrengthIn(state.inputs(), StrengthKind::Cube)).Results());
+    QCOMPARE(WithStrengthIn(state.inputs(), StrengthKind::Cube).Fcu, 37.0f);
+    QCOMPARE(Text(state.code().code().ConcreteLine(state.inputs(), outcome, state.units())),
+             QString("C30/37, Fcu = 5366.40 psi, from fck = 4351.13 psi"));
+    // fck 12, the least accepted, is shown rounded down too, and accepted.
+    state.SetCode(*CodeWithKey("en1992"));
+    state.SetTyped(Input::Fcu, 1740.45, Unit::Psi);
+    QVERIFY(!state.Check().Stopped());
+    QCOMPARE(state.inputs().Fcu, 12.0f);
+}
+
+// The record keeps the strength as it was typed; each code takes it in its
+// own kind. fck 33 is 33 under EN 1992-1-1 and C32/40's cube strength, 40,
+// under BS 8110, whatever code it was typed under.
+void WindowStateTest::eachCodeTakesTheStrengthTypedInItsKind() {
+    WindowState state;
+    state.SetCode(*CodeWithKey("en1992"));
+    state.SetTyped(Input::Fcu, 33, Unit::NewtonPerSquareMillimetre);
+    state.SetCode(DefaultCode());
+    QVERIFY(!state.Check().Stopped());
+    QCOMPARE(state.verdictInputs()->Fcu, 33.0f);
+    QCOMPARE(state.verdictInputs()->FcuKind, StrengthKind::Cylinder);
+    for (const CodeChoice& choice : CodeChoices) {
+        const float taken = choice.code().Strength().kind == StrengthKind::Cube ? 40.0f : 33.0f;
+        QCOMPARE(WithStrengthIn(*state.verdictInputs(), choice.code().Strength().kind).Fcu, taken);
+    }
+    // Saved and reopened, it is still the fck typed.
+    const SavedCheck saved = state.Saved();
+    QCOMPARE(saved.strength, StrengthKind::Cylinder);
+    QCOMPARE(saved.inputs[Input::Fcu], 33.0);
+    WindowState reopened;
+    reopened.Load(saved);
+    QCOMPARE(Text(reopened.BoxText(Input::Fcu)), QString("40.00"));
+    reopened.SetCode(*CodeWithKey("en1992"));
+    QCOMPARE(Text(reopened.BoxText(Input::Fcu)), QString("33.00"));
 }
 
 QTEST_MAIN(WindowStateTest)
