@@ -27,12 +27,24 @@ std::string_view Written(const TextRoom& room, const char* end) {
     return {room.data(), static_cast<std::size_t>(end - room.data())};
 }
 
+// Whether the field holds the factor the row took, where that was the
+// engineer's own.
+bool IsOwnFactor(const ResultField* field, const CheckResults& r) {
+    const OwnFactorWords* own = r.code->OwnFactor();
+    return r.ownFactor && own != nullptr && field != nullptr && std::string_view(own->field) == field->key;
+}
+
+// What follows the engineer's own factor in its column: "1.32 (own)".
+constexpr std::string_view OwnMark = " (own)";
+
 // The column's text in the row, as the window writes its values; empty
 // where the row has none. Every row names the code it was checked to, a
 // rejected row too. In another system than the program's own, a value is
-// converted into it.
+// converted into it. `marked`: the engineer's own factor says so, as the
+// table writes it; the CSV's and the JSON's number is the factor alone.
 std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, std::string_view codeKey,
-                            const DesignCode* slabCode, TextRoom& room, const UnitSystem& units) {
+                            const DesignCode* slabCode, TextRoom& room, const UnitSystem& units,
+                            bool marked = true) {
     if (column.value == ColumnValue::CodeKey) return codeKey;
     if (column.value == ColumnValue::Element) return c.inputs ? RowOf(c.inputs->element).key : "";
     if (column.value == ColumnValue::Input) {
@@ -46,6 +58,10 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
     }
     if (column.value == ColumnValue::Circular || column.value == ColumnValue::Factor) {
         if (!c.inputs) return {};
+        // The Factor cell as it was read: the engineer's own factor is its number.
+        if (column.value == ColumnValue::Factor && c.inputs->OwnFactor) {
+            return Written(room, WriteValue(room.data(), *c.inputs->OwnFactor));
+        }
         return (column.value == ColumnValue::Circular ? c.inputs->Circular : c.inputs->caseFactor) ? "yes" : "no";
     }
     if (!c.outcome) return {};
@@ -62,10 +78,17 @@ std::string_view ColumnText(const ResultColumn& column, const CheckedColumn& c, 
         return own ? Written(room, WriteValue(room.data(), *value)) : copied(ValueText(*value, role, units));
     };
     switch (column.value) {
-    case ColumnValue::Field:
+    case ColumnValue::Field: {
         if (!field) return {};
-        if (!own) return copied(FieldText(*field, *c.outcome, units));
-        return Written(room, WriteFieldText(room.data(), *field, *c.outcome));
+        const std::string text = own ? std::string() : FieldText(*field, *c.outcome, units);
+        char* end = own ? WriteFieldText(room.data(), *field, *c.outcome)
+                        : std::copy_n(text.data(), std::min(text.size(), room.size()), room.data());
+        // A factor's text is a few characters: the room holds the mark beside it.
+        if (marked && IsOwnFactor(field, r) && end + OwnMark.size() <= room.data() + room.size()) {
+            end = std::copy(OwnMark.begin(), OwnMark.end(), end);
+        }
+        return Written(room, end);
+    }
     case ColumnValue::Ratio: {
         const std::optional<double> ratio = StressRatio(r);
         return ratio ? Written(room, WriteValue(room.data(), *ratio)) : std::string_view();
@@ -95,6 +118,17 @@ void Pad(std::string& s, std::string_view field, std::size_t width, bool right) 
 }
 
 constexpr std::size_t IdWidth = 12, CaseWidth = 5;
+// The widest status, "rejected": the table's warnings stand after it.
+constexpr std::size_t StatusWidth = 8;
+
+// A row's warnings in one cell of the table and the CSV; the JSON lists
+// them. A warning may hold a ";" of its own.
+std::string WarningsText(const CheckedColumn& c) {
+    std::string text;
+    if (!c.outcome) return text;
+    for (const std::string& warning : c.outcome->Results().warnings) text.append(text.empty() ? "" : " | ").append(warning);
+    return text;
+}
 
 void AppendCsvField(std::string& s, std::string_view text, char separator) {
     const bool plain = std::none_of(text.begin(), text.end(),
@@ -260,9 +294,12 @@ RowFormat::RowFormat(OutputFormat format, const CodeChoice& code, const RowLayou
     // The keys of every object sorted, so that a reader finds them alike in
     // each row; a code with a table lists its perimeters, one without its
     // links, where it designs them. A code without a case factor warns on a
-    // row that asks for one. A footing's row holds the keys of its own results.
+    // row that asks for one. A footing's row holds the keys of its own
+    // results. A checked row lists its warnings, and says so where its
+    // factor is the engineer's own.
     const auto keysOf = [&](bool footing, std::vector<JsonKey>& rowKeys, std::vector<JsonKey>& linkKeys) {
-        rowKeys = {{"Case", Entry::Case}, {"ID", Entry::Id}, {"reason", Entry::Reason}, {"status", Entry::Status}};
+        rowKeys = {{"Case", Entry::Case},     {"ID", Entry::Id},           {"reason", Entry::Reason},
+                   {"status", Entry::Status}, {"warnings", Entry::Warnings}, {"own_factor", Entry::OwnFactor}};
         if (face_) rowKeys.push_back({"face", Entry::Face});
         if (!table_.empty()) rowKeys.push_back({"perimeters", Entry::Perimeters});
         if (links_) rowKeys.push_back({"links", Entry::Links});
@@ -297,7 +334,9 @@ std::string RowFormat::Head() const {
         Pad(s, "ID", IdWidth, false);
         Pad(s, "Case", CaseWidth, true);
         for (const ResultColumn& column : columns_) Pad(s, column.key, column.width, true);
-        s += "  Verdict\n";
+        s += "  ";
+        Pad(s, "Verdict", StatusWidth, false);
+        s += "  warnings\n";
         std::string units(IdWidth + CaseWidth, ' ');
         for (const ResultColumn& column : columns_) Pad(units, TableUnit(column), column.width, true);
         units.erase(units.find_last_not_of(' ') + 1);
@@ -306,7 +345,8 @@ std::string RowFormat::Head() const {
     case OutputFormat::Csv:
         s.append("ID").append(1, separator_).append("Case");
         for (const ResultColumn& column : columns_) s.append(1, separator_).append(column.key);
-        s.append(1, separator_).append("status").append(1, separator_).append("reason\n");
+        s.append(1, separator_).append("status").append(1, separator_).append("reason");
+        s.append(1, separator_).append("warnings\n");
         return s;
     case OutputFormat::Json: break;
     }
@@ -361,18 +401,29 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
             s.append(std::max(column.width, text.size() + 1) - text.size(), ' ');
             s += text;
         }
-        s.append("  ").append(StatusText(c.status)).append("\n");
+        s.append("  ");
+        // The warnings stand last, where their long texts move no column.
+        if (const std::string warnings = WarningsText(c); !warnings.empty()) {
+            Pad(s, StatusText(c.status), StatusWidth, false);
+            s.append("  ").append(warnings);
+        } else {
+            s.append(StatusText(c.status));
+        }
+        s += '\n';
         return;
     case OutputFormat::Csv:
         AppendCsvField(s, c.id, separator_);
         s.append(1, separator_).append(caseText);
         for (const ResultColumn& column : columns_) {
             s += separator_;
-            CsvCell(column, ColumnText(column, c, codeKey_, slabCode_, room, units_), s);
+            // The CSV's factor is the number alone, as a spreadsheet takes it.
+            CsvCell(column, ColumnText(column, c, codeKey_, slabCode_, room, units_, false), s);
         }
         s.append(1, separator_).append(StatusText(c.status)).append(1, separator_);
         // A checked row's warning stands where a rejected row's reason does.
         AppendCsvField(s, c.status == RowStatus::Rejected ? c.reason : c.warning, separator_);
+        s += separator_;
+        AppendCsvField(s, WarningsText(c), separator_);
         s += '\n';
         return;
     case OutputFormat::Json: JsonRow(c, s); return;
@@ -384,7 +435,10 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
 // decimal comma stands where the spreadsheet reads one. A word's cell is
 // a field as it stands.
 void RowFormat::CsvCell(const ResultColumn& column, std::string_view text, std::string& s) const {
-    if (!HoldsNumbers(column)) return AppendCsvField(s, text, separator_);
+    // The Factor column's words give way to the engineer's own factor, a
+    // number written as every other is.
+    const bool number = HoldsNumbers(column) || (column.value == ColumnValue::Factor && IsNumberText(text));
+    if (!number) return AppendCsvField(s, text, separator_);
     if (!IsNumberText(text)) return;
     const std::size_t at = s.size();
     s += text;
@@ -414,14 +468,16 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         }
         json.EndObject();
     };
-    // The inputs as checked: numbers, b of a circular column null, and its shape and factor.
+    // The inputs as checked: numbers, b of a circular column null, and its
+    // shape and factor, true or false or the engineer's own number.
     const auto inputs = [&] {
         json.StartObject();
         for (const JsonKey& key : inputKeys_) {
             JsonString(json, key.name);
             const ResultColumn& column = columns_[key.column];
             const std::string_view text = ColumnText(column, c, codeKey_, slabCode_, room, units_);
-            if (IsWord(column)) json.Bool(text == "yes");
+            // A word's column holds yes or no; an own factor is its number.
+            if (IsWord(column) && !IsNumberText(text)) json.Bool(text == "yes");
             else JsonNumber(json, text);
         }
         json.EndObject();
@@ -443,17 +499,20 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
     };
     json.StartObject();
     for (const JsonKey& key : rowKeys) {
-        const bool fromResults = key.entry == Entry::Face || key.entry == Entry::Perimeters || key.entry == Entry::Links;
+        const bool fromResults = key.entry == Entry::Face || key.entry == Entry::Perimeters ||
+                                 key.entry == Entry::Links || key.entry == Entry::Warnings;
         if ((fromResults && !r) || (key.entry == Entry::Reason && c.status != RowStatus::Rejected) ||
             (key.entry == Entry::Warning && (c.status == RowStatus::Rejected || c.warning.empty())) ||
             (key.entry == Entry::Inputs && !c.inputs)) {
             continue;
         }
+        // Only a row that took the engineer's own factor says so.
+        if (key.entry == Entry::OwnFactor && !(r && r->ownFactor)) continue;
         JsonString(json, key.name);
         switch (key.entry) {
         case Entry::Column: {
             const ResultColumn& column = columns_[key.column];
-            const std::string_view text = ColumnText(column, c, codeKey_, slabCode_, room, units_);
+            const std::string_view text = ColumnText(column, c, codeKey_, slabCode_, room, units_, false);
             if (!IsWord(column)) JsonNumber(json, text);
             else if (text.empty()) json.Null();
             else JsonString(json, text);
@@ -478,6 +537,12 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         case Entry::Links: links(); break;
         case Entry::Reason: JsonString(json, c.reason); break;
         case Entry::Warning: JsonString(json, c.warning); break;
+        case Entry::Warnings:
+            json.StartArray();
+            for (const std::string& warning : r->warnings) JsonString(json, warning);
+            json.EndArray();
+            break;
+        case Entry::OwnFactor: json.Bool(true); break;
         case Entry::Status: JsonString(json, StatusText(c.status)); break;
         case Entry::Inputs: inputs(); break;
         case Entry::Permitted: break;

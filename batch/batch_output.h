@@ -119,7 +119,8 @@ public:
 
 private:
     // What a key of the JSON's row holds: a result column, or one of the row's own.
-    enum class Entry { Column, Case, Id, Face, Perimeters, Links, Reason, Warning, Status, Permitted, Inputs };
+    enum class Entry { Column, Case, Id, Face, Perimeters, Links, Reason, Warning, Status, Permitted, Inputs, Warnings,
+                       OwnFactor };
     struct JsonKey {
         std::string name;
         Entry entry;

@@ -145,7 +145,9 @@ struct ReadRow {
         } else if (std::string extra = ExtraFieldsProblem(rules.header, fields, rules.decimalComma); !extra.empty()) {
             problem = std::move(extra);
         } else if (ReadScheduleRow(rules.header, fields, rules.decimalComma, errors, data)) {
-            return problem;
+            // An own factor the code takes none of is refused, never left out unseen.
+            if (!data.OwnFactor || rules.code.OwnFactor() != nullptr) return problem;
+            problem = "column Factor: the design code takes no own factor";
         } else {
             for (const CellError& e : errors) {
                 problem += (problem.empty() ? "" : "; ") + std::string("column ") + e.field + ": \"" + e.text +

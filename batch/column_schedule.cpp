@@ -11,6 +11,7 @@
 #include "calc/case_table.h"
 #include "calc/concrete_strength.h"
 #include "calc/failure.h"
+#include "calc/own_factor.h"
 #include "calc/quantity.h"
 #include "calc/units.h"
 
@@ -69,6 +70,24 @@ std::optional<bool> ReadYesNo(std::string_view text) {
     if (t.empty() || t == "0" || SameLetters(t, "no") || SameLetters(t, "false")) return false;
     if (t == "1" || SameLetters(t, "yes") || SameLetters(t, "true")) return true;
     return std::nullopt;
+}
+
+// The Factor cell: the case factor asked for or not, as 0/1, yes/no or
+// true/false, or the engineer's own factor, a number above 1 ("1" is
+// the case factor's yes). The own factor's value, if any, goes to `own`.
+struct FactorCell {
+    bool caseFactor = false;
+    std::optional<float> own;
+};
+constexpr const char* NotAFactor = "is not 0/1, yes/no, true/false or an own factor above 1";
+std::optional<FactorCell> ReadFactor(std::string_view text, bool decimalComma) {
+    if (const std::optional<bool> asked = ReadYesNo(text)) return FactorCell{*asked, std::nullopt};
+    double value = 0;
+    if (ReadStrictNumber(text, value, decimalComma) != nullptr || !(value > LeastOwnFactor) ||
+        value > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return FactorCell{false, static_cast<float>(value)};
 }
 
 // A number cell as the input it holds, read strictly: nullptr, or what is
@@ -220,9 +239,10 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     row.Comment = cell(ScheduleField::ID);
     const auto circular = ReadYesNo(cell(ScheduleField::Circular));
     if (!circular) fail(ScheduleField::Circular, "is not 0/1, yes/no or true/false");
-    const auto factor = ReadYesNo(cell(ScheduleField::Factor));
-    if (!factor) fail(ScheduleField::Factor, "is not 0/1, yes/no or true/false");
-    row.caseFactor = factor.value_or(false);
+    const auto factor = ReadFactor(cell(ScheduleField::Factor), decimalComma);
+    if (!factor) fail(ScheduleField::Factor, NotAFactor);
+    row.caseFactor = factor && factor->caseFactor;
+    row.OwnFactor = factor ? factor->own : std::nullopt;
     row.Circular = circular.value_or(false);
     const auto element = ReadElement(cell(ScheduleField::Element), header.element);
     if (!element) fail(ScheduleField::Element, NotAnElement);
@@ -272,8 +292,8 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
 bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
     switch (field) {
     case ScheduleField::ID: return true;
-    case ScheduleField::Circular:
-    case ScheduleField::Factor: return ReadYesNo(text).has_value();
+    case ScheduleField::Circular: return ReadYesNo(text).has_value();
+    case ScheduleField::Factor: return ReadFactor(text, decimalComma).has_value();
     case ScheduleField::Case: return ReadCaseIndex(text).has_value();
     case ScheduleField::Element: return ReadElement(text, Element::Slab).has_value();
     default:

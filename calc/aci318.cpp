@@ -86,7 +86,7 @@ constexpr const char* SlabLoadUnused =
 // and sqrt(f'c) are the window's, the panel's and the page's alone.
 enum FieldIndex : std::size_t {
     FieldClass, FieldFc, FieldBo, FieldVuStress, FieldVc, FieldPhiVc, FieldLambdaS, FieldAlphaS, FieldBetaC,
-    FieldGoverning, FieldLoad, FieldTermA, FieldTermB, FieldTermC, FieldRoot, FieldCount
+    FieldGoverning, FieldLoad, FieldTermA, FieldTermB, FieldTermC, FieldRoot, FieldFactor, FieldCount
 };
 std::span<const ResultField> Aci318Fields() {
     static const std::string lambdaDescription = "Size factor (" + ConstantText(SizeFactorTop) + "/(1 + " +
@@ -124,6 +124,7 @@ std::span<const ResultField> Aci318Fields() {
          "", false},
         {"root_fc", "\u221af'c =  ", rootWords.c_str(), rootDescription.c_str(), NumberFormat::TwoDecimals, 7,
          false, ResultCheck::Perimeter, "", false},
+        {"factor", "factor ", PlainNumber, "Factor on Vu: 1, or the engineer's own", NumberFormat::TwoDecimals, 7},
     };
     static_assert(std::size(fields) == FieldCount);
     return fields;
@@ -141,7 +142,8 @@ struct Worked {
     Section section;
     const StrengthClass* concrete;
     double fc = 0;
-    double VuTons = 0;  // Vu in the inputs' tons: Q itself for a slab
+    double factor = 1;  // on Q: 1, or the engineer's own
+    double VuTons = 0;  // Vu in the inputs' tons: factor Q itself for a slab
     double boMm = 0, dMm = 0, Vu = 0, vu = 0, lambdaS = 0, root = 0, betaC = 0, alphaS = 0, vc = 0, phiVc = 0;
     Terms terms{};
 };
@@ -165,10 +167,12 @@ std::variant<Worked, CheckOutcome> Work(const DesignCode& code, const DesignData
     Worked w{.section = *section, .concrete = ClassReached(inputs.Fcu, inputs.FcuKind), .fc = data.Fcu};
     w.boMm = ToMillimetres(section->bo);
     w.dMm = ToMillimetres(data.d);
-    w.Vu = Convert(data.Q, Unit::Ton, Unit::Newton);
-    w.VuTons = data.Q;
+    // Vu = factor Q: no case factor, the engineer's own where given.
+    w.factor = FactorOnLoad(data, 1.0);
+    w.Vu = Convert(w.factor * data.Q, Unit::Ton, Unit::Newton);
+    w.VuTons = w.factor * data.Q;
     // A footing's ground pressure inside the section at d/2 is taken off:
-    // Vu = Q - W (a + d)(b + d), never below 0.
+    // Vu = factor Q - W (a + d)(b + d), never below 0.
     if (data.element == Element::Footing) {
         const double inside = (ToMillimetres(data.a) + w.dMm) * (ToMillimetres(data.b) + w.dMm);
         w.Vu = std::max(w.Vu - Convert(data.W, Unit::TonPerSquareMetre, Unit::NewtonPerSquareMillimetre) * inside, 0.0);
@@ -209,6 +213,8 @@ CheckOutcome CheckAci318(const DesignCode& code, const DesignData& data) {
     CheckResults r;
     r.code = &code;
     r.factorApplied = false;
+    r.ownFactor = data.OwnFactor.has_value();
+    r.values[FieldFactor] = held(w.factor);
     r.words[FieldClass] = w.concrete->name;
     r.values[FieldFc] = held(w.fc);
     r.values[FieldBo] = P;
@@ -230,6 +236,7 @@ CheckOutcome CheckAci318(const DesignCode& code, const DesignData& data) {
     r.perimeter = {&SectionWords, P, held(w.vu), held(w.phiVc), PassesOf(w)};
     r.passes = r.perimeter.passes;
     r.warnings = {FlexuralSteelWarning};
+    AddWarnings(r, data, Warnings, false);
     r.sketch = {SketchShape::Square, "d/2", true, w.section.rule == &AllRound && CaseTable[data.CaseIdx].ClearOfEdge};
     return {P, std::move(r)};
 }
@@ -324,20 +331,31 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     const std::string perimeter = formula ? WorkedTerm(*outcome.P, UnitRole::Perimeter, *formula)
                                           : FormatPerimeter(*outcome.P) + " " + UnitText(UnitRole::Perimeter);
     rows.push_back({"bo = " + symbols + " = " + numbers + " = " + perimeter, ""});
+    // The engineer's own factor stands in its own words; Vu is it times Q.
+    const std::string factor = value(FieldFactor);
+    const std::string load = formula ? (r.ownFactor ? factor + TimesSign : std::string()) +
+                                           WorkedTerm(d.Q, UnitRole::Load, *formula)
+                                     : (r.ownFactor ? factor + "X" : std::string()) + FormatValue(d.Q);
+    const std::string vu = r.ownFactor ? "Vu = factor Q" : "Vu = Q";
+    if (r.ownFactor) rows.push_back({OwnFactorLine(r), OwnFactorDescription});
     if (d.element == Element::Footing) {
         rows.push_back({footing::PadRowText(d, units), footing::PadRowWords});
         rows.push_back({"W =  " + PageInputValue(Input::W, d, units), RowOf(Input::W).DescriptionFor(Element::Footing)});
         const std::string taken =
-            formula ? WorkedTerm(d.Q, UnitRole::Load, *formula) + MinusSign +
-                          WorkedTerm(d.W, UnitRole::SlabLoad, *formula) + TimesSign +
+            formula ? load + MinusSign + WorkedTerm(d.W, UnitRole::SlabLoad, *formula) + TimesSign +
                           WorkedTerm(d.a + d.d, UnitRole::Size, *formula) + TimesSign +
                           WorkedTerm(d.b + d.d, UnitRole::Size, *formula) +
                           WorkedResult(r.values[FieldLoad], UnitRole::Load, *formula, NumberFormat::WholeNumber)
-                    : FormatValue(d.Q) + " - " + FormatValue(d.W) + "X" +
+                    : load + " - " + FormatValue(d.W) + "X" +
                           FormatValue(Convert(d.a + d.d, Unit::Centimetre, Unit::Metre)) + "X" +
                           FormatValue(Convert(d.b + d.d, Unit::Centimetre, Unit::Metre)) + " = " + value(FieldLoad) +
                           "  " + UnitText(UnitRole::Load);
-        rows.push_back({"Vu = Q - W (a + d)(b + d) = " + taken, "Ground pressure inside the section taken off"});
+        rows.push_back({vu + " - W (a + d)(b + d) = " + taken, "Ground pressure inside the section taken off"});
+    } else if (r.ownFactor) {
+        const std::string factored =
+            formula ? load + WorkedResult(r.values[FieldLoad], UnitRole::Load, *formula, NumberFormat::WholeNumber)
+                    : load + " =  " + value(FieldLoad) + "  " + UnitText(UnitRole::Load);
+        rows.push_back({vu + " = " + factored, "Factored load on column, no slab load taken off"});
     } else {
         rows.push_back({"Vu = Q =  " + PageInputValue(Input::Q, d, units),
                         "Factored load on column, no slab load taken off"});
@@ -422,11 +440,13 @@ const char* BatchRowsText() {
         "the concrete's strength class and its f'c, bo (%1), vu, vc and phi_vc, lambda_s,\n"
         "alpha_s, beta_c and the governing term (a, b or c); no face and no links, which the\n"
         "code does not check here; with --design, As_pass is null: steel does not change vc.\n"
-        "Factor is ignored, with a warning on the row. A case the code does not cover is\n"
-        "rejected.",
+        "Factor's yes is ignored, with a warning on the row; a number above 1 is the engineer's\n"
+        "own factor on Vu, its factor column. A case the code does not cover is rejected.",
         {UnitText(UnitRole::Perimeter)});
     return text.c_str();
 }
+
+constexpr OwnFactorWords OwnFactorOnVu = {"factor", "factor "};
 
 constexpr WindowBox Aci318Boxes[] = {{"Vu", "Vu ="}, {"bo", "bo ="}, {"vu", "&vu ="}, {"phi_vc", "\u03c6vc ="}};
 
@@ -445,6 +465,8 @@ public:
     std::span<const ResultField> Fields() const override { return Aci318Fields(); }
     std::span<const WindowBox> WindowBoxes() const override { return Aci318Boxes; }
     CheckScope Scope() const override { return {NoFaceLine, NoLinksWords, NoSteelWords, NoFactorCaption}; }
+    // The engineer's own factor on Vu, in place of the case factor it has none of.
+    const OwnFactorWords* OwnFactor() const override { return &OwnFactorOnVu; }
     std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome,
                                   const UnitSystem& units) const override {
         return PageRowsOf(inputs, outcome, units);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calc/basis_text.h"
+#include "calc/check_warnings.h"
 #include "calc/design_code.h"
 #include "calc/design_data.h"
 
@@ -110,6 +111,12 @@ inline constexpr const char* NoFaceLine = "Face: no separate check at the column
 inline constexpr const char* NoSteelWords = "steel does not change vc under ACI 318";
 inline constexpr const char* NoLinksWords = "shear reinforcement is not designed under ACI 318-19";
 inline constexpr const char* NoFactorCaption = "No case factor under ACI 318-19: Vu = Q";
+
+// What the code's rules make worth a warning beside the flexural steel:
+// an edge or corner column with no factor of the engineer's own on Vu.
+inline constexpr WarningRules Warnings = {.clearOfEdgeTransfersMoment = false,
+                                          .linksNeedDepth = false,
+                                          .perimeterStopsAtOpening = false};
 
 BasisBlocks BasisText();
 

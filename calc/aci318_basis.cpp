@@ -10,7 +10,7 @@
 namespace punchcheck {
 
 BasisBlocks aci318::BasisText() {
-    return {
+    BasisBlocks basis{
         BasisTitle(std::string("Design basis: ") + CodeName),
         BasisParagraph("The two-way shear check of one column through a slab without shear reinforcement to "
                        "ACI 318-19 (22.6.4.1, Table 22.6.5.2), worked in N and mm from the window's inputs."),
@@ -27,7 +27,8 @@ BasisBlocks aci318::BasisText() {
         BasisHeading("Load"),
         BasisParagraph(FilledIn(
             "Vu = Q · %1. ACI 318 has no simplified case factor: under this code the case-factor box is "
-            "disabled, and a schedule's Factor of yes is ignored with a warning on the row. No slab load is "
+            "disabled, and a schedule's Factor of yes is ignored with a warning on the row. The engineer's own "
+            "factor from the unbalanced moments (at least 1), where one is given, multiplies Q. No slab load is "
             "taken off, which is conservative, as under EN 1992-1-1: W enters no formula, so a zero W does "
             "not stop the check, and its box is greyed.",
             {BasisNumber(Convert(1, Unit::Ton, Unit::Kilonewton)) + " " + BasisUnit(Unit::Kilonewton)})),
@@ -74,6 +75,10 @@ BasisBlocks aci318::BasisText() {
         BasisMark(BasisPart::Inputs),
         BasisMark(BasisPart::Results),
     };
+    // Beside the flexural steel's: no slab load is taken off, so none can outweigh the column load.
+    BasisBlocks warnings = WarningsBasis(Warnings, false, SpecifiedStrength);
+    basis.insert(basis.end() - 3, warnings.begin(), warnings.end());
+    return basis;
 }
 
 }  // namespace punchcheck

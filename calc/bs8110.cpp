@@ -9,6 +9,7 @@
 
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
+#include "calc/check_warnings.h"
 #include "calc/footing.h"
 #include "calc/number_text.h"
 #include "calc/page_inputs.h"
@@ -97,9 +98,8 @@ std::optional<StopCause> InputStop(const DesignData& data, float P) {
     return FirstBeyondRange({{"P", UnitRole::Perimeter, P}});
 }
 
-float CaseFactor(const CaseRow& row, const DesignData& data) {
-    return data.caseFactor ? static_cast<float>(row.Factor) : 1.0f;
-}
+// K: the engineer's own factor, or the case's where it is asked for, or 1.
+float CaseFactor(const CaseRow& row, const DesignData& data) { return static_cast<float>(FactorOnLoad(data, row.Factor)); }
 
 // Perimeter i's distance from the faces: 1.5 d, then 0.75 d further for each one out.
 double PerimeterDistance(float d, int i) { return CriticalDistance(d) + PerimeterSpacing * d * (i - 1); }
@@ -114,11 +114,13 @@ float AreaInside(const CaseRow& row, const DesignData& data, double x) {
     return static_cast<float>(row.AreaAt(data.a, data.b, x) / SquareCentimetresPerSquareMetre);
 }
 
-// Qnet = K Q - A W, tons; the slab load inside the perimeter can outweigh
-// the column load, and then nothing punches through.
+// K Q - A W, tons; the slab load inside the perimeter can outweigh the
+// column load, and then nothing punches through: Qnet is never below 0.
+double LoadLessSlab(float K, const DesignData& data, float A) {
+    return static_cast<double>(K) * data.Q - static_cast<double>(A) * data.W;
+}
 float NetLoad(float K, const DesignData& data, float A) {
-    const double load = static_cast<double>(K) * data.Q - static_cast<double>(A) * data.W;
-    return static_cast<float>(std::max(load, 0.0));
+    return static_cast<float>(std::max(LoadLessSlab(K, data, A), 0.0));
 }
 
 // V = Qnet 1000 / (P d) as a float, before it is cut to hundredths: tons to
@@ -290,11 +292,11 @@ bool ListGoesOn(const DesignData& data, int i, float lastV, float Vc) {
 // The outcome's results of the check's first perimeter, face and list.
 CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, float Vc, const FaceCheck& face,
                        const std::vector<PerimeterCheck>& list) {
-    const bool factorApplied = data.caseFactor;
     const PerimeterCheck& first = list.front();
     CheckResults r;
     r.code = &code;
-    r.factorApplied = factorApplied;
+    r.ownFactor = data.OwnFactor.has_value();
+    r.factorApplied = data.caseFactor && !r.ownFactor;
     r.values[FieldP] = first.P;
     r.values[FieldA] = first.A;
     r.values[FieldK] = K;
@@ -379,7 +381,11 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& inputs) {
             return {first.P, *beyond};
         }
     }
-    return {first.P, ResultsOf(code, data, K, Vc, face, list)};
+    CheckResults results = ResultsOf(code, data, K, Vc, face, list);
+    // The concrete's strength is judged as it was typed; only a slab's net
+    // load is its slab load's to outweigh.
+    AddWarnings(results, inputs, Warnings, data.element == Element::Slab && LoadLessSlab(K, data, first.A) < 0);
+    return {first.P, std::move(results)};
 }
 
 // The verdict alone, the face and the first perimeter, at any depth: the
@@ -451,14 +457,16 @@ PageRow ResultRow(std::size_t field, const CheckOutcome& outcome, const UnitSyst
 // its result: V as the quotient comes to, before the check cuts it to
 // hundredths of N/mm2 in the row below.
 PageRow NetLoadFormula(const DesignData& d, const CheckResults& r, const UnitSystem& units) {
-    const std::string factor = r.factorApplied ? FormatValue(r.values[FieldK]) : std::string();
+    // The engineer's own factor is K as much as the case factor is.
+    const bool factored = r.factorApplied || r.ownFactor;
+    const std::string factor = factored ? FormatValue(r.values[FieldK]) : std::string();
     if (!units.formula) {
-        return {"Qnet = " + (r.factorApplied ? factor + "X" : std::string()) + FormatValue(d.Q) + " - " +
+        return {"Qnet = " + (factored ? factor + "X" : std::string()) + FormatValue(d.Q) + " - " +
                     FormatValue(r.values[FieldA]) + "X" + FormatValue(d.W),
                 ""};
     }
     const FormulaUnits& f = *units.formula;
-    return {"Qnet = " + (r.factorApplied ? factor + TimesSign : std::string()) + WorkedTerm(d.Q, UnitRole::Load, f) +
+    return {"Qnet = " + (factored ? factor + TimesSign : std::string()) + WorkedTerm(d.Q, UnitRole::Load, f) +
                 MinusSign + WorkedTerm(r.values[FieldA], UnitRole::PlanArea, f) + TimesSign +
                 WorkedTerm(d.W, UnitRole::SlabLoad, f) +
                 WorkedResult(r.values[FieldQnet], UnitRole::Load, f, NumberFormat::WholeNumber),
@@ -506,7 +514,9 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     rows.push_back({"d =  " + input(Input::d), "Active depth of slab"});
     rows.push_back(ResultRow(FieldP, outcome, units));
     rows.push_back(ResultRow(FieldA, outcome, units));
-    if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome, units));
+    // The engineer's own factor stands in its own words.
+    if (r.ownFactor) rows.push_back({OwnFactorLine(r), OwnFactorDescription});
+    else if (r.factorApplied) rows.push_back(ResultRow(FieldK, outcome, units));
     rows.push_back({"W =  " + input(Input::W), RowOf(Input::W).DescriptionFor(d.element)});
     rows.push_back({"Q =  " + input(Input::Q), "Ultimate load on Column"});
     rows.push_back(NetLoadFormula(d, r, units));
@@ -562,8 +572,8 @@ std::vector<std::string> FootingLinesOf(const DesignData& data, const CheckResul
 }
 
 // What the list of perimeters means: no links needed; links on perimeters
-// 1-n (with a warning where d is under 17.5 cm, and a note where even the
-// longest list ends failing); or links not permitted at the first such x.
+// 1-n (with a note where even the longest list ends failing); or links not
+// permitted at the first such x.
 // Where links are needed, where they stand.
 std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome& outcome, const UnitSystem& system) {
     const CheckResults& r = outcome.Results();
@@ -590,9 +600,6 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
     const std::size_t withLinks = ended ? rows - 1 : rows;
     std::string summary = withLinks == 1 ? "Links on perimeter 1." : "Links on perimeters 1-" + std::to_string(withLinks) + ".";
     if (!ended) summary += " Perimeter " + std::to_string(rows) + ", the last checked, still fails.";
-    if (data.d < MinDepthForLinks) {
-        summary += " d is under " + size(MinDepthForLinks) + ": the slab is probably too thin for links.";
-    }
     const double depth = data.d;
     lines.push_back(summary);
     lines.push_back("Link layout: first row within " + size(FirstLinkRow * depth) + " of the face, rows at most " +
@@ -603,6 +610,8 @@ std::vector<std::string> LinkLinesOf(const DesignData& data, const CheckOutcome&
 
 // The window's boxes keep the words it draws.
 constexpr WindowBox Bs8110Boxes[] = {{"Qnet"}, {"P"}, {"V"}, {"Vc"}};
+// The engineer's own Veff/Vt stands as K.
+constexpr OwnFactorWords Bs8110OwnFactor = {"K", "K = "};
 
 class Bs8110Code final : public DesignCode {
 public:
@@ -617,6 +626,7 @@ public:
     std::span<const ResultField> Fields() const override { return Bs8110Fields; }
     std::span<const TableColumn> TableColumns() const override { return PerimeterColumns; }
     std::span<const WindowBox> WindowBoxes() const override { return Bs8110Boxes; }
+    const OwnFactorWords* OwnFactor() const override { return &Bs8110OwnFactor; }
     std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome,
                                   const UnitSystem& units) const override {
         const StrengthClass* through =

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/basis_text.h"
+#include "calc/check_warnings.h"
 #include "calc/design_code.h"
 
 namespace punchcheck {
@@ -56,9 +57,12 @@ std::optional<double> LinkStress(float V, float Vc);
 inline constexpr double FirstLinkRow = 0.5;
 inline constexpr double LinkRowSpacing = 0.75;
 inline constexpr double LinkLegSpacing = 1.5;
-// Links work only in a slab at least 200 mm deep overall: below an
-// effective depth of 17.5 cm the slab is probably too thin for them.
-inline constexpr double MinDepthForLinks = 17.5;
+
+// What the code's rules make worth a warning: the cases clear of their
+// edge take the interior's factor, and the perimeter stops at an opening.
+inline constexpr WarningRules Warnings = {.clearOfEdgeTransfersMoment = false,
+                                          .linksNeedDepth = true,
+                                          .perimeterStopsAtOpening = true};
 
 // The words that begin the further checks' line where the closed perimeter
 // all round a column near an edge governs.

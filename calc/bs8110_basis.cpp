@@ -4,6 +4,7 @@
 #include "calc/basis_text.h"
 #include "calc/bs8110.h"
 #include "calc/case_table.h"
+#include "calc/check_warnings.h"
 #include "calc/concrete_strength.h"
 #include "calc/passing_sizes.h"
 
@@ -82,7 +83,7 @@ void FurtherRules(BasisBlocks& basis) {
         "vertical legs, with fyv = Fy taken as at most %7 %13: Fy is the strength of the links. The "
         "first row of links stands at most %8d from the face, rows at most %9d apart, legs at most "
         "%10d apart round each row. Links work only in a slab at least 200 %14 deep overall: below "
-        "d = %11 %15 the summary warns that the slab is probably too thin for them.",
+        "d = %11 %15 a warning says that the slab is probably too thin for them.",
         {BasisNumber(MinLinkStress), BasisNumber(InnerBandTop), BasisNumber(OuterBandFactor),
          BasisNumber(OuterBandShare), BasisNumber(OuterBandTop), BasisNumber(LinkSteelFactor),
          BasisNumber(MaxLinkStrength), BasisNumber(FirstLinkRow), BasisNumber(LinkRowSpacing),
@@ -129,7 +130,8 @@ BasisBlocks bs8110::BasisText() {
         BasisParagraph(FilledIn(
             "K = 1 unless the case factor is ticked; then %1 for an interior column and a column near "
             "an edge (cases %2), and %3 for a column at a free edge, in a corner or beside an opening "
-            "(cases %4), as the table below gives for each case.",
+            "(cases %4), as the table below gives for each case. The engineer's own factor (Veff/Vt from "
+            "the unbalanced moments, at least 1), where one is given, is K in place of the case's.",
             {BasisNumber(CaseTable[0].Factor), CasesWithFactor(CaseTable[0].Factor),
              BasisNumber(CaseTable[1].Factor), CasesWithFactor(CaseTable[1].Factor)})),
         BasisHeading("Punching stress"),
@@ -155,9 +157,11 @@ BasisBlocks bs8110::BasisText() {
             "alone, and so could pass a column whose face is overstressed: the face is now part of the "
             "verdict. The page's verdict line still compares V and Vc at the first perimeter; the face has "
             "a line of its own."),
-        BasisMark(BasisPart::Stops),
-        BasisMark(BasisPart::Inputs),
     };
+    // Qnet is never below 0: the slab load may outweigh the column load.
+    for (BasisBlock& block : WarningsBasis(Warnings, true, CubeStrength)) basis.push_back(std::move(block));
+    basis.push_back(BasisMark(BasisPart::Stops));
+    basis.push_back(BasisMark(BasisPart::Inputs));
     FurtherRules(basis);
     basis.push_back(BasisMark(BasisPart::Results));
     NearEdgeRules(basis);

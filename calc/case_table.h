@@ -58,6 +58,9 @@ struct CaseRow {
     double Area(double a, double b, double d) const { return AreaAt(a, b, CriticalDistance(d)); }
     // u0, cm: the length of the loaded faces.
     double LoadedFaceLength(double a, double b) const;
+    // The slab is missing beside the column where no free edge runs: an
+    // opening (cases 5 to 7).
+    constexpr bool BesideOpening() const { return Place == ColumnPlace::Irregular && !Edges.Left && !Edges.Top; }
 };
 
 inline constexpr int CaseCount = 11;

@@ -25,6 +25,7 @@ enum class CheckStop {
     OutOfRange,  // an input is negative or not a number a float holds, or a result overflowed
     CaseNotCovered,       // the code's rules give no perimeter for this case or column shape
     StrengthNotInClasses, // the cube strength lies outside the code's strength classes
+    OwnFactorRefused,     // the engineer's own factor is below 1 or no number
 };
 
 // A result as a stop names it: its symbol and unit as the page writes
@@ -133,6 +134,7 @@ struct CheckResults {
     const DesignCode* code = nullptr;
     bool passes = false;         // every check line passes
     bool factorApplied = false;  // the case factor was asked for and applied
+    bool ownFactor = false;      // the engineer's own factor was applied in its place
     // Each field of the code's Fields(), in their order.
     std::array<double, MaxResultFields> values{};
     std::bitset<MaxResultFields> absent;  // the field's value is lacking: its absent text stands

@@ -1,6 +1,7 @@
 #include "calc/check_stops.h"
 
 #include "calc/case_table.h"
+#include "calc/own_factor.h"
 
 namespace punchcheck {
 
@@ -16,6 +17,7 @@ std::optional<StopCause> StopOfInputs(const DesignData& data, InputSet used) {
     }
     if (!zero.Empty()) return StopCause{CheckStop::ZeroValue, zero, {}};
     if (!outOfRange.Empty()) return StopCause{CheckStop::OutOfRange, outOfRange, {}};
+    if (!OwnFactorHolds(data)) return StopCause{CheckStop::OwnFactorRefused, {}, {}};
     if (data.CaseIdx < 0 || data.CaseIdx >= CaseCount) return StopCause{CheckStop::OutOfRange, {}, {}};
     return std::nullopt;
 }

@@ -20,7 +20,8 @@ inline bool FloatHolds(double x) { return std::isfinite(x) && std::fabs(x) <= st
 
 // Why the inputs stop the check, if they do, among those the code uses:
 // any that is zero (each zero one named), else any that is negative or
-// infinite (each named), else a case outside the table.
+// infinite (each named), else an own factor below 1 or no number, else a
+// case outside the table.
 std::optional<StopCause> StopOfInputs(const DesignData& data, InputSet used);
 
 // The inputs with the strength in the kind `kind`: as typed where typed in

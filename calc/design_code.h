@@ -9,6 +9,7 @@
 #include "calc/check_outcome.h"
 #include "calc/design_data.h"
 #include "calc/input_table.h"
+#include "calc/own_factor.h"
 #include "calc/result_fields.h"
 
 namespace punchcheck {
@@ -123,6 +124,10 @@ public:
     // caption (null: the window's own).
     virtual std::span<const WindowBox> WindowBoxes() const = 0;
     virtual const char* FactorCaption() const { return nullptr; }
+    // How the code names the engineer's own factor, which it then takes in
+    // place of the case factor; none for a code that takes none, whose
+    // check leaves it out.
+    virtual const OwnFactorWords* OwnFactor() const { return nullptr; }
     virtual CheckScope Scope() const { return {}; }
     // The page's rows of a check that reached its verdict, every value and
     // unit in `units`, the formulas worked out in its formula units; and

@@ -1,5 +1,7 @@
 #include "calc/design_data.h"
 
+#include <cmath>
+
 #include "calc/concrete_strength.h"
 #include "calc/input_table.h"
 #include "calc/number_text.h"
@@ -28,6 +30,9 @@ DesignData InputsAsShown(DesignData data, const UnitSystem& system) {
                                                  StrengthUnit, own)
                                        : Convert(ShownInBox(Convert(value, own, shown), shown), shown, own));
     }
+    // The own factor has no unit: its box shows it alike in every system.
+    // One that is no number stays one: its stop says so.
+    if (data.OwnFactor && !std::isnan(*data.OwnFactor)) data.OwnFactor = AsShown(*data.OwnFactor);
     // The diameter's box is read back into b as well.
     FollowShape(data);
     return data;

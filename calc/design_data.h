@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/concrete_strength.h"
@@ -34,6 +35,10 @@ struct DesignData {
     // (horizontal in the pictures), Ly along a. A slab has none.
     float Lx = 0;
     float Ly = 0;
+    // The engineer's own factor on the column load, worked out from the
+    // unbalanced moments; where there is one it replaces the case factor.
+    // NaN for a text that is no number, which stops the check as one below 1 does.
+    std::optional<float> OwnFactor = std::nullopt;
 
     bool operator==(const DesignData&) const = default;
 };

@@ -10,6 +10,7 @@
 
 #include "calc/case_table.h"
 #include "calc/check_stops.h"
+#include "calc/check_warnings.h"
 #include "calc/number_text.h"
 #include "calc/page_inputs.h"
 #include "calc/quantity.h"
@@ -266,7 +267,8 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& inputs, const
     // perimeters are the cases' geometry, in the inputs' cm, until they enter
     // a formula. The load is beta Q in tons before it is in N.
     const double d = ToMillimetres(data.d);
-    const double beta = Beta(data.CaseIdx, data.caseFactor);
+    // beta: the engineer's own, or the case's where it is asked for.
+    const double beta = FactorOnLoad(data, BetaAt(CaseTable[data.CaseIdx].Place));
     const double load = Convert(beta * data.Q, Unit::Ton, Unit::Newton);  // beta VEd
     const double k = SizeFactor(d);
     const double rho = SteelRatio(data);
@@ -294,7 +296,8 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& inputs, const
     const auto held = [](double x) { return static_cast<double>(static_cast<float>(x)); };
     CheckResults r;
     r.code = &code;
-    r.factorApplied = data.caseFactor;
+    r.ownFactor = data.OwnFactor.has_value();
+    r.factorApplied = data.caseFactor && !r.ownFactor;
     r.words[FieldClass] = concrete->name;
     r.values[FieldFck] = held(fck);
     r.values[FieldBeta] = held(beta);
@@ -336,6 +339,9 @@ CheckOutcome CheckEn1992(const DesignCode& code, const DesignData& inputs, const
         r.values[FieldAswMinLeg] = held(AswMinLeg);
         for (const std::size_t link : {FieldAsw, FieldUout, FieldROut, FieldXLast, FieldAswMinLeg}) r.absent[link] = false;
     }
+    // No slab load is taken off, so none can outweigh the column load.
+    // The concrete's strength is judged as it was typed.
+    AddWarnings(r, inputs, Warnings, false);
     return {*P, std::move(r)};
 }
 
@@ -380,7 +386,9 @@ std::vector<PageRow> PageRowsOf(const DesignData& d, const CheckOutcome& outcome
     rows.push_back({"d =  " + input(Input::d), "Effective depth of slab"});
     rows.push_back(result(FieldU1));
     rows.push_back(result(FieldBeta));
-    if (!r.factorApplied) rows.back().description = "No case factor asked for";
+    // The engineer's own factor stands in its own words.
+    if (r.ownFactor) rows.back() = {OwnFactorLine(r), OwnFactorDescription};
+    else if (!r.factorApplied) rows.back().description = "No case factor asked for";
     rows.push_back({"VEd = Q =  " + input(Input::Q), "Ultimate load on column"});
     rows.push_back(result(FieldLoad));
     rows.push_back({"As =  " + input(Input::As), "Steel area"});
@@ -455,6 +463,8 @@ const char* BatchRowsText() {
 // The boxes show u1, beta VEd, vEd and vRd,c; beta is the case factor.
 constexpr WindowBox En1992Boxes[] = {
     {"betaVEd", "\u03b2VEd ="}, {"u1", "u1 ="}, {"vEd", "&vEd ="}, {"vRdc", "vRd,c ="}};
+// The engineer's own factor stands as beta.
+constexpr OwnFactorWords En1992OwnFactor = {"beta", "\u03b2 = "};
 
 class En1992Code final : public DesignCode {
 public:
@@ -481,6 +491,7 @@ public:
     std::span<const ResultField> Fields() const override { return En1992Fields(); }
     std::span<const WindowBox> WindowBoxes() const override { return En1992Boxes; }
     const char* FactorCaption() const override { return factorCaption_.c_str(); }
+    const OwnFactorWords* OwnFactor() const override { return &En1992OwnFactor; }
     std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome,
                                   const UnitSystem& units) const override {
         return PageRowsOf(inputs, outcome, choices_, units);

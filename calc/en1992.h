@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/case_table.h"
+#include "calc/check_warnings.h"
 #include "calc/design_code.h"
 #include "calc/design_data.h"
 
@@ -29,6 +30,12 @@ struct NationalChoices {
 };
 inline constexpr NationalChoices Recommended = {"EN 1992-1-1", 0.4, 1e300, false};
 inline constexpr NationalChoices UnitedKingdom = {"EN 1992-1-1, UK National Annex", 0.5, 50, true};
+
+// What the code's rules make worth a warning: a column near an edge
+// counts as an edge column, and links need a slab 200 mm deep.
+inline constexpr WarningRules Warnings = {.clearOfEdgeTransfersMoment = true,
+                                          .linksNeedDepth = true,
+                                          .perimeterStopsAtOpening = false};
 
 inline constexpr double ShearCoefficient = 0.12;  // CRd,c = 0.18 / 1.5
 inline constexpr double MinStressCoefficient = 0.035;  // vmin = 0.035 k^1.5 fck^0.5

@@ -28,7 +28,7 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
     std::string classes;
     for (const StrengthClass& c : StrengthClasses) classes += (classes.empty() ? "" : ", ") + std::string(c.name);
     const bool uk = choices.maxFck < 1e9;
-    return {
+    BasisBlocks basis{
         BasisTitle(std::string("Design basis: ") + choices.name),
         BasisParagraph(std::string("The check of one column for punching shear to EN 1992-1-1") +
                        (uk ? " with the UK National Annex"
@@ -53,7 +53,8 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
             "BS 8110 check: W enters no formula, so a zero W does not stop the check, and the window greys "
             "its box, keeping its value, with a tooltip that says why. d is the effective depth in both directions, and ρl = As / (100 d) with As in "
             "%9, the same both ways, taken as at most %1. β = 1 unless the case factor is ticked; then "
-            "%2 for an interior column (%5), %3 at an edge (%6) and %4 at a corner (%7).",
+            "%2 for an interior column (%5), %3 at an edge (%6) and %4 at a corner (%7). The engineer's own "
+            "factor (from the unbalanced moments, at least 1), where one is given, is β in place of the case's.",
             {BasisNumber(MaxSteelRatio), BasisNumber(BetaAt(ColumnPlace::Interior)), BasisNumber(BetaAt(ColumnPlace::Edge)),
              BasisNumber(BetaAt(ColumnPlace::Corner)), CasesAt(ColumnPlace::Interior), CasesAt(ColumnPlace::Edge),
              CasesAt(ColumnPlace::Corner), TonText, BasisUnit(Unit::SquareCentimetrePerMetre)})),
@@ -117,6 +118,10 @@ BasisBlocks en1992::BasisText(const NationalChoices& choices) {
         BasisMark(BasisPart::Inputs),
         BasisMark(BasisPart::Results),
     };
+    // No slab load is taken off the column load, so none can outweigh it.
+    BasisBlocks warnings = WarningsBasis(Warnings, false, CylinderStrength);
+    basis.insert(basis.end() - 3, warnings.begin(), warnings.end());
+    return basis;
 }
 
 }  // namespace punchcheck

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/check_stops.h"
+#include "calc/check_warnings.h"
 #include "calc/en1992.h"
 #include "calc/footing.h"
 #include "calc/number_text.h"
@@ -132,7 +133,8 @@ CheckOutcome CheckFooting(const DesignCode& code, const DesignData& inputs, cons
     const int count = PerimetersInside(pad);
     if (count == 0) return {std::nullopt, CheckStop::CaseNotCovered, PadTooSmallReason};
 
-    const double beta = Beta(data.CaseIdx, data.caseFactor);
+    // beta: the engineer's own, or the case's where it is asked for.
+    const double beta = FactorOnLoad(data, BetaAt(CaseTable[data.CaseIdx].Place));
     const double k = SizeFactor(pad.d);
     const double rho = SteelRatio(data);
     const double vRdc = ShearResistance(k, rho, fck, choices);
@@ -171,7 +173,8 @@ CheckOutcome CheckFooting(const DesignCode& code, const DesignData& inputs, cons
     const auto held = [](double x) { return static_cast<double>(static_cast<float>(x)); };
     CheckResults res;
     res.code = &code;
-    res.factorApplied = data.caseFactor;
+    res.ownFactor = data.OwnFactor.has_value();
+    res.factorApplied = data.caseFactor && !res.ownFactor;
     res.words[FieldClass] = concrete->name;
     res.values[FieldFck] = held(fck);
     res.values[FieldBeta] = held(beta);
@@ -191,6 +194,8 @@ CheckOutcome CheckFooting(const DesignCode& code, const DesignData& inputs, cons
     res.passes = res.face.passes && res.perimeter.passes;
     res.links = res.passes ? LinkNeed::None : LinkNeed::NotPermitted;
     res.sketch = {SketchShape::Rounded, "r", true, false};
+    // The concrete's strength is judged as it was typed; a footing takes no links.
+    AddWarnings(res, inputs, Warnings, false);
     return {*P, std::move(res)};
 }
 
@@ -217,7 +222,9 @@ std::vector<PageRow> FootingPageRows(const DesignData& d, const CheckOutcome& ou
     rows.push_back({"d =  " + input(Input::d), "Effective depth of the base"});
     rows.push_back({"W =  " + input(Input::W), RowOf(Input::W).DescriptionFor(Element::Footing)});
     rows.push_back(result(FieldBeta));
-    if (!r.factorApplied) rows.back().description = "No case factor asked for";
+    // The engineer's own factor stands in its own words.
+    if (r.ownFactor) rows.back() = {OwnFactorLine(r), OwnFactorDescription};
+    else if (!r.factorApplied) rows.back().description = "No case factor asked for";
     rows.push_back({"VEd = Q =  " + input(Input::Q), "Ultimate load on column"});
     rows.push_back({"As =  " + input(Input::As), "Steel area"});
     rows.push_back(result(FieldRho));
@@ -305,6 +312,7 @@ public:
     std::span<const ResultField> Fields() const override { return FootingFields(); }
     std::span<const WindowBox> WindowBoxes() const override { return FootingBoxes; }
     const char* FactorCaption() const override { return slab_.FactorCaption(); }
+    const OwnFactorWords* OwnFactor() const override { return slab_.OwnFactor(); }
     std::vector<PageRow> PageRows(const DesignData& inputs, const CheckOutcome& outcome,
                                   const UnitSystem& units) const override {
         return FootingPageRows(inputs, outcome, units);

@@ -2,8 +2,9 @@
 // indices: whatever the inputs, a passing verdict means the face holds and
 // the resistance is at least the stress, and a verdict carries no result
 // that is not a number nor an infinite perimeter, nor comes of an input the
-// code uses that is not a positive finite number. A zero or out-of-range
-// stop names what is at fault, and that is at fault.
+// code uses that is not a positive finite number, nor of an own factor
+// below 1 or no number. A zero or out-of-range stop names what is at
+// fault, and that is at fault.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -79,6 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         d.Lx = pad[0];
         d.Ly = pad[1];
     }
+    // Past the pad's sides, an own factor where the bytes give one.
+    constexpr std::size_t ownAt = need + 2 * sizeof(float);
+    if (size >= ownAt + 1 + sizeof(float) && (data[ownAt] & 1) != 0) {
+        float own = 0;
+        std::memcpy(&own, data + ownAt + 1, sizeof own);
+        d.OwnFactor = own;
+    }
+    const bool ownRefused = d.OwnFactor && !(*d.OwnFactor >= 1);
 
     for (const CodeChoice& choice : CodeChoices) {
         const CheckOutcome outcome = choice.code().Check(d);
@@ -92,8 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const InputSet used = choice.code().UsedInputs(d.element);
         if (outcome.Stopped()) {
             if (!NamesItsFault(outcome.Cause(), d, used)) Fail("a stop that does not name what is at fault");
+            if (outcome.Stop() == CheckStop::OwnFactorRefused && !ownRefused) {
+                Fail("an own factor refused that is not at fault");
+            }
             continue;
         }
+        if (ownRefused) Fail("a verdict on an own factor below 1 or no number");
         for (const InputRow& row : InputTable) {
             const float x = row.ValueIn(d);
             if (used.Has(row.input) && !(x > 0 && std::isfinite(x))) Fail("a verdict on an input out of range");
@@ -114,11 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
         if (!follows(r.perimeterPasses, r.V, r.Vc)) Fail("a perimeter's verdict that does not follow from V and Vc");
         if (!follows(r.face.passes, r.face.v0, r.face.vmax)) Fail("a face's verdict that does not follow from v0 and vmax");
-        // A code without a case factor never applies one.
+        // A code without a case factor never applies one; the engineer's
+        // own factor replaces it under a code that takes one.
         const bool offered = choice.code().Scope().noCaseFactor == nullptr;
-        if (r.factorApplied != (factor && offered) || (!r.factorApplied && r.K != 1)) {
+        const bool own = d.OwnFactor.has_value() && choice.code().OwnFactor() != nullptr;
+        if (r.factorApplied != (factor && offered && !own) || (!r.factorApplied && !own && r.K != 1)) {
             Fail("a factor the check was not asked for");
         }
+        if (own && r.K != *d.OwnFactor) Fail("an own factor the check did not take");
         for (const std::string& box : {FormatValue(r.Qnet), FormatValue(r.V), FormatValue(r.Vc)}) {
             if (ShowsNonNumber(box)) Fail("a box shows a text that is not a number");
         }

@@ -43,6 +43,7 @@ std::string StopNote(const StopCause& cause, const DesignData& inputs) {
         if (cause.inputs.Has(row.input) && label != nullptr) add(NoteLine(label, row.UnitWord(), row.ValueIn(inputs)));
     }
     if (cause.result) add(NoteLine(cause.result->label, UnitText(cause.result->unit), cause.result->value));
+    if (cause.stop == CheckStop::OwnFactorRefused && inputs.OwnFactor) add(NoteLine(OwnFactorName, "", *inputs.OwnFactor));
     return note;
 }
 

@@ -10,6 +10,11 @@ namespace punchcheck {
 
 // What the user is told of a check, in the window and in the batch's messages.
 
+// The own factor's stop, which names the box.
+inline constexpr const char* OwnFactorRefusedText = "The own factor must be a number of at least 1.";
+// The own factor's name in the stop's note: "own factor = 0.8".
+inline constexpr const char* OwnFactorName = "own factor";
+
 // The message of a kind of stop, shown under the title StopTitle.
 inline const char* StopMessage(CheckStop stop) {
     switch (stop) {
@@ -17,6 +22,7 @@ inline const char* StopMessage(CheckStop stop) {
     case CheckStop::OutOfRange: break;
     case CheckStop::CaseNotCovered: return "The design code gives no perimeter for this column.";
     case CheckStop::StrengthNotInClasses: return "Fcu lies outside the design code's strength classes.";
+    case CheckStop::OwnFactorRefused: return OwnFactorRefusedText;
     }
     return "Value out of range !!";
 }
@@ -29,7 +35,8 @@ inline constexpr const char* StopTitle = "Attention";
 // What a stop finds at fault, a line each, for the message's informative
 // text: each input at fault with its symbol, its value and its unit
 // ("W = 0 ton/m2"), or the result that went beyond what a float holds
-// ("u0 = 3.8E+38 mm"). Empty where the stop names nothing (a case the
+// ("u0 = 3.8E+38 mm"), or the own factor refused ("own factor = 0.8",
+// "own factor is not a number"). Empty where the stop names nothing (a case the
 // code does not cover, whose message says it all).
 std::string StopNote(const StopCause& cause, const DesignData& inputs);
 

@@ -53,8 +53,9 @@ void Stops(const DesignCode& code, BasisBlocks& basis) {
         "no float holds (a column whose face length u0 came to 3.8e38 mm could pass, with u0 written as "
         "1e+39). Each message names what is at fault with its value and unit: every input that stopped "
         "the check (\"W = 0 ton/m2\"), or the result that went out of range, so that the engineer need not "
-        "hunt for it.",
-        {tested, StopMessage(CheckStop::ZeroValue), FloatLimit(), StopMessage(CheckStop::OutOfRange)})));
+        "hunt for it. An own factor below 1, or one that is no number, stops it with \"%5\".",
+        {tested, StopMessage(CheckStop::ZeroValue), FloatLimit(), StopMessage(CheckStop::OutOfRange),
+         StopMessage(CheckStop::OwnFactorRefused)})));
 }
 
 // How every code takes the inputs: as the boxes show them.

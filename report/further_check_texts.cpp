@@ -55,9 +55,13 @@ std::vector<std::size_t> ShownColumns(const ResultTable& table) {
 
 std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
                                       const UnitSystem& system) {
-    const CheckResults& results = outcome.Results();
-    std::vector<std::string> lines = results.code->FurtherLines(inputs, outcome, system);
-    lines.insert(lines.end(), results.warnings.begin(), results.warnings.end());
+    return outcome.Results().code->FurtherLines(inputs, outcome, system);
+}
+
+std::vector<std::string> WarningLines(const CheckResults& results) {
+    std::vector<std::string> lines;
+    lines.reserve(results.warnings.size());
+    for (const std::string& warning : results.warnings) lines.push_back("Warning: " + warning);
     return lines;
 }
 

@@ -34,10 +34,13 @@ std::string CellText(const TableColumn& column, const TableCell& cell, const Uni
 // place in the table.
 std::vector<std::size_t> ShownColumns(const ResultTable& table);
 
-// The lines of the further checks under the face and the table: the code's
-// further lines, then the warnings.
+// The lines of the further checks under the table: the code's further lines.
 std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutcome& outcome,
                                       const UnitSystem& system = OwnUnits);
+// The outcome's warnings as the panel and the page write them, a line
+// each: "Warning: the slab is probably too thin for links (less than 200
+// mm deep)".
+std::vector<std::string> WarningLines(const CheckResults& results);
 
 // "Least d that passes: 23.40 cm   Least As: 7.12 cm2/m", "none" for either;
 // the code's words in place of the least As where steel changes no result.

@@ -34,6 +34,10 @@ constexpr double LeastColumnGap = 100;
 // Points: a table too wide for its room is set smaller, down to this,
 // rather than cut; "not permitted" is its widest word.
 constexpr double SmallestTableSize = 8;
+// Points: a block too long for the page even with its table cut short (long
+// warnings beside a tall sketch) is set smaller, half a point at a time,
+// down to this, rather than lose its last lines.
+constexpr double SmallestBlockSize = 9;
 
 using ColumnEdges = std::vector<double>;
 
@@ -122,8 +126,8 @@ struct ShownTable {
 };
 
 // Columns as wide as their widest text, all rows counted so that a cut
-// table keeps its shape, between x and right.
-TableShape ShapeTable(TextMeasure& measure, const ShownTable& list, double x, double right) {
+// table keeps its shape, between x and right, in the block's size or smaller.
+TableShape ShapeTable(TextMeasure& measure, const ShownTable& list, double x, double right, double size) {
     const std::size_t columnCount = list.Columns();
     const double room = right - x;
     const double leastGaps = LeastColumnGap * static_cast<double>(columnCount - 1);
@@ -137,11 +141,12 @@ TableShape ShapeTable(TextMeasure& measure, const ShownTable& list, double x, do
         return widths;
     };
     TableShape shape;
+    shape.size = size;
     ColumnEdges widths = widthsAt(shape.size);
     double total = std::accumulate(widths.begin(), widths.end(), 0.0);
     if (total + leastGaps > room) {
         // Widths scale with the size: the largest half point that fits.
-        shape.size = std::max(SmallestTableSize, std::floor(2 * FontSize * (room - leastGaps) / total) / 2);
+        shape.size = std::min(size, std::max(SmallestTableSize, std::floor(2 * size * (room - leastGaps) / total) / 2));
         widths = widthsAt(shape.size);
         total = std::accumulate(widths.begin(), widths.end(), 0.0);
     }
@@ -173,23 +178,26 @@ std::size_t WordEnd(const std::string& text, std::size_t from) {
 
 // The block's lines laid out from the frame's top down, each within the
 // room at its height: beside the sketch up to its area, under it up to
-// the printable edge. A line with no room left above the printable area's
-// foot is not laid out: the block has overflowed.
+// the printable edge, in the block's font size (its lines closer in a
+// smaller one). A line with no room left above the printable area's foot is
+// not laid out: the block has overflowed.
 class Flow {
 public:
-    Flow(TextMeasure& measure, const BlockFrame& frame, double pageWidth, double pageHeight, double lineHeight)
+    Flow(TextMeasure& measure, const BlockFrame& frame, double pageWidth, double pageHeight, double lineHeight,
+         double size)
         : measure_(measure),
           frame_(frame),
           pageWidth_(pageWidth),
           pageHeight_(pageHeight),
           lineHeight_(lineHeight),
-          step_(std::max(LineStep, lineHeight)),
+          size_(size),
+          step_(std::max(LineStep * size / FontSize, lineHeight)),
           y_(frame.top) {}
 
     // A text that wraps at its blanks, its further lines indented; a word
     // longer than a whole line is cut.
     void Text(const std::string& text, bool bold) {
-        const Font font{FontSize, bold};
+        const Font font{size_, bold};
         double x = frame_.x;
         for (std::size_t start = text.find_first_not_of(' '); start != std::string::npos;
              start = text.find_first_not_of(' ', start)) {
@@ -230,7 +238,7 @@ public:
         }
         const std::optional<double> headY = NextLine();
         if (!headY) return;
-        const TableShape shape = ShapeTable(measure_, list, frame_.x, right);
+        const TableShape shape = ShapeTable(measure_, list, frame_.x, right, size_);
         const Font font{shape.size, false};
         const auto row = [&](double y, auto textOf) {
             for (std::size_t c = 0; c < columnCount; ++c) {
@@ -295,7 +303,7 @@ private:
 
     TextMeasure& measure_;
     const BlockFrame& frame_;
-    double pageWidth_, pageHeight_, lineHeight_, step_;
+    double pageWidth_, pageHeight_, lineHeight_, size_, step_;
     double y_;
     bool overflowed_ = false;
     std::vector<Placed> placed_;
@@ -310,18 +318,21 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignD
     const Font plain{FontSize, false};
     const CheckResults& results = outcome.Results();
     const std::string faceLine = FaceLineText(results, units);
-    const double lineHeight = measure.Height(plain, faceLine);
     const ShownTable list(results.table, units);
     const std::size_t rows = results.table.Rows();
     const std::vector<std::string> further = FurtherLines(inputs, outcome, units);
+    const std::vector<std::string> warnings = WarningLines(results);
     struct LaidOut {
         std::vector<Placed> texts;
         bool overflowed;
     };
-    const auto layOut = [&](std::size_t firstRows) {
-        Flow flow(measure, frame, printer.PageWidth(), printer.PageHeight(), lineHeight);
+    const auto layOut = [&](double size, std::size_t firstRows) {
+        const double lineHeight = measure.Height({size, false}, faceLine);
+        Flow flow(measure, frame, printer.PageWidth(), printer.PageHeight(), lineHeight, size);
         flow.Text(faceLine, false);
         if (!results.face.passes) flow.Text(FailedLineText(results.face), true);
+        // The warnings stand under the verdict's lines, where they are read with it.
+        for (const std::string& line : warnings) flow.Text(line, false);
         // A check that lists no perimeters has no table.
         if (rows > 0) flow.Table(list, firstRows);
         for (const std::string& line : further) flow.Text(line, false);
@@ -333,10 +344,15 @@ void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignD
     // the row "…", down to the first row alone. Cutting a list of three or
     // fewer gains no line.
     std::size_t firstRows = rows;
-    LaidOut block = layOut(firstRows);
+    double size = FontSize;
+    LaidOut block = layOut(size, firstRows);
     while (block.overflowed && rows > 3 && firstRows > 1) {
         firstRows = firstRows == rows ? rows - 3 : firstRows - 1;
-        block = layOut(firstRows);
+        block = layOut(size, firstRows);
+    }
+    while (block.overflowed && size > SmallestBlockSize) {
+        size -= 0.5;
+        block = layOut(size, firstRows);
     }
     for (const Placed& text : block.texts) {
         measure.Use(text.font);

@@ -21,12 +21,14 @@ struct BlockFrame {
 
 // The checks beyond the first perimeter, under the verdict line, in the
 // page's normal font: the face line; where the face fails, the bold line
-// that says so; the outcome's table with a header row; the code's further
-// lines and the warnings; the least d and As where they were worked out
+// that says so; the warnings; the outcome's table with a header row; the
+// code's further lines; the least d and As where they were worked out
 // (`sizes`). A text wraps at its blanks where it is wider than the room at
 // its height. The block stays on the page: where the table is too long for
-// the room left, it shows its first rows, a row "…" and its last row.
-// Every value and unit is in `units`. Throws what the printer throws.
+// the room left, it shows its first rows, a row "…" and its last row, and
+// where even that leaves too little room, the whole block is set smaller,
+// down to 9 points. Every value and unit is in `units`.
+// Throws what the printer throws.
 void WriteFurtherChecks(Printer& printer, const BlockFrame& frame, const DesignData& inputs,
                         const CheckOutcome& outcome, const std::optional<PassingSizes>& sizes,
                         const UnitSystem& units = OwnUnits);

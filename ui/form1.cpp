@@ -23,6 +23,7 @@
 #include "calc/quantity.h"
 #include "calc/input_table.h"
 #include "calc/number_text.h"
+#include "calc/own_factor.h"
 #include "calc/result_fields.h"
 #include "calc/steel_area.h"
 #include "report/check_texts.h"
@@ -31,6 +32,7 @@
 #include "ui/case_pictures.h"
 #include "ui/case_selector.h"
 #include "ui/form1_layout.h"
+#include "ui/own_factor_input.h"
 #include "ui/own_background.h"
 #include "ui/picture_view.h"
 #include "ui/window_fonts.h"
@@ -159,7 +161,8 @@ void WriteBox(QLineEdit* box, const QString& shown) {
 }  // namespace
 
 Form1::Form1(UserMessages& messages, PrinterOpener openPrinter, QWidget* parent)
-    : QWidget(parent), messages_(messages), openPrinter_(std::move(openPrinter)) {
+    : QWidget(parent), messages_(messages), openPrinter_(std::move(openPrinter)), ownFactor_(new OwnFactorInput(this)) {
+    ownFactor_->hide();
     setObjectName("Form1");
     setWindowTitle("Check of punching shear");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -219,6 +222,9 @@ void Form1::BuildControls() {
         if (!RowOf(controls.input).footingOnly) tabOrder.push_back(controls.box);
     }
     tabOrder.insert(tabOrder.end(), {"CalcBt", "PrintBt", "ExitBt", "IncDec", "Check1", "Check2"});
+    // The own factor follows the case factor it replaces.
+    controls_.insert("OwnFactorBox", &ownFactor_->box());
+    tabOrder.push_back("OwnFactorBox");
     for (const BarRow& bar : Bars) tabOrder.push_back(bar.key);
     tabOrder.insert(tabOrder.end(), {"AsBt", "ResetBt"});
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
@@ -240,7 +246,19 @@ void Form1::DescribeForScreenReaders() {
     controls_.value("AsBt")->setAccessibleDescription("Steel area from the bar counts");
 }
 
+void Form1::ConnectOwnFactor() {
+    QLineEdit* box = &ownFactor_->box();
+    // As the other boxes: the record changes at once, nothing is
+    // recalculated, and the verdict on screen goes.
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        state_.SetOwnFactor(text);
+        ClearVerdict();
+        emit edited();
+    });
+}
+
 void Form1::ConnectEvents() {
+    ConnectOwnFactor();
     for (const InputControls& controls : InputBoxes) {
         auto* box = Control<QLineEdit>(controls.box);
         // Typing changes the record at once and recalculates nothing, but the
@@ -394,6 +412,7 @@ void Form1::ShowResults(const CheckOutcome& outcome) {
         WriteBox(box, QString::fromStdString(text));
         MarkReading(box, {0, true});
     }
+    WriteBox(&ownFactor_->box(), state_.ownFactorText());
 }
 
 void Form1::ShowCase() {
@@ -430,11 +449,13 @@ void Form1::ShowBars() {
 void Form1::ShowVerdict() {
     const CheckOutcome& outcome = *state_.shown();
     Control<QLabel>("OkLbl")->setText(Verdict(outcome.Results().passes).window);
+    ownFactor_->ShowTaken(QString::fromStdString(OwnFactorLine(outcome.Results())));
     emit verdictShown(*state_.verdictInputs(), outcome, state_.sizes(), state_.units());
 }
 
 void Form1::ClearVerdict() {
     Control<QLabel>("OkLbl")->clear();
+    ownFactor_->ShowTaken(QString());
     emit verdictCleared();
 }
 
@@ -501,6 +522,7 @@ void Form1::SetCode(const CodeChoice& choice) {
 }
 
 void Form1::ShowUsedInputs() {
+    ownFactor_->ShowUsed(state_.code().code().OwnFactor() != nullptr);
     // A code without a case factor disables its box, which keeps its tick;
     // the box's caption says why.
     Control<QCheckBox>("Check1")->setEnabled(state_.code().code().Scope().noCaseFactor == nullptr);

@@ -23,6 +23,7 @@ class QLineEdit;
 
 namespace punchcheck {
 
+class OwnFactorInput;
 class PictureView;
 
 // The main window. It owns the window's state for the whole run, writes
@@ -65,6 +66,10 @@ public:
     // reaches its verdict. True when the page was handed to `write`.
     bool ProducePage(const PageWriter& write);
 
+    // The own factor's box and its line, which stand in the panel beside
+    // the form (MainWindow places them there); hidden until placed.
+    punchcheck::OwnFactorInput& ownFactorInput() { return *ownFactor_; }
+
     // What a saved check keeps of the window, and the window set from one
     // and checked.
     SavedCheck CurrentCheck() const;
@@ -92,6 +97,7 @@ private:
     void BuildControls();
     void DescribeForScreenReaders();
     void ConnectEvents();
+    void ConnectOwnFactor();
 
     // The check and what the user sees of it. The inputs are first rounded
     // as their boxes show them (two decimals) and checked so; then the
@@ -141,6 +147,7 @@ private:
     bool caseCaptionPressed_ = false;
     std::array<QImage, CasePictureCount> pictures_;
     QHash<QString, QWidget*> controls_;
+    punchcheck::OwnFactorInput* ownFactor_;
     QWidget* elementInputs_ = nullptr;
 };
 

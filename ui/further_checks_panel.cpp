@@ -75,6 +75,7 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     : QFrame(parent),
       concrete_(PanelLabel(this, "ConcreteLbl", "Concrete strength class")),
       face_(PanelLabel(this, "FaceLbl", "Stress at the column face")),
+      warnings_(PanelLabel(this, "WarningsLbl", "Warnings")),
       table_(new QTableWidget(this)),
       summary_(PanelLabel(this, "LinksLbl", "Shear links")),
       passing_(PanelLabel(this, "PassingLbl", "Least depth and steel that pass")) {
@@ -97,8 +98,10 @@ FurtherChecksPanel::FurtherChecksPanel(QWidget* parent)
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
     concrete_->hide();
+    warnings_->hide();
     layout->addWidget(concrete_);
     layout->addWidget(face_);
+    layout->addWidget(warnings_);
     layout->addWidget(table_, 1);
     layout->addWidget(summary_);
     layout->addWidget(passing_);
@@ -125,7 +128,7 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
     const ResultTable& table = results.table;
     // The room the emptied lines kept is given back: each line takes the
     // height of its new text, most often the one it had.
-    for (QLabel* line : {concrete_, face_, summary_, passing_}) line->setMinimumHeight(0);
+    for (QLabel* line : {concrete_, face_, warnings_, summary_, passing_}) line->setMinimumHeight(0);
     bool rows = false;
     // Only a check that took its concrete's strength from a strength class names one.
     const std::string concrete = results.code->ConcreteLine(inputs, outcome, system);
@@ -146,12 +149,18 @@ void FurtherChecksPanel::Show(const DesignData& inputs, const CheckOutcome& outc
                     CellText(table.columns[shown[c]], table.At(static_cast<std::size_t>(row), shown[c]), system));
         }
     }
-    std::string summary;
-    for (const std::string& line : FurtherLines(inputs, outcome, system)) summary += (summary.empty() ? "" : "\n") + line;
+    const auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+        return text;
+    };
+    const std::string warnings = joined(WarningLines(results));
+    SetShown(*warnings_, !warnings.empty());
     const std::array<bool, LineCount> rewritten{
         SetLine(*concrete_, concrete),
         SetLine(*face_, FaceLineText(results, system)),
-        SetLine(*summary_, summary),
+        SetLine(*warnings_, warnings),
+        SetLine(*summary_, joined(FurtherLines(inputs, outcome, system))),
         SetLine(*passing_, PassingSizesLine(sizes, results.code->Scope().noSteel, system)),
     };
     empty_ = false;
@@ -169,7 +178,7 @@ void FurtherChecksPanel::Clear() {
     // Every text goes, but the lines keep their height and the table its
     // rows, emptied: the panel does not move, and the next check, which
     // most often lists as many perimeters, writes only the texts.
-    for (QLabel* line : {concrete_, face_, summary_, passing_}) {
+    for (QLabel* line : {concrete_, face_, warnings_, summary_, passing_}) {
         line->setMinimumHeight(line->height());
         line->clear();
     }
@@ -177,7 +186,7 @@ void FurtherChecksPanel::Clear() {
         for (int column = 0; column < table_->columnCount(); ++column) SetCell(*table_, row, column, {});
     }
     empty_ = true;
-    Settle({true, true, true, true}, false);
+    Settle({true, true, true, true, true}, false);
 }
 
 void FurtherChecksPanel::Settle(const std::array<bool, LineCount>& rewritten, bool rows) {
@@ -188,7 +197,7 @@ void FurtherChecksPanel::Settle(const std::array<bool, LineCount>& rewritten, bo
     // or resized, which a selectable label lays out in its paint and then
     // asks to be painted again. What did not change is left alone: each of
     // these repaints what it touches.
-    const std::array<QLabel*, LineCount> lines{concrete_, face_, summary_, passing_};
+    const std::array<QLabel*, LineCount> lines{concrete_, face_, warnings_, summary_, passing_};
     std::array<QSize, LineCount> sizes;
     for (std::size_t i = 0; i < LineCount; ++i) sizes[i] = lines[i]->size();
     if (rows) {

@@ -18,6 +18,7 @@ namespace punchcheck {
 
 // The checks beyond the first perimeter, right of the window's own layout:
 // the concrete's strength class where the check took its strength from one, the face line,
+// the warnings,
 // the table of perimeters with the links each needs, which of them the
 // perimeter all round governs and what the list means, and the least depth
 // and steel that pass. It follows the
@@ -40,9 +41,9 @@ public:
     static constexpr int PanelWidth = 430;
 
 private:
-    static constexpr std::size_t LineCount = 4;
+    static constexpr std::size_t LineCount = 5;
     // Lays out now what the new contents move: `rewritten` says which of
-    // the concrete, face, links and passing lines were written, `rows`
+    // the concrete, face, warnings, links and passing lines were written, `rows`
     // whether the table's rows changed.
     void Settle(const std::array<bool, LineCount>& rewritten, bool rows);
     // The table's heads for these columns in the system's units; true
@@ -51,6 +52,7 @@ private:
 
     QLabel* concrete_;  // the strength class, where the code takes one
     QLabel* face_;
+    QLabel* warnings_;
     QTableWidget* table_;
     QLabel* summary_;
     QLabel* passing_;

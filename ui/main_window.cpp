@@ -19,6 +19,7 @@
 #include "ui/design_basis.h"
 #include "ui/form1.h"
 #include "ui/further_checks_panel.h"
+#include "ui/own_factor_input.h"
 #include "ui/program_settings.h"
 #include "ui/recent_files.h"
 #include "ui/window_dialogs.h"
@@ -48,6 +49,8 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     form_->setParent(central);
     form_->move(0, 0);
     further_->setParent(central);
+    // The element's choice stands at the panel's top, the own factor under it.
+    further_->AddInputs(&form_->ownFactorInput());
     further_->AddInputs(form_->elementInputs());
     further_->setGeometry(form_->width(), 0, FurtherChecksPanel::PanelWidth, form_->height());
     central->setFixedSize(form_->width() + FurtherChecksPanel::PanelWidth, form_->height());
@@ -95,6 +98,7 @@ MainWindow::MainWindow(UserMessages& messages, PrinterOpener openPrinter, Window
     // The menu's keys win over a box's own editing keys (Ctrl+E is "end of
     // line" in a line edit on this desktop).
     for (QLineEdit* box : form_->findChildren<QLineEdit*>()) box->installEventFilter(this);
+    form_->ownFactorInput().box().installEventFilter(this);
 
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(false);

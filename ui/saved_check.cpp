@@ -107,6 +107,7 @@ QByteArray SavedCheckJson(const SavedCheck& check) {
         {"circular", check.circular},    {"bars", bars},                 {"code", check.code},
         {"units", check.units},          {"strength", StrengthKindKey(check.strength)},
         {"element", element},
+        {"ownFactor", check.ownFactor},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -178,6 +179,7 @@ SavedCheck ParseSavedCheck(const QByteArray& json) {
             read.problem = QString("the code is not one of %1").arg(known.join(", "));
         }
     }
+    if (read.problem.isEmpty() && root.contains("ownFactor")) check.ownFactor = read.BoxText(root, "ownFactor", "ownFactor");
     if (read.problem.isEmpty() && root.contains("units")) {
         check.units = read.Text(root, "units", "units");
         if (read.problem.isEmpty() && !FindUnitSystem(check.units.toStdString())) {

@@ -19,7 +19,7 @@ namespace punchcheck {
 //   { "format": "PunchCheck check", "version": 1, "comment": "C7 floor 3",
 //     "inputs": { "Fy": 420, "Fcu": 30, "W": 2, "Q": 10, "d": 17, "As": 5, "a": 40, "b": 20 },
 //     "case": 1, "caseFactor": false, "circular": false, "code": <a key of the registry of codes>,
-//     "element": "slab", "bars": { "T10": "", "T12": "4", ... } }
+//     "element": "slab", "bars": { "T10": "", "T12": "4", ... }, "ownFactor": "1.32" }
 // The inputs are numbers in the window's units; "b" is the rectangular
 // side b even while the section is circular. The bar counts are kept as
 // the texts of their boxes, so that an empty box comes back empty. The
@@ -31,6 +31,8 @@ namespace punchcheck {
 // element is "slab" or "footing"; a file without one, or without a pad's
 // sides ("Lx", "Ly"), was saved before there were footings: a slab, its
 // pad's sides 0.
+// own factor is kept as the text of its box, empty for none; a file
+// without one was saved before there was an own factor, and has none.
 struct SavedCheck {
     QString comment = "Column ";
     // Each input of the table of inputs, named in the file by its key.
@@ -43,6 +45,7 @@ struct SavedCheck {
     QString code = DefaultCode().key;
     QString units = QString::fromUtf8(OwnUnits.key.data(), static_cast<qsizetype>(OwnUnits.key.size()));
     StrengthKind strength = StrengthKind::Cube;
+    QString ownFactor;  // the own factor's box as typed; empty for none
 
     bool operator==(const SavedCheck&) const = default;
 };

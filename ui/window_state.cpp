@@ -1,5 +1,8 @@
 #include "ui/window_state.h"
 
+#include <cmath>
+#include <limits>
+
 #include "ui/saved_check.h"
 
 namespace punchcheck {
@@ -88,6 +91,17 @@ void WindowState::SetCaseFactor(bool ticked) {
     ForgetVerdict();
 }
 
+void WindowState::SetOwnFactor(const QString& text) {
+    ownFactorText_ = text;
+    if (text.trimmed().isEmpty()) {
+        inputs_.OwnFactor.reset();
+    } else {
+        const NumberReading reading = ReadBox(text.trimmed());
+        inputs_.OwnFactor = reading.whole ? static_cast<float>(reading.value) : std::numeric_limits<float>::quiet_NaN();
+    }
+    ForgetVerdict();
+}
+
 void WindowState::SetCircular(bool circular) {
     if (circular == inputs_.Circular) return;
     inputs_.Circular = circular;
@@ -134,6 +148,12 @@ bool WindowState::TakeSteelFromBars() {
 
 CheckOutcome WindowState::Check() {
     Derive(true);
+    // The own factor as its box will show it, two decimals, as every box
+    // shows its input.
+    if (inputs_.OwnFactor && !std::isnan(*inputs_.OwnFactor)) {
+        inputs_.OwnFactor = static_cast<float>(ShownValue(*inputs_.OwnFactor));
+        ownFactorText_ = QString::fromStdString(FormatValue(*inputs_.OwnFactor));
+    }
     // A box that refuses its text stops the check, naming the box.
     for (const InputRow& row : InputTable) {
         const std::string& refusal = refusals_[At(row.input)];
@@ -144,14 +164,17 @@ CheckOutcome WindowState::Check() {
         checked_.reset();
         return {std::nullopt, StopCause{CheckStop::OutOfRange, {}, {}, stopReason_.c_str()}};
     }
-    CheckOutcome outcome = code_->code().Check(inputs_);
+    // A code that takes no own factor leaves it out, as its greyed box says.
+    DesignData checked = inputs_;
+    if (code_->code().OwnFactor() == nullptr) checked.OwnFactor.reset();
+    CheckOutcome outcome = code_->code().Check(checked);
     if (outcome.Stopped()) {
         shown_.reset();
         checked_.reset();
     } else {
         shown_ = outcome;
-        sizes_ = FindPassingSizes(code_->code(), inputs_);
-        checked_ = inputs_;
+        sizes_ = FindPassingSizes(code_->code(), checked);
+        checked_ = checked;
     }
     return outcome;
 }
@@ -168,6 +191,7 @@ SavedCheck WindowState::Saved() const {
         check.inputs[row.input] = FloatText(Convert(row.ValueIn(inputs), row.UnitIn(), BoxUnit(row.input))).toDouble();
     }
     check.strength = inputs_.FcuKind;
+    check.ownFactor = ownFactorText_;
     return check;
 }
 
@@ -188,6 +212,7 @@ void WindowState::Load(const SavedCheck& check) {
     bars_ = check.bars;
     inputs_.caseFactor = check.caseFactor;
     inputs_.element = check.element;
+    SetOwnFactor(check.ownFactor);
     SetCircular(check.circular);
     inputs_.CaseIdx = static_cast<std::int16_t>(check.caseNumber - 1);
     // A file's code is one the program knows: the reader refuses others.

@@ -38,6 +38,9 @@ public:
     // code whose results a check gives.
     const DesignCode& elementCode() const { return code_->code().ForElement(inputs_.element); }
     const UnitSystem& units() const { return *units_; }
+    // The own factor's box as typed, or as the last check showed it: empty
+    // for none.
+    const QString& ownFactorText() const { return ownFactorText_; }
 
     // The last check that reached its verdict: the results on screen, and
     // the least depth and steel that pass for its inputs. None after a
@@ -73,6 +76,9 @@ public:
     void SetComment(std::string comment) { inputs_.Comment = std::move(comment); }
     void SetCase(std::int16_t caseIdx);
     void SetCaseFactor(bool ticked);
+    // The own factor's box: empty (blanks aside) for none, a number read
+    // whole, or a text that is no number, which stops the check.
+    void SetOwnFactor(const QString& text);
     // A circular section takes b from its diameter a and keeps the
     // rectangular b, which comes back when the section is rectangular again.
     void SetCircular(bool circular);
@@ -125,6 +131,7 @@ private:
     std::array<std::string, InputCount> refusals_;
     std::string stopReason_;  // the refusal a stopped check tells
     std::array<QString, BarCount> bars_;
+    QString ownFactorText_;
     const CodeChoice* code_ = &DefaultCode();
     const UnitSystem* units_ = &OwnUnits;
     std::optional<CheckOutcome> shown_;

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "batch/batch_run.h"
+#include "batch/csv_reader.h"
 #include "fake_user_messages.h"
 #include "fine_inputs.h"
 #include "recording_printer.h"
@@ -38,12 +39,32 @@ struct Inputs {
     QString id, Fcu, Fy, W, Q, d, As, a, b;
     int caseNumber;
     bool circular, factor;
+    QString own = {};  // the engineer's own factor, typed; empty for none
+
+    // The schedule's Factor cell: the own factor where there is one.
+    QString FactorCell() const { return !own.isEmpty() ? own : factor ? "1" : "0"; }
 };
 
 // A seeded random column with every input finer than its box shows.
 Inputs FineRow(QRandomGenerator& random, const QString& id) {
     const FineColumn c = RandomFineColumn(random);
     return {id, c.Fcu, c.Fy, c.W, c.Q, c.d, c.As, c.a, c.b, c.caseNumber, c.circular, c.factor};
+}
+
+// The CSV's records, each a list of its cells: a warning's text may hold
+// a comma, and is quoted then.
+QList<QStringList> CsvRecords(const QString& csv) {
+    std::istringstream in(csv.toStdString());
+    StreamSource source(in);
+    CsvReader reader(source, ',');
+    QList<QStringList> records;
+    std::vector<std::string_view> fields;
+    while (reader.Next(fields)) {
+        QStringList record;
+        for (const std::string_view field : fields) record << QString::fromUtf8(field.data(), qsizetype(field.size()));
+        records << record;
+    }
+    return records;
 }
 
 // Every case, rectangular and circular, with and without the factor, and
@@ -66,8 +87,19 @@ QList<Inputs> Rows() {
         rows.append({QString("F%1").arg(caseNumber), "25", "420", "2", "100", "30", "90", "20", "20", caseNumber, false,
                       caseNumber == 4});
     }
+    // The engineer's own factor at an interior, an edge, a corner and a
+    // column near its edge, with three decimals on the way in.
+    for (const auto& [caseNumber, own] : {std::pair{1, "1.32"}, std::pair{2, "1.6"}, std::pair{4, "2.125"},
+                                          std::pair{10, "1.05"}}) {
+        rows.append({QString("O%1").arg(caseNumber), "30", "420", "2", "40", "20", "6", "40", "30", caseNumber, false,
+                     false, own});
+    }
     QRandomGenerator random(29);
-    for (int i = 1; i <= 30; ++i) rows.append(FineRow(random, QString("R%1").arg(i)));
+    for (int i = 1; i <= 30; ++i) {
+        rows.append(FineRow(random, QString("R%1").arg(i)));
+        // Every fifth an own factor of 1 to 2 with up to three decimals.
+        if (i % 5 == 0) rows.back().own = QString::number(1 + random.bounded(1000) / 1000.0, 'f', 3);
+    }
     return rows;
 }
 
@@ -181,7 +213,8 @@ CellTexts Aci318Cells(const WindowShows& w) {
             {"lambda_s", value("lambda_s")},
             {"alpha_s", Text(FormatPerimeter(r.Value("alpha_s")))},
             {"beta_c", value("beta_c")},
-            {"governing", QString::fromUtf8(r.words[r.FieldIndex("governing")])}};
+            {"governing", QString::fromUtf8(r.words[r.FieldIndex("governing")])},
+            {"factor", value("factor")}};
 }
 
 // The JSON keys of a checked row beyond ID, Case and status, with the
@@ -256,6 +289,8 @@ void TypeColumn(Form1& form, const Inputs& r) {
     form.findChild<QScrollBar*>("IncDec")->setValue(r.caseNumber - 1);
     if (r.circular) QTest::mouseClick(form.findChild<QCheckBox*>("Check2"), Qt::LeftButton);
     if (r.factor) QTest::mouseClick(form.findChild<QCheckBox*>("Check1"), Qt::LeftButton);
+    // The own factor's box stands in the main window's panel, not shown here.
+    if (!r.own.isEmpty()) form.findChild<QLineEdit*>("OwnFactorBox")->setText(r.own);
 }
 
 }  // namespace
@@ -279,16 +314,21 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow_data() {
     // CSV cells that must occur among the rows: both verdicts, a failed
     // face and both kinds of links.
     QTest::addColumn<QStringList>("occurring");
+    // CSV cells that must occur among the rows: both verdicts (with no
+    // reason after them), a failed face, both kinds of links, an own
+    // factor and a warning.
     QTest::newRow("BS 8110") << "bs8110" << &Bs8110View
-                             << QStringList{",OK,$", ",NOT OK,$", ",NOT OK,none,", ",needed,",
-                                            ",not permitted,,"};
+                             << QStringList{",OK,,", ",NOT OK,,", ",NOT OK,none,", ",needed,",
+                                            ",not permitted,,", ",,no factor for"};
     for (const char* code : {"en1992", "en1992-uk"}) {
         QTest::newRow(code) << code << &En1992View
-                            << QStringList{",OK,$", ",NOT OK,$", ",OK,needed,", ",not permitted,", ",rejected,"};
+                            << QStringList{",OK,,", ",NOT OK,,", ",OK,needed,", ",not permitted,", ",rejected,",
+                                           ",,no factor for"};
     }
     // ACI 318-19 ignores a Factor of 1, with a warning on the row.
     QTest::newRow("aci318") << "aci318" << &Aci318View
-                            << QStringList{",OK,$", ",NOT OK,$", ",rejected,",
+                            << QStringList{",OK,,check the minimum flexural steel", ",NOT OK,,check the minimum",
+                                           ",rejected,",
                                            ",OK,\"line \\d+: column \"\"C\\d+\"\": warning: Factor is ignored"};
 }
 
@@ -301,7 +341,7 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
     QString csv = "ID,Fcu,Fy,W,Q,d,As,a,b,Case,Circular,Factor\n";
     for (const Inputs& r : rows) {
         csv += QStringList{r.id, r.Fcu, r.Fy, r.W, r.Q, r.d, r.As, r.a, r.circular ? "" : r.b,
-                           QString::number(r.caseNumber), r.circular ? "yes" : "no", r.factor ? "1" : "0"}
+                           QString::number(r.caseNumber), r.circular ? "yes" : "no", r.FactorCell()}
                    .join(',') + "\n";
     }
     const auto run = [&](OutputFormat format) {
@@ -313,9 +353,11 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         RunBatch(in, out, err, options, nullptr);
         return QString::fromStdString(out.str());
     };
-    QStringList batchLines = run(OutputFormat::Csv).split('\n', Qt::SkipEmptyParts);
-    const QStringList head = batchLines.takeFirst().split(',');
-    QCOMPARE(batchLines.size(), rows.size());
+    const QString csvOut = run(OutputFormat::Csv);
+    const QStringList batchLines = csvOut.split('\n', Qt::SkipEmptyParts);
+    QList<QStringList> records = CsvRecords(csvOut);
+    const QStringList head = records.takeFirst();
+    QCOMPARE(records.size(), rows.size());
     const QJsonArray jsonRows = QJsonDocument::fromJson(run(OutputFormat::Json).toUtf8())["columns"].toArray();
     QCOMPARE(jsonRows.size(), rows.size());
     for (const QString& cells : occurring) {
@@ -336,24 +378,25 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         const QJsonObject json = jsonRows[i].toObject();
         QCOMPARE(json["ID"].toString(), r.id);
         if (&choice != &DefaultCode()) QCOMPARE(json["code"].toString(), code);
+        const QStringList& batch = records[i];
+        QCOMPARE(batch.size(), head.size());
+        auto cell = [&](const QString& name) { return batch[head.indexOf(name)]; };
         if (form.findChild<QLabel*>("OkLbl")->text().isEmpty()) {
             // The window refused the column: the batch rejects its row, for
             // the reason the window gave.
             QVERIFY2(!messages.shown.empty(), qPrintable(r.id));
             const QString message = QString::fromStdString(messages.shown.back().text);
-            QVERIFY2(batchLines[i].startsWith(r.id + "," + QString::number(r.caseNumber) + "," + code + ","),
-                     qPrintable(batchLines[i]));
-            QVERIFY2(batchLines[i].contains(",rejected,\"line ") && batchLines[i].endsWith(message + "\""),
-                     qPrintable(batchLines[i]));
+            QCOMPARE(cell("ID") + "," + cell("Case") + "," + cell("code"),
+                     r.id + "," + QString::number(r.caseNumber) + "," + code);
+            QCOMPARE(cell("status"), QString("rejected"));
+            QVERIFY2(cell("reason").startsWith("line ") && cell("reason").endsWith(message), qPrintable(cell("reason")));
+            QCOMPARE(cell("warnings"), QString());
             QCOMPARE(json["status"].toString(), QString("rejected"));
             QVERIFY2(json["reason"].toString().endsWith(message), qPrintable(json["reason"].toString()));
+            QVERIFY(!json.contains("warnings"));
             continue;
         }
 
-        // The IDs here hold no comma: the cells are the line's pieces.
-        const QStringList batch = batchLines[i].split(',');
-        QCOMPARE(batch.size(), head.size());
-        auto cell = [&](const QString& name) { return batch[head.indexOf(name)]; };
         QCOMPARE(cell("ID"), r.id);
         QCOMPARE(cell("Case"), QString::number(r.caseNumber));
         if (&choice != &DefaultCode()) QCOMPARE(cell("code"), code);
@@ -369,16 +412,26 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         QCOMPARE(json.contains("face"), scope.noFace == nullptr);
         QCOMPARE(json.contains("links"), scope.noLinks == nullptr && choice.code().TableColumns().empty());
         if (!scope.noFace) QCOMPARE(cell("face"), QString(Verdict(shown.results.face.passes).batch));
-        // A Factor the code has none of: the row warns that it is ignored.
-        const QString warning = scope.noCaseFactor && r.factor
+        // A Factor the code has none of: the row warns that it is ignored;
+        // an own factor in its place is taken.
+        const QString warning = scope.noCaseFactor && r.factor && r.own.isEmpty()
                                     ? QString("line %1: column \"%2\": warning: Factor is ignored: %3 has no case factor")
                                           .arg(i + 2).arg(r.id, choice.code().Name())
                                     : QString();
         QCOMPARE(json["warning"].toString(), warning);
-        QCOMPARE(cell("reason"), warning.isEmpty() ? warning : "\"" + QString(warning).replace("\"", "\"\"") + "\"");
+        QCOMPARE(cell("reason"), warning);
         for (const auto& [name, text] : view->cells(shown)) QCOMPARE(name + "=" + cell(name), name + "=" + text);
         const QJsonObject expected = view->json(shown.results);
         for (auto it = expected.begin(); it != expected.end(); ++it) QCOMPARE(json[it.key()], it.value());
+        // The window's warnings, in its order: one cell of the CSV, the JSON's array.
+        QStringList warnings;
+        const CheckResults windowResults = *form.shownResults();
+        for (const std::string& warning : windowResults.warnings) warnings << Text(warning);
+        QCOMPARE(cell("warnings"), warnings.join(" | "));
+        QCOMPARE(json["warnings"].toArray().toVariantList(), QVariant(warnings).toList());
+        // The engineer's own factor is the one the window took, and says so.
+        QCOMPARE(shown.results.ownFactor, !r.own.isEmpty());
+        QCOMPARE(json["own_factor"], shown.results.ownFactor ? QJsonValue(true) : QJsonValue(QJsonValue::Undefined));
     }
 }
 

@@ -317,12 +317,13 @@ void BatchProgramTest::pagesWithStandardOutputClosedEnd() {
 // --design adds d_pass and As_pass, also in a run with pages.
 void BatchProgramTest::designAddsThePassingSizes() {
     const Outcome plain = RunBatchProgram({"--quiet", "--format", "csv", Example()});
-    QVERIFY2(plain.out.startsWith("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n"),
+    QVERIFY2(plain.out.startsWith("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings\n"),
              qPrintable(plain.out));
     const Outcome design = RunBatchProgram({"--quiet", "--design", "--format", "csv", Example()});
-    QVERIFY2(design.out.startsWith("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,d_pass,As_pass,status,reason\n"),
+    QVERIFY2(design.out.startsWith(
+                 "ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,d_pass,As_pass,status,reason,warnings\n"),
              qPrintable(design.out));
-    QVERIFY2(design.out.contains("\nC1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,4.70,0.10,OK,\n"),
+    QVERIFY2(design.out.contains("\nC1,1,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,4.70,0.10,OK,,\n"),
              qPrintable(design.out));
     QCOMPARE(design.status, plain.status);
 
@@ -914,6 +915,7 @@ void BatchProgramTest::csvReadsBackInPython_data() {
     const QByteArray semicolons = "ID;Case;Fcu;Fy;W;Q;d;As;a;b;Circular;Factor\n"
                                   "C1;1;30;420;2,0;10;17;5;40;20;no;no\n"
                                   "C6;1;30;420;2;85;20;7,5;40;20;no;yes\n"
+                                  "C7;1;30;420;2,0;10;17;5;40;20;no;1,32\n"
                                   "\"C9; stair\";1;30;420;2;x;y;5;40;20;no;no\n";
     const QByteArray commas = QByteArray(semicolons).replace(',', '.').replace(';', ',').replace("C9, stair", "C9; stair");
     QTest::newRow("\";\" schedule: \";\" and decimal commas") << QStringList{} << semicolons << ";" << ",";
@@ -925,7 +927,8 @@ void BatchProgramTest::csvReadsBackInPython_data() {
 // The CSV as a spreadsheet takes it: Python's csv module reads every row
 // whole, with the header's count of fields, an ID and a reason with the
 // separator in them quoted; every number column holds a number in the
-// decimal mark or is empty, with --with-inputs the inputs too.
+// decimal mark or is empty, with --with-inputs the inputs too, the
+// engineer's own factor among them.
 void BatchProgramTest::csvReadsBackInPython() {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, schedule);
@@ -945,7 +948,8 @@ def number(text):
 for row in rows:
     assert None not in row and None not in row.values(), row
     values = {key: number(text) for key, text in row.items() if key not in words}
-    print('|'.join(str(x) for x in (row['ID'], values['W'], values['d'], values['ratio'], values['Asv'],
+    factor = row['Factor'] if row['Factor'] in ('yes', 'no', '') else number(row['Factor'])
+    print('|'.join(str(x) for x in (row['ID'], values['W'], values['d'], factor, values['ratio'], values['Asv'],
                                     row['links'], row['status'], row['reason'])))
 )py", delimiter, mark});
     python.write(run.out.toUtf8());
@@ -953,8 +957,9 @@ for row in rows:
     QVERIFY(python.waitForFinished(30000));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).split('\n'),
-             QStringList({"C1|2.0|17.0|0.27|0.0|none|OK|", "C6|2.0|20.0|2.33|None|not permitted|NOT OK|",
-                          "C9; stair|None|None|None|None||rejected|line 4: column Q: \"x\" is not a number; "
+             QStringList({"C1|2.0|17.0|no|0.27|0.0|none|OK|", "C6|2.0|20.0|yes|2.33|None|not permitted|NOT OK|",
+                          "C7|2.0|17.0|1.32|0.38|0.0|none|OK|",
+                          "C9; stair|None|None||None|None||rejected|line 5: column Q: \"x\" is not a number; "
                           "column d: \"y\" is not a number",
                           ""}));
 }

@@ -260,7 +260,7 @@ void BatchRunTest::tableShowsEachCellApart_data() {
 // Every cell of the table stands apart from its neighbours: an ID is cut
 // to its column, with its control characters shown escaped, and a value
 // wider than its column pushes the rest of its row on, whole. What follows
-// the ID is the CSV's row, field by field.
+// the ID is the CSV's row, field by field, but its empty reason.
 void BatchRunTest::tableShowsEachCellApart() {
     QFETCH(QByteArray, id);
     QFETCH(QByteArray, inputs);
@@ -269,8 +269,10 @@ void BatchRunTest::tableShowsEachCellApart() {
     const QString line = RunOn(Header + id + inputs + "\n", OutputFormat::Table).out.split('\n').value(2);
     const qsizetype padding = 12 - qsizetype(DisplayWidth(shown.toStdString()));
     QVERIFY2(line.startsWith(shown + QString(padding, ' ')), qPrintable(line));
-    const QStringList fields = RunOn(Header + "X" + inputs + "\n", OutputFormat::Csv).out.split('\n').value(1).split(',');
-    QCOMPARE(line.mid(shown.size() + padding).split(' ', Qt::SkipEmptyParts), fields.mid(1, fields.size() - 2));
+    const QStringList fields = CsvCells(RunOn(Header + "X" + inputs + "\n", OutputFormat::Csv).out.split('\n').value(1));
+    // The warnings follow the verdict, their words as the CSV's last field has them.
+    QCOMPARE(line.mid(shown.size() + padding).split(' ', Qt::SkipEmptyParts),
+             fields.mid(1, fields.size() - 3) + fields.last().split(' ', Qt::SkipEmptyParts));
 }
 
 void BatchRunTest::exitStatusAndSummary_data() {
@@ -338,12 +340,13 @@ void BatchRunTest::withInputsInEveryFormat() {
     options.format = OutputFormat::Csv;
     const QStringList lines = RunWith(csv, options).out.split('\n');
     QCOMPARE(lines.mid(0, 5),
-             QStringList({"ID,Case,Fcu,Fy,W,Q,d,As,a,b,Circular,Factor,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason",
-                          "C1,1,30.00,420.00,2.00,10.00,17.00,5.00,40.00,20.00,no,no,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,OK,",
-                          "C4,1,35.00,420.00,2.50,60.00,25.00,10.00,50.00,,yes,yes,5000,1.56,1.15,65.09,0.52,0.58,0.90,1.75,4.73,OK,none,0.00,OK,",
+             QStringList({"ID,Case,Fcu,Fy,W,Q,d,As,a,b,Circular,Factor,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,"
+                          "reason,warnings",
+                          "C1,1,30.00,420.00,2.00,10.00,17.00,5.00,40.00,20.00,no,no,3240,0.65,1.00,8.71,0.15,0.55,0.27,0.49,4.38,OK,none,0.00,OK,,",
+                          "C4,1,35.00,420.00,2.50,60.00,25.00,10.00,50.00,,yes,yes,5000,1.56,1.15,65.09,0.52,0.58,0.90,1.75,4.73,OK,none,0.00,OK,,",
                           "C8,3,30.00,420.00,0.00,30.00,20.00,7.50,40.00,30.00,no,no,,,,,,,,,,,,,rejected,"
-                          "\"line 4: column \"\"C8\"\": Zero value not accepted !!\"",
-                          "C9,,,,,,,,,,,,,,,,,,,,,,,,rejected,\"line 5: column Q: \"\"3O\"\" is not a number\""}));
+                          "\"line 4: column \"\"C8\"\": Zero value not accepted !!\",",
+                          "C9,,,,,,,,,,,,,,,,,,,,,,,,rejected,\"line 5: column Q: \"\"3O\"\" is not a number\","}));
 
     // The table: the inputs' columns after the case, each unit under its name.
     options.format = OutputFormat::Table;
@@ -459,8 +462,10 @@ void BatchRunTest::rowsWiderThanTheHeaderAreRejected() {
     QFETCH(QString, err);
     const Run run = RunOn(csv, OutputFormat::Csv);
     const QChar separator = csv.startsWith("ID;") ? ';' : ',';
-    QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason\n").replace(',', separator) +
-                          out + "\n");
+    // None of the rows warns of anything: their warnings are empty.
+    QCOMPARE(run.out, QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings\n")
+                              .replace(',', separator) +
+                          out + separator + "\n");
     QCOMPARE(run.err, err);
     QCOMPARE(run.status, status);
 }
@@ -536,16 +541,19 @@ void BatchRunTest::handWorkedRowsInTableAndCsv() {
     const QStringList cells = CsvCells(csv[at]);
     QCOMPARE(cells[head.indexOf(column)], value);
 
-    QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts), head.mid(0, head.size() - 2) + QStringList{"Verdict"});
+    QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts),
+             (head.mid(0, head.size() - 3) + QStringList{"Verdict", "warnings"}));
     if (cells[head.indexOf("status")] != "rejected") {
         // The ID may be cut to its column (tableShowsEachCellApart); every
         // other cell is the CSV's, but for the table's word where a number
-        // column of the CSV is empty.
+        // column of the CSV is empty; the warnings last, after the verdict.
         QStringList shown = table[at + 1].split(QRegularExpression("  +"));
         for (qsizetype i = 1; i < shown.size() && i < cells.size(); ++i) {
             if (cells[i].isEmpty() && (shown[i] == "none" || shown[i] == "not permitted")) shown[i].clear();
         }
-        QCOMPARE(shown.mid(1), cells.mid(1, cells.size() - 2));
+        const QString warnings = cells[head.indexOf("warnings")];
+        QCOMPARE(shown.mid(1),
+                 (cells.mid(1, cells.size() - 3) + (warnings.isEmpty() ? QStringList{} : QStringList{warnings})));
     }
 }
 
@@ -637,8 +645,9 @@ void BatchRunTest::elementOfEachRow() {
     const Run run = RunWith(csv, options);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], head);
-    QCOMPARE(lines[1], row);
+    // None of the rows warns of anything: each ends in empty warnings.
+    QCOMPARE(lines[0], head + ",warnings");
+    QCOMPARE(lines[1], row + ",");
 }
 
 // Every format, to every code, with and without the least sizes that pass:
@@ -807,9 +816,10 @@ void BatchRunTest::furtherChecksInJson() {
     const QJsonDocument plain = QJsonDocument::fromJson(RunWith(FurtherChecks, options).out.toUtf8());
     options.passingSizes = true;
     const QJsonDocument design = QJsonDocument::fromJson(RunWith(FurtherChecks, options).out.toUtf8());
-    QCOMPARE(Keys(plain["columns"][1]), QString("A Case ID K P Qnet V Vc face perimeters ratio status"));
+    QCOMPARE(Keys(plain["columns"][1]), QString("A Case ID K P Qnet V Vc face perimeters ratio status warnings"));
     QCOMPARE(Keys(plain["columns"][3]), QString("A Case ID K P Qnet V Vc ratio reason status"));
-    QCOMPARE(Keys(design["columns"][1]), QString("A As_pass Case ID K P Qnet V Vc d_pass face perimeters ratio status"));
+    QCOMPARE(Keys(design["columns"][1]),
+             QString("A As_pass Case ID K P Qnet V Vc d_pass face perimeters ratio status warnings"));
     QCOMPARE(Keys(design["columns"][3]), QString("A As_pass Case ID K P Qnet V Vc d_pass ratio reason status"));
 
     const QJsonArray rows = design["columns"].toArray();
@@ -862,11 +872,11 @@ void BatchRunTest::en1992Columns_data() {
     QTest::addColumn<QString>("links");  // how the line of "Links" begins
     const QString head = "ID,Case,code,class,fck,beta,u1,vEd,vRdc,k,rho,u0,v0,vmax,face,links,Asw,uout,r_out,x_last,"
                          "Asw_min_leg,";
-    QTest::newRow("en1992") << "en1992" << false << head + "status,reason"
+    QTest::newRow("en1992") << "en1992" << false << head + "status,reason,warnings"
                             << "Links,1,en1992,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
-    QTest::newRow("en1992-uk") << "en1992-uk" << false << head + "status,reason"
+    QTest::newRow("en1992-uk") << "en1992-uk" << false << head + "status,reason,warnings"
                                << "Links,1,en1992-uk,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,4.50,OK,not permitted,";
-    QTest::newRow("en1992, --design") << "en1992" << true << head + "d_pass,As_pass,status,reason"
+    QTest::newRow("en1992, --design") << "en1992" << true << head + "d_pass,As_pass,status,reason,warnings"
                                       << "Links,1,en1992,C25/30,25.00,1.00,3336,1.06,0.49,2.00,0.29,1200,2.94,3.60,OK,needed,";
 }
 
@@ -888,8 +898,8 @@ void BatchRunTest::en1992Columns() {
     QVERIFY2(lines[2].startsWith(links), qPrintable(lines[2]));
     // Every value of the links, permitted or not.
     QCOMPARE(lines[2].split(',').mid(16, 5).filter(QRegularExpression("^\\d+(\\.\\d\\d)?$")).size(), 5);
-    const QString rejected = "Opening,7," + code + QString(",").repeated(head.count(',') - 3) + "rejected,\"line 6: "
-                             "column \"\"Opening\"\": " + en1992::NotCoveredReason + "\"";
+    const QString rejected = "Opening,7," + code + QString(",").repeated(head.count(',') - 4) + "rejected,\"line 6: "
+                             "column \"\"Opening\"\": " + en1992::NotCoveredReason + "\",";
     QCOMPARE(lines[5], rejected);
     QVERIFY2(csv.err.contains(QString("line 6: column \"Opening\": ") + en1992::NotCoveredReason),
              qPrintable(csv.err));
@@ -898,7 +908,7 @@ void BatchRunTest::en1992Columns() {
     options.format = OutputFormat::Table;
     const QStringList table = RunWith(FurtherChecks + opening, options).out.split('\n');
     QCOMPARE(table[0].split(' ', Qt::SkipEmptyParts),
-             head.split(',').mid(0, head.count(',') - 1) + QStringList{"Verdict"});
+             (head.split(',').mid(0, head.count(',') - 2) + QStringList{"Verdict", "warnings"}));
     QCOMPARE(table[3].split(QRegularExpression("  +")).mid(0, 16).join(','), links.chopped(1));
 }
 
@@ -926,7 +936,7 @@ void BatchRunTest::en1992Json() {
     QCOMPARE(columns.size(), 5);
     const QString sizes = design ? "As_pass " : "";
     const QString checked =
-        sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc";
+        sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "face fck k links rho status u1 vEd vRdc warnings";
     for (const int row : {0, 1, 2, 3}) QCOMPARE(Keys(columns[row]), checked);
     QCOMPARE(Keys(columns[4]),
              sizes + "Case ID beta class code " + (design ? "d_pass " : "") + "fck k reason rho status u1 vEd vRdc");
@@ -1180,12 +1190,14 @@ void BatchRunTest::everyRowAccountedFor() {
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
     QStringList lines = run.out.isEmpty() ? QStringList{} : run.out.split('\n');
+    const bool semicolons = csv.left(csv.indexOf('\n')).contains(';') && separator != ',';
     if (!run.out.isEmpty()) {
-        const bool semicolons = csv.left(csv.indexOf('\n')).contains(';') && separator != ',';
-        QCOMPARE(lines.takeFirst(), QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason")
+        QCOMPARE(lines.takeFirst(), QString("ID,Case,P,A,K,Qnet,V,Vc,ratio,v0,vmax,face,links,Asv,status,reason,warnings")
                                         .replace(',', semicolons ? ';' : ','));
         QCOMPARE(lines.takeLast(), QString());
     }
+    // None of the rows warns of anything: each ends in empty warnings.
+    for (QString& row : rows) row += semicolons ? ';' : ',';
     // A quoted line break is one record: put it back together.
     for (int i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i].count('"') % 2) lines[i] += "\n" + lines.takeAt(i + 1);
@@ -1391,7 +1403,7 @@ void BatchRunTest::failedOutputSaysHowFarItGot() {
     // Where each row ends in the whole output: at its line's end, or in
     // JSON at its object's end.
     const bool json = options.format == OutputFormat::Json;
-    const QByteArray rowEnd = json ? "\"status\":\"OK\"}" : "\n";
+    const QByteArray rowEnd = json ? "\"warnings\":[]}" : "\n";
     // The table's head is its names and their units.
     const bool table = options.format == OutputFormat::Table;
     qsizetype end = json ? whole.indexOf("\n    {") : whole.indexOf('\n', table ? whole.indexOf('\n') + 1 : 0) + 1;

@@ -53,6 +53,8 @@ private slots:
     void rowsReadIntoOneRecordAsIntoFreshOnes();
     void badCells_data();
     void badCells();
+    void factorCells_data();
+    void factorCells();
     void rowsWiderThanTheHeader_data();
     void rowsWiderThanTheHeader();
     void everyInputIsAColumn_data();
@@ -334,7 +336,7 @@ void ColumnScheduleTest::rowsReadIntoOneRecordAsIntoFreshOnes() {
     const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
     const QStringList rows = {"C1,30,420,2,10,17,5,40,,1,yes,yes", "C2,abc,420,2,10,17,5,40,,2,no,maybe",
                               "C3,25,360,1.5,8,15,4,30,35,11,no,no", "C4,40,420,2,12,20,6,50,,3,true,0",
-                              "Stütze 5,35,420,2.5,60,25,10,50,45,4,0,1"};
+                              "C6,30,420,2,10,17,5,40,20,2,no,1.4", "Stütze 5,35,420,2.5,60,25,10,50,45,4,0,1"};
     int read = 0;
     DesignData reused;
     std::vector<CellError> errors;
@@ -351,7 +353,55 @@ void ColumnScheduleTest::rowsReadIntoOneRecordAsIntoFreshOnes() {
             ++read;
         }
     }
-    QCOMPARE(read, 4);
+    QCOMPARE(read, 5);
+}
+
+// The Factor cell: the case factor's 0/1, yes/no or true/false as before,
+// or the engineer's own factor, any other number above 1; anything else
+// rejects the row.
+void ColumnScheduleTest::factorCells_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<bool>("caseFactor");
+    QTest::addColumn<double>("own");  // 0: none
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("empty: no factor") << "" << false << false << 0.0 << true;
+    QTest::newRow("0") << "0" << false << false << 0.0 << true;
+    QTest::newRow("1: the case factor") << "1" << false << true << 0.0 << true;
+    QTest::newRow("yes") << " Yes " << false << true << 0.0 << true;
+    QTest::newRow("false") << "FALSE" << false << false << 0.0 << true;
+    QTest::newRow("an own factor") << "1.32" << false << false << 1.32 << true;
+    QTest::newRow("a whole own factor") << "2" << false << false << 2.0 << true;
+    QTest::newRow("just above 1") << "1.001" << false << false << 1.001 << true;
+    QTest::newRow("a decimal comma where one is allowed") << "1,25" << true << false << 1.25 << true;
+    QTest::newRow("a decimal comma where none is") << "1,25" << false << false << 0.0 << false;
+    QTest::newRow("1.0: neither the case factor's 1 nor above 1") << "1.0" << false << false << 0.0 << false;
+    QTest::newRow("below 1") << "0.8" << false << false << 0.0 << false;
+    QTest::newRow("negative") << "-1.5" << false << false << 0.0 << false;
+    QTest::newRow("letters") << "abc" << false << false << 0.0 << false;
+    QTest::newRow("beyond a float") << "1e39" << false << false << 0.0 << false;
+}
+
+void ColumnScheduleTest::factorCells() {
+    QFETCH(QString, text);
+    QFETCH(bool, decimalComma);
+    QFETCH(bool, caseFactor);
+    QFETCH(double, own);
+    QFETCH(bool, reads);
+    const ScheduleHeader header = ReadScheduleHeader(Split(Header), false);
+    std::vector<CellError> errors;
+    const auto read = ReadFresh(header, Split("C1;30;420;2;10;17;5;40;20;2;no;" + text, ';'), decimalComma, errors);
+    QCOMPARE(read.has_value(), reads);
+    QCOMPARE(CellReads(ScheduleField::Factor, text.toStdString(), decimalComma), reads);
+    if (!reads) {
+        QCOMPARE(int(errors.size()), 1);
+        QCOMPARE(Text(std::string(errors[0].field) + " \"" + errors[0].text + "\" " + errors[0].problem),
+                 "Factor \"" + text + "\" is not 0/1, yes/no, true/false or an own factor above 1");
+        return;
+    }
+    QCOMPARE(read->caseFactor, caseFactor);
+    QCOMPARE(read->OwnFactor.has_value(), own != 0);
+    if (own != 0) QCOMPARE(*read->OwnFactor, float(own));
 }
 
 void ColumnScheduleTest::circularColumnNeedsNoB() {
@@ -376,9 +426,9 @@ void ColumnScheduleTest::badCells_data() {
                                        << QStringList{"Case \"12\" is not a case number from 1 to 11"};
     QTest::newRow("case not whole") << "C1;30;420;2;10;17;5;40;20;2.5;no;no"
                                     << QStringList{"Case \"2.5\" is not a case number from 1 to 11"};
-    QTest::newRow("bad yes/no") << "C1;30;420;2;10;17;5;40;20;1;maybe;2"
+    QTest::newRow("bad yes/no") << "C1;30;420;2;10;17;5;40;20;1;maybe;0.8"
                                 << QStringList{"Circular \"maybe\" is not 0/1, yes/no or true/false",
-                                               "Factor \"2\" is not 0/1, yes/no or true/false"};
+                                               "Factor \"0.8\" is not 0/1, yes/no, true/false or an own factor above 1"};
     // Inputs are held as floats: beyond the largest, a value is out of
     // range as its text stands, not an infinity that the check is handed.
     QTest::newRow("beyond a float, within a double") << "C1;1e300;420;2;10;17;-3.5e38;40;20;1;no;no"

@@ -421,7 +421,8 @@ void FootingTest::bsFootingPerimeters() {
     QStringList shownWarnings;
     for (const std::string& warning : results.warnings) shownWarnings << QString::fromStdString(warning);
     QCOMPARE(shownWarnings, warnings);
-    QCOMPARE(Lines(inputs, outcome), lines + warnings);
+    // The warnings stand apart from the further lines, under the verdict's.
+    QCOMPARE(Lines(inputs, outcome), lines);
     // No links in a footing: the table's column of them is empty.
     const auto links = std::find_if(results.table.columns.begin(), results.table.columns.end(),
                                     [](const TableColumn& column) { return std::string(column.key) == "Asv"; });

@@ -343,24 +343,27 @@ void PrintReportTest::furtherChecksFollowTheVerdict_data() {
         "1800 12600 12 cm", "2440 12600 12 mm", "2980 12600 12 tons", "3620 12600 12 N/mm2", "4560 12600 12 cm2",
         "1500 12900 12 45.00", "2240 12900 12 4400", "2880 12900 12 97.58", "3720 12900 12 0.73", "4460 12900 12 0.00",
         "1500 13200 12 No links needed: perimeter 1 passes."};
-    // The list of tst_full_check's worked example; the layout's first line
-    // is the last beside the sketch, whose foot is at 14401.
+    // The list of tst_full_check's worked example: d = 17 cm is too thin
+    // for its links, which the warning under the face line says once. The
+    // layout's last line beside the sketch, whose foot is at 14401, is the
+    // list's last row.
     QTest::newRow("links on three perimeters") << DesignData{.Q = 60} << true << QStringList{
         "1500 10700 12B V=1.06 > Vc=0.55  Not OK",
         "1500 11100 12 Face: v0 = 2.94 <= vmax = 4.38 N/mm2",
         "1700 11400 12 OK",
-        "1900 11700 12 x", "2540 11700 12 P", "2980 11700 12 Qnet", "4020 11700 12 V", "4360 11700 12 \u03a3 Asv",
-        "1800 12000 12 cm", "2440 12000 12 mm", "2980 12000 12 tons", "3620 12000 12 N/mm2", "4560 12000 12 cm2",
-        "1500 12300 12 25.50", "2240 12300 12 3240", "2880 12300 12 58.71", "3720 12300 12 1.06", "4360 12300 12 13.25",
-        "1500 12600 12 38.25", "2240 12600 12 4260", "2880 12600 12 57.75", "3720 12600 12 0.79", "4460 12600 12 7.26",
-        "1500 12900 12 51.00", "2240 12900 12 5280", "2880 12900 12 56.54", "3720 12900 12 0.62", "4460 12900 12 9.00",
-        "1500 13200 12 63.75", "2240 13200 12 6300", "2880 13200 12 55.06", "3720 13200 12 0.51", "4460 13200 12 0.00",
-        "1500 13500 12 Links on perimeters 1-3. d is under",
-        "1700 13800 12 17.50 cm: the slab is probably too",
-        "1700 14100 12 thin for links.",
-        "1500 14400 12 Link layout: first row within 8.50 cm",
-        "1700 14700 12 of the face, rows at most 12.75 cm apart, legs at most 25.50 cm apart round each row.",
-        "1500 15000 12 Least d that passes: 29.90 cm   Least As: 35.19 cm2/m"};
+        "1500 11700 12 Warning: the slab is probably too",
+        "1700 12000 12 thin for links (less than 200 mm",
+        "1700 12300 12 deep)",
+        "1900 12600 12 x", "2540 12600 12 P", "2980 12600 12 Qnet", "4020 12600 12 V", "4360 12600 12 \u03a3 Asv",
+        "1800 12900 12 cm", "2440 12900 12 mm", "2980 12900 12 tons", "3620 12900 12 N/mm2", "4560 12900 12 cm2",
+        "1500 13200 12 25.50", "2240 13200 12 3240", "2880 13200 12 58.71", "3720 13200 12 1.06", "4360 13200 12 13.25",
+        "1500 13500 12 38.25", "2240 13500 12 4260", "2880 13500 12 57.75", "3720 13500 12 0.79", "4460 13500 12 7.26",
+        "1500 13800 12 51.00", "2240 13800 12 5280", "2880 13800 12 56.54", "3720 13800 12 0.62", "4460 13800 12 9.00",
+        "1500 14100 12 63.75", "2240 14100 12 6300", "2880 14100 12 55.06", "3720 14100 12 0.51", "4460 14100 12 0.00",
+        "1500 14400 12 Links on perimeters 1-3.",
+        "1500 14700 12 Link layout: first row within 8.50 cm of the face, rows at most 12.75 cm apart, legs at most",
+        "1700 15000 12 25.50 cm apart round each row.",
+        "1500 15300 12 Least d that passes: 29.90 cm   Least As: 35.19 cm2/m"};
     // The column near the edge, whose first perimeter is the one
     // all round (tst_full_check); the line that says so stands between the
     // table and the links.
@@ -368,16 +371,17 @@ void PrintReportTest::furtherChecksFollowTheVerdict_data() {
         << NearEdgeColumn() << false << QStringList{
         "1500 10700 12B V=0.80 > Vc=0.79  Not OK",
         "1500 11100 12 Face: v0 = 1.79 <= vmax = 4.38 N/mm2  OK",
-        "1900 11400 12 x", "2540 11400 12 P", "2980 11400 12 Qnet", "4020 11400 12 V", "4360 11400 12 \u03a3 Asv",
-        "1800 11700 12 cm", "2440 11700 12 mm", "2980 11700 12 tons", "3620 11700 12 N/mm2", "4560 11700 12 cm2",
-        "1500 12000 12 12.00", "2240 12000 12 1760", "2880 12000 12 11.31", "3720 12000 12 0.80", "4460 12000 12 1.29",
-        "1500 12300 12 18.00", "2240 12300 12 2120", "2880 12300 12 11.06", "3720 12300 12 0.65", "4460 12300 12 0.00",
-        "1500 12600 12 the perimeter all round governs at",
-        "1700 12900 12 perimeter 1.",
-        "1500 13200 12 Links on perimeter 1. d is under 17.50 cm:",
-        "1700 13500 12 the slab is probably too thin for links.",
-        "1500 13800 12 Link layout: first row within 4.00 cm of",
-        "1700 14100 12 the face, rows at most 6.00 cm apart, legs at most 12.00 cm apart round each row."};
+        "1500 11400 12 Warning: the slab is probably too thin for",
+        "1700 11700 12 links (less than 200 mm deep)",
+        "1900 12000 12 x", "2540 12000 12 P", "2980 12000 12 Qnet", "4020 12000 12 V", "4360 12000 12 \u03a3 Asv",
+        "1800 12300 12 cm", "2440 12300 12 mm", "2980 12300 12 tons", "3620 12300 12 N/mm2", "4560 12300 12 cm2",
+        "1500 12600 12 12.00", "2240 12600 12 1760", "2880 12600 12 11.31", "3720 12600 12 0.80", "4460 12600 12 1.29",
+        "1500 12900 12 18.00", "2240 12900 12 2120", "2880 12900 12 11.06", "3720 12900 12 0.65", "4460 12900 12 0.00",
+        "1500 13200 12 the perimeter all round governs at",
+        "1700 13500 12 perimeter 1.",
+        "1500 13800 12 Links on perimeter 1.",
+        "1500 14100 12 Link layout: first row within 4.00 cm of the face, rows at most 6.00 cm apart, legs at most",
+        "1700 14400 12 12.00 cm apart round each row."};
 }
 
 void PrintReportTest::furtherChecksFollowTheVerdict() {
@@ -907,12 +911,16 @@ void PrintReportTest::en1992VerdictAndFurtherChecks_data() {
     QTest::newRow("edge column, links not permitted under the UK annex")
         << DesignData{.CaseIdx = 1, .Q = 60} << "en1992-uk" << "EN 1992-1-1, UK National Annex"
         << "vEd=1.89 > vRd,c=0.49  Not OK"
-        << QStringList{"Face: vEd,0 = 4.41 <= vRd,max = 4.50 N/mm2 OK", "Links not permitted (vEd is above 2 vRd,c)"}
+        << QStringList{"Face: vEd,0 = 4.41 <= vRd,max = 4.50 N/mm2 OK",
+                       "Warning: no factor for moment transfer at an edge or corner column",
+                       "Links not permitted (vEd is above 2 vRd,c)"}
         << false;
     QTest::newRow("the same column under the recommended values: the face fails")
         << DesignData{.CaseIdx = 1, .Q = 60} << "en1992" << "EN 1992-1-1" << "vEd=1.89 > vRd,c=0.49  Not OK"
         << QStringList{"Face: vEd,0 = 4.41 > vRd,max = 3.60 N/mm2 NOT OK",
-                       "NOT OK at the column face: vEd,0 is above vRd,max", "Links not permitted (the face fails)"}
+                       "NOT OK at the column face: vEd,0 is above vRd,max",
+                       "Warning: no factor for moment transfer at an edge or corner column",
+                       "Links not permitted (the face fails)"}
         << true;
     // vEd = 300000/(3393 170) = 0.52; Asw = (0.520 - 0.75 0.495) 0.75 170
     // 3393 / (1.5 (250 + 0.25 170)) = 147 mm2; vEd,0 = 300000/(1257 170).
@@ -920,6 +928,7 @@ void PrintReportTest::en1992VerdictAndFurtherChecks_data() {
         << DesignData{.Q = 30, .a = 40, .b = 40, .Circular = true} << "en1992" << "EN 1992-1-1"
         << "vEd=0.52 > vRd,c=0.49  Not OK"
         << QStringList{"Face: vEd,0 = 1.40 <= vRd,max = 3.60 N/mm2 OK",
+                       "Warning: the slab is probably too thin for links (less than 200 mm deep)",
                        "Links: Asw = 1.47 cm2 on each perimeter, 0.75d apart"}
         << false;
 }
@@ -945,7 +954,8 @@ void PrintReportTest::en1992VerdictAndFurtherChecks() {
     if (data.Circular) QVERIFY(heading.contains("1500 3900 12 Size (D= 40) Cm"));
 
     // The further checks: the face line, the bold line where the face
-    // fails, the link lines; every text whole, wrapped at blanks only.
+    // fails, the warnings, the link lines; every text whole, wrapped at
+    // blanks only.
     QString block, bold;
     for (const QString& line : Placed(parts.further)) {
         const QString text = line.section(' ', 3);
@@ -955,6 +965,7 @@ void PrintReportTest::en1992VerdictAndFurtherChecks() {
     const QString faceFailed = "NOT OK at the column face: vEd,0 is above vRd,max";
     QStringList whole{Text(CheckLineText(outcome.Results().face))};
     if (faceFails) whole << faceFailed;
+    for (const std::string& line : WarningLines(outcome.Results())) whole << Text(line);
     for (const std::string& line : FurtherLines(data, outcome)) whole << Text(line);
     QCOMPARE(block.simplified(), whole.join(' ').simplified());
     QCOMPARE(bold.simplified(), faceFails ? faceFailed : QString());
@@ -986,8 +997,10 @@ void PrintReportTest::en1992PageKeepsOutOfTheSketch_data() {
     // The load's row and the formulas of 31-digit numbers: each row cut
     // at the page's edge, its description right of it, and the verdict
     // line cut short of the sketch; the link lines' numbers leave no room
-    // for the least d and As.
-    QTest::newRow("a load of 1e30 tons") << DesignData{.Q = 1e30f} << 0.0 << false;
+    // at 12 points for the least d and As, and the block is set smaller,
+    // whole. With every text far wider, not even 9 points holds it all.
+    QTest::newRow("a load of 1e30 tons") << DesignData{.Q = 1e30f} << 0.0 << true;
+    QTest::newRow("a load of 1e30 tons, every width 1500 twips more") << DesignData{.Q = 1e30f} << 1500.0 << false;
 }
 
 void PrintReportTest::en1992PageKeepsOutOfTheSketch() {

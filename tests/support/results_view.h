@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/check_outcome.h"
+#include "calc/design_code.h"
 
 namespace punchcheck {
 
@@ -40,7 +41,7 @@ struct En1992Values {
 };
 struct ResultsView {
     float A = 0, K = 1, Qnet = 0, V = 0, Vc = 0;
-    bool factorApplied = false, perimeterPasses = false, passes = false;
+    bool factorApplied = false, ownFactor = false, perimeterPasses = false, passes = false;
     FaceView face;
     std::vector<PerimeterView> perimeters;
     std::optional<En1992Values> en1992;
@@ -54,13 +55,16 @@ inline ResultsView ViewOf(const CheckResults& r) {
     const bool en1992 = r.FieldIndex("fck") < MaxResultFields;
     ResultsView v;
     v.A = value("A");
-    // A code with no case factor among its results takes none: K = 1.
-    const bool factorField = r.FieldIndex(en1992 ? "beta" : "K") < MaxResultFields;
-    v.K = factorField ? value(en1992 ? "beta" : "K") : 1;
+    // The factor on the load: the field the code names its own factor by
+    // (K, beta, factor); a code with none among its results takes none: 1.
+    const OwnFactorWords* words = r.code != nullptr ? r.code->OwnFactor() : nullptr;
+    const bool factorField = words != nullptr && r.FieldIndex(words->field) < MaxResultFields;
+    v.K = factorField ? value(words->field) : 1;
     v.Qnet = en1992 ? value("betaVEd") : value("Qnet");
     v.V = static_cast<float>(r.perimeter.stress);
     v.Vc = static_cast<float>(r.perimeter.limit);
     v.factorApplied = r.factorApplied;
+    v.ownFactor = r.ownFactor;
     v.perimeterPasses = r.perimeter.passes;
     v.passes = r.passes;
     v.links = r.links;

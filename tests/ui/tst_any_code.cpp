@@ -164,15 +164,19 @@ void AnyCodeTest::showsInTheWindowThePanelAndCompareCodes() {
     QCOMPARE(w.box<QLabel>("Label21")->text(), QString("t&v ="));
     QCOMPARE(w.box<QLabel>("Label23")->text(), QString("tlim ="));
     QCOMPARE(w.box<QCheckBox>("Check1")->text(), QString("Test factor, not used"));
+    // It names no own factor: the box is greyed, and says why.
+    QVERIFY(!w.box("OwnFactorBox")->isEnabled());
+    QCOMPARE(w.box("OwnFactorBox")->toolTip(), QString("Not used: the design code takes no own factor"));
     QCOMPARE(w.box("Pbox")->text(), QString(ExpectedP));
     QCOMPARE(w.box("QnetBox")->text(), QString("10.00"));
     QCOMPARE(w.box("Vbox")->text(), QString("0.31"));
     QCOMPARE(w.box("VcBox")->text(), QString("1.25"));
     QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("OK "));
-    // The panel: its face line, no table, its further line and its warning.
+    // The panel: its face line, its warning, no table and its further line.
     QCOMPARE(w.box<QLabel>("FaceLbl")->text(), QString("Test face: tv0 = 0.49 <= tvmax = 3.50 N/mm2  OK"));
+    QCOMPARE(w.box<QLabel>("WarningsLbl")->text(), QString("Warning: ") + Warning);
     QVERIFY(!w.box<QTableWidget>("PerimeterTable")->isVisible());
-    QCOMPARE(w.box<QLabel>("LinksLbl")->text(), QString(FurtherLine) + "\n" + Warning);
+    QCOMPARE(w.box<QLabel>("LinksLbl")->text(), QString(FurtherLine));
     // "Compare codes…" has a column for it, last.
     w.main->findChild<QAction*>("CompareCodesAction")->trigger();
     auto* table = w.main->findChild<QTableWidget*>("CompareTable");
@@ -210,7 +214,8 @@ void AnyCodeTest::showsOnThePage() {
     for (const QString& text :
          {QString("Test code 1"), QString("tP =  1880  mm"), QString("Test perimeter 2a + 2b + 4d"),
           QString("tv = 10.00/(tP d)"), QString("tv =  0.31  N/mm2"), QString("tv=0.31 <= tlim=1.25  OK"),
-          QString("Test face: tv0 = 0.49 <= tvmax = 3.50 N/mm2  OK"), QString(FurtherLine), QString(Warning),
+          QString("Test face: tv0 = 0.49 <= tvmax = 3.50 N/mm2  OK"), QString("Warning: ") + Warning,
+          QString(FurtherLine),
           QString("Least d that passes: none Least As: none")}) {
         QVERIFY2(page.contains(text), qPrintable(text + " not in: " + printed.join(" | ")));
     }
@@ -225,27 +230,31 @@ void AnyCodeTest::showsInTheBatch_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("table") << int(OutputFormat::Table)
                            << "ID           Case       code      tP     tv   tlim    tv0  tvmax    face          links"
-                              "  Verdict\n"
+                              "  Verdict   warnings\n"
                               "                                  mm  N/mm2  N/mm2  N/mm2  N/mm2\n"
                               "C1              1  test-code    1880   0.31   1.25   0.49   3.50      OK           none"
-                              "  OK\n"
+                              "  OK        A warning of the test code.\n"
                               "C2              1  test-code                                                             rejected\n"
-                              "\n2 columns: 1 OK, 0 NOT OK, 1 rejected\n";
+                              "C3                 test-code                                                             rejected\n"
+                              "\n3 columns: 1 OK, 0 NOT OK, 2 rejected\n";
     QTest::newRow("csv") << int(OutputFormat::Csv)
-                         << "ID,Case,code,tP,tv,tlim,tv0,tvmax,face,links,status,reason\n"
-                            "C1,1,test-code,1880,0.31,1.25,0.49,3.50,OK,none,OK,\n"
-                            "C2,1,test-code,,,,,,,,rejected,\"line 3: column \"\"C2\"\": Zero value not accepted !!\"\n";
+                         << "ID,Case,code,tP,tv,tlim,tv0,tvmax,face,links,status,reason,warnings\n"
+                            "C1,1,test-code,1880,0.31,1.25,0.49,3.50,OK,none,OK,,A warning of the test code.\n"
+                            "C2,1,test-code,,,,,,,,rejected,\"line 3: column \"\"C2\"\": Zero value not accepted !!\",\n"
+                            "C3,,test-code,,,,,,,,rejected,line 4: column Factor: the design code takes no own factor,\n";
     QTest::newRow("json") << int(OutputFormat::Json)
                           << "{\n  \"units\": {\"Case\":\"1..11\",\"face\":{\"u0\":\"mm\",\"v0\":\"N/mm2\","
                              "\"vmax\":\"N/mm2\"},\"links\":{},\"tP\":\"mm\",\"tlim\":\"N/mm2\",\"tv\":\"N/mm2\"},\n"
                              "  \"columns\": [\n"
                              "    {\"Case\":1,\"ID\":\"C1\",\"code\":\"test-code\",\"face\":{\"status\":\"OK\",\"u0\":1200,"
                              "\"v0\":0.49,\"vmax\":3.5},\"links\":null,\"status\":\"OK\",\"tP\":1880,\"tlim\":1.25,"
-                             "\"tv\":0.31},\n"
+                             "\"tv\":0.31,\"warnings\":[\"A warning of the test code.\"]},\n"
                              "    {\"Case\":1,\"ID\":\"C2\",\"code\":\"test-code\",\"reason\":\"line 3: column \\\"C2\\\": "
                              "Zero value not accepted !!\",\"status\":\"rejected\",\"tP\":null,\"tlim\":null,"
-                             "\"tv\":null}\n"
-                             "  ],\n  \"summary\": {\"NOT OK\":0,\"OK\":1,\"columns\":2,\"rejected\":1}\n}\n";
+                             "\"tv\":null},\n"
+                             "    {\"Case\":null,\"ID\":\"C3\",\"code\":\"test-code\",\"reason\":\"line 4: column Factor: the "
+                             "design code takes no own factor\",\"status\":\"rejected\",\"tP\":null,\"tlim\":null,\"tv\":null}\n"
+                             "  ],\n  \"summary\": {\"NOT OK\":0,\"OK\":1,\"columns\":3,\"rejected\":2}\n}\n";
 }
 
 void AnyCodeTest::showsInTheBatch() {
@@ -254,11 +263,13 @@ void AnyCodeTest::showsInTheBatch() {
     options.code = &choice();
     options.format = static_cast<OutputFormat>(format);
     options.parallel = false;
-    std::istringstream in("ID,Case,Fcu,Fy,W,Q,d,As,a,b\nC1,1,30,420,2,10,17,5,40,20\nC2,1,30,420,2,0,17,5,40,20\n");
+    // C3's own factor is one the code takes none of: the row is refused.
+    std::istringstream in("ID,Case,Fcu,Fy,W,Q,d,As,a,b,Factor\nC1,1,30,420,2,10,17,5,40,20,0\n"
+                          "C2,1,30,420,2,0,17,5,40,20,0\nC3,1,30,420,2,10,17,5,40,20,1.5\n");
     std::ostringstream out, err;
     const BatchResult result = RunBatch(in, out, err, options, nullptr);
     QCOMPARE(int(result.summary.ok), 1);
-    QCOMPARE(int(result.summary.rejected), 1);
+    QCOMPARE(int(result.summary.rejected), 2);
     QTEST(QString::fromStdString(out.str()), "expected");
 }
 
@@ -317,12 +328,14 @@ void AnyCodeTest::partsLeftOutAreSaidSoInEveryView() {
     const std::string warning = "line 2: column \"C1\": warning: Factor is ignored: Test code 2 has no case factor";
     std::string err;
     QCOMPARE(run(OutputFormat::Csv, err),
-             QString("ID,Case,code,tP,tv,tlim,d_pass,As_pass,status,reason\n"
+             QString("ID,Case,code,tP,tv,tlim,d_pass,As_pass,status,reason,warnings\n"
                      "C1,1,scoped-code,1880,0.31,1.25,5.70,,OK,"
-                     "\"line 2: column \"\"C1\"\": warning: Factor is ignored: Test code 2 has no case factor\"\n"));
+                     "\"line 2: column \"\"C1\"\": warning: Factor is ignored: Test code 2 has no case factor\","
+                     "A warning of the test code.\n"));
     QCOMPARE(err, warning + "\n1 column: 1 OK, 0 NOT OK, 0 rejected\n");
     const QJsonObject row = QJsonDocument::fromJson(run(OutputFormat::Json, err).toUtf8())["columns"][0].toObject();
-    QCOMPARE(row.keys(), (QStringList{"As_pass", "Case", "ID", "code", "d_pass", "status", "tP", "tlim", "tv", "warning"}));
+    QCOMPARE(row.keys(), (QStringList{"As_pass", "Case", "ID", "code", "d_pass", "status", "tP", "tlim", "tv", "warning",
+                                      "warnings"}));
     QCOMPARE(row["As_pass"], QJsonValue(QJsonValue::Null));
     QCOMPARE(row["warning"].toString().toStdString(), warning);
     QCOMPARE(err, warning + "\n");

@@ -59,14 +59,14 @@ namespace {
 // The boxes a saved check brings back, and the results beside them.
 const char* const Boxes[] = {"ComentBox", "FyBox", "FcuBox", "ULbox", "UnBox", "dBox", "Asbox", "abox", "bbox",
                              "T10", "T12", "T14", "T16", "T20", "T25", "T30", "T32",
-                             "QnetBox", "Pbox", "Vbox", "VcBox"};
+                             "QnetBox", "Pbox", "Vbox", "VcBox", "OwnFactorBox"};
 
 struct Window : ShownMainWindow {
     void trigger(const char* action) { main->findChild<QAction*>(action)->trigger(); }
     QStringList texts() const {
         QStringList all;
         for (const char* name : Boxes) all << box(name)->text();
-        all << box<QLabel>("OkLbl")->text() << box<QLabel>("CaseLbl")->text()
+        all << box<QLabel>("OkLbl")->text() << box<QLabel>("CaseLbl")->text() << box<QLabel>("OwnFactorLbl")->text()
             << QString::number(box<QCheckBox>("Check1")->isChecked()) << QString::number(box<QCheckBox>("Check2")->isChecked());
         return all;
     }
@@ -198,7 +198,11 @@ void MainWindowTest::saveReopenCompare() {
     QTest::mouseClick(first.box<QCheckBox>("Check2"), Qt::LeftButton);
     first.box<QScrollBar>("IncDec")->setValue(6);
     first.type("abox", "45");
+    // The own factor replaces the case factor ticked above, and comes back.
+    first.type("OwnFactorBox", "1.324");
     QTest::mouseClick(first.box<QPushButton>("CalcBt"), Qt::LeftButton);
+    QCOMPARE(first.box("OwnFactorBox")->text(), QString("1.32"));
+    QCOMPARE(first.box<QLabel>("OwnFactorLbl")->text(), QString("K = 1.32 (own)"));
     const QString path = folder.filePath("floor3-C7.punchcheck");
     first.dialogs.savePath = folder.filePath("floor3-C7");  // the suffix is added
     first.trigger("SaveAsAction");
@@ -890,28 +894,33 @@ void MainWindowTest::furtherChecksOfAColumn_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QStringList>("links");  // the last column of the table
     QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("warnings");
+    // A slab too thin for its links is told among the warnings, once.
+    const QString tooThin = "Warning: the slab is probably too thin for links (less than 200 mm deep)";
     QTest::newRow("passes") << 0 << QStringList{} << "OK " << "Face: v0 = 0.49 <= vmax = 4.38 N/mm2  OK"
-                            << QStringList{"0.00"} << "No links needed: perimeter 1 passes.";
+                            << QStringList{"0.00"} << "No links needed: perimeter 1 passes." << "";
     // V 0.73 against Vc 0.97: perimeter 1 passes, the face does not.
     QTest::newRow("the face fails where perimeter 1 passes")
         << 0 << QStringList{"abox", "20", "dBox", "30", "Asbox", "90", "FcuBox", "25", "UnBox", "100"} << "NOT OK"
         << "Face: v0 = 4.16 > vmax = 4.00 N/mm2  NOT OK" << QStringList{"0.00"}
-        << "No links needed: perimeter 1 passes.";
+        << "No links needed: perimeter 1 passes." << "";
     QTest::newRow("links on three perimeters")
         << 0 << QStringList{"UnBox", "60"} << "NOT OK" << "Face: v0 = 2.94 <= vmax = 4.38 N/mm2  OK"
         << QStringList{"13.25", "7.26", "9.00", "0.00"}
-        << "Links on perimeters 1-3. d is under 17.50 cm: the slab is probably too thin for links.\n"
+        << "Links on perimeters 1-3.\n"
            "Link layout: first row within 8.50 cm of the face, rows at most 12.75 cm apart, legs at most 25.50 cm "
-           "apart round each row.";
+           "apart round each row."
+        << tooThin;
     // Case 10 near its edge: the perimeter all round, 1760 mm against 1880,
     // governs perimeter 1, and the window's P is its.
     QTest::newRow("case 10 near its edge: the perimeter all round governs perimeter 1")
         << 9 << QStringList{"FyBox", "460", "ULbox", "1", "UnBox", "11.5", "dBox", "8", "Asbox", "4", "abox", "20"}
         << "NOT OK" << "Face: v0 = 1.79 <= vmax = 4.38 N/mm2  OK" << QStringList{"1.29", "0.00"}
         << "the perimeter all round governs at perimeter 1.\n"
-           "Links on perimeter 1. d is under 17.50 cm: the slab is probably too thin for links.\n"
+           "Links on perimeter 1.\n"
            "Link layout: first row within 4.00 cm of the face, rows at most 6.00 cm apart, legs at most 12.00 cm "
-           "apart round each row.";
+           "apart round each row."
+        << tooThin;
 }
 
 void MainWindowTest::furtherChecksOfAColumn() {
@@ -931,6 +940,7 @@ void MainWindowTest::furtherChecksOfAColumn() {
     QCOMPARE(table->item(0, 1)->text(), w.box("Pbox")->text());
     QCOMPARE(table->item(0, 3)->text(), w.box("Vbox")->text());
     QTEST(w.box<QLabel>("LinksLbl")->text(), "summary");
+    QTEST(w.box<QLabel>("WarningsLbl")->text(), "warnings");
     QVERIFY(w.box<QLabel>("PassingLbl")->text().startsWith("Least d that passes: "));
 }
 
@@ -1214,8 +1224,10 @@ void MainWindowTest::aci318InThePanelAndCompareCodes() {
              QString("vc = 1.81 N/mm2 = \u03bbs \u03bb \u221af'c X 0.33, the least of (a) 0.33 governs, (b) 0.40, "
                      "(c) 0.40\n"
                      "\u03bbs = 1.00, \u03bb = 1, \u221af'c = 5.48 N/mm2, \u03b1s = 40, \u03b2c = 1.50\n"
-                     "Critical section: vu = 1.07 <= \u03c6vc = 1.36 N/mm2  OK\n"
-                     "check the minimum flexural steel near the column (ACI 318-19 8.6.1.2) by hand"));
+                     "Critical section: vu = 1.07 <= \u03c6vc = 1.36 N/mm2  OK"));
+    // The flexural steel's warning stands with the others, once.
+    QCOMPARE(w.box<QLabel>("WarningsLbl")->text(),
+             QString("Warning: check the minimum flexural steel near the column (ACI 318-19 8.6.1.2) by hand"));
     QCOMPARE(w.box<QLabel>("PassingLbl")->text(),
              QString("Least d that passes: 16.70 cm   steel does not change vc under ACI 318"));
     QVERIFY(!w.box<QTableWidget>("PerimeterTable")->isVisible());
@@ -1233,7 +1245,7 @@ void MainWindowTest::aci318InThePanelAndCompareCodes() {
     QCOMPARE(w.box<QLabel>("OkLbl")->text(), QString("NOT OK"));
     QVERIFY2(w.box<QLabel>("LinksLbl")->text().contains(
                  "Critical section: vu = 1.43 > \u03c6vc = 1.36 N/mm2  NOT OK\n"
-                 "shear reinforcement: not designed here; a deeper slab or a larger column passes\n"),
+                 "shear reinforcement: not designed here; a deeper slab or a larger column passes"),
              qPrintable(w.box<QLabel>("LinksLbl")->text()));
 }
 

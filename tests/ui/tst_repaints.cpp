@@ -110,6 +110,12 @@ void RepaintsTest::checkRepaintsOnlyWhatItChanged_data() {
                                         w.box<QScrollBar>("IncDec")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
                                     })
                                  << QStringList{"IncDec", "Picture1"};
+    // With the case factor ticked, the edge column of case 2 warns of
+    // nothing, and the panel stays where it was.
+    QTest::newRow("a case step, the case factor ticked")
+        << Action([](Window& w) { w.box<QCheckBox>("Check1")->click(); })
+        << Action([](Window& w) { w.box<QScrollBar>("IncDec")->triggerAction(QAbstractSlider::SliderSingleStepAdd); })
+        << QStringList{"IncDec", "Picture1"};
     QTest::newRow("the case factor ticked")
         << nothing << Action([](Window& w) { w.box<QCheckBox>("Check1")->click(); }) << QStringList{"Check1"};
 }
@@ -122,6 +128,7 @@ void RepaintsTest::checkRepaintsOnlyWhatItChanged() {
     auto* table = w.box<QTableWidget>("PerimeterTable");
     const auto* panel = w.box<QWidget>("FurtherChecks");
     const int rowsAtStart = table->rowCount();
+    const QString warningsAtStart = w.box<QLabel>("WarningsLbl")->text();
     const QList<QRect> placesAtStart = PanelPlaces(*panel);
     before(w);
     QTest::qWait(50);
@@ -167,10 +174,12 @@ void RepaintsTest::checkRepaintsOnlyWhatItChanged() {
     }
     // The table repaints its rows when a cell changed, not otherwise. An
     // edit empties the panel in place and a check that lists as many
-    // perimeters as at start fills it in place: nothing in it moves, and
-    // the panel around the table is not repainted.
+    // perimeters as at start, with the same warnings, fills it in place:
+    // nothing in it moves, and the panel around the table is not
+    // repainted. A warning that comes or goes takes or gives back its line.
     QCOMPARE(paints.byWidget.contains("PerimeterTable/QWidget"), Cells(*table) != cellsWere);
-    if (table->rowCount() == rowsAtStart) {
+    const QString warningsNow = w.box<QLabel>("WarningsLbl")->text();
+    if (table->rowCount() == rowsAtStart && (warningsNow == warningsAtStart || warningsNow.isEmpty())) {
         QCOMPARE(placesBefore, placesAtStart);
         QCOMPARE(PanelPlaces(*panel), placesAtStart);
         QVERIFY(!paints.byWidget.contains("FurtherChecks"));

@@ -31,6 +31,7 @@ SavedCheck Sample() {
     check.circular = true;
     check.bars = {"", "4", "", "", "5x", "", "", ""};
     check.code = "en1992-uk";
+    check.ownFactor = "1.32";
     return check;
 }
 
@@ -68,6 +69,7 @@ private slots:
     void aFileWithoutACodeIsBs8110();
     void aFootingKeepsItsElementAndPad();
     void aFileWithoutAnElementIsASlab();
+    void aFileWithoutAnOwnFactorHasNone();
     void numbersReadAsTyped();
     void invalidFilesNameTheFirstProblem_data();
     void invalidFilesNameTheFirstProblem();
@@ -89,6 +91,7 @@ void SavedCheckTest::writtenThenReadIsTheSame() {
     QCOMPARE(static_cast<float>(back.inputs[Input::As]), 7.54f);
     QCOMPARE(back.caseNumber, 7);
     QVERIFY(back.caseFactor && back.circular);
+    QCOMPARE(back.ownFactor, QString("1.32"));
 }
 
 void SavedCheckTest::numbersReadAsTyped() {
@@ -96,6 +99,14 @@ void SavedCheckTest::numbersReadAsTyped() {
     const QByteArray json = SavedCheckJson(Sample());
     QVERIFY2(json.contains("\"d\": 17.46,") || json.contains("\"d\": 17.46\n"), json.constData());
     QVERIFY(json.contains("\"version\": 1"));
+}
+
+// Files saved before there was an own factor have none; a box's text,
+// not a number, is what comes back.
+void SavedCheckTest::aFileWithoutAnOwnFactorHasNone() {
+    QCOMPARE(ParseSavedCheck(Edited([](QJsonObject& r) { r.remove("ownFactor"); })).ownFactor, QString());
+    QCOMPARE(ParseSavedCheck(Edited([](QJsonObject& r) { r["ownFactor"] = "abc"; })).ownFactor, QString("abc"));
+    QVERIFY(SavedCheckJson(Sample()).contains("\"ownFactor\": \"1.32\""));
 }
 
 // Files saved before there was a choice of code.
@@ -177,6 +188,11 @@ void SavedCheckTest::invalidFilesNameTheFirstProblem_data() {
     QTest::newRow("an element as a tick") << Edited([](QJsonObject& r) { r["element"] = true; })
                                           << "the field \"element\" is not a text";
     QTest::newRow("a pad's side as text") << Edited(SetInput("Lx", "260")) << "the field \"inputs.Lx\" is not a number";
+    QTest::newRow("an own factor as a number") << Edited([](QJsonObject& r) { r["ownFactor"] = 1.32; })
+                                               << "the field \"ownFactor\" is not a text";
+    QTest::newRow("an own factor longer than the box")
+        << Edited([](QJsonObject& r) { r["ownFactor"] = QString(40000, '1'); })
+        << "the field \"ownFactor\" is 40000 characters long; a box holds at most 32767";
     QTest::newRow("a code as a number") << Edited([](QJsonObject& r) { r["code"] = 1992; })
                                         << "the field \"code\" is not a text";
     QTest::newRow("no format") << Edited([](QJsonObject& r) { r.remove("format"); })
