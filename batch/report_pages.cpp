@@ -156,6 +156,8 @@ void ReportPages::Finish(BatchResult& result) {
             printProblem_ = e.what();
         }
     }
+    // A print asked for that sends no job is told, never passed over in silence.
+    if (!anyPage && printProblem_.empty()) printProblem_ = "No column was checked, so there is no page to print.";
     if (!printProblem_.empty()) {
         std::cerr << PrintFailureMessage(printProblem_) << "\n";
         result.pagesFailed = true;

@@ -214,6 +214,7 @@ private slots:
     void pdfThatCannotBeWrittenIsAClearError_data();
     void pdfThatCannotBeWrittenIsAClearError();
     void printSendsOneJob();
+    void printOfNoColumnIsAClearError();
     void printFailureReadsAsSentences_data();
     void printFailureReadsAsSentences();
 
@@ -1050,6 +1051,22 @@ void BatchProgramTest::printSendsOneJob() {
     QTRY_COMPARE_WITH_TIMEOUT(scheduler.CompletedJobCount(), 1, 20000);
     QCOMPARE(scheduler.Jobs().size(), 1);
     QCOMPARE(PageCount(scheduler.Jobs()[0]), 8);
+}
+
+// A print that sends no job must say so: the floor's schedule held only
+// empty rows, or only rows that could not be checked.
+void BatchProgramTest::printOfNoColumnIsAClearError() {
+    PrivateCupsScheduler scheduler;
+    QVERIFY2(scheduler.running(), qPrintable(scheduler.errorLog()));
+    QVERIFY(scheduler.AddDefaultQueue());
+    for (const QByteArray& rows : {QByteArray(",,,,,,,,,\n"), QByteArray("C1,1,30,420,0,10,17,5,40,20\n")}) {
+        const Outcome run = RunBatchProgram({"--print", "--quiet", "-"}, Header + rows);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("There was a problem printing to your printer. No column was checked, so there is no "
+                                  "page to print.\n"),
+                 qPrintable(run.err));
+    }
+    QCOMPARE(scheduler.Jobs().size(), 0);
 }
 
 void BatchProgramTest::printFailureReadsAsSentences_data() {
