@@ -28,6 +28,7 @@
 #include "ui/form1_layout.h"
 #include "ui/main_window.h"
 #include "fake_window_dialogs.h"
+#include "real_box_answer.h"
 #include "ui/picture_view.h"
 
 using namespace punchcheck;
@@ -462,19 +463,8 @@ void Form1Test::stopMessageInARealBoxNamesTheInput() {
     QTRY_COMPARE(window.findChild<QLineEdit*>("Pbox")->text(), QString("3240"));
     window.findChild<QLineEdit*>("UnBox")->setText("0");
 
-    QString seen;
-    QTimer answer;
-    answer.setInterval(20);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        seen = box->text() + " / " + box->windowTitle() + " / " + box->informativeText() + " / " +
-               QString::number(int(box->standardButtons()));
-        box->button(QMessageBox::Ok)->click();
-    });
-    answer.start();
-    QTest::mouseClick(window.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
-    answer.stop();
+    const QString seen =
+        AnswerRealBox([&] { QTest::mouseClick(window.findChild<QPushButton*>("CalcBt"), Qt::LeftButton); });
     QCOMPARE(seen, QString("Zero value not accepted !! / Attention / Q = 0 tons / %1").arg(int(QMessageBox::Ok)));
 }
 

@@ -27,6 +27,7 @@
 #include "platform/qt_user_messages.h"
 #include "report/check_texts.h"
 #include "report/print_report.h"
+#include "real_box_answer.h"
 #include "results_view.h"
 #include "shown_main_window.h"
 #include "ui/form1.h"
@@ -304,19 +305,8 @@ void OwnFactorTest::realBoxNamesTheOwnFactor() {
     QTRY_COMPARE(window.findChild<QLineEdit*>("Pbox")->text(), QString("3240"));
     window.findChild<QLineEdit*>("OwnFactorBox")->setText("0.8");
 
-    QString seen;
-    QTimer answer;
-    answer.setInterval(20);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        seen = box->text() + " / " + box->windowTitle() + " / " + box->informativeText() + " / " +
-               QString::number(int(box->standardButtons()));
-        box->button(QMessageBox::Ok)->click();
-    });
-    answer.start();
-    QTest::mouseClick(window.findChild<QPushButton*>("CalcBt"), Qt::LeftButton);
-    answer.stop();
+    const QString seen =
+        AnswerRealBox([&] { QTest::mouseClick(window.findChild<QPushButton*>("CalcBt"), Qt::LeftButton); });
     QCOMPARE(seen, QString("%1 / Attention / own factor = 0.8 / %2").arg(Refused).arg(int(QMessageBox::Ok)));
     QCOMPARE(window.findChild<QLabel*>("OkLbl")->text(), QString());
 }
