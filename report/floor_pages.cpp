@@ -14,35 +14,22 @@ namespace {
 
 // The printer as the pages of a floor see it: the foot's band is not
 // theirs, and each page they end gets its foot first, in the rows' font.
-class FootedPages : public Printer {
+class FootedPages : public ForwardingPrinter {
 public:
-    FootedPages(Printer& target, std::size_t count) : t_(target), count_(count) {}
+    FootedPages(Printer& target, std::size_t count) : ForwardingPrinter(target), count_(count) {}
 
-    void SetCurrentX(double x) override { t_.SetCurrentX(x); }
-    void SetCurrentY(double y) override { t_.SetCurrentY(y); }
-    void SetFontSize(double points) override { t_.SetFontSize(points); }
-    void SetFontBold(bool bold) override { t_.SetFontBold(bold); }
-    void SetFontUnderline(bool underline) override { t_.SetFontUnderline(underline); }
-    void SetDrawStyle(int style) override { t_.SetDrawStyle(style); }
-    void SetDrawWidth(int dots) override { t_.SetDrawWidth(dots); }
-    void Line(double x1, double y1, double x2, double y2) override { t_.Line(x1, y1, x2, y2); }
-    void Circle(double x, double y, double r) override { t_.Circle(x, y, r); }
-    void Print(const std::string& text) override { t_.Print(text); }
-    double TextWidth(const std::string& text) override { return t_.TextWidth(text); }
-    double TextHeight(const std::string& text) override { return t_.TextHeight(text); }
-    double PageWidth() override { return t_.PageWidth(); }
-    double PageHeight() override { return t_.PageHeight() - PageFootRoom; }
+    double PageHeight() override { return Target().PageHeight() - PageFootRoom; }
     void EndDoc() override {
+        Printer& t = Target();
         const std::string foot = PageFootText(++page_, count_);
-        t_.SetFontSize(12);
-        t_.SetFontBold(false);
-        t_.SetFontUnderline(false);
-        PrintAt(t_, PageLabelX, t_.PageHeight() - t_.TextHeight(foot), foot);
-        t_.EndDoc();
+        t.SetFontSize(12);
+        t.SetFontBold(false);
+        t.SetFontUnderline(false);
+        PrintAt(t, PageLabelX, t.PageHeight() - t.TextHeight(foot), foot);
+        t.EndDoc();
     }
 
 private:
-    Printer& t_;
     std::size_t count_;
     std::size_t page_ = 0;
 };

@@ -97,29 +97,4 @@ inline QStringList Placed(const QStringList& calls) {
     return placed;
 }
 
-// Hands every call on to a printer that the test keeps, for code that owns
-// and then destroys the printer it opened.
-class ForwardingPrinter : public Printer {
-public:
-    explicit ForwardingPrinter(Printer& target) : t_(target) {}
-    void SetCurrentX(double x) override { t_.SetCurrentX(x); }
-    void SetCurrentY(double y) override { t_.SetCurrentY(y); }
-    void SetFontSize(double points) override { t_.SetFontSize(points); }
-    void SetFontBold(bool bold) override { t_.SetFontBold(bold); }
-    void SetFontUnderline(bool underline) override { t_.SetFontUnderline(underline); }
-    void SetDrawStyle(int style) override { t_.SetDrawStyle(style); }
-    void SetDrawWidth(int dots) override { t_.SetDrawWidth(dots); }
-    void Line(double x1, double y1, double x2, double y2) override { t_.Line(x1, y1, x2, y2); }
-    void Circle(double x, double y, double r) override { t_.Circle(x, y, r); }
-    void Print(const std::string& text) override { t_.Print(text); }
-    double TextWidth(const std::string& text) override { return t_.TextWidth(text); }
-    double TextHeight(const std::string& text) override { return t_.TextHeight(text); }
-    double PageWidth() override { return t_.PageWidth(); }
-    double PageHeight() override { return t_.PageHeight(); }
-    void EndDoc() override { t_.EndDoc(); }
-
-private:
-    Printer& t_;
-};
-
 }  // namespace punchcheck
