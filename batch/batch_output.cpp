@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <utility>
 
 #include <rapidjson/writer.h>
@@ -20,6 +19,64 @@ namespace punchcheck {
 
 namespace {
 
+// What a column holds. The CSV lists the ID, the case, the inputs and the
+// results, the status, the reason and the warnings; the JSON's own keys
+// and objects follow.
+enum class Holds { Id, Case, Input, Circular, Factor, CodeKey, Element, Field, Ratio, FaceVerdict, LinkNeed,
+                   PassingDepth, PassingSteel, Status, Reason, Warnings,
+                   Warning, OwnFactor, Face, FaceLine, Perimeters, Links, Permitted, Inputs };
+
+// The one place that tells words from numbers; an object holds numbers.
+constexpr bool IsWord(Holds holds) {
+    switch (holds) {
+    case Holds::Case: case Holds::Input: case Holds::Ratio: case Holds::PassingDepth: case Holds::PassingSteel:
+    case Holds::FaceLine: case Holds::Face: case Holds::Perimeters: case Holds::Links: case Holds::Inputs: return false;
+    default: return true;
+    }
+}
+
+// Where the JSON holds a column: under a key of its row or of an object in
+// it; or nowhere, where the row's face or perimeters give the value.
+enum class Place { Row, Face, Links, Inputs, None };
+
+// The face check's line, by the keys the JSON gives it, and their units.
+struct FaceKey {
+    const char* key;
+    FieldUnit unit;
+    double CheckLine::*value;
+    NumberFormat format;
+};
+constexpr std::array<FaceKey, 3> FaceKeys = {{
+    {"u0", UnitRole::Perimeter, &CheckLine::length, NumberFormat::WholeNumber},
+    {"v0", UnitRole::Stress, &CheckLine::stress, NumberFormat::TwoDecimals},
+    {"vmax", UnitRole::Stress, &CheckLine::limit, NumberFormat::TwoDecimals},
+}};
+
+}  // namespace
+
+struct RowFormat::Column {
+    const char* key;  // the head and the JSON key
+    const char* unit;
+    std::size_t width;  // in the table
+    Holds holds;
+    Place json = Place::Row;
+    const ResultField* field = nullptr;         // a slab's, for Holds::Field
+    const ResultField* footingField = nullptr;  // where a footing's results are another code's
+    const InputRow* input = nullptr;            // for Holds::Input
+    const FaceKey* face = nullptr;              // for Holds::FaceLine
+    bool word = false;  // a word, or yes or no, in place of a number: no unit
+
+    // The field it shows of the results, by the code that made them.
+    const ResultField* FieldFor(const CheckResults* r, const DesignCode* slab) const {
+        return r && r->code != slab ? footingField : field;
+    }
+    // Whether its text in a row is a number: a number column's where the
+    // row has one, and the engineer's own factor in the Factor column.
+    bool IsNumber(std::string_view text) const { return (!word || holds == Holds::Factor) && IsNumberText(text); }
+};
+
+namespace {
+
 // Pads by the columns the text takes on a terminal, not by its bytes, so
 // that an ID such as "Stütze 3" lines up with the others.
 void Pad(std::string& s, std::string_view field, std::size_t width, bool right) {
@@ -32,44 +89,28 @@ void Pad(std::string& s, std::string_view field, std::size_t width, bool right) 
 constexpr std::size_t IdWidth = 12, CaseWidth = 5;
 // The widest status, "rejected": the table's warnings stand after it.
 constexpr std::size_t StatusWidth = 8;
-
-std::string CaseText(const CheckedColumn& c) { return c.caseNumber > 0 ? std::to_string(c.caseNumber) : ""; }
-
-// A row's warnings in one cell of the table and the CSV; the JSON lists
-// them. A warning may hold a ";" of its own.
-void AppendWarnings(std::string& s, const CheckedColumn& c) {
-    if (!c.outcome) return;
-    const std::size_t at = s.size();
-    for (const std::string& warning : c.outcome->Results().warnings) {
-        if (s.size() > at) s += " | ";
-        s += warning;
-    }
-}
+// The status, the reason and the warnings end the CSV's row; the table
+// writes the status and the warnings its own way, and no reason.
+constexpr std::size_t TailColumns = 3;
 
 // Quotes the CSV field that ends `s` from `at`, where a reader would split
 // it or lose the blanks at either end.
 void QuoteCsvField(std::string& s, std::size_t at, char separator) {
     const std::string_view field = std::string_view(s).substr(at);
-    const char special[] = {separator, '"', '\r', '\n'};
-    if (field.empty() || (field.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos &&
-                          field.front() != ' ' && field.back() != ' ')) {
-        return;
-    }
-    std::string quoted = "\"";
-    for (const char c : field) quoted.append(c == '"' ? 2 : 1, c);
-    s.replace(at, std::string::npos, quoted += '"');
+    const auto special = [&](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; };
+    if (field.empty() || (field.front() != ' ' && field.back() != ' ' && std::ranges::none_of(field, special))) return;
+    // In quotes, each quote inside doubled.
+    s.insert(at, 1, '"');
+    for (std::size_t q = s.find('"', at + 1); q != std::string::npos; q = s.find('"', q + 2)) s.insert(q, 1, '"');
+    s += '"';
 }
 
-// Where rapidjson's writer writes: the end of a row's text.
-class StringStream {
-public:
+// Where rapidjson's writer writes: the end of the output's text.
+struct StringStream {
     using Ch = char;
-    explicit StringStream(std::string& s) : s_(s) {}
-    void Put(char c) { s_.push_back(c); }
+    std::string& s;
+    void Put(char c) { s.push_back(c); }
     void Flush() {}
-
-private:
-    std::string& s_;
 };
 using JsonWriter = rapidjson::Writer<StringStream>;
 
@@ -90,41 +131,27 @@ void JsonNumber(JsonWriter& json, std::string_view text) {
     else json.RawValue(kept.data(), kept.size(), rapidjson::kNumberType);
 }
 
-void JsonNumber(JsonWriter& json, double value, NumberFormat format) {
-    char room[MaxValueTextSize];
-    JsonNumber(json, std::string_view(room, WriteNumber(room, value, format)));
-}
-
 void JsonString(JsonWriter& json, std::string_view text) {
     json.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
-// The face check's line, by the keys the JSON gives it, and their units.
-struct FaceKey {
-    const char* key;
-    FieldUnit unit;
-    double CheckLine::*value;
-    NumberFormat format;
-};
-constexpr std::array<FaceKey, 3> FaceKeys = {{
-    {"u0", UnitRole::Perimeter, &CheckLine::length, NumberFormat::WholeNumber},
-    {"v0", UnitRole::Stress, &CheckLine::stress, NumberFormat::TwoDecimals},
-    {"vmax", UnitRole::Stress, &CheckLine::limit, NumberFormat::TwoDecimals},
-}};
-
 }  // namespace
 
-// The columns: with --with-inputs each input in the schedule's order (a
-// pad's sides only where rows may be footings), Circular and Factor; the
-// code's key and the element where the rows need them; the perimeter's
-// fields and the ratio beside the stress and limit it is made of; the
-// face's fields and verdict; whether links are needed, leading their
-// fields; the fields only a footing's results have; the least d and As.
+// With --with-inputs each input in the schedule's order (a pad's sides
+// only where rows may be footings), Circular and Factor; the code's key
+// and the element where the rows need them; the perimeter's fields, the
+// ratio beside the stress and the limit it is made of; the face's fields
+// and verdict; whether links are needed, leading their fields; the fields
+// only a footing's results have; the least d and As that pass.
 RowFormat::RowFormat(OutputFormat format, const CodeChoice& choice, const RowLayout& layout)
     : format_(format), units_(*layout.units), separator_(layout.decimal == DecimalMark::Comma ? ';' : ','),
-      decimal_(layout.decimal), codeKey_(choice.key), slabCode_(&choice.code()), table_(slabCode_->TableColumns()),
-      face_(!slabCode_->Scope().noFace), links_(table_.empty() && !slabCode_->Scope().noLinks) {
+      decimal_(layout.decimal), codeKey_(choice.key), slabCode_(&choice.code()), table_(slabCode_->TableColumns()) {
     const DesignCode& code = *slabCode_;
+    const bool face = !code.Scope().noFace, links = !code.Scope().noLinks;
+    // A code with a table shows its links there; one without, in an object of their own.
+    const bool linkObject = links && table_.empty();
+    static const std::string caseUnit = "1.." + std::to_string(CaseCount);
+    columns_ = {{"ID", "", IdWidth, Holds::Id}, {"Case", caseUnit.c_str(), CaseWidth, Holds::Case}};
     if (layout.withInputs) {
         for (const auto& [field, input] : InputFields) {
             const InputRow& row = RowOf(input);
@@ -144,14 +171,13 @@ RowFormat::RowFormat(OutputFormat format, const CodeChoice& choice, const RowLay
     if (layout.footings) columns_.push_back({"element", "", 9, Holds::Element});
     fieldsOf(ResultCheck::Perimeter, Place::Row);
     if (code.Batch().ratio) columns_.push_back({"ratio", "V/Vc", 7, Holds::Ratio});
-    if (face_) {
+    if (face) {
         fieldsOf(ResultCheck::Face, Place::None);
         columns_.push_back({"face", "", 8, Holds::FaceVerdict, Place::None});
     }
-    // A code with a table shows its links there; one without, in an object of their own.
-    if (!code.Scope().noLinks) {
-        columns_.push_back({"links", "", 15, Holds::Links, Place::None});
-        fieldsOf(ResultCheck::Links, links_ ? Place::Links : Place::None);
+    if (links) {
+        columns_.push_back({"links", "", 15, Holds::LinkNeed, Place::None});
+        fieldsOf(ResultCheck::Links, linkObject ? Place::Links : Place::None);
     }
     if (layout.footings) {
         const DesignCode& footing = code.ForElement(Element::Footing);
@@ -168,37 +194,45 @@ RowFormat::RowFormat(OutputFormat format, const CodeChoice& choice, const RowLay
         columns_.push_back({"d_pass", UnitText(UnitRole::Size, units_), 8, Holds::PassingDepth});
         columns_.push_back({"As_pass", UnitText(UnitRole::SteelArea, units_), 9, Holds::PassingSteel});
     }
+    for (const auto& [key, holds] :
+         {std::pair{"status", Holds::Status}, {"reason", Holds::Reason}, {"warnings", Holds::Warnings}}) {
+        columns_.push_back({key, "", 0, holds});
+    }
+    listed_ = columns_.size();
+    // What only the JSON holds. A code without a case factor warns on a row that asks for one.
+    columns_.push_back({"own_factor", "", 0, Holds::OwnFactor});
+    if (code.Scope().noCaseFactor) columns_.push_back({"warning", "", 0, Holds::Warning});
+    if (face) {
+        columns_.push_back({"face", "", 0, Holds::Face});
+        columns_.push_back({"status", "", 0, Holds::FaceVerdict, Place::Face});
+        for (const FaceKey& key : FaceKeys) {
+            columns_.push_back({key.key, UnitText(key.unit, units_), 0, Holds::FaceLine, Place::Face, nullptr, nullptr,
+                                nullptr, &key});
+        }
+    }
+    if (!table_.empty()) columns_.push_back({"perimeters", "", 0, Holds::Perimeters});
+    if (linkObject) columns_.push_back({"links", "", 0, Holds::Links});
+    if (linkObject) columns_.push_back({"permitted", "", 0, Holds::Permitted, Place::Links});
+    if (layout.withInputs) columns_.push_back({"inputs", "", 0, Holds::Inputs});
 
-    // The keys of every object sorted, so that a reader finds them alike in
-    // each row. A code without a case factor warns on a row that asks for one.
-    rowKeys_ = {{"Case", Entry::Case},     {"ID", Entry::Id},             {"reason", Entry::Reason},
-                {"status", Entry::Status}, {"warnings", Entry::Warnings}, {"own_factor", Entry::OwnFactor}};
-    if (face_) rowKeys_.push_back({"face", Entry::Face});
-    if (!table_.empty()) rowKeys_.push_back({"perimeters", Entry::Perimeters});
-    if (links_) rowKeys_.push_back({"links", Entry::Links});
-    if (links_) linkKeys_.push_back({"permitted", Entry::Permitted});
-    if (code.Scope().noCaseFactor) rowKeys_.push_back({"warning", Entry::Warning});
-    if (layout.withInputs) rowKeys_.push_back({"inputs", Entry::Inputs});
+    std::vector<std::size_t>* keys[] = {&rowKeys_, &faceKeys_, &linkKeys_, &inputKeys_, nullptr};  // by Place
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         Column& column = columns_[i];
-        // The one place that tells words from numbers.
         const ResultField* field = column.field ? column.field : column.footingField;
-        column.word = (field && field->format == NumberFormat::Word) ||
-                      (column.holds != Holds::Field && column.holds != Holds::Ratio &&
-                       column.holds != Holds::PassingDepth && column.holds != Holds::PassingSteel &&
-                       column.holds != Holds::Input);
-        std::vector<JsonKey>* keys[] = {&rowKeys_, &linkKeys_, &inputKeys_, nullptr};  // by Place
-        if (std::vector<JsonKey>* in = keys[static_cast<std::size_t>(column.json)]) in->push_back({column.key, Entry::Column, i});
+        column.word = field ? field->format == NumberFormat::Word : IsWord(column.holds);
+        if (std::vector<std::size_t>* in = keys[static_cast<std::size_t>(column.json)]) in->push_back(i);
+    }
+    // Every object's keys sorted, so that a reader finds them alike in each row.
+    for (std::vector<std::size_t>* in : keys) {
+        if (in) std::ranges::sort(*in, {}, [&](std::size_t i) { return std::string_view(columns_[i].key); });
     }
     for (std::size_t i = 0; i < table_.size(); ++i) {
-        if (table_[i].listed) tableKeys_.push_back({table_[i].key, Entry::Column, i});
+        if (table_[i].listed) tableKeys_.push_back(i);
     }
-    for (auto* keys : {&rowKeys_, &linkKeys_, &inputKeys_, &tableKeys_}) std::sort(keys->begin(), keys->end());
+    std::ranges::sort(tableKeys_, {}, [&](std::size_t i) { return std::string_view(table_[i].key); });
 }
 
-const ResultField* RowFormat::FieldFor(const Column& column, const CheckResults* r) const {
-    return r && r->code != slabCode_ ? column.footingField : column.field;
-}
+RowFormat::~RowFormat() = default;
 
 // In another system than the program's own, a value is converted into it.
 // Every row names the code it was checked to, a rejected row too.
@@ -213,6 +247,8 @@ void RowFormat::Write(const Column& column, const CheckedColumn& c, std::string&
     };
     const DesignData* in = c.inputs;
     switch (column.holds) {
+    case Holds::Id: out += c.id; return;
+    case Holds::Case: if (c.caseNumber > 0) out += std::to_string(c.caseNumber); return;
     case Holds::CodeKey: out += codeKey_; return;
     case Holds::Element: if (in) out += RowOf(in->element).key; return;
     case Holds::Input: {
@@ -229,13 +265,16 @@ void RowFormat::Write(const Column& column, const CheckedColumn& c, std::string&
         if (in && in->OwnFactor) value(*in->OwnFactor);
         else if (in) out += in->caseFactor ? "yes" : "no";
         return;
+    case Holds::Status: out += StatusText(c.status); return;
+    // A checked row's warning stands where a rejected row's reason does.
+    case Holds::Reason: out += c.status == RowStatus::Rejected ? c.reason : c.warning; return;
     default: break;
     }
     if (!c.outcome) return;
     const CheckResults& r = c.outcome->Results();
     switch (column.holds) {
     case Holds::Field: {
-        const ResultField* field = FieldFor(column, &r);
+        const ResultField* field = column.FieldFor(&r, slabCode_);
         if (!field) return;
         if (own) out.append(room, WriteFieldText(room, *field, *c.outcome));
         else out += FieldText(*field, *c.outcome, units_);
@@ -251,240 +290,195 @@ void RowFormat::Write(const Column& column, const CheckedColumn& c, std::string&
         return;
     }
     case Holds::FaceVerdict: out += Verdict(r.face.passes).batch; return;
-    case Holds::Links: out += LinkNeedWord(r.links); return;
+    case Holds::FaceLine: {
+        const FaceKey& face = *column.face;
+        out.append(room, WriteNumber(room, InSystem(r.face.*face.value, face.unit.role, units_), face.format));
+        return;
+    }
+    case Holds::LinkNeed: out += LinkNeedWord(r.links); return;
     case Holds::PassingDepth: return size(c.sizes ? c.sizes->d : std::nullopt, UnitRole::Size);
     case Holds::PassingSteel: return size(c.sizes ? c.sizes->As : std::nullopt, UnitRole::SteelArea);
+    // A row's warnings in one cell; the JSON lists them.
+    case Holds::Warnings: {
+        const std::size_t at = out.size();
+        for (const std::string& warning : r.warnings) out.append(out.size() > at ? " | " : "").append(warning);
+        return;
+    }
     default: return;
     }
 }
 
+template <class Json>
+void RowFormat::Object(Json& json, const std::vector<std::size_t>& keys, const CheckedColumn* c,
+                       std::string& text) const {
+    const CheckResults* r = c && c->outcome ? &c->outcome->Results() : nullptr;
+    // A rejected row has no face, perimeters, links or warnings, and only it
+    // a reason; a row that could not be read has no inputs; only a row that
+    // took the engineer's own factor says so; a footing's results hold the
+    // fields of their code. The units are those of the numbers.
+    const auto present = [&](const Column& column) {
+        if (!c) return !column.word;
+        switch (column.holds) {
+        case Holds::Field: return column.FieldFor(r, slabCode_) != nullptr;
+        case Holds::Face:
+        case Holds::Perimeters:
+        case Holds::Links:
+        case Holds::Warnings: return r != nullptr;
+        case Holds::Reason: return c->status == RowStatus::Rejected;
+        case Holds::Warning: return c->status != RowStatus::Rejected && !c->warning.empty();
+        case Holds::Inputs: return c->inputs != nullptr;
+        case Holds::OwnFactor: return r && r->ownFactor;
+        default: return true;
+        }
+    };
+    // Each perimeter an object of the listed columns; a value the row lacks null.
+    const auto perimeter = [&](std::size_t row) {
+        json.StartObject();
+        for (const std::size_t t : tableKeys_) {
+            const TableColumn& column = table_[t];
+            JsonString(json, column.key);
+            if (!c) JsonString(json, UnitText(column.unit, units_));
+            else if (r->table.At(row, t).absent) json.Null();
+            else {
+                char room[MaxValueTextSize];
+                const double value = InSystem(r->table.At(row, t).value, column.unit.role, units_);
+                JsonNumber(json, std::string_view(room, WriteNumber(room, value, column.format)));
+            }
+        }
+        json.EndObject();
+    };
+    json.StartObject();
+    for (const std::size_t i : keys) {
+        const Column& column = columns_[i];
+        if (!present(column)) continue;
+        JsonString(json, column.key);
+        switch (column.holds) {
+        case Holds::Face: Object(json, faceKeys_, c, text); break;
+        case Holds::Inputs: Object(json, inputKeys_, c, text); break;
+        // Whether links are permitted, and each number as its column shows
+        // it; null where none are needed.
+        case Holds::Links:
+            if (c && r->links == LinkNeed::None) json.Null();
+            else Object(json, linkKeys_, c, text);
+            break;
+        case Holds::Perimeters:
+            if (!c) {
+                perimeter(0);
+                break;
+            }
+            json.StartArray();
+            for (std::size_t row = 0; row < r->table.Rows(); ++row) perimeter(row);
+            json.EndArray();
+            break;
+        default:
+            if (!c) JsonString(json, column.unit);
+            else if (column.holds == Holds::Id) JsonString(json, c->id);
+            else if (column.holds == Holds::Case) c->caseNumber > 0 ? json.Int(c->caseNumber) : json.Null();
+            else if (column.holds == Holds::Reason) JsonString(json, c->reason);
+            else if (column.holds == Holds::Warning) JsonString(json, c->warning);
+            else if (column.holds == Holds::OwnFactor) json.Bool(true);
+            else if (column.holds == Holds::Permitted) json.Bool(r->links == LinkNeed::Needed);
+            else if (column.holds == Holds::Warnings) {
+                json.StartArray();
+                for (const std::string& warning : r->warnings) JsonString(json, warning);
+                json.EndArray();
+            } else {
+                // The inputs' words are yes or no.
+                text.clear();
+                Write(column, *c, text);
+                if (!column.word || column.IsNumber(text)) JsonNumber(json, text);
+                else if (column.json == Place::Inputs) json.Bool(text == "yes");
+                else if (text.empty()) json.Null();
+                else JsonString(json, text);
+            }
+        }
+    }
+    json.EndObject();
+}
+
 std::string RowFormat::Head() const {
     std::string s;
+    const auto results = std::span(columns_).subspan(2, listed_ - 2 - TailColumns);
     switch (format_) {
     case OutputFormat::Table: {
         // The names, and under them the units: none for a word or a factor.
         Pad(s, "ID", IdWidth, false);
         Pad(s, "Case", CaseWidth, true);
-        for (const Column& column : columns_) Pad(s, column.key, column.width, true);
+        for (const Column& column : results) Pad(s, column.key, column.width, true);
         s += "  ";
         Pad(s, "Verdict", StatusWidth, false);
         s += "  warnings\n";
         std::string units(IdWidth + CaseWidth, ' ');
-        for (const Column& column : columns_) {
+        for (const Column& column : results) {
             Pad(units, column.word || std::string_view(column.unit) == PlainNumber ? "" : column.unit, column.width, true);
         }
         units.erase(units.find_last_not_of(' ') + 1);
         return s.append(units).append("\n");
     }
     case OutputFormat::Csv:
-        s.append("ID").append(1, separator_).append("Case");
-        for (const Column& column : columns_) s.append(1, separator_).append(column.key);
-        return s.append(1, separator_).append("status").append(1, separator_).append("reason").append(1, separator_)
-            .append("warnings\n");
+        for (std::size_t i = 0; i < listed_; ++i) s.append(i ? 1 : 0, separator_).append(columns_[i].key);
+        return s += '\n';
     case OutputFormat::Json: break;
     }
-    // Each number's unit under its key; the face's, the perimeters' and the
-    // links' as objects of their own keys.
-    std::map<std::string, std::map<std::string, std::string>> units;
-    const std::string none;
-    units["Case"][none] = "1.." + std::to_string(CaseCount);
-    if (face_) {
-        for (const FaceKey& key : FaceKeys) units["face"][key.key] = UnitText(key.unit, units_);
-    }
-    for (const JsonKey& key : tableKeys_) units["perimeters"][key.name] = UnitText(table_[key.column].unit, units_);
-    if (links_) units["links"];
-    for (const Column& column : columns_) {
-        if (column.json == Place::Row && !column.word) units[column.key][none] = column.unit;
-        if (column.json == Place::Links) units["links"][column.key] = column.unit;
-        if (column.json == Place::Inputs && !column.word) units["inputs"][column.key] = column.unit;
-    }
     s = "{\n  \"units\": ";
-    StringStream stream(s);
+    StringStream stream{s};
     JsonWriter json(stream);
-    json.StartObject();
-    for (const auto& [key, unit] : units) {
-        JsonString(json, key);
-        const bool nested = unit.empty() || !unit.begin()->first.empty();
-        if (nested) json.StartObject();
-        for (const auto& [name, text] : unit) {
-            if (nested) JsonString(json, name);
-            JsonString(json, text);
-        }
-        if (nested) json.EndObject();
-    }
-    json.EndObject();
+    std::string text;
+    Object(json, rowKeys_, nullptr, text);
     return s += ",\n  \"columns\": [";
 }
 
 void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
-    const std::string caseText = CaseText(c);
     switch (format_) {
     case OutputFormat::Table: {
         // An ID reaches a terminal with its control characters escaped, and
         // cut to its column; the CSV and the JSON hold it whole.
         Pad(s, TerminalText(c.id, IdWidth), IdWidth, false);
-        Pad(s, caseText, CaseWidth, true);
         // The values are ASCII: a byte a column. A value as wide as its
         // column or wider widens it in its row, a blank before it, and is
         // never cut: a cut number would read as another.
-        for (const Column& column : columns_) {
+        for (const Column& column : std::span(columns_).subspan(1, listed_ - 1 - TailColumns)) {
             const std::size_t at = s.size();
             Write(column, c, s);
             const std::size_t n = s.size() - at;
             s.insert(at, std::max(column.width, n + 1) - n, ' ');
         }
-        s += "  ";
         // The warnings stand last, where their long texts move no column.
+        s += "  ";
         const std::size_t status = s.size();
         Pad(s, StatusText(c.status), StatusWidth, false);
         s += "  ";
         const std::size_t warnings = s.size();
-        AppendWarnings(s, c);
+        Write(columns_[listed_ - 1], c, s);
         if (s.size() == warnings) s.replace(status, std::string::npos, StatusText(c.status));
         s += '\n';
         return;
     }
-    case OutputFormat::Csv: {
-        const auto field = [&](const auto& append) {
-            const std::size_t at = s.size();
-            append();
-            QuoteCsvField(s, at, separator_);
-        };
-        field([&] { s += c.id; });
-        s.append(1, separator_).append(caseText);
+    case OutputFormat::Csv:
         // A spreadsheet takes a number column as numbers only: a row that
         // lacks the value has an empty cell there, not the table's word for
         // it, and a decimal comma stands where the spreadsheet reads one. A
-        // word's cell is a field as it stands; the engineer's own factor in
-        // the Factor column is a number as every other.
-        for (const Column& column : columns_) {
-            s += separator_;
+        // word's cell is a field as it stands.
+        for (std::size_t i = 0; i < listed_; ++i) {
+            s.append(i ? 1 : 0, separator_);
             const std::size_t at = s.size();
-            Write(column, c, s);
-            const bool number = IsNumberText(std::string_view(s).substr(at));
-            if (column.word && !number) QuoteCsvField(s, at, separator_);
+            Write(columns_[i], c, s);
+            const bool number = columns_[i].IsNumber(std::string_view(s).substr(at));
+            if (columns_[i].word && !number) QuoteCsvField(s, at, separator_);
             else if (!number) s.resize(at);
             else if (decimal_ == DecimalMark::Comma) std::replace(s.begin() + static_cast<std::ptrdiff_t>(at), s.end(), '.', ',');
         }
-        s.append(1, separator_).append(StatusText(c.status)).append(1, separator_);
-        // A checked row's warning stands where a rejected row's reason does.
-        field([&] { s += c.status == RowStatus::Rejected ? c.reason : c.warning; });
-        s += separator_;
-        field([&] { AppendWarnings(s, c); });
         s += '\n';
         return;
+    case OutputFormat::Json: {
+        s += "\n    ";
+        StringStream stream{s};
+        JsonWriter json(stream);
+        std::string text;
+        Object(json, rowKeys_, &c, text);
+        return;
     }
-    case OutputFormat::Json: JsonRow(c, s); return;
     }
-}
-
-void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
-    s += "\n    ";
-    StringStream stream(s);
-    JsonWriter json(stream);
-    const CheckResults* r = c.outcome ? &c.outcome->Results() : nullptr;
-    const bool rejected = c.status == RowStatus::Rejected;
-    std::string text;
-    const auto textOf = [&](const Column& column) {
-        text.clear();
-        Write(column, c, text);
-        return std::string_view(text);
-    };
-    // A rejected row has no face, perimeters, links or warnings, and only it
-    // a reason; a row that could not be read has no inputs; only a row that
-    // took the engineer's own factor says so; a footing's results hold the
-    // fields of their code.
-    const auto holds = [&](const JsonKey& key) {
-        switch (key.entry) {
-        case Entry::Column: return columns_[key.column].holds != Holds::Field || FieldFor(columns_[key.column], r);
-        case Entry::Face:
-        case Entry::Perimeters:
-        case Entry::Links:
-        case Entry::Warnings: return r != nullptr;
-        case Entry::Reason: return rejected;
-        case Entry::Warning: return !rejected && !c.warning.empty();
-        case Entry::Inputs: return c.inputs != nullptr;
-        case Entry::OwnFactor: return r && r->ownFactor;
-        default: return true;
-        }
-    };
-    const auto object = [&](const std::vector<JsonKey>& keys, const auto& value) {
-        json.StartObject();
-        for (const JsonKey& key : keys) {
-            if (!holds(key)) continue;
-            JsonString(json, key.name);
-            value(key);
-        }
-        json.EndObject();
-    };
-    // Each perimeter an object of the listed columns; a value the row lacks null.
-    const auto perimeters = [&] {
-        json.StartArray();
-        for (std::size_t i = 0; i < r->table.Rows(); ++i) {
-            json.StartObject();
-            for (const JsonKey& key : tableKeys_) {
-                JsonString(json, key.name);
-                const TableCell& cell = r->table.At(i, key.column);
-                const TableColumn& column = table_[key.column];
-                if (cell.absent) json.Null();
-                else JsonNumber(json, InSystem(cell.value, column.unit.role, units_), column.format);
-            }
-            json.EndObject();
-        }
-        json.EndArray();
-    };
-    object(rowKeys_, [&](const JsonKey& key) {
-        switch (key.entry) {
-        case Entry::Column: {
-            const Column& column = columns_[key.column];
-            const std::string_view value = textOf(column);
-            if (!column.word) JsonNumber(json, value);
-            else if (value.empty()) json.Null();
-            else JsonString(json, value);
-            return;
-        }
-        case Entry::Case: return static_cast<void>(c.caseNumber > 0 ? json.Int(c.caseNumber) : json.Null());
-        case Entry::Id: return JsonString(json, c.id);
-        case Entry::Face:
-            json.StartObject();
-            JsonString(json, "status");
-            JsonString(json, Verdict(r->face.passes).batch);
-            for (const FaceKey& face : FaceKeys) {
-                JsonString(json, face.key);
-                JsonNumber(json, InSystem(r->face.*face.value, face.unit.role, units_), face.format);
-            }
-            json.EndObject();
-            return;
-        case Entry::Perimeters: return perimeters();
-        // Whether links are permitted, and each number as its column shows
-        // it; null where none are needed.
-        case Entry::Links:
-            if (r->links == LinkNeed::None) return static_cast<void>(json.Null());
-            return object(linkKeys_, [&](const JsonKey& link) {
-                if (link.entry == Entry::Permitted) json.Bool(r->links == LinkNeed::Needed);
-                else JsonNumber(json, textOf(columns_[link.column]));
-            });
-        case Entry::Reason: return JsonString(json, c.reason);
-        case Entry::Warning: return JsonString(json, c.warning);
-        case Entry::Warnings:
-            json.StartArray();
-            for (const std::string& warning : r->warnings) JsonString(json, warning);
-            json.EndArray();
-            return;
-        case Entry::OwnFactor: return static_cast<void>(json.Bool(true));
-        case Entry::Status: return JsonString(json, StatusText(c.status));
-        // The inputs as checked: numbers, b of a circular column null, its
-        // shape and factor true or false, or the engineer's own number.
-        case Entry::Inputs:
-            return object(inputKeys_, [&](const JsonKey& input) {
-                const Column& column = columns_[input.column];
-                const std::string_view value = textOf(column);
-                if (column.word && !IsNumberText(value)) json.Bool(value == "yes");
-                else JsonNumber(json, value);
-            });
-        case Entry::Permitted: return;
-        }
-    });
 }
 
 std::string RowFormat::End(const BatchSummary& summary, bool anyRows) const {
@@ -494,7 +488,7 @@ std::string RowFormat::End(const BatchSummary& summary, bool anyRows) const {
     case OutputFormat::Json: break;
     }
     std::string s = anyRows ? "\n  ],\n  \"summary\": " : "],\n  \"summary\": ";
-    StringStream stream(s);
+    StringStream stream{s};
     JsonWriter json(stream);
     json.StartObject();
     // The empty rows' count only where there were any, as a rejected row's reason.

@@ -8,7 +8,6 @@
 
 #include "calc/code_choices.h"
 #include "calc/design_code.h"
-#include "calc/input_table.h"
 #include "calc/passing_sizes.h"
 
 namespace punchcheck {
@@ -58,6 +57,7 @@ struct RowLayout {
 class RowFormat {
 public:
     RowFormat(OutputFormat format, const CodeChoice& code, const RowLayout& layout);
+    ~RowFormat();
     const UnitSystem& Units() const { return units_; }
     std::string Head() const;
     // Appends the row's text to `out`.
@@ -68,39 +68,14 @@ public:
     std::string End(const BatchSummary& summary, bool anyRows) const;
     bool SummaryOnErr() const { return format_ == OutputFormat::Csv; }
 
-    // What a column of the table and the CSV holds.
-    enum class Holds { Field, Ratio, FaceVerdict, Links, PassingDepth, PassingSteel, CodeKey, Element, Input, Circular,
-                       Factor };
-    // Where the JSON tells it: under a key of the row, in the row's "links"
-    // or "inputs", or not at all ("face" and "perimeters" come from the results).
-    enum class Place { Row, Links, Inputs, None };
-    struct Column {
-        const char* key;  // the head and the JSON key
-        const char* unit;
-        std::size_t width;  // in the table
-        Holds holds;
-        Place json = Place::Row;
-        const ResultField* field = nullptr;         // a slab's, for Holds::Field
-        const ResultField* footingField = nullptr;  // where a footing's results are another code's
-        const InputRow* input = nullptr;            // for Holds::Input
-        bool word = false;  // a word, or a yes or no, in place of a number
-    };
-
 private:
-    // What a key of the JSON's row holds: a column, or one of the row's own.
-    enum class Entry { Column, Case, Id, Face, Perimeters, Links, Reason, Warning, Status, Permitted, Inputs, Warnings,
-                       OwnFactor };
-    struct JsonKey {
-        std::string name;
-        Entry entry = Entry::Column;
-        std::size_t column = 0;  // of columns_ or table_
-        bool operator<(const JsonKey& other) const { return name < other.name; }
-    };
+    struct Column;
     // Appends the column's text in the row, as the window writes it.
     void Write(const Column& column, const CheckedColumn& c, std::string& out) const;
-    // The field a column shows of the results, by the code that made them.
-    const ResultField* FieldFor(const Column& column, const CheckResults* r) const;
-    void JsonRow(const CheckedColumn& column, std::string& out) const;
+    // The JSON object of `keys`: the row's values, or without a row the
+    // unit of each number. `text` is room for a value's text.
+    template <class Json>
+    void Object(Json& json, const std::vector<std::size_t>& keys, const CheckedColumn* row, std::string& text) const;
 
     OutputFormat format_;
     const UnitSystem& units_;
@@ -108,13 +83,14 @@ private:
     DecimalMark decimal_ = DecimalMark::Point;
     std::string_view codeKey_;
     const DesignCode* slabCode_;
-    std::vector<Column> columns_;
     std::span<const TableColumn> table_;
-    bool face_;   // the code checks the face: the row's "face"
-    bool links_;  // the code designs links and lists no table: the row's "links"
-    // The JSON's keys of a row, of its links, of its inputs and of each
-    // perimeter, sorted; a key only some rows hold is skipped in the others.
-    std::vector<JsonKey> rowKeys_, linkKeys_, inputKeys_, tableKeys_;
+    // The CSV's columns in their order, the first listed_ of them; then
+    // what only the JSON holds.
+    std::vector<Column> columns_;
+    std::size_t listed_ = 0;
+    // The JSON's keys of a row and of each object in it, as indices of
+    // columns_, and of each perimeter, of table_; each sorted by its key.
+    std::vector<std::size_t> rowKeys_, faceKeys_, linkKeys_, inputKeys_, tableKeys_;
 };
 
 // "12 columns: 9 OK, 2 NOT OK, 1 rejected", then ", 2 empty rows skipped"
