@@ -52,31 +52,6 @@ constexpr std::array<FaceKey, 3> FaceKeys = {{
     {"vmax", UnitRole::Stress, &CheckLine::limit, NumberFormat::TwoDecimals},
 }};
 
-}  // namespace
-
-struct RowFormat::Column {
-    const char* key;  // the head and the JSON key
-    const char* unit;
-    std::size_t width;  // in the table
-    Holds holds;
-    Place json = Place::Row;
-    const ResultField* field = nullptr;         // a slab's, for Holds::Field
-    const ResultField* footingField = nullptr;  // where a footing's results are another code's
-    const InputRow* input = nullptr;            // for Holds::Input
-    const FaceKey* face = nullptr;              // for Holds::FaceLine
-    bool word = false;  // a word, or yes or no, in place of a number: no unit
-
-    // The field it shows of the results, by the code that made them.
-    const ResultField* FieldFor(const CheckResults* r, const DesignCode* slab) const {
-        return r && r->code != slab ? footingField : field;
-    }
-    // Whether its text in a row is a number: a number column's where the
-    // row has one, and the engineer's own factor in the Factor column.
-    bool IsNumber(std::string_view text) const { return (!word || holds == Holds::Factor) && IsNumberText(text); }
-};
-
-namespace {
-
 // Pads by the columns the text takes on a terminal, not by its bytes, so
 // that an ID such as "Stütze 3" lines up with the others.
 void Pad(std::string& s, std::string_view field, std::size_t width, bool right) {
@@ -137,6 +112,27 @@ void JsonString(JsonWriter& json, std::string_view text) {
 
 }  // namespace
 
+struct RowFormat::Column {
+    const char* key;  // the head and the JSON key
+    const char* unit;
+    std::size_t width;  // in the table
+    Holds holds;
+    Place json = Place::Row;
+    const ResultField* field = nullptr;         // a slab's, for Holds::Field
+    const ResultField* footingField = nullptr;  // where a footing's results are another code's
+    const InputRow* input = nullptr;            // for Holds::Input
+    const FaceKey* face = nullptr;              // for Holds::FaceLine
+    bool word = false;  // a word, or yes or no, in place of a number: no unit
+
+    // The field it shows of the results, by the code that made them.
+    const ResultField* FieldFor(const CheckResults* r, const DesignCode* slab) const {
+        return r && r->code != slab ? footingField : field;
+    }
+    // Whether its text in a row is a number: a number column's where the
+    // row has one, and the engineer's own factor in the Factor column.
+    bool IsNumber(std::string_view text) const { return (!word || holds == Holds::Factor) && IsNumberText(text); }
+};
+
 // With --with-inputs each input in the schedule's order (a pad's sides
 // only where rows may be footings), Circular and Factor; the code's key
 // and the element where the rows need them; the perimeter's fields, the
@@ -156,7 +152,8 @@ RowFormat::RowFormat(OutputFormat format, const CodeChoice& choice, const RowLay
         for (const auto& [field, input] : InputFields) {
             const InputRow& row = RowOf(input);
             if (row.footingOnly && !layout.footings) continue;
-            columns_.push_back({row.key, UnitText(row.role, units_), 8, Holds::Input, Place::Inputs, nullptr, nullptr, &row});
+            columns_.push_back(
+                {row.key, UnitText(row.role, units_), 8, Holds::Input, Place::Inputs, nullptr, nullptr, &row});
         }
         columns_.push_back({"Circular", "", 9, Holds::Circular, Place::Inputs});
         columns_.push_back({"Factor", "", 7, Holds::Factor, Place::Inputs});
@@ -164,7 +161,8 @@ RowFormat::RowFormat(OutputFormat format, const CodeChoice& choice, const RowLay
     const auto fieldsOf = [&](ResultCheck check, Place json) {
         for (const ResultField& field : code.Fields()) {
             if (field.check != check || !field.listed) continue;
-            columns_.push_back({field.key, UnitText(field.unit, units_), field.columnWidth, Holds::Field, json, &field});
+            columns_.push_back(
+                {field.key, UnitText(field.unit, units_), field.columnWidth, Holds::Field, json, &field});
         }
     };
     if (code.Batch().namesCode) columns_.push_back({"code", "", 11, Holds::CodeKey});
@@ -267,7 +265,8 @@ void RowFormat::Write(const Column& column, const CheckedColumn& c, std::string&
         return;
     case Holds::Status: out += StatusText(c.status); return;
     // A checked row's warning stands where a rejected row's reason does.
-    case Holds::Reason: out += c.status == RowStatus::Rejected ? c.reason : c.warning; return;
+    case Holds::Reason:
+    case Holds::Warning: out += c.status == RowStatus::Rejected ? c.reason : c.warning; return;
     default: break;
     }
     if (!c.outcome) return;
@@ -370,27 +369,28 @@ void RowFormat::Object(Json& json, const std::vector<std::size_t>& keys, const C
             for (std::size_t row = 0; row < r->table.Rows(); ++row) perimeter(row);
             json.EndArray();
             break;
+        // Only a number has a unit: the other keys are in a row alone.
+        case Holds::Id: JsonString(json, c->id); break;
+        case Holds::Reason: JsonString(json, c->reason); break;
+        case Holds::OwnFactor: json.Bool(true); break;
+        case Holds::Permitted: json.Bool(r->links == LinkNeed::Needed); break;
+        case Holds::Warnings:
+            json.StartArray();
+            for (const std::string& warning : r->warnings) JsonString(json, warning);
+            json.EndArray();
+            break;
         default:
-            if (!c) JsonString(json, column.unit);
-            else if (column.holds == Holds::Id) JsonString(json, c->id);
-            else if (column.holds == Holds::Case) c->caseNumber > 0 ? json.Int(c->caseNumber) : json.Null();
-            else if (column.holds == Holds::Reason) JsonString(json, c->reason);
-            else if (column.holds == Holds::Warning) JsonString(json, c->warning);
-            else if (column.holds == Holds::OwnFactor) json.Bool(true);
-            else if (column.holds == Holds::Permitted) json.Bool(r->links == LinkNeed::Needed);
-            else if (column.holds == Holds::Warnings) {
-                json.StartArray();
-                for (const std::string& warning : r->warnings) JsonString(json, warning);
-                json.EndArray();
-            } else {
-                // The inputs' words are yes or no.
-                text.clear();
-                Write(column, *c, text);
-                if (!column.word || column.IsNumber(text)) JsonNumber(json, text);
-                else if (column.json == Place::Inputs) json.Bool(text == "yes");
-                else if (text.empty()) json.Null();
-                else JsonString(json, text);
+            if (!c) {
+                JsonString(json, column.unit);
+                break;
             }
+            // The inputs' words are yes or no.
+            text.clear();
+            Write(column, *c, text);
+            if (!column.word || column.IsNumber(text)) JsonNumber(json, text);
+            else if (column.json == Place::Inputs) json.Bool(text == "yes");
+            else if (text.empty()) json.Null();
+            else JsonString(json, text);
         }
     }
     json.EndObject();
@@ -410,7 +410,8 @@ std::string RowFormat::Head() const {
         s += "  warnings\n";
         std::string units(IdWidth + CaseWidth, ' ');
         for (const Column& column : results) {
-            Pad(units, column.word || std::string_view(column.unit) == PlainNumber ? "" : column.unit, column.width, true);
+            const bool bare = column.word || std::string_view(column.unit) == PlainNumber;
+            Pad(units, bare ? "" : column.unit, column.width, true);
         }
         units.erase(units.find_last_not_of(' ') + 1);
         return s.append(units).append("\n");
@@ -466,7 +467,7 @@ void RowFormat::Row(const CheckedColumn& c, std::string& s) const {
             const bool number = columns_[i].IsNumber(std::string_view(s).substr(at));
             if (columns_[i].word && !number) QuoteCsvField(s, at, separator_);
             else if (!number) s.resize(at);
-            else if (decimal_ == DecimalMark::Comma) std::replace(s.begin() + static_cast<std::ptrdiff_t>(at), s.end(), '.', ',');
+            else if (decimal_ == DecimalMark::Comma) std::ranges::replace(s.data() + at, s.data() + s.size(), '.', ',');
         }
         s += '\n';
         return;
