@@ -126,7 +126,7 @@ constexpr std::size_t StatusWidth = 8;
 std::string WarningsText(const CheckedColumn& c) {
     std::string text;
     if (!c.outcome) return text;
-    for (const std::string& warning : c.outcome->Results().warnings) text.append(text.empty() ? "" : " | ").append(warning);
+    for (const std::string_view warning : c.outcome->Results().warnings) text.append(text.empty() ? "" : " | ").append(warning);
     return text;
 }
 
@@ -539,7 +539,7 @@ void RowFormat::JsonRow(const CheckedColumn& c, std::string& s) const {
         case Entry::Warning: JsonString(json, c.warning); break;
         case Entry::Warnings:
             json.StartArray();
-            for (const std::string& warning : r->warnings) JsonString(json, warning);
+            for (const std::string_view warning : r->warnings) JsonString(json, warning);
             json.EndArray();
             break;
         case Entry::OwnFactor: json.Bool(true); break;

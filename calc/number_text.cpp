@@ -266,13 +266,13 @@ double ShownValue(double x) {
 char* WritePerimeter(char* out, double x) { return WriteRounded(out, x, 0); }
 
 bool IsNumberText(std::string_view text) {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const std::size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(from, point == std::string_view::npos ? text.npos : point - from);
-    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
-    return !whole.empty() && std::all_of(whole.begin(), whole.end(), digit) &&
-           std::all_of(fraction.begin(), fraction.end(), digit) && (point == std::string_view::npos || !fraction.empty());
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const auto whole = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsDigit) - text.begin());
+    if (whole == 0) return false;
+    if (whole == text.size()) return true;
+    // A point, then digits to the end.
+    const std::string_view fraction = text.substr(whole + 1);
+    return text[whole] == '.' && !fraction.empty() && std::all_of(fraction.begin(), fraction.end(), IsDigit);
 }
 
 std::string NumText(float value) {

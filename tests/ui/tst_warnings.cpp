@@ -258,7 +258,7 @@ void WarningsTest::strengthJudgedAsTyped() {
     const CheckOutcome outcome = CodeWithKey(code.toStdString())->code().Check(data);
     QVERIFY(!outcome.Stopped());
     QStringList said;
-    for (const std::string& w : outcome.Results().warnings) said << Text(w);
+    for (const std::string_view w : outcome.Results().warnings) said << Text(std::string(w));
     QCOMPARE(said, warning.isEmpty() ? QStringList{} : QStringList{warning});
 }
 
