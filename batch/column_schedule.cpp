@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <optional>
 
 #include "calc/case_table.h"
@@ -33,8 +32,10 @@ const std::string NotACaseNumber = "is not a case number from 1 to " + std::to_s
 constexpr const char* NotAFactor = "is not 0/1, yes/no, true/false or an own factor above 1";
 
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 // A to Z only: every name matched is ASCII, and the system's locale has no say.
@@ -55,20 +56,20 @@ std::optional<Element> ReadElement(std::string_view text, Element otherwise) {
     return t.empty() ? std::optional(otherwise) : ElementWithKey(t);
 }
 
-// The Factor cell: the case factor asked for or not, as ReadYesNo reads
-// it, or the engineer's own factor, a number above 1 ("1" is yes).
-struct FactorCell {
-    bool caseFactor = false;
-    std::optional<float> own;
-};
-std::optional<FactorCell> ReadFactor(std::string_view text, bool decimalComma) {
-    if (const std::optional<bool> asked = ReadYesNo(text)) return FactorCell{*asked, std::nullopt};
+// The Factor cell into `row`: the case factor asked for or not, as
+// ReadYesNo reads it, or the engineer's own factor, a number above 1 ("1"
+// is yes); false, and neither, for another text.
+bool ReadFactor(std::string_view text, bool decimalComma, DesignData& row) {
+    row.caseFactor = false;
+    row.OwnFactor.reset();
+    if (const std::optional<bool> asked = ReadYesNo(text)) return (row.caseFactor = *asked), true;
     double value = 0;
     if (ReadStrictNumber(text, value, decimalComma) || !(value > LeastOwnFactor) ||
         value > std::numeric_limits<float>::max()) {
-        return std::nullopt;
+        return false;
     }
-    return FactorCell{false, static_cast<float>(value)};
+    row.OwnFactor = static_cast<float>(value);
+    return true;
 }
 
 // An input's number, or what is wrong with it. Inputs are floats: a value
@@ -92,7 +93,7 @@ std::optional<std::int16_t> ReadCaseIndex(std::string_view text) {
 // row of the name's letters at a time, for each byte of the text.
 std::size_t Distance(std::string_view text, std::string_view name) {
     std::vector<std::size_t> row(name.size() + 1);
-    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t k = 0; k <= name.size(); ++k) row[k] = k;
     for (const char c : text) {
         std::size_t diagonal = row[0]++;
         for (std::size_t k = 1; k <= name.size(); ++k) {
@@ -124,9 +125,10 @@ const char* ReadStrictNumber(std::string_view text, double& value, bool decimalC
         t = pointed;
     }
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (end != t.data() + t.size()) return "is not a number";
-    if (ec == std::errc::result_out_of_range) return "is out of range";
-    return ec == std::errc() ? nullptr : "is not a number";
+    if (end != t.data() + t.size() || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+        return "is not a number";
+    }
+    return ec == std::errc() ? nullptr : "is out of range";
 }
 
 const char* NearestFieldName(const std::string& name) {
@@ -148,15 +150,13 @@ ScheduleHeader ReadScheduleHeader(const std::vector<std::string>& names, bool ig
         const NamedUnit named = SplitNamedUnit(text);
         // The strength's column goes by any of its names.
         const StrengthName* strength = FindStrengthName(named.name);
-        const auto f = strength ? static_cast<std::size_t>(ScheduleField::Fcu)
-                                : static_cast<std::size_t>(std::ranges::find_if(FieldNames, [&](const char* field) {
-                                      return SameLetters(named.name, field);
-                                  }) - FieldNames.begin());
-        if (f == ScheduleFieldCount && !ignoreUnknown) {
-            throw Failure("the header names a column \"" + text + "\" that is not known (the nearest is " +
-                          NearestFieldName(text) + "); --ignore-unknown-columns leaves such columns out");
-        }
+        std::size_t f = strength ? static_cast<std::size_t>(ScheduleField::Fcu) : 0;
+        while (!strength && f < ScheduleFieldCount && !SameLetters(named.name, FieldNames[f])) ++f;
         if (f == ScheduleFieldCount) {
+            if (!ignoreUnknown) {
+                throw Failure("the header names a column \"" + text + "\" that is not known (the nearest is " +
+                              NearestFieldName(text) + "); --ignore-unknown-columns leaves such columns out");
+            }
             header.ignored.push_back(text);
             continue;
         }
@@ -197,15 +197,11 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
     row.Comment = cell(ScheduleField::ID);
     const std::optional<bool> circular = ReadYesNo(cell(ScheduleField::Circular));
     if (!circular) fail(ScheduleField::Circular, "is not 0/1, yes/no or true/false");
-    const std::optional<FactorCell> factor = ReadFactor(cell(ScheduleField::Factor), decimalComma);
-    if (!factor) fail(ScheduleField::Factor, NotAFactor);
+    if (!ReadFactor(cell(ScheduleField::Factor), decimalComma, row)) fail(ScheduleField::Factor, NotAFactor);
     const std::optional<Element> element = ReadElement(cell(ScheduleField::Element), header.element);
     if (!element) fail(ScheduleField::Element, "is not slab or footing");
     row.Circular = circular.value_or(false);
-    row.caseFactor = factor && factor->caseFactor;
-    row.OwnFactor = factor ? factor->own : std::nullopt;
     row.element = element.value_or(header.element);
-
     for (const auto& [field, input] : InputFields) {
         const InputRow& in = RowOf(input);
         if (in.footingOnly && row.element != Element::Footing) {
@@ -222,12 +218,10 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
         // one typed in another is taken as the run's box shows it, the
         // strength as StrengthAsShown takes that box.
         const Unit typed = header.units[static_cast<std::size_t>(input)];
-        const Unit own = in.UnitIn();
-        const Unit box = in.UnitIn(*header.system);
-        if (typed != own && input == Input::Fcu) {
-            value = Convert(StrengthAsShown(Convert(value, typed, box), box, header.strength), StrengthUnit, own);
-        } else if (typed != own) {
-            value = TypedAsShown(value, typed, box, own);
+        if (const Unit own = in.UnitIn(), box = in.UnitIn(*header.system); typed != own) {
+            value = input == Input::Fcu
+                        ? Convert(StrengthAsShown(Convert(value, typed, box), box, header.strength), StrengthUnit, own)
+                        : TypedAsShown(value, typed, box, own);
         }
         if (std::abs(value) > std::numeric_limits<float>::max()) {
             fail(field, "is out of range");
@@ -246,7 +240,10 @@ bool CellReads(ScheduleField field, std::string_view text, bool decimalComma) {
     switch (field) {
     case ScheduleField::ID: return true;
     case ScheduleField::Circular: return ReadYesNo(text).has_value();
-    case ScheduleField::Factor: return ReadFactor(text, decimalComma).has_value();
+    case ScheduleField::Factor: {
+        DesignData row;
+        return ReadFactor(text, decimalComma, row);
+    }
     case ScheduleField::Case: return ReadCaseIndex(text).has_value();
     case ScheduleField::Element: return ReadElement(text, Element::Slab).has_value();
     default: break;

@@ -27,20 +27,20 @@ inline constexpr std::array<std::pair<ScheduleField, Input>, InputCount> InputFi
     {ScheduleField::a, Input::a},     {ScheduleField::b, Input::b},   {ScheduleField::Lx, Input::Lx},
     {ScheduleField::Ly, Input::Ly},
 }};
+
+// The input field f holds; nullptr for the ID and the case's fields.
+constexpr const InputRow* InputOf(ScheduleField f) {
+    const auto i = static_cast<std::size_t>(f) - 1;  // the ID's wraps past the inputs
+    return i < InputCount ? &RowOf(InputFields[i].second) : nullptr;
+}
 static_assert([] {
-    InputSet seen;
+    InputSet seen;  // ten fields, each input once
     for (std::size_t i = 0; i < InputCount; ++i) {
-        if (seen.Has(InputFields[i].second) || InputFields[i].first != ScheduleField(i + 1)) return false;
+        if (InputFields[i].first != ScheduleField(i + 1)) return false;
         seen.Add(InputFields[i].second);
     }
     return seen == InputSet::All();
 }(), "InputFields gives every input one field, in the order of ScheduleField");
-
-// The input field f holds; nullptr for the ID and the case's fields.
-constexpr const InputRow* InputOf(ScheduleField f) {
-    const auto i = static_cast<std::size_t>(f) - 1;
-    return i < InputCount ? &RowOf(InputFields[i].second) : nullptr;
-}
 
 // Where each field stands in a row; -1 for an optional field left out.
 struct ScheduleHeader {

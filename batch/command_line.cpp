@@ -119,11 +119,8 @@ public:
                make_positionals(app);
     }
     std::string make_option_name(const CLI::Option* option, bool positional) const override {
-        if (positional) return option->get_name(true, false);
-        std::string names;
-        for (const std::string& name : option->get_snames()) names += (names.empty() ? "-" : ", -") + name;
-        for (const std::string& name : option->get_lnames()) names += (names.empty() ? "--" : ", --") + name;
-        return names;
+        return positional ? option->get_name(true, false)
+                          : CLI::detail::find_and_replace(option->get_name(false, true), ",", ", ");
     }
     // The value's name in angle brackets; nothing for a switch or FILE.
     std::string make_option_opts(const CLI::Option* option) const override {
@@ -221,12 +218,9 @@ void Describe(CLI::App& app, BatchArguments& into) {
                     {{",", ','}, {";", ';'}, {"tab", '\t'}, {"\t", '\t'}}, into.options.separator,
                     "takes \",\", \";\" or tab");
     AddChoice<InputEncoding>(app, "--encoding", "ENCODING", "The file's encoding: utf8 (the default), latin1 or cp1252.",
-                             {{"utf8", InputEncoding::Utf8},
-                              {"utf-8", InputEncoding::Utf8},
-                              {"latin1", InputEncoding::Latin1},
-                              {"iso-8859-1", InputEncoding::Latin1},
-                              {"cp1252", InputEncoding::Cp1252},
-                              {"windows-1252", InputEncoding::Cp1252}},
+                             {{"utf8", InputEncoding::Utf8}, {"utf-8", InputEncoding::Utf8},
+                              {"latin1", InputEncoding::Latin1}, {"iso-8859-1", InputEncoding::Latin1},
+                              {"cp1252", InputEncoding::Cp1252}, {"windows-1252", InputEncoding::Cp1252}},
                              into.options.encoding, "takes utf8, latin1 or cp1252", true);
     flag("--ignore-unknown-columns", into.options.ignoreUnknownColumns,
          "Leave out header names that are no column, each named on standard error.");
