@@ -217,8 +217,8 @@ bool ReadScheduleRow(const ScheduleHeader& header, std::span<const std::string_v
         // Held in the program's own unit, as the window holds a box's value:
         // one typed in another is taken as the run's box shows it, the
         // strength as StrengthAsShown takes that box.
-        const Unit typed = header.units[static_cast<std::size_t>(input)];
-        if (const Unit own = in.UnitIn(), box = in.UnitIn(*header.system); typed != own) {
+        if (const Unit typed = header.units[static_cast<std::size_t>(input)], own = in.UnitIn(); typed != own) {
+            const Unit box = in.UnitIn(*header.system);
             value = input == Input::Fcu
                         ? Convert(StrengthAsShown(Convert(value, typed, box), box, header.strength), StrengthUnit, own)
                         : TypedAsShown(value, typed, box, own);

@@ -181,8 +181,8 @@ CLI::Validator Takes(CLI::Validator check, std::string takes) {
 template <typename T>
 void AddChoice(CLI::App& app, const char* name, const char* valueName, const std::string& text,
                std::vector<std::pair<std::string, T>> names, T& into, std::string takes = "", bool anyCase = false) {
-    std::vector<std::string> keys;
-    for (const auto& entry : names) keys.push_back(entry.first);
+    std::vector<std::string> keys(names.size());
+    std::ranges::transform(names, keys.begin(), [](const auto& entry) { return entry.first; });
     if (takes.empty()) takes = "takes " + Listed(keys);
     // A name in another case becomes the name itself, for the callback.
     CLI::Validator member = anyCase ? CLI::IsMember(keys, CLI::ignore_case) : CLI::IsMember(keys);
@@ -230,6 +230,7 @@ void Describe(CLI::App& app, BatchArguments& into) {
                   "no such value exists, and on the report pages.",
                   {UnitText(UnitRole::Size), UnitText(UnitRole::SteelArea)}));
     std::vector<std::pair<std::string, const UnitSystem*>> systems;
+    systems.reserve(UnitSystems.size());
     for (const UnitSystem& system : UnitSystems) systems.emplace_back(system.key, &system);
     AddChoice(app, "--units", "UNITS", UnitsHelp(), std::move(systems), into.options.units);
     flag("--with-inputs", into.options.withInputs,
@@ -244,6 +245,7 @@ void Describe(CLI::App& app, BatchArguments& into) {
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
     AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), into.options.code);
     std::vector<std::pair<std::string, Element>> elements;
+    elements.reserve(Elements.size());
     for (const ElementRow& row : Elements) elements.emplace_back(row.key, row.element);
     AddChoice(app, "--element", "ELEMENT",
               "What carries each column whose row names none (no Element column, or an empty cell): slab (the "
