@@ -29,8 +29,8 @@ int QtArgc = 3;
 char QtProgram[] = "punchcheck-batch", QtPlatformOption[] = "-platform", QtPlatform[] = "offscreen";
 char* QtArgv[] = {QtProgram, QtPlatformOption, QtPlatform, nullptr};
 
-// The PDF's temporary file, where it has a name from the start: a signal that ends the run removes
-// it first. A handler reaches only what lives as long as the program, and there is one PDF at most.
+// The PDF's temporary file, where it is named from the start: a signal that ends the run removes it
+// first. A handler reaches only what lives as long as the program, and there is one PDF at most.
 TemporaryNames PdfTemporaries;
 
 void RemoveTemporariesAndEnd(int signal) {
@@ -56,14 +56,12 @@ void RemoveTemporariesOnEndingSignals() {
 }  // namespace
 
 std::string PrintFailureMessage(std::string_view reason) {
-    std::string message = PrintFailure;
-    if (reason.empty()) return message;
-    const std::size_t first = message.size() + 1;
-    message.append(" ").append(reason);
+    if (reason.empty()) return PrintFailure;
+    std::string sentence(reason);
     // The reasons start in ASCII ("there is no default printer"): no locale decides the case.
-    if (message[first] >= 'a' && message[first] <= 'z') message[first] = static_cast<char>(message[first] - 'a' + 'A');
-    if (std::string_view(".!?").find(message.back()) == std::string_view::npos) message += '.';
-    return message;
+    if (sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+    if (std::string_view(".!?").find(sentence.back()) == std::string_view::npos) sentence += '.';
+    return std::string(PrintFailure) + ' ' + sentence;
 }
 
 ReportPages::ReportPages(std::string pdf, std::string title) : pdfName_(std::move(pdf)), title_(std::move(title)) {
@@ -129,8 +127,6 @@ void ReportPages::Finish(BatchResult& result) {
         std::cerr << PrintFailureMessage(problem) << "\n";
     }
     if (keepOld || !problem.empty()) result.pagesFailed = true;
-    printer_.reset();
-    pdf_.reset();
 }
 
 }  // namespace punchcheck

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
-#include <functional>
 #include <iconv.h>
 #include <stdexcept>
 
@@ -15,52 +15,54 @@ namespace {
 
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view Ellipsis = "\xE2\x80\xA6";     // U+2026
-const iconv_t Unopened = reinterpret_cast<iconv_t>(-1);  // as iconv_open gives it when it cannot
 
-// The C library's conversion from a code page to UTF-8, opened once by each thread that reads one.
+// The C library's conversions from the code pages to UTF-8, opened once by each thread that reads one.
 iconv_t CodePage(InputEncoding encoding) {
     struct Open {
-        iconv_t conversion = Unopened;
-        ~Open() { if (conversion != Unopened) ::iconv_close(conversion); }
+        explicit Open(const char* from) : conversion(::iconv_open("UTF-8", from)) {
+            // iconv_open gives (iconv_t) -1 when it has no such conversion.
+            if (reinterpret_cast<std::intptr_t>(conversion) == -1) throw std::runtime_error(std::string("no conversion from ") + from);
+        }
+        ~Open() { ::iconv_close(conversion); }
+        iconv_t conversion;
     };
-    thread_local std::array<Open, 3> open;
-    iconv_t& conversion = open[static_cast<std::size_t>(encoding)].conversion;
-    const char* const name = encoding == InputEncoding::Cp1252 ? "CP1252" : "ISO-8859-1";
-    if (conversion == Unopened) conversion = ::iconv_open("UTF-8", name);
-    if (conversion == Unopened) throw std::runtime_error(std::string("no conversion from ") + name);
-    return conversion;
+    thread_local const Open latin1("ISO-8859-1"), cp1252("CP1252");
+    return (encoding == InputEncoding::Cp1252 ? cp1252 : latin1).conversion;
 }
 
-// Calls `each` with each character of the UTF-8 `text` and its bytes, until it gives false. A byte of
-// no well-formed character stands alone: the C library's reader takes forms above U+10FFFF, which
-// are none. Its widths are the terminal's, of its UTF-8 locale set for this thread meanwhile: the
-// program's own stays "C", as its number texts need.
-void ForEachCharacter(std::string_view text, const std::function<bool(wchar_t, std::string_view)>& each) {
-    static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    const locale_t before = ::uselocale(utf8 != nullptr ? utf8 : LC_GLOBAL_LOCALE);
-    for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
-        wchar_t c = 0;
-        std::mbstate_t state{};
-        length = std::mbrtowc(&c, text.data() + i, text.size() - i, &state);
-        if (length == 0 || length > text.size() - i || c > 0x10FFFF) {
-            c = static_cast<unsigned char>(text[i]);
-            length = 1;
-        }
-        if (!each(c, text.substr(i, length))) break;
+// UTF-8 is read by the C library, in its UTF-8 locale set for this thread meanwhile, whose widths are
+// the terminal's: the program's own locale stays "C", as its number texts need.
+struct Utf8Locale {
+    static locale_t Made() {
+        static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+        return utf8 != nullptr ? utf8 : LC_GLOBAL_LOCALE;
     }
-    ::uselocale(before);
+    const locale_t before = ::uselocale(Made());
+    ~Utf8Locale() { ::uselocale(before); }
+};
+
+// The character at `i` of the UTF-8 `text`, `i` moved past it. A byte of no well-formed character
+// stands alone: the C library reads forms above U+10FFFF too, which are none.
+wchar_t Next(std::string_view text, std::size_t& i) {
+    wchar_t c = 0;
+    std::mbstate_t state{};
+    const std::size_t length = std::mbrtowc(&c, text.data() + i, text.size() - i, &state);
+    if (length == 0 || length > text.size() - i || c > 0x10FFFF) return static_cast<unsigned char>(text[i++]);
+    i += length;
+    return c;
 }
 
 // `text` as UTF-8 into `out`, each byte of no character made U+FFFD; gives the first such, or npos.
 std::size_t Convert(std::string_view text, InputEncoding encoding, std::string& out) {
     std::size_t first = std::string_view::npos;
     if (encoding == InputEncoding::Utf8) {
-        ForEachCharacter(text, [&](wchar_t, std::string_view bytes) {
-            const bool character = bytes.size() > 1 || static_cast<unsigned char>(bytes[0]) < 0x80;
-            if (!character) first = std::min(first, static_cast<std::size_t>(bytes.data() - text.data()));
-            out += character ? bytes : Replacement;
-            return true;
-        });
+        const Utf8Locale locale;
+        for (std::size_t i = 0, start = 0; i < text.size(); start = i) {
+            // A byte that stands alone and is no ASCII is no character.
+            const bool character = Next(text, i) < 0x80 || i - start > 1;
+            if (!character) first = std::min(first, start);
+            out += character ? text.substr(start, i - start) : Replacement;
+        }
         return first;
     }
     out.resize(Replacement.size() * text.size());  // the most a code page's byte becomes
@@ -71,33 +73,33 @@ std::size_t Convert(std::string_view text, InputEncoding encoding, std::string& 
     while (::iconv(CodePage(encoding), &in, &left, &written, &room) == static_cast<std::size_t>(-1)) {
         first = std::min(first, static_cast<std::size_t>(in - text.data()));
         written = std::copy(Replacement.begin(), Replacement.end(), written);
-        room -= Replacement.size();
-        ++in, --left;
+        room -= Replacement.size(), ++in, --left;
     }
     out.resize(static_cast<std::size_t>(written - out.data()));
     return first;
 }
 
-bool IsControl(wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
-// The columns of a character that is no control character.
-std::size_t Width(wchar_t c) {
-    const int width = ::wcwidth(c);
-    return width < 0 ? 1 : static_cast<std::size_t>(width);
-}
-
-// A control character as an escape a reader knows: "\t", "\n" or "\r", else its code in hexadecimal.
+// A control character as an escape a reader knows ("\t", "\n" or "\r", else its code in
+// hexadecimal); empty for any other character.
 std::string Escaped(wchar_t c) {
+    if (c >= 0x20 && (c < 0x7F || c >= 0xA0)) return {};
     if (c == '\t' || c == '\n' || c == '\r') return c == '\t' ? "\\t" : c == '\n' ? "\\n" : "\\r";
     std::array<char, 8> text{};
     std::snprintf(text.data(), text.size(), c < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(c));
     return text.data();
 }
 
+// The columns of a character: one for a control character, NUL too, and for one the C library
+// has no width for.
+std::size_t Width(wchar_t c) {
+    const int width = ::wcwidth(c);
+    return width < 0 || c == 0 ? 1 : static_cast<std::size_t>(width);
+}
+
 }  // namespace
 
 bool IsAscii(std::string_view text) {
-    // The compiler makes this a vector loop: what it costs a row is mostly the first touch of its bytes.
+    // A vector loop: what it costs a row is mostly the first touch of the row's bytes.
     unsigned char any = 0;
     for (const char ch : text) any |= static_cast<unsigned char>(ch);
     return any < 0x80;
@@ -118,11 +120,9 @@ std::string ToUtf8(std::string_view text, InputEncoding encoding) {
 
 std::size_t DisplayWidth(std::string_view text) {
     if (IsAscii(text)) return text.size();
+    const Utf8Locale locale;
     std::size_t width = 0;
-    ForEachCharacter(text, [&](wchar_t c, std::string_view) {
-        width += IsControl(c) ? 1 : Width(c);
-        return true;
-    });
+    for (std::size_t i = 0; i < text.size();) width += Width(Next(text, i));
     return width;
 }
 
@@ -131,21 +131,18 @@ std::string TerminalText(std::string_view text, std::size_t columns) {
     if (text.size() <= columns && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
         return std::string(text);
     }
+    const Utf8Locale locale;
     std::string shown;
     std::size_t width = 0, cut = 0;  // cut: after the last character that leaves a column for the "…"
-    ForEachCharacter(text, [&](wchar_t c, std::string_view bytes) {
-        const std::string escape = IsControl(c) ? Escaped(c) : std::string();
-        const std::size_t of = IsControl(c) ? escape.size() : Width(c);
-        if (width + of > columns) {
-            shown.resize(cut);
-            shown += Ellipsis;
-            return false;
-        }
-        width += of;
-        shown += escape.empty() ? bytes : escape;
+    for (std::size_t i = 0, start = 0; i < text.size(); start = i) {
+        const wchar_t c = Next(text, i);
+        const std::string escape = Escaped(c);
+        const std::size_t columnsOf = escape.empty() ? Width(c) : escape.size();
+        if (width + columnsOf > columns) return shown.substr(0, cut).append(Ellipsis);
+        width += columnsOf;
+        shown += escape.empty() ? text.substr(start, i - start) : escape;
         if (width < columns) cut = shown.size();
-        return true;
-    });
+    }
     return shown;
 }
 
