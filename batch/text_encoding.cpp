@@ -44,6 +44,7 @@ struct Utf8Locale {
 // The character at `i` of the UTF-8 `text`, `i` moved past it. A byte of no well-formed character
 // stands alone: the C library reads forms above U+10FFFF too, which are none.
 wchar_t Next(std::string_view text, std::size_t& i) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) return text[i++];  // ASCII stands for itself
     wchar_t c = 0;
     std::mbstate_t state{};
     const std::size_t length = std::mbrtowc(&c, text.data() + i, text.size() - i, &state);
