@@ -114,7 +114,7 @@ void ReportPages::Finish(BatchResult& result) {
     try {
         if (anyPage && !keepOld) floor_->Write(*printer_);
         if (printer_ && !keepOld) printer_->FinishDocument();  // which delivers nothing without a page, or when one failed
-    } catch (const PrinterError& e) {
+    } catch (const Failure& e) {
         problem = e.what();
     }
     // Pages asked for and not delivered are told, never passed over in silence.
