@@ -78,6 +78,7 @@ struct RowRules {
     const DesignCode& code;
     bool passingSizes;
     const RowFormat& format;
+    bool keepOutcomes;  // for the pages, the only readers of an outcome once its row's text is made
 };
 
 // One record of the schedule, then the row read from it and checked, with
@@ -91,7 +92,8 @@ struct ReadRow {
     std::vector<std::string> converted;
     std::vector<CellError> errors;
     DesignData data;  // the inputs as read, then as shown; the ID as the comment, always
-    std::optional<CheckOutcome> outcome;  // none for a row that could not be read
+    int caseNumber = 0;                   // 1..11 once read, else 0
+    std::optional<CheckOutcome> outcome;  // with keepOutcomes; none for a row that could not be read
     std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
     std::exception_ptr failure;           // raised again where the row is written
     RowStatus status = RowStatus::Rejected;
@@ -133,7 +135,6 @@ struct ReadRow {
     // its page shows, two decimals each, as the window rounds its boxes
     // before it checks them: every output and the least sizes take these.
     void Check(const RowRules& rules) {
-        outcome.reset();
         sizes.reset();
         failure = nullptr;
         reason.clear();
@@ -142,22 +143,24 @@ struct ReadRow {
         try {
             const auto about = [this](const std::string& what) { return "line " + std::to_string(line) + ": " + what; };
             CheckedColumn column;
+            // Freed where it was made, on this thread, unless the pages keep it.
+            std::optional<CheckOutcome> checked;
             if (const std::string problem = Problem(rules); !problem.empty()) {
                 reason = about(problem);
             } else {
                 data = InputsAsShown(std::move(data), *rules.header.system);
                 column.inputs = &data;
                 column.caseNumber = data.CaseIdx + 1;
-                outcome.emplace(rules.code.Check(data));
-                if (outcome->Stopped()) {
-                    reason = about("column \"" + data.Comment + "\": " + StopMessage(*outcome));
+                checked.emplace(rules.code.Check(data));
+                if (checked->Stopped()) {
+                    reason = about("column \"" + data.Comment + "\": " + StopMessage(*checked));
                 } else {
                     if (rules.passingSizes) sizes = FindPassingSizes(rules.code, data);
                     if (data.caseFactor && rules.code.Scope().noCaseFactor) {
                         warning = about("column \"" + data.Comment + "\": warning: Factor is ignored: " +
                                         rules.code.Name() + " has no case factor");
                     }
-                    column.outcome = &*outcome;
+                    column.outcome = &*checked;
                     column.sizes = sizes ? &*sizes : nullptr;
                 }
             }
@@ -168,6 +171,8 @@ struct ReadRow {
             column.reason = reason;
             column.warning = warning;
             rules.format.Row(column, text);
+            caseNumber = column.caseNumber;
+            if (rules.keepOutcomes) outcome = std::move(checked);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -203,7 +208,7 @@ public:
         rowEnds_.push_back(text_.size());
         if (text_.size() >= Chunk) FlushRows();
         if (pages_) {
-            pages_->Add({read.data.Comment, read.outcome ? read.data.CaseIdx + 1 : 0, StatusText(read.status),
+            pages_->Add({read.data.Comment, read.caseNumber, StatusText(read.status),
                          std::nullopt, read.reason},
                         &read.data, read.outcome ? &*read.outcome : nullptr, read.sizes);
         }
@@ -394,7 +399,7 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
         writer.emplace(*format, out, err, options, pages, result);
         // In a file separated by ";" or tab, "17,5" is the decimal comma.
         rules.emplace(RowRules{*header, reader.Separator() != ',', options.encoding, options.code->code(),
-                               options.passingSizes, *format});
+                               options.passingSizes, *format, pages != nullptr});
         while (!stopped && reader.Next(fields)) {
             // A blank line is no row; a row of empty cells is a spreadsheet's, and is counted.
             if (!reader.UnclosedQuote() && !reader.TooLong() &&
