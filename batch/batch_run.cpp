@@ -97,9 +97,12 @@ struct ReadRow {
     std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
     std::exception_ptr failure;           // raised again where the row is written
     RowStatus status = RowStatus::Rejected;
-    std::string reason;   // a rejected row's, begun with its line
-    std::string warning;  // a checked row's, begun with its line: what it asked that the code ignores
-    std::string text;     // the row in the output
+    // Begun with its line: a rejected row's reason, or what a checked row
+    // asked that the code ignores.
+    std::string message;
+    std::string text;  // the row in the output
+
+    std::string_view Reason() const { return status == RowStatus::Rejected ? message : std::string_view(); }
 
     void Take(const CsvReader& reader, const std::vector<std::string_view>& record) {
         line = reader.Line();
@@ -137,8 +140,7 @@ struct ReadRow {
     void Check(const RowRules& rules) {
         sizes.reset();
         failure = nullptr;
-        reason.clear();
-        warning.clear();
+        message.clear();
         text.clear();
         try {
             const auto about = [this](const std::string& what) { return "line " + std::to_string(line) + ": " + what; };
@@ -146,18 +148,18 @@ struct ReadRow {
             // Freed where it was made, on this thread, unless the pages keep it.
             std::optional<CheckOutcome> checked;
             if (const std::string problem = Problem(rules); !problem.empty()) {
-                reason = about(problem);
+                message = about(problem);
             } else {
                 data = InputsAsShown(std::move(data), *rules.header.system);
                 column.inputs = &data;
                 column.caseNumber = data.CaseIdx + 1;
                 checked.emplace(rules.code.Check(data));
                 if (checked->Stopped()) {
-                    reason = about("column \"" + data.Comment + "\": " + StopMessage(*checked));
+                    message = about("column \"" + data.Comment + "\": " + StopMessage(*checked));
                 } else {
                     if (rules.passingSizes) sizes = FindPassingSizes(rules.code, data);
                     if (data.caseFactor && rules.code.Scope().noCaseFactor) {
-                        warning = about("column \"" + data.Comment + "\": warning: Factor is ignored: " +
+                        message = about("column \"" + data.Comment + "\": warning: Factor is ignored: " +
                                         rules.code.Name() + " has no case factor");
                     }
                     column.outcome = &*checked;
@@ -168,8 +170,7 @@ struct ReadRow {
                      : column.outcome->Results().passes ? RowStatus::Ok : RowStatus::NotOk;
             column.id = data.Comment;
             column.status = status;
-            column.reason = reason;
-            column.warning = warning;
+            (status == RowStatus::Rejected ? column.reason : column.warning) = message;
             rules.format.Row(column, text);
             caseNumber = column.caseNumber;
             if (rules.keepOutcomes) outcome = std::move(checked);
@@ -182,93 +183,81 @@ struct ReadRow {
 // Writes each row checked: its text on `out`, its message on `err`, its
 // page. The texts go to `out` in large pieces, counting the rows that reach
 // it whole; nothing is written once `out` has failed.
-class RowWriter {
-public:
-    RowWriter(const RowFormat& format, std::ostream& out, std::ostream& err, const BatchOptions& options,
-              FloorPages* pages, BatchResult& result)
-        : format_(format), out_(out), err_(err), options_(options), pages_(pages), result_(result),
-          text_(format.Head()) {}
-    RowWriter(const RowWriter&) = delete;
-    RowWriter& operator=(const RowWriter&) = delete;
+struct RowWriter {
+    const RowFormat& format;
+    std::ostream& out;
+    std::ostream& err;
+    const BatchOptions& options;
+    FloorPages* pages;
+    BatchResult& result;
+    std::string text = format.Head();  // rows' texts not yet on `out`
+    std::vector<std::size_t> rowEnds;  // where each row in `text` ends
+    std::string messages;              // messages not yet on `err`
+
     // Messages held reach `err` however the run ends.
     ~RowWriter() { FlushMessages(); }
 
     // False once the output has failed.
     bool Write(const ReadRow& read) {
-        BatchSummary& summary = result_.summary;
-        if (++summary.columns % ProgressEvery == 0 && options_.progress) {
+        BatchSummary& summary = result.summary;
+        if (++summary.columns % ProgressEvery == 0 && options.progress) {
             FlushMessages();
-            err_ << "\rchecked " << summary.columns << " rows" << std::flush;
+            err << "\rchecked " << summary.columns << " rows" << std::flush;
         }
         ++(read.status == RowStatus::Ok ? summary.ok : read.status == RowStatus::NotOk ? summary.notOk : summary.rejected);
-        if (read.status == RowStatus::Rejected) Tell(read.reason);
-        if (!read.warning.empty()) Tell(read.warning);
-        if (summary.columns > 1) text_ += format_.Between();
-        text_ += read.text;
-        rowEnds_.push_back(text_.size());
-        if (text_.size() >= Chunk) FlushRows();
-        if (pages_) {
-            pages_->Add({read.data.Comment, read.caseNumber, StatusText(read.status),
-                         std::nullopt, read.reason},
-                        &read.data, read.outcome ? &*read.outcome : nullptr, read.sizes);
+        if (!read.message.empty()) {
+            // Its control characters escaped; after the rows before it where
+            // both reach one place. Elsewhere messages are held: standard
+            // error is unbuffered, and a write each would cost dear.
+            messages.append(TerminalText(read.message, std::string::npos)).push_back('\n');
+            if (options.errorsAmongRows) FlushRows();
+            if (options.errorsAmongRows || messages.size() >= Chunk) FlushMessages();
         }
-        return !out_.fail();
+        if (summary.columns > 1) text += format.Between();
+        text += read.text;
+        rowEnds.push_back(text.size());
+        if (text.size() >= Chunk) FlushRows();
+        if (pages) {
+            pages->Add({read.data.Comment, read.caseNumber, StatusText(read.status), std::nullopt, std::string(read.Reason())},
+                       &read.data, read.outcome ? &*read.outcome : nullptr, read.sizes);
+        }
+        return !out.fail();
     }
 
     // Hands the text to the stream's buffer itself, which says how much it
     // took: a write that fails part-way still tells which rows went whole.
     void FlushRows() {
         std::size_t reached = 0;
-        if (out_.good()) {
+        if (out.good()) {
             reached = static_cast<std::size_t>(std::max<std::streamsize>(
-                0, out_.rdbuf()->sputn(text_.data(), static_cast<std::streamsize>(text_.size()))));
+                0, out.rdbuf()->sputn(text.data(), static_cast<std::streamsize>(text.size()))));
             // Bytes a buffer holds have not reached the output until it is synced.
-            if (reached < text_.size() || out_.rdbuf()->pubsync() == -1) {
-                out_.setstate(std::ios::badbit);
-                if (reached == text_.size()) reached = 0;
+            if (reached < text.size() || out.rdbuf()->pubsync() == -1) {
+                out.setstate(std::ios::badbit);
+                if (reached == text.size()) reached = 0;
             }
         }
-        result_.rowsWritten += static_cast<std::size_t>(std::upper_bound(rowEnds_.begin(), rowEnds_.end(), reached) -
-                                                        rowEnds_.begin());
-        text_.clear();
-        rowEnds_.clear();
+        result.rowsWritten += static_cast<std::size_t>(std::upper_bound(rowEnds.begin(), rowEnds.end(), reached) -
+                                                       rowEnds.begin());
+        text.clear();
+        rowEnds.clear();
     }
 
     void FlushMessages() {
-        if (messages_.empty()) return;
-        err_.write(messages_.data(), static_cast<std::streamsize>(messages_.size())).flush();
-        messages_.clear();
+        if (messages.empty()) return;
+        err.write(messages.data(), static_cast<std::streamsize>(messages.size())).flush();
+        messages.clear();
     }
 
     // The summary follows the rows: on `out`, or on `err` where it would
     // spoil a CSV table; none once `out` has failed, the run unfinished.
     void Finish() {
         FlushRows();
-        if (out_.fail()) return;
-        if (format_.SummaryOnErr()) err_ << SummaryLine(result_.summary) << '\n';
-        text_ = format_.End(result_.summary, result_.summary.columns > 0);
+        if (out.fail()) return;
+        if (format.SummaryOnErr()) err << SummaryLine(result.summary) << '\n';
+        text = format.End(result.summary, result.summary.columns > 0);
         FlushRows();
     }
-
-private:
-    // A message on `err`, its control characters escaped, after the rows
-    // before it where both reach one place. Elsewhere messages are held:
-    // standard error is unbuffered, and a write each would cost dear.
-    void Tell(const std::string& message) {
-        messages_.append(TerminalText(message, std::string::npos)).push_back('\n');
-        if (options_.errorsAmongRows) FlushRows();
-        if (options_.errorsAmongRows || messages_.size() >= Chunk) FlushMessages();
-    }
-
-    const RowFormat& format_;
-    std::ostream& out_;
-    std::ostream& err_;
-    const BatchOptions& options_;
-    FloorPages* pages_;
-    BatchResult& result_;
-    std::string text_;                  // rows' texts not yet on `out`
-    std::vector<std::size_t> rowEnds_;  // where each row in `text_` ends
-    std::string messages_;              // messages not yet on `err`
 };
 
 // "UTF-16 text (little-endian)" and the like, or empty for another encoding.
