@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ struct ReadRow {
     std::vector<CellError> errors;
     DesignData data;  // the inputs as read, then as shown; the ID as the comment, always
     int caseNumber = 0;                   // 1..11 once read, else 0
-    std::optional<CheckOutcome> outcome;  // with keepOutcomes; none for a row that could not be read
+    std::unique_ptr<const CheckOutcome> outcome;  // with keepOutcomes; none for a row that could not be read
     std::optional<PassingSizes> sizes;    // with --design, where the check reached its verdict
     std::exception_ptr failure;           // raised again where the row is written
     RowStatus status = RowStatus::Rejected;
@@ -138,45 +139,50 @@ struct ReadRow {
     // its page shows, two decimals each, as the window rounds its boxes
     // before it checks them: every output and the least sizes take these.
     void Check(const RowRules& rules) {
+        outcome.reset();
         sizes.reset();
         failure = nullptr;
         message.clear();
         text.clear();
+        CheckedColumn column;
         try {
-            const auto about = [this](const std::string& what) { return "line " + std::to_string(line) + ": " + what; };
-            CheckedColumn column;
-            // Freed where it was made, on this thread, unless the pages keep it.
-            std::optional<CheckOutcome> checked;
             if (const std::string problem = Problem(rules); !problem.empty()) {
-                message = about(problem);
-            } else {
-                data = InputsAsShown(std::move(data), *rules.header.system);
-                column.inputs = &data;
-                column.caseNumber = data.CaseIdx + 1;
-                checked.emplace(rules.code.Check(data));
-                if (checked->Stopped()) {
-                    message = about("column \"" + data.Comment + "\": " + StopMessage(*checked));
-                } else {
-                    if (rules.passingSizes) sizes = FindPassingSizes(rules.code, data);
-                    if (data.caseFactor && rules.code.Scope().noCaseFactor) {
-                        message = about("column \"" + data.Comment + "\": warning: Factor is ignored: " +
-                                        rules.code.Name() + " has no case factor");
-                    }
-                    column.outcome = &*checked;
-                    column.sizes = sizes ? &*sizes : nullptr;
-                }
+                message = At(problem);
+                return MakeText(rules, column);
             }
-            status = !column.outcome ? RowStatus::Rejected
-                     : column.outcome->Results().passes ? RowStatus::Ok : RowStatus::NotOk;
-            column.id = data.Comment;
-            column.status = status;
-            (status == RowStatus::Rejected ? column.reason : column.warning) = message;
-            rules.format.Row(column, text);
-            caseNumber = column.caseNumber;
-            if (rules.keepOutcomes) outcome = std::move(checked);
+            data = InputsAsShown(std::move(data), *rules.header.system);
+            column.inputs = &data;
+            column.caseNumber = data.CaseIdx + 1;
+            // Made in place, and freed on this thread unless the pages keep it.
+            CheckOutcome checked = rules.code.Check(data);
+            if (checked.Stopped()) {
+                message = At("column \"" + data.Comment + "\": " + StopMessage(checked));
+            } else {
+                if (rules.passingSizes) sizes = FindPassingSizes(rules.code, data);
+                if (data.caseFactor && rules.code.Scope().noCaseFactor) {
+                    message = At("column \"" + data.Comment + "\": warning: Factor is ignored: " + rules.code.Name() +
+                                 " has no case factor");
+                }
+                column.outcome = &checked;
+                column.sizes = sizes ? &*sizes : nullptr;
+            }
+            MakeText(rules, column);
+            if (rules.keepOutcomes) outcome = std::make_unique<const CheckOutcome>(std::move(checked));
         } catch (...) {
             failure = std::current_exception();
         }
+    }
+
+    std::string At(const std::string& what) const { return "line " + std::to_string(line) + ": " + what; }
+
+    void MakeText(const RowRules& rules, CheckedColumn& column) {
+        status = !column.outcome ? RowStatus::Rejected
+                 : column.outcome->Results().passes ? RowStatus::Ok : RowStatus::NotOk;
+        column.id = data.Comment;
+        column.status = status;
+        (status == RowStatus::Rejected ? column.reason : column.warning) = message;
+        rules.format.Row(column, text);
+        caseNumber = column.caseNumber;
     }
 };
 
@@ -219,7 +225,7 @@ struct RowWriter {
         if (text.size() >= Chunk) FlushRows();
         if (pages) {
             pages->Add({read.data.Comment, read.caseNumber, StatusText(read.status), std::nullopt, std::string(read.Reason())},
-                       &read.data, read.outcome ? &*read.outcome : nullptr, read.sizes);
+                       &read.data, read.outcome.get(), read.sizes);
         }
         return !out.fail();
     }

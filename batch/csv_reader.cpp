@@ -13,13 +13,10 @@ std::size_t StreamSource::Read(char* into, std::size_t room) {
     return got;
 }
 
-int CsvReader::Get() {
-    if (pos_ == end_) {
-        end_ = source_.Read(buffer_.data(), buffer_.size());
-        pos_ = 0;
-        if (end_ == 0) return EOF;
-    }
-    return static_cast<unsigned char>(buffer_[pos_++]);
+bool CsvReader::Refill() {
+    end_ = source_.Read(buffer_.data(), buffer_.size());
+    pos_ = 0;
+    return end_ > 0;
 }
 
 // Fills the buffer up to the end of the first line (a pipe may hand it on

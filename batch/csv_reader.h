@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -12,15 +13,13 @@
 namespace punchcheck {
 
 // The input failed part-way (an I/O error, say): what() is the system's reason.
-class ReadError : public Failure {
-public:
+struct ReadError : Failure {
     using Failure::Failure;
 };
 
 // Where a schedule's bytes come from: a file descriptor in the program, a
-// stream in the tests. Read gives up to `room` bytes, 0 only at the end,
-// and throws ReadError when the input fails, so that a failure is never
-// taken for the end of the file.
+// stream in the tests. Read gives up to `room` bytes, 0 only at the end;
+// it throws ReadError when the input fails, never taken for the end.
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
@@ -76,7 +75,9 @@ public:
     char Separator() const { return separator_; }
 
 private:
-    int Get();
+    // The next byte, or EOF.
+    int Get() { return pos_ < end_ || Refill() ? static_cast<unsigned char>(buffer_[pos_++]) : EOF; }
+    bool Refill();
     void Start();
     bool EndLine(int c);
     void SkipRestOfRecord();
