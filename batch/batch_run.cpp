@@ -60,15 +60,18 @@ std::string FieldsToUtf8(std::vector<std::string_view>& fields, InputEncoding en
         if (bad != std::string::npos && problem.empty()) {
             problem = UndefinedByteProblem(i, fields[i], static_cast<unsigned char>(fields[i][bad]), encoding);
         }
-        if (encoding != InputEncoding::Utf8 || bad != std::string::npos) fields[i] = owned[i] = ToUtf8(fields[i], encoding);
+        if (encoding != InputEncoding::Utf8 || bad != std::string::npos) {
+            fields[i] = owned[i] = ToUtf8(fields[i], encoding);
+        }
     }
     return problem;
 }
 
 // Which of the reader's limits the record last read ran over; `what` it is ("the header").
 std::string LimitProblem(const CsvReader& reader, const char* what) {
-    if (reader.TooManyFields()) return std::string(what) + " has more than " + std::to_string(CsvReader::MaxFields) + " fields";
-    return std::string(what) + " is longer than 1 MiB";
+    return std::string(what) + (reader.TooManyFields()
+                                    ? " has more than " + std::to_string(CsvReader::MaxFields) + " fields"
+                                    : std::string(" is longer than 1 MiB"));
 }
 
 // The run's own: how its rows are read, checked and written.
@@ -113,7 +116,9 @@ struct ReadRow {
         const char* const from = record.front().data();
         bytes.assign(from, record.back().data() + record.back().size());
         fields.resize(record.size());
-        for (std::size_t i = 0; i < record.size(); ++i) fields[i] = {bytes.data() + (record[i].data() - from), record[i].size()};
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            fields[i] = {bytes.data() + (record[i].data() - from), record[i].size()};
+        }
     }
 
     // Why the record gives no row to check, or empty once `data` holds it.
@@ -210,7 +215,9 @@ struct RowWriter {
             FlushMessages();
             err << "\rchecked " << summary.columns << " rows" << std::flush;
         }
-        ++(read.status == RowStatus::Ok ? summary.ok : read.status == RowStatus::NotOk ? summary.notOk : summary.rejected);
+        ++(read.status == RowStatus::Ok      ? summary.ok
+           : read.status == RowStatus::NotOk ? summary.notOk
+                                             : summary.rejected);
         if (!read.message.empty()) {
             // Its control characters escaped; after the rows before it where
             // both reach one place. Elsewhere messages are held: standard
@@ -224,7 +231,8 @@ struct RowWriter {
         rowEnds.push_back(text.size());
         if (text.size() >= Chunk) FlushRows();
         if (pages) {
-            pages->Add({read.data.Comment, read.caseNumber, StatusText(read.status), std::nullopt, std::string(read.Reason())},
+            pages->Add({read.data.Comment, read.caseNumber, StatusText(read.status), std::nullopt,
+                        std::string(read.Reason())},
                        &read.data, read.outcome.get(), read.sizes);
         }
         return !out.fail();
@@ -286,7 +294,9 @@ std::string WideTextProblem(const std::vector<std::string_view>& fields) {
     if (const std::string marked = WideTextName(QStringConverter::encodingForData(start)); !marked.empty()) {
         return "the file is " + marked + readable;
     }
-    if (std::none_of(fields.begin(), fields.end(), [](std::string_view f) { return f.find('\0') != f.npos; })) return {};
+    if (std::none_of(fields.begin(), fields.end(), [](std::string_view f) { return f.find('\0') != f.npos; })) {
+        return {};
+    }
     // Unmarked, the first letter tells the width and the byte order: the
     // one byte of the first few that is not zero.
     const auto letter = std::find_if(start.begin(), start.end(), [](char byte) { return byte != '\0'; });
@@ -397,8 +407,9 @@ BatchResult RunBatch(ByteSource& in, std::ostream& out, std::ostream& err, const
                                options.passingSizes, *format, pages != nullptr});
         while (!stopped && reader.Next(fields)) {
             // A blank line is no row; a row of empty cells is a spreadsheet's, and is counted.
-            if (!reader.UnclosedQuote() && !reader.TooLong() &&
-                std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.find_first_not_of(" \t") == f.npos; })) {
+            if (!reader.UnclosedQuote() && !reader.TooLong() && std::all_of(fields.begin(), fields.end(), [](auto f) {
+                    return f.find_first_not_of(" \t") == f.npos;
+                })) {
                 if (fields.size() > 1) ++summary.emptyRows;
                 continue;
             }

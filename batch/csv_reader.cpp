@@ -26,7 +26,7 @@ void CsvReader::Start() {
     // How often each candidate stands in the first line outside quotes,
     // counted on from where the last piece ended. A byte-order mark holds
     // neither a quote, a line end nor a candidate.
-    const std::array<char, 3> candidates = {',', ';', '\t'};
+    const std::string_view candidates = ",;\t";
     std::array<std::size_t, 3> counts{};
     std::size_t scanned = 0;
     bool quoted = false;
@@ -36,8 +36,7 @@ void CsvReader::Start() {
             if (c == '"') quoted = !quoted;
             if (quoted) continue;
             if (c == '\n' || c == '\r') return true;
-            const auto candidate = std::find(candidates.begin(), candidates.end(), c);
-            if (candidate != candidates.end()) ++counts[candidate - candidates.begin()];
+            if (const std::size_t k = candidates.find(c); k != candidates.npos) ++counts[k];
         }
         return false;
     };
@@ -138,7 +137,8 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
             // The rest of a plain field, straight from the buffer; never more
             // than the limit leaves, so that a field too long is cut near it.
             const char* const start = buffer_.data() + pos_ - 1;
-            const char* const stop = buffer_.data() + std::min(end_, pos_ + MaxRecordBytes + 1 - std::min(bytes(), MaxRecordBytes));
+            const char* const stop =
+                buffer_.data() + std::min(end_, pos_ + MaxRecordBytes + 1 - std::min(bytes(), MaxRecordBytes));
             const char* p = start + 1;
             while (p < stop && *p != separator_ && *p != '\n' && *p != '\r') ++p;
             record_.append(start, p);

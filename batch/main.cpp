@@ -87,7 +87,8 @@ int main(int argc, char* argv[]) {
     }
 
     // The PDF's title is the schedule's name after its last slash.
-    const std::string title = fileName == "-" ? "punchcheck-batch" : std::filesystem::path(fileName).filename().string();
+    const std::string title =
+        fileName == "-" ? "punchcheck-batch" : std::filesystem::path(fileName).filename().string();
     std::optional<ReportPages> reportPages;
     if (line->pdf || line->print) {
         reportPages.emplace(line->pdf.value_or(""), title);
