@@ -195,18 +195,23 @@ struct ReadRow {
 // page. The texts go to `out` in large pieces, counting the rows that reach
 // it whole; nothing is written once `out` has failed.
 struct RowWriter {
+    RowWriter(const RowFormat& f, std::ostream& o, std::ostream& e, const BatchOptions& opt, FloorPages* p,
+              BatchResult& r)
+        : format(f), out(o), err(e), options(opt), pages(p), result(r), text(f.Head()) {}
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+    // Messages held reach `err` however the run ends.
+    ~RowWriter() { FlushMessages(); }
+
     const RowFormat& format;
     std::ostream& out;
     std::ostream& err;
     const BatchOptions& options;
     FloorPages* pages;
     BatchResult& result;
-    std::string text = format.Head();  // rows' texts not yet on `out`
+    std::string text;                  // rows' texts not yet on `out`
     std::vector<std::size_t> rowEnds;  // where each row in `text` ends
     std::string messages;              // messages not yet on `err`
-
-    // Messages held reach `err` however the run ends.
-    ~RowWriter() { FlushMessages(); }
 
     // False once the output has failed.
     bool Write(const ReadRow& read) {
