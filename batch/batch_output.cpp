@@ -300,7 +300,7 @@ void RowFormat::Write(const Column& column, const CheckedColumn& c, std::string&
     // A row's warnings in one cell; the JSON lists them.
     case Holds::Warnings: {
         const std::size_t at = out.size();
-        for (const std::string& warning : r.warnings) out.append(out.size() > at ? " | " : "").append(warning);
+        for (const std::string_view warning : r.warnings) out.append(out.size() > at ? " | " : "").append(warning);
         return;
     }
     default: return;
@@ -376,7 +376,7 @@ void RowFormat::Object(Json& json, const std::vector<std::size_t>& keys, const C
         case Holds::Permitted: json.Bool(r->links == LinkNeed::Needed); break;
         case Holds::Warnings:
             json.StartArray();
-            for (const std::string& warning : r->warnings) JsonString(json, warning);
+            for (const std::string_view warning : r->warnings) JsonString(json, warning);
             json.EndArray();
             break;
         default:

@@ -22,20 +22,16 @@ struct BatchOptions {
     // Leave out header names that are no field, each said on the error
     // stream, instead of rejecting the file.
     bool ignoreUnknownColumns = false;
-    // Check each block of rows on Qt's thread pool; off, on the caller's
-    // thread. The rows are written on the caller's thread, in their order,
-    // either way.
+    // Check the rows on Qt's thread pool, a block at a time; off, on the
+    // caller's thread. They are written on the caller's thread, in order.
     bool parallel = true;
-    // The rows read and checked before they are written: enough that the
-    // pool's threads share each block's checks with little waiting (a
-    // block of 2048 took half as long again on 1 M rows), few enough that a
-    // run holds the same memory, some 8 MiB of rows, for any length of
-    // schedule. Tests make it small, to cross many blocks.
+    // The rows held at once: enough that the pool's threads share a block
+    // with little waiting, few enough that any schedule runs in some 8 MiB.
+    // Tests make it small, to cross many blocks.
     std::size_t blockRows = 16384;
     // The design code every row is checked to.
     const CodeChoice* code = &DefaultCode();
-    // The units of the inputs, where a column's name gives none, and of
-    // every output.
+    // The units of the inputs, where a column's name gives none, and of the outputs.
     const UnitSystem* units = &OwnUnits;
     // The element of every row whose schedule gives none (--element).
     Element element = Element::Slab;
@@ -44,12 +40,10 @@ struct BatchOptions {
     bool passingSizes = false;
     // Repeat each row's inputs, as checked, before its results.
     bool withInputs = false;
-    // The CSV's decimal mark; none follows the schedule: a comma where its
-    // fields are separated by ";", else a point.
+    // The CSV's decimal mark; none: a comma where the schedule's separator is ";", else a point.
     std::optional<DecimalMark> decimal;
-    // `out` and `err` reach one file, pipe or terminal: the rows before a
-    // rejected row are handed to `out` before its message goes to `err`,
-    // so that they read there in their order.
+    // `out` and `err` reach one place: each message goes to `err` after
+    // the rows before it have gone to `out`.
     bool errorsAmongRows = false;
 };
 

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <string_view>
-#include <vector>
 #include <utility>
 
 #include "calc/basis_text.h"
@@ -20,9 +18,8 @@ namespace {
 
 constexpr const char* ProgramName = "punchcheck-batch";
 
-// The description, the paragraph of each code that words its rows its own
-// way taking the place of the mark, and the units of the program's own
-// system in the places %1 to %7 (DescriptionUnits).
+// Description() puts each code's paragraph on its rows in place of @codes,
+// and the program's own units in the places %1 to %7.
 const char* const DescriptionText =
     "Checks a floor's columns for punching shear, one row of a column schedule each.\n"
     "\n"
@@ -57,19 +54,6 @@ const char* const DescriptionText =
     "2 a row or the file was rejected, the file could not be read, or the results or the\n"
     "report pages could not be written; 64 the command line is wrong.";
 
-constexpr std::string_view CodesMark = "@codes";
-
-// The units the description names, in its places %1 to %7: the stresses,
-// the slab load, the loads, the sizes, the area of steel and links (the
-// steel's per metre width), the perimeter and the area inside it.
-std::vector<std::string> DescriptionUnits() {
-    std::vector<std::string> units;
-    for (const UnitRole role : {UnitRole::Stress, UnitRole::SlabLoad, UnitRole::Load, UnitRole::Size,
-                                UnitRole::LinkArea, UnitRole::Perimeter, UnitRole::PlanArea}) {
-        units.emplace_back(UnitText(role));
-    }
-    return units;
-}
 
 // "a, b or c".
 std::string Listed(const std::vector<std::string>& names) {
@@ -78,28 +62,28 @@ std::string Listed(const std::vector<std::string>& names) {
     return list;
 }
 
-// The description with each code's own paragraph on its rows: "Under
-// --code a or b a row holds ...", the codes that share their words named
-// together, in the registry's order.
-const std::string& Description() {
-    static const std::string text = [] {
-        std::string paragraphs;
-        std::vector<const char*> told;
-        for (const CodeChoice& choice : CodeChoices) {
-            const char* words = choice.code().BatchRows();
-            if (!words || std::find(told.begin(), told.end(), words) != told.end()) continue;
-            told.push_back(words);
-            std::vector<std::string> keys;
-            for (const CodeChoice& other : CodeChoices) {
-                if (other.code().BatchRows() == words) keys.emplace_back(other.key);
-            }
-            paragraphs += "Under --code " + Listed(keys) + " a row holds " + words + "\n\n";
+// The paragraph of each code that words its rows its own way, "Under
+// --code a or b a row holds ...", the codes that share the words named
+// together; the units: the stresses, the slab load, the loads, the sizes,
+// the links' area, the perimeter and the area inside it.
+std::string Description() {
+    std::string paragraphs;
+    std::vector<const char*> told;
+    for (const CodeChoice& choice : CodeChoices) {
+        const char* words = choice.code().BatchRows();
+        if (!words || std::ranges::find(told, words) != told.end()) continue;
+        told.push_back(words);
+        std::vector<std::string> keys;
+        for (const CodeChoice& other : CodeChoices) {
+            if (other.code().BatchRows() == words) keys.emplace_back(other.key);
         }
-        std::string description = FilledIn(DescriptionText, DescriptionUnits());
-        description.replace(description.find(CodesMark), CodesMark.size(), paragraphs);
-        return description;
-    }();
-    return text;
+        paragraphs += "Under --code " + Listed(keys) + " a row holds " + words + "\n\n";
+    }
+    std::string text = FilledIn(DescriptionText, {UnitText(UnitRole::Stress), UnitText(UnitRole::SlabLoad),
+                                                  UnitText(UnitRole::Load), UnitText(UnitRole::Size),
+                                                  UnitText(UnitRole::LinkArea), UnitText(UnitRole::Perimeter),
+                                                  UnitText(UnitRole::PlanArea)});
+    return text.replace(text.find("@codes"), std::string_view("@codes").size(), paragraphs);
 }
 
 // The help's columns: names from two blanks in, texts from column 28,
@@ -107,28 +91,22 @@ const std::string& Description() {
 constexpr std::size_t NameColumns = 28;
 constexpr std::size_t TextColumns = 79 - NameColumns;
 
-// `text` broken at blanks into lines of at most `width` bytes (the texts
-// are ASCII), a word longer than that on a line of its own.
-std::string Wrapped(const std::string& text, std::size_t width) {
-    std::string lines;
-    std::size_t lineStart = 0;
-    std::size_t wordStart = 0;
-    while (wordStart < text.size()) {
-        std::size_t wordEnd = text.find(' ', wordStart);
-        if (wordEnd == std::string::npos) wordEnd = text.size();
-        if (wordStart > lineStart && wordEnd - lineStart > width) {
-            lines += text.substr(lineStart, wordStart - 1 - lineStart) + '\n';
-            lineStart = wordStart;
-        }
-        wordStart = wordEnd + 1;
+// `text` broken at blanks into lines of at most TextColumns bytes (the
+// texts are ASCII), a longer word on a line of its own.
+std::string Wrapped(std::string text) {
+    for (std::size_t start = 0; text.size() - start > TextColumns;) {
+        std::size_t blank = text.rfind(' ', start + TextColumns);
+        if (blank == std::string::npos || blank < start) blank = text.find(' ', start);
+        if (blank == std::string::npos) break;
+        text[blank] = '\n';
+        start = blank + 1;
     }
-    return lines + text.substr(lineStart);
+    return text;
 }
 
 // The help in the layout users and the man page's test read: the usage
 // line, the description, then "Options:" and "Arguments:", each entry's
-// names two blanks in ("-h, --help", "--format <FORMAT>") and its text
-// from column 28.
+// names two blanks in ("-h, --help", "--format <FORMAT>").
 class HelpLayout : public CLI::Formatter {
 public:
     HelpLayout() {
@@ -136,44 +114,25 @@ public:
         label("OPTIONS", "options");
         label("Positionals", "Arguments");
     }
-
     std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
         return make_usage(app, std::move(name)) + make_description(app) + make_groups(app, mode) +
                make_positionals(app);
     }
-
     std::string make_option_name(const CLI::Option* option, bool positional) const override {
-        if (positional) return option->get_name(true, false);
-        std::string names;
-        for (const std::string& name : option->get_snames()) names += (names.empty() ? "-" : ", -") + name;
-        for (const std::string& name : option->get_lnames()) names += (names.empty() ? "--" : ", --") + name;
-        return names;
+        return positional ? option->get_name(true, false)
+                          : CLI::detail::find_and_replace(option->get_name(false, true), ",", ", ");
     }
-
     // The value's name in angle brackets; nothing for a switch or FILE.
     std::string make_option_opts(const CLI::Option* option) const override {
-        if (option->get_positional() || option->get_expected_max() == 0) return {};
-        return " <" + option->get_type_name() + ">";
+        return option->get_positional() || option->get_expected_max() == 0 ? "" : " <" + option->get_type_name() + ">";
     }
-
-    std::string make_option_desc(const CLI::Option* option) const override {
-        return Wrapped(option->get_description(), TextColumns);
-    }
-
-    // "FILE", not "[FILE...]": the program says itself when the command
-    // line names no file or more than one.
+    std::string make_option_desc(const CLI::Option* option) const override { return Wrapped(option->get_description()); }
+    // "FILE", not "[FILE...]": the program tells a command line of no file or two.
     std::string make_option_usage(const CLI::Option* option) const override { return option->get_name(true, false); }
 };
 
-// Each code's text, in the table's order: "a, b or c".
-std::string CodeList(std::string (*text)(const CodeChoice& choice)) {
-    std::vector<std::string> texts;
-    for (const CodeChoice& choice : CodeChoices) texts.push_back(text(choice));
-    return Listed(texts);
-}
-
 // --units's help: each system's key, its name and the units it gives the
-// inputs and the results.
+// inputs and the results, each once.
 std::string UnitsHelp() {
     std::vector<std::string> systems;
     for (const UnitSystem& system : UnitSystems) {
@@ -183,7 +142,7 @@ std::string UnitsHelp() {
                                     UnitRole::Size, UnitRole::SteelArea, UnitRole::Perimeter, UnitRole::PlanArea,
                                     UnitRole::LinkArea}) {
             const Unit unit = UnitFor(system, role);
-            if (std::find(shown.begin(), shown.end(), unit) != shown.end()) continue;
+            if (std::ranges::find(shown, unit) != shown.end()) continue;
             units.append(shown.empty() ? "" : ", ").append(RowOf(unit).shown);
             shown.push_back(unit);
         }
@@ -194,36 +153,37 @@ std::string UnitsHelp() {
            Listed(systems) + ".";
 }
 
-// --code's help: each key with its code's name.
 std::string CodeHelp() {
-    return "The design code every column is checked to: " + CodeList([](const CodeChoice& choice) {
-               return std::string(choice.key) + " (" + choice.code().Name() +
-                      (&choice == &DefaultCode() ? ", the default)" : ")");
-           }) + ".";
+    std::vector<std::string> codes;
+    for (const CodeChoice& choice : CodeChoices) {
+        codes.push_back(std::string(choice.key) + " (" + choice.code().Name() +
+                        (&choice == &DefaultCode() ? ", the default)" : ")"));
+    }
+    return "The design code every column is checked to: " + Listed(codes) + ".";
 }
 
-// A check of an option's value with the program's own words on failure:
-// "takes table, csv or json, not \"xml\"", which CLI11 puts after the
-// option's name. It checks the last value given alone: the last counts.
+// A check of an option's last value (the last given counts) in the
+// program's words, which CLI11 puts after the option's name: "takes
+// table, csv or json, not \"xml\"".
 CLI::Validator Takes(CLI::Validator check, std::string takes) {
-    CLI::Validator worded(
-        [check = std::move(check), takes = std::move(takes)](std::string& value) {
-            const std::string given = value;
-            return check(value).empty() ? std::string() : takes + ", not \"" + given + "\"";
-        },
-        "");
-    return worded.application_index(0);
+    return CLI::Validator(
+               [check = std::move(check), takes = std::move(takes)](std::string& value) {
+                   const std::string given = value;
+                   return check(value).empty() ? std::string() : takes + ", not \"" + given + "\"";
+               },
+               "")
+        .application_index(0);
 }
 
-// An option whose value is one of `names`, each standing for a value of
-// its own; CLI11 checks it, case aside where `anyCase`, and the option
-// takes the value the name stands for.
+// An option whose value is one of the names, each standing for a value;
+// CLI11 checks it, case aside where `anyCase`. A wrong one is told as
+// taking `takes`, by default "takes " and the names.
 template <typename T>
 void AddChoice(CLI::App& app, const char* name, const char* valueName, const std::string& text,
-               std::vector<std::pair<std::string, T>> names, bool anyCase, const std::string& takes, T& into) {
-    std::vector<std::string> keys;
-    keys.reserve(names.size());
-    for (const auto& entry : names) keys.push_back(entry.first);
+               std::vector<std::pair<std::string, T>> names, T& into, std::string takes = "", bool anyCase = false) {
+    std::vector<std::string> keys(names.size());
+    std::ranges::transform(names, keys.begin(), [](const auto& entry) { return entry.first; });
+    if (takes.empty()) takes = "takes " + Listed(keys);
     // A name in another case becomes the name itself, for the callback.
     CLI::Validator member = anyCase ? CLI::IsMember(keys, CLI::ignore_case) : CLI::IsMember(keys);
     app.add_option_function<std::string>(
@@ -235,7 +195,7 @@ void AddChoice(CLI::App& app, const char* name, const char* valueName, const std
            },
            text)
         ->type_name(valueName)
-        ->transform(Takes(std::move(member), takes));
+        ->transform(Takes(std::move(member), std::move(takes)));
 }
 
 // Every option of the batch, bound to `into`.
@@ -244,31 +204,24 @@ void Describe(CLI::App& app, BatchArguments& into) {
     // --help and --version are switches like the others: a wrong command
     // line is told, exit 64, even when it asks for help.
     app.set_help_flag();
-    // The last value of an option given twice counts.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-
     const auto flag = [&app](const char* names, bool& value, const std::string& text) {
-        // "--quiet=no" is an error, not a way to turn a switch off.
-        app.add_flag(names, value, text)->disable_flag_override();
+        app.add_flag(names, value, text)->disable_flag_override();  // "--quiet=no" is an error
     };
     flag("-h,--help", into.help, "Displays help on commandline options.");
     flag("-v,--version", into.version, "Displays version information.");
     AddChoice<OutputFormat>(app, "--format", "FORMAT", "Output as table (the default, aligned), csv or json.",
                             {{"table", OutputFormat::Table}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}},
-                            false, "takes table, csv or json", into.options.format);
+                            into.options.format);
     AddChoice<char>(app, "--separator", "SEP",
                     "The field separator: \",\", \";\" or tab; found in the header line if not given.",
-                    {{",", ','}, {";", ';'}, {"tab", '\t'}, {"\t", '\t'}}, false, "takes \",\", \";\" or tab",
-                    into.options.separator);
-    // The names are ASCII, compared in any case.
+                    {{",", ','}, {";", ';'}, {"tab", '\t'}, {"\t", '\t'}}, into.options.separator,
+                    "takes \",\", \";\" or tab");
     AddChoice<InputEncoding>(app, "--encoding", "ENCODING", "The file's encoding: utf8 (the default), latin1 or cp1252.",
-                             {{"utf8", InputEncoding::Utf8},
-                              {"utf-8", InputEncoding::Utf8},
-                              {"latin1", InputEncoding::Latin1},
-                              {"iso-8859-1", InputEncoding::Latin1},
-                              {"cp1252", InputEncoding::Cp1252},
-                              {"windows-1252", InputEncoding::Cp1252}},
-                             true, "takes utf8, latin1 or cp1252", into.options.encoding);
+                             {{"utf8", InputEncoding::Utf8}, {"utf-8", InputEncoding::Utf8},
+                              {"latin1", InputEncoding::Latin1}, {"iso-8859-1", InputEncoding::Latin1},
+                              {"cp1252", InputEncoding::Cp1252}, {"windows-1252", InputEncoding::Cp1252}},
+                             into.options.encoding, "takes utf8, latin1 or cp1252", true);
     flag("--ignore-unknown-columns", into.options.ignoreUnknownColumns,
          "Leave out header names that are no column, each named on standard error.");
     flag("--design", into.options.passingSizes,
@@ -277,13 +230,9 @@ void Describe(CLI::App& app, BatchArguments& into) {
                   "no such value exists, and on the report pages.",
                   {UnitText(UnitRole::Size), UnitText(UnitRole::SteelArea)}));
     std::vector<std::pair<std::string, const UnitSystem*>> systems;
-    std::vector<std::string> keys;
-    for (const UnitSystem& system : UnitSystems) {
-        systems.emplace_back(system.key, &system);
-        keys.emplace_back(system.key);
-    }
-    AddChoice(app, "--units", "UNITS", UnitsHelp(), std::move(systems), false, "takes " + Listed(keys),
-              into.options.units);
+    systems.reserve(UnitSystems.size());
+    for (const UnitSystem& system : UnitSystems) systems.emplace_back(system.key, &system);
+    AddChoice(app, "--units", "UNITS", UnitsHelp(), std::move(systems), into.options.units);
     flag("--with-inputs", into.options.withInputs,
          "Repeat each row's inputs as they were checked, two decimals in the units above, before its "
          "results: Fcu, Fy, W, Q, d, As, a, b, Circular and Factor; in the JSON an \"inputs\" object.");
@@ -291,19 +240,17 @@ void Describe(CLI::App& app, BatchArguments& into) {
         app, "--decimal", "MARK",
         "The CSV's decimal mark: point, with fields separated by \",\", or comma, with fields separated by "
         "\";\"; by default comma where the schedule's fields are separated by \";\", else point.",
-        {{"point", DecimalMark::Point}, {"comma", DecimalMark::Comma}}, false, "takes point or comma",
-        into.options.decimal);
+        {{"point", DecimalMark::Point}, {"comma", DecimalMark::Comma}}, into.options.decimal);
     std::vector<std::pair<std::string, const CodeChoice*>> codes;
     for (const CodeChoice& choice : CodeChoices) codes.emplace_back(choice.key, &choice);
-    AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), false,
-              "takes " + CodeList([](const CodeChoice& choice) { return std::string(choice.key); }), into.options.code);
+    AddChoice(app, "--code", "CODE", CodeHelp(), std::move(codes), into.options.code);
     std::vector<std::pair<std::string, Element>> elements;
     elements.reserve(Elements.size());
     for (const ElementRow& row : Elements) elements.emplace_back(row.key, row.element);
     AddChoice(app, "--element", "ELEMENT",
               "What carries each column whose row names none (no Element column, or an empty cell): slab (the "
               "default) or footing, a pad footing with its sides in the Lx and Ly columns.",
-              std::move(elements), false, "takes slab or footing", into.options.element);
+              std::move(elements), into.options.element);
     // An empty name, as "$OUT" with OUT unset gives it, names no file.
     app.add_option_function<std::string>("--pdf", [&into](const std::string& given) { into.pdf = given; },
                                          "Write summary pages of every row, then every checked column's report page, into one PDF file.")
@@ -322,30 +269,27 @@ BatchArguments ReadBatchArguments(const std::vector<std::string>& args) {
     CLI::App app(Description(), ProgramName);
     Describe(app, arguments);
     // CLI11 takes the arguments last first, without the program. It reads
-    // "--pdf=" as "--pdf" with the next argument for its value: an option's
-    // value left empty after "=" is given as an empty value of its own, so
-    // that it is refused as "--pdf \"\"" is.
+    // "--pdf=" as "--pdf" taking the next argument: an empty value after
+    // "=" is given as a value of its own, refused as "--pdf \"\"" is.
     std::vector<std::string> reversed;
     bool options = true;  // until "--", after which every argument is a file
     for (std::size_t i = 1; i < args.size(); ++i) {
         options = options && args[i] != "--";
         const std::string name = args[i].substr(0, args[i].size() - 1);
-        const CLI::Option* option = options && args[i].starts_with("--") && args[i].ends_with('=')
-                                        ? app.get_option_no_throw(name)
-                                        : nullptr;
-        const bool emptyValue = option != nullptr && option->get_expected_max() > 0;
-        reversed.push_back(emptyValue ? name : args[i]);
-        if (emptyValue) reversed.emplace_back();
+        const CLI::Option* option =
+            options && args[i].starts_with("--") && args[i].ends_with('=') ? app.get_option_no_throw(name) : nullptr;
+        if (option && option->get_expected_max() > 0) reversed.insert(reversed.end(), {name, ""});
+        else reversed.push_back(args[i]);
     }
-    std::reverse(reversed.begin(), reversed.end());
+    std::ranges::reverse(reversed);
     try {
         app.parse(std::move(reversed));
     } catch (const CLI::ValidationError& e) {
         // --help and --version win over a value an option does not take:
         // CLI11 has read them by then, as they come first.
         if ((arguments.help || arguments.version) && app.remaining_size() == 0) return arguments;
-        // "--format: takes table, csv or json, ...": the option's name and
-        // the words of its check, one sentence.
+        // "--format takes table, csv or json, ...": the option's name and
+        // its check's words, one sentence.
         std::string said = e.what();
         if (const std::size_t colon = said.find(": "); colon != std::string::npos) said.erase(colon, 1);
         throw Failure(said);

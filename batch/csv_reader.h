@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -12,15 +13,13 @@
 namespace punchcheck {
 
 // The input failed part-way (an I/O error, say): what() is the system's reason.
-class ReadError : public Failure {
-public:
+struct ReadError : Failure {
     using Failure::Failure;
 };
 
 // Where a schedule's bytes come from: a file descriptor in the program, a
-// stream in the tests. Read gives up to `room` bytes, 0 only at the end,
-// and throws ReadError when the input fails, so that a failure is never
-// taken for the end of the file.
+// stream in the tests. Read gives up to `room` bytes, 0 only at the end;
+// it throws ReadError when the input fails, never taken for the end.
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
@@ -38,78 +37,61 @@ private:
 
 // Reads delimited records one at a time, as spreadsheets export them:
 // fields may be quoted ("a, b" and "say ""x""" are one field each, and a
-// quoted field may hold line breaks), lines may end in LF, CRLF or CR
-// alone, and a UTF-8 byte-order mark at the very start is skipped. The
-// separator is ",", ";" or tab: given, or found in the first line (the one
-// of them that occurs most often there outside quotes; "," if none does).
-// Only one record is held at a time, and a record is cut off at
-// MaxRecordBytes or MaxFields, so that any input runs in the same memory.
+// quoted field may hold line breaks), lines end in LF, CRLF or CR, and a
+// UTF-8 byte-order mark at the start is skipped. The separator is ",", ";"
+// or tab: given, or the one of them most often in the first line outside
+// quotes ("," if none is). A record is cut off at MaxRecordBytes or
+// MaxFields, as it is read, so that any input runs in the same memory.
 class CsvReader {
 public:
     static constexpr std::size_t MaxRecordBytes = std::size_t{1} << 20;
     static constexpr std::size_t MaxFields = 65536;
-    // The program reads in 1 MiB pieces, so that a record lies across two
-    // reads rarely. The records read are the same at any piece size, but
-    // for two things: a separator that is found is found in the part of the
-    // first line that the first piece holds, and a record cut off at
+    // The program reads in 1 MiB pieces. Any piece size reads the same
+    // records, but that the separator is found in the part of the first
+    // line the first piece holds, and that a record cut off at
     // MaxRecordBytes may keep a byte fewer. A piece holds a byte-order mark.
     static constexpr std::size_t ProgramPieceBytes = std::size_t{1} << 20;
     static constexpr std::size_t MinPieceBytes = 3;
 
-    // `separator` 0 finds it in the first line. `pieceBytes` is the most
-    // taken from the source at once (MinPieceBytes if fewer).
+    // `separator` 0 finds it; `pieceBytes` is the most taken from the source at once.
     explicit CsvReader(ByteSource& source, char separator = 0, std::size_t pieceBytes = ProgramPieceBytes)
-        : source_(source),
-          separator_(separator),
-          readRoom_(std::max(pieceBytes, MinPieceBytes)),
-          buffer_(readRoom_) {}
+        : source_(source), separator_(separator), buffer_(std::max(pieceBytes, MinPieceBytes)) {}
 
-    // The next record's fields; false at the end of the input. A line with
-    // nothing on it is a record of one empty field. Throws ReadError. The
-    // views hold until the next call, and lie one after the other in one
-    // piece of memory, the record's: a caller copies them all at once.
+    // The next record's fields; false at the end. A line with nothing on it
+    // is one empty field. Throws ReadError. The views hold until the next
+    // call, and lie one after the other in one piece of memory.
     bool Next(std::vector<std::string_view>& fields);
 
-    // The line on which the record last returned begins, counting from 1.
+    // The line the record last returned begins on, from 1.
     std::size_t Line() const { return recordLine_; }
-
-    // Whether the record last returned ended inside an open quote.
+    // Whether it ended inside an open quote.
     bool UnclosedQuote() const { return unclosedQuote_; }
-
-    // Whether the record last returned ran over MaxRecordBytes or MaxFields;
-    // its fields then hold only what came before the limit, and nothing
-    // past it has been read: the rest of the record is passed over by the
-    // next call, so that a caller that stops there reads no further.
+    // Whether it ran over MaxRecordBytes or MaxFields: it then holds what
+    // came before the limit, and the rest is passed over by the next call,
+    // so that a caller that stops there reads no further.
     bool TooLong() const { return tooLong_; }
-    // Whether the limit it ran over was MaxFields.
     bool TooManyFields() const { return tooManyFields_; }
-
-    // The separator in use; found once the first record has been read.
+    // The separator in use, found once the first record has been read.
     char Separator() const { return separator_; }
 
 private:
-    int Get();
+    // The next byte, or EOF.
+    int Get() { return pos_ < end_ || Refill() ? static_cast<unsigned char>(buffer_[pos_++]) : EOF; }
+    bool Refill();
     void Start();
     bool EndLine(int c);
     void SkipRestOfRecord();
 
     ByteSource& source_;
     char separator_;
-    std::size_t line_ = 1;
-    std::size_t recordLine_ = 0;
-    bool started_ = false;
-    bool unclosedQuote_ = false;
-    bool tooLong_ = false;
-    bool tooManyFields_ = false;
-    // The rest of a record too long to keep, still to be passed over, and
-    // whether it begins inside quotes.
-    bool skipRest_ = false;
-    bool skipQuoted_ = false;
-    std::size_t readRoom_;
+    std::size_t line_ = 1, recordLine_ = 0;
+    bool started_ = false, unclosedQuote_ = false, tooLong_ = false, tooManyFields_ = false;
+    // A record too long to keep has a rest to pass over, begun inside quotes or not.
+    bool skipRest_ = false, skipQuoted_ = false;
     std::vector<char> buffer_;
     std::size_t pos_ = 0, end_ = 0;
     // The record last read: its fields' bytes one after the other, and
-    // where each but the last ends. Both keep their room from record to record.
+    // where each but the last ends.
     std::string record_;
     std::vector<std::size_t> ends_;
 };

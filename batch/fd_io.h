@@ -7,8 +7,8 @@
 
 namespace punchcheck {
 
-// The schedule straight from a file descriptor, so that a failing read
-// comes with the system's reason instead of looking like the end.
+// The schedule from a file descriptor: a failing read comes with the
+// system's reason instead of looking like the end.
 class FdSource : public ByteSource {
 public:
     explicit FdSource(int fd) : fd_(fd) {}
@@ -18,14 +18,12 @@ private:
     int fd_;
 };
 
-// An output stream's buffer over a file descriptor that keeps the system's
-// reason when a write fails (a full disk, a closed pipe); the stream then
-// fails as any stream does.
+// An unbuffered output stream's buffer over a file descriptor that keeps
+// the system's reason when a write fails (a full disk, a closed pipe).
 class FdOutBuf : public std::streambuf {
 public:
     explicit FdOutBuf(int fd) : fd_(fd) {}
-    // Empty while every write went through.
-    const std::string& Error() const { return error_; }
+    const std::string& Error() const { return error_; }  // empty while every write went through
 
 protected:
     std::streamsize xsputn(const char* text, std::streamsize n) override;
@@ -36,10 +34,9 @@ private:
     std::string error_;
 };
 
-// Whether `a` and `b` reach one file, pipe or terminal, where what is
-// written on each shows in the order it was written: the same file as
-// fstat tells it. A device that shows nothing, such as /dev/null, does not
-// count.
+// Whether `a` and `b` reach one file, pipe or terminal, where what each
+// writes shows in the order written; a device that shows nothing, such as
+// /dev/null, does not count.
 bool SameDestination(int a, int b);
 
 }  // namespace punchcheck

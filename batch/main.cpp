@@ -32,11 +32,10 @@ int Usage(const std::string& problem) {
     return UsageError;
 }
 
-// A standard stream the run was started without keeps its number taken,
-// by /dev/null opened the other way round, so that no file the run opens
-// later (the schedule, the PDF, the toolkit's own) takes its place and is
-// written as the results. Reading or writing it fails as on a closed
-// stream: "Bad file descriptor".
+// A standard stream the run was started without is held by /dev/null,
+// opened the other way round, so that no file opened later (the schedule,
+// the PDF, the toolkit's own) takes its number and is written as the
+// results; using it fails as on a closed stream: "Bad file descriptor".
 void HoldClosedStandardStreams() {
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
@@ -49,8 +48,7 @@ void HoldClosedStandardStreams() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // A closed pipe on standard output is a failed write, told and exit 2,
-    // not a silent death.
+    // A closed pipe on standard output is a failed write, told, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     HoldClosedStandardStreams();
 
@@ -72,34 +70,27 @@ int main(int argc, char* argv[]) {
 
     const std::vector<std::string>& files = line->files;
     if (files.size() != 1) return Usage("name one schedule file, or - for standard input");
-    const bool pdf = line->pdf.has_value();
-    const bool print = line->print;
-    if (pdf && print) return Usage("--pdf and --print cannot be used together");
+    if (line->pdf && line->print) return Usage("--pdf and --print cannot be used together");
     BatchOptions& options = line->options;
     if (options.decimal && options.format != OutputFormat::Csv) return Usage("--decimal is for --format csv");
     options.progress = !line->quiet && isatty(STDERR_FILENO);
     options.errorsAmongRows = SameDestination(STDOUT_FILENO, STDERR_FILENO);
 
     const std::string& fileName = files[0];
-    int fd = STDIN_FILENO;
-    if (fileName != "-") {
-        fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            std::cerr << "error: cannot read " << fileName << ": " << std::strerror(errno) << "\n";
-            return Rejected;
-        }
-    }
+    const int fd = fileName == "-" ? STDIN_FILENO : ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    const int openError = errno;
     struct stat input {};
-    const bool inputKnown = ::fstat(fd, &input) == 0;
-    if (inputKnown && S_ISDIR(input.st_mode)) {
-        std::cerr << "error: cannot read " << fileName << ": " << std::strerror(EISDIR) << "\n";
+    const bool inputKnown = fd >= 0 && ::fstat(fd, &input) == 0;
+    if (fd < 0 || (inputKnown && S_ISDIR(input.st_mode))) {
+        std::cerr << "error: cannot read " << fileName << ": " << std::strerror(fd < 0 ? openError : EISDIR) << "\n";
         return Rejected;
     }
 
     // The PDF's title is the schedule's name after its last slash.
-    const std::string title = fileName == "-" ? "punchcheck-batch" : std::filesystem::path(fileName).filename().string();
+    const std::string title =
+        fileName == "-" ? "punchcheck-batch" : std::filesystem::path(fileName).filename().string();
     std::optional<ReportPages> reportPages;
-    if (pdf || print) {
+    if (line->pdf || line->print) {
         reportPages.emplace(line->pdf.value_or(""), title);
         if (!reportPages->Open(inputKnown ? &input : nullptr, *options.code, *options.units)) return Rejected;
     }

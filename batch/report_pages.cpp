@@ -23,34 +23,26 @@ namespace {
 
 constexpr CupsCalls LinkedCups{FindCupsDestination, SubmitCupsPdf};
 
-// The arguments Qt's GUI is started with: the offscreen platform, which
-// wins over QT_QPA_PLATFORM, and none of the program's own, so that no
-// argument of the run is taken for one of Qt's. Qt keeps them for as long
-// as its GUI runs.
+// Qt's GUI arguments, which it keeps while it runs: the offscreen platform, which wins over
+// QT_QPA_PLATFORM, and none of the run's own, which Qt could take for its options.
 int QtArgc = 3;
-char QtProgram[] = "punchcheck-batch";
-char QtPlatformOption[] = "-platform";
-char QtPlatform[] = "offscreen";
+char QtProgram[] = "punchcheck-batch", QtPlatformOption[] = "-platform", QtPlatform[] = "offscreen";
 char* QtArgv[] = {QtProgram, QtPlatformOption, QtPlatform, nullptr};
 
-// The PDF's temporary file, where the file system gives it a name from
-// the start: a signal that ends the run removes it first. The program has
-// one PDF at most; the handler can reach nothing but what lives as long as
-// the program.
+// The PDF's temporary file, where it is named from the start: a signal that ends the run removes it
+// first. A handler reaches only what lives as long as the program, and there is one PDF at most.
 TemporaryNames PdfTemporaries;
 
 void RemoveTemporariesAndEnd(int signal) {
     PdfTemporaries.RemoveAll();
-    // The signal ends the program as it would have, once the handler returns.
-    std::signal(signal, SIG_DFL);
+    std::signal(signal, SIG_DFL);  // and the signal ends the program as it would have
     std::raise(signal);
 }
 
-// Every signal whose default is to end the program, but one it ignores
-// (SIGPIPE, and SIGHUP under nohup), removes the PDF's temporary file first.
+// Every signal whose default ends the program, but one it ignores (SIGPIPE, and SIGHUP under nohup).
 void RemoveTemporariesOnEndingSignals() {
-    std::vector<int> ending = {SIGHUP,  SIGINT,    SIGQUIT,   SIGTERM, SIGALRM,   SIGUSR1, SIGUSR2,
-                               SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF, SIGIO,     SIGSTKFLT, SIGPWR};
+    std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGALRM, SIGUSR1,   SIGUSR2,
+                               SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSTKFLT, SIGPWR};
     for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
     struct sigaction action {};
     action.sa_handler = RemoveTemporariesAndEnd;
@@ -64,22 +56,16 @@ void RemoveTemporariesOnEndingSignals() {
 }  // namespace
 
 std::string PrintFailureMessage(std::string_view reason) {
-    std::string message = PrintFailure;
-    if (reason.empty()) return message;
-    message += ' ';
-    const std::size_t first = message.size();
-    message += reason;
-    // The reasons are ASCII at their start ("there is no default printer",
-    // "cannot reach the print service at ..."): no locale decides the case.
-    if (message[first] >= 'a' && message[first] <= 'z') message[first] = static_cast<char>(message[first] - 'a' + 'A');
-    const char last = message.back();
-    if (last != '.' && last != '!' && last != '?') message += '.';
-    return message;
+    if (reason.empty()) return PrintFailure;
+    std::string sentence(reason);
+    // The reasons start in ASCII ("there is no default printer"): no locale decides the case.
+    if (sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+    if (std::string_view(".!?").find(sentence.back()) == std::string_view::npos) sentence += '.';
+    return std::string(PrintFailure) + ' ' + sentence;
 }
 
 ReportPages::ReportPages(std::string pdf, std::string title) : pdfName_(std::move(pdf)), title_(std::move(title)) {
-    // Standard error is for the schedule's own errors: the toolkit's notes
-    // about the desktop session (no runtime folder, say) stay out of it.
+    // Standard error is for the schedule's errors: Qt's notes on the desktop session stay out of it.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
     });
@@ -90,15 +76,15 @@ ReportPages::~ReportPages() = default;
 
 bool ReportPages::Open(const struct stat* input, const CodeChoice& code, const UnitSystem& units) {
     const QString title = QFile::decodeName(title_.c_str());
-    if (!pdfName_.empty()) {
-        try {
+    try {
+        if (pdfName_.empty()) {
+            printer_ = QtPrinter::OpenCupsJob(LinkedCups, "", 1, title);
+        } else {
             RemoveTemporariesOnEndingSignals();
-            // The tests name the temporary file from the start, as a file
-            // system without unnamed files does.
-            const auto temporary = std::getenv("PUNCHCHECK_TEST_NAMED_TEMPORARY") != nullptr
-                                       ? WholeFile::Temporary::Named
-                                       : WholeFile::Temporary::UnnamedWherePossible;
-            pdf_ = std::make_unique<WholeFile>(pdfName_, temporary, &PdfTemporaries);
+            // The tests name the temporary file from the start, as a file system without unnamed files does.
+            using enum WholeFile::Temporary;
+            pdf_ = std::make_unique<WholeFile>(pdfName_, std::getenv("PUNCHCHECK_TEST_NAMED_TEMPORARY") ? Named : UnnamedWherePossible,
+                                               &PdfTemporaries);
             if (const struct stat* existing = pdf_->Existing()) {
                 if (input && existing->st_dev == input->st_dev && existing->st_ino == input->st_ino) {
                     throw Failure("it is the schedule being read");
@@ -107,17 +93,14 @@ bool ReportPages::Open(const struct stat* input, const CodeChoice& code, const U
                 if (existing->st_nlink > 1) throw Failure("it has other hard links, which would keep the old file");
             }
             printer_ = QtPrinter::OpenPdfInto(*pdf_, title);
-        } catch (const Failure& e) {
-            std::cerr << "error: cannot write the PDF " << pdfName_ << ": " << e.what() << "\n";
-            return false;
         }
-    } else {
-        try {
-            printer_ = QtPrinter::OpenCupsJob(LinkedCups, "", 1, title);
-        } catch (const PrinterError& e) {
-            printProblem_ = e.what();
+    } catch (const Failure& e) {
+        if (pdfName_.empty()) {
+            printProblem_ = e.what();  // Finish tells it: the rows are checked all the same
             return true;
         }
+        std::cerr << "error: cannot write the PDF " << pdfName_ << ": " << e.what() << "\n";
+        return false;
     }
     printer_->KeepDocumentOpen();
     floor_ = std::make_unique<FloorPages>(code, units);
@@ -126,42 +109,24 @@ bool ReportPages::Open(const struct stat* input, const CodeChoice& code, const U
 
 void ReportPages::Finish(BatchResult& result) {
     const bool anyPage = floor_ && floor_->ColumnPages() > 0;
-    if (pdf_) {
-        std::string error;
-        try {
-            // A run that failed leaves the old file as it was.
-            if (!result.outputFailed) {
-                if (!anyPage) throw Failure("no column was checked, so there is no page to write");
-                floor_->Write(*printer_);
-                printer_->FinishDocument();
-            }
-        } catch (const Failure& e) {
-            error = e.what();
-        }
-        if (result.outputFailed || !error.empty()) {
-            std::cerr << "error: the PDF " << pdfName_ << " could not be written"
-                      << (error.empty() ? "" : ": " + error) << "\n";
-            result.pagesFailed = true;
-        }
-        printer_.reset();
-        pdf_.reset();
-        return;
+    const bool keepOld = pdf_ && result.outputFailed;  // a run that failed leaves an older PDF as it was
+    std::string problem = printProblem_;
+    try {
+        if (anyPage && !keepOld) floor_->Write(*printer_);
+        if (printer_ && !keepOld) printer_->FinishDocument();  // which delivers nothing without a page, or when one failed
+    } catch (const Failure& e) {
+        problem = e.what();
     }
-    if (printer_) {
-        try {
-            if (anyPage) floor_->Write(*printer_);
-            // Delivers nothing when a page failed, or none was written.
-            printer_->FinishDocument();
-        } catch (const PrinterError& e) {
-            printProblem_ = e.what();
-        }
+    // Pages asked for and not delivered are told, never passed over in silence.
+    if (!anyPage && !keepOld && problem.empty()) {
+        problem = pdf_ ? "no column was checked, so there is no page to write" : "No column was checked, so there is no page to print.";
     }
-    // A print asked for that sends no job is told, never passed over in silence.
-    if (!anyPage && printProblem_.empty()) printProblem_ = "No column was checked, so there is no page to print.";
-    if (!printProblem_.empty()) {
-        std::cerr << PrintFailureMessage(printProblem_) << "\n";
-        result.pagesFailed = true;
+    if (pdf_ && (keepOld || !problem.empty())) {
+        std::cerr << "error: the PDF " << pdfName_ << " could not be written" << (problem.empty() ? "" : ": " + problem) << "\n";
+    } else if (!problem.empty()) {
+        std::cerr << PrintFailureMessage(problem) << "\n";
     }
+    if (keepOld || !problem.empty()) result.pagesFailed = true;
 }
 
 }  // namespace punchcheck

@@ -2,177 +2,128 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <iconv.h>
-#include <memory>
 #include <stdexcept>
 
 namespace punchcheck {
 
 namespace {
 
-constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
-constexpr std::string_view Ellipsis = "\xE2\x80\xA6";     // U+2026 in UTF-8
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view Ellipsis = "\xE2\x80\xA6";     // U+2026
 
-// One of the C library's conversions from `encoding`, opened on first use
-// on each thread (a conversion holds state and is opened once, not for each
-// cell). A code page converts to UTF-8, which is kept. UTF-8 converts to
-// UTF-32, whose output is dropped: the library's UTF-8 reader takes forms
-// beyond U+10FFFF, which its UTF-32 writer refuses, so that together they
-// take exactly the well-formed text.
-class Conversion {
-public:
-    explicit Conversion(InputEncoding encoding)
-        : from_(encoding), descriptor_(::iconv_open(encoding == InputEncoding::Utf8 ? "UTF-32LE" : "UTF-8", Name(encoding))) {
-        // iconv_open gives (iconv_t) -1 when it has no such conversion.
-        if (reinterpret_cast<std::intptr_t>(descriptor_) == -1) {
-            throw std::runtime_error(std::string("no conversion from ") + Name(encoding));
+// The C library's conversions from the code pages to UTF-8, opened once by each thread that reads one.
+iconv_t CodePage(InputEncoding encoding) {
+    struct Open {
+        explicit Open(const char* from) : conversion(::iconv_open("UTF-8", from)) {
+            // iconv_open gives (iconv_t) -1 when it has no such conversion.
+            if (reinterpret_cast<std::intptr_t>(conversion) == -1) throw std::runtime_error(std::string("no conversion from ") + from);
         }
-    }
-    ~Conversion() { ::iconv_close(descriptor_); }
-    Conversion(const Conversion&) = delete;
-    Conversion& operator=(const Conversion&) = delete;
+        ~Open() { ::iconv_close(conversion); }
+        iconv_t conversion;
+    };
+    thread_local const Open latin1("ISO-8859-1"), cp1252("CP1252");
+    return (encoding == InputEncoding::Cp1252 ? cp1252 : latin1).conversion;
+}
 
-    static Conversion& For(InputEncoding encoding) {
-        thread_local std::array<std::unique_ptr<Conversion>, 3> open;
-        std::unique_ptr<Conversion>& conversion = open[static_cast<std::size_t>(encoding)];
-        if (!conversion) conversion = std::make_unique<Conversion>(encoding);
-        return *conversion;
+// UTF-8 is read by the C library, in its UTF-8 locale set for this thread meanwhile, whose widths are
+// the terminal's: the program's own locale stays "C", as its number texts need.
+struct Utf8Locale {
+    static locale_t Made() {
+        static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+        return utf8 != nullptr ? utf8 : LC_GLOBAL_LOCALE;
     }
-
-    // Reads `text` up to its first byte of no character: gives how many
-    // bytes were read, all of them when there is none. The text read
-    // is appended to `out` as UTF-8, when given.
-    std::size_t Read(std::string_view text, std::string* out) {
-        ::iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
-        char* in = const_cast<char*>(text.data());  // iconv's own signature; it does not write there
-        std::size_t left = text.size();
-        std::array<char, 4096> piece{};
-        while (left > 0) {
-            char* written = piece.data();
-            std::size_t room = piece.size();
-            const std::size_t result = ::iconv(descriptor_, &in, &left, &written, &room);
-            if (out && from_ != InputEncoding::Utf8) out->append(piece.data(), written);
-            // EILSEQ, or EINVAL for a sequence the text ends inside: `in`
-            // stands at a byte of no character. E2BIG: the piece is full.
-            if (result != static_cast<std::size_t>(-1) || errno != E2BIG) break;
-        }
-        const auto read = static_cast<std::size_t>(in - text.data());
-        // Well-formed UTF-8 is kept as it stands.
-        if (out && from_ == InputEncoding::Utf8) out->append(text.substr(0, read));
-        return read;
-    }
-
-private:
-    static const char* Name(InputEncoding encoding) {
-        switch (encoding) {
-        case InputEncoding::Latin1: return "ISO-8859-1";
-        case InputEncoding::Cp1252: return "CP1252";
-        case InputEncoding::Utf8: break;
-        }
-        return "UTF-8";
-    }
-
-    InputEncoding from_;
-    iconv_t descriptor_;
+    const locale_t before = ::uselocale(Made());
+    ~Utf8Locale() { ::uselocale(before); }
 };
 
-// The terminal's widths are the C library's, of the UTF-8 locale that it
-// always has, set for this thread while a text is measured: the program's
-// own locale stays "C", as its number texts need.
-class Utf8Characters {
-public:
-    Utf8Characters() : before_(::uselocale(Locale())) {}
-    ~Utf8Characters() { ::uselocale(before_); }
-    Utf8Characters(const Utf8Characters&) = delete;
-    Utf8Characters& operator=(const Utf8Characters&) = delete;
+// The character at `i` of the UTF-8 `text`, `i` moved past it. A byte of no well-formed character
+// stands alone: the C library reads forms above U+10FFFF too, which are none.
+wchar_t Next(std::string_view text, std::size_t& i) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) return text[i++];  // ASCII stands for itself
+    wchar_t c = 0;
+    std::mbstate_t state{};
+    const std::size_t length = std::mbrtowc(&c, text.data() + i, text.size() - i, &state);
+    if (length == 0 || length > text.size() - i || c > 0x10FFFF) return static_cast<unsigned char>(text[i++]);
+    i += length;
+    return c;
+}
 
-    // The character at the start of `text`, and its bytes; a byte of its
-    // own where the text is not well formed there.
-    std::size_t Next(std::string_view text, wchar_t& character) {
-        std::mbstate_t state{};
-        const std::size_t length = std::mbrtowc(&character, text.data(), text.size(), &state);
-        if (length == 0 || length > text.size()) {
-            character = static_cast<wchar_t>(static_cast<unsigned char>(text[0]));
-            return 1;
+// `text` as UTF-8 into `out`, each byte of no character made U+FFFD; gives the first such, or npos.
+std::size_t Convert(std::string_view text, InputEncoding encoding, std::string& out) {
+    std::size_t first = std::string_view::npos;
+    if (encoding == InputEncoding::Utf8) {
+        const Utf8Locale locale;
+        for (std::size_t i = 0, start = 0; i < text.size(); start = i) {
+            // A byte that stands alone and is no ASCII is no character.
+            const bool character = Next(text, i) < 0x80 || i - start > 1;
+            if (!character) first = std::min(first, start);
+            out += character ? text.substr(start, i - start) : Replacement;
         }
-        return length;
+        return first;
     }
-
-    // The columns of a character that is no control character.
-    static std::size_t Width(wchar_t character) {
-        const int width = ::wcwidth(character);
-        return width < 0 ? 1 : static_cast<std::size_t>(width);
+    out.resize(Replacement.size() * text.size());  // the most a code page's byte becomes
+    char* in = const_cast<char*>(text.data());     // iconv's own signature; it does not write there
+    char* written = out.data();
+    std::size_t left = text.size(), room = out.size();
+    // It stops only at a byte of no character.
+    while (::iconv(CodePage(encoding), &in, &left, &written, &room) == static_cast<std::size_t>(-1)) {
+        first = std::min(first, static_cast<std::size_t>(in - text.data()));
+        written = std::copy(Replacement.begin(), Replacement.end(), written);
+        room -= Replacement.size(), ++in, --left;
     }
+    out.resize(static_cast<std::size_t>(written - out.data()));
+    return first;
+}
 
-private:
-    static locale_t Locale() {
-        static const locale_t utf8 = [] {
-            const locale_t made = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-            return made != nullptr ? made : LC_GLOBAL_LOCALE;
-        }();
-        return utf8;
-    }
-
-    locale_t before_;
-};
-
-bool IsControl(wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
-// A control character as an escape a reader knows: "\t", "\n" and "\r",
-// else its code in hexadecimal.
+// A control character as an escape a reader knows ("\t", "\n" or "\r", else its code in
+// hexadecimal); empty for any other character.
 std::string Escaped(wchar_t c) {
-    if (c == '\t') return "\\t";
-    if (c == '\n') return "\\n";
-    if (c == '\r') return "\\r";
+    if (c >= 0x20 && (c < 0x7F || c >= 0xA0)) return {};
+    if (c == '\t' || c == '\n' || c == '\r') return c == '\t' ? "\\t" : c == '\n' ? "\\n" : "\\r";
     std::array<char, 8> text{};
     std::snprintf(text.data(), text.size(), c < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(c));
     return text.data();
 }
 
+// The columns of a character: one for a control character, NUL too, and for one the C library
+// has no width for.
+std::size_t Width(wchar_t c) {
+    const int width = ::wcwidth(c);
+    return width < 0 || c == 0 ? 1 : static_cast<std::size_t>(width);
+}
+
 }  // namespace
 
 bool IsAscii(std::string_view text) {
+    // A vector loop: what it costs a row is mostly the first touch of the row's bytes.
     unsigned char any = 0;
     for (const char ch : text) any |= static_cast<unsigned char>(ch);
     return any < 0x80;
 }
 
 std::size_t FirstUndefinedByte(std::string_view text, InputEncoding encoding) {
-    // Schedules are mostly ASCII, which every encoding reads alike; Latin-1
-    // reads every byte.
     if (encoding == InputEncoding::Latin1 || IsAscii(text)) return std::string_view::npos;
-    const std::size_t read = Conversion::For(encoding).Read(text, nullptr);
-    return read == text.size() ? std::string_view::npos : read;
+    std::string read;
+    return Convert(text, encoding, read);
 }
 
 std::string ToUtf8(std::string_view text, InputEncoding encoding) {
     if (IsAscii(text)) return std::string(text);
     std::string out;
-    out.reserve(text.size() * 2);
-    Conversion& conversion = Conversion::For(encoding);
-    for (;;) {
-        const std::size_t read = conversion.Read(text, &out);
-        if (read == text.size()) return out;
-        out += Replacement;
-        text.remove_prefix(read + 1);
-    }
+    Convert(text, encoding, out);
+    return out;
 }
 
 std::size_t DisplayWidth(std::string_view text) {
-    // An ASCII character takes one column: the number texts are all such.
     if (IsAscii(text)) return text.size();
-    Utf8Characters characters;
+    const Utf8Locale locale;
     std::size_t width = 0;
-    wchar_t c = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        i += characters.Next(text.substr(i), c);
-        width += IsControl(c) ? 1 : Utf8Characters::Width(c);
-    }
+    for (std::size_t i = 0; i < text.size();) width += Width(Next(text, i));
     return width;
 }
 
@@ -181,23 +132,17 @@ std::string TerminalText(std::string_view text, std::size_t columns) {
     if (text.size() <= columns && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
         return std::string(text);
     }
-    Utf8Characters characters;
+    const Utf8Locale locale;
     std::string shown;
-    std::size_t width = 0;
-    // Where the text is cut when it is too wide: after the last character
-    // that leaves a column for the ellipsis.
-    std::size_t cut = 0;
-    wchar_t c = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = characters.Next(text.substr(i), c);
-        const std::string escape = IsControl(c) ? Escaped(c) : std::string();
-        const std::size_t columnsOf = IsControl(c) ? escape.size() : Utf8Characters::Width(c);
+    std::size_t width = 0, cut = 0;  // cut: after the last character that leaves a column for the "…"
+    for (std::size_t i = 0, start = 0; i < text.size(); start = i) {
+        const wchar_t c = Next(text, i);
+        const std::string escape = Escaped(c);
+        const std::size_t columnsOf = escape.empty() ? Width(c) : escape.size();
         if (width + columnsOf > columns) return shown.substr(0, cut).append(Ellipsis);
         width += columnsOf;
-        if (width < columns) cut = shown.size() + (escape.empty() ? length : escape.size());
-        if (escape.empty()) shown.append(text.substr(i, length));
-        else shown += escape;
-        i += length;
+        shown += escape.empty() ? text.substr(start, i - start) : escape;
+        if (width < columns) cut = shown.size();
     }
     return shown;
 }

@@ -1,9 +1,14 @@
 // The calculation core: one check and the number texts.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <vector>
+
+#include "calc/bs8110.h"
 #include "calc/number_text.h"
 #include "calc/passing_sizes.h"
 #include "calc/punching_check.h"
+#include "calc/result_fields.h"
 
 using namespace punchcheck;
 
@@ -59,6 +64,39 @@ void ReadNumberTypical(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 7);
 }
 BENCHMARK(ReadNumberTypical);
+
+// What the batch asks of the core for each row of a schedule that varies
+// as bench/make_schedule's does: the inputs as shown, the check, and each
+// result field's number text.
+void BatchRow(benchmark::State& state) {
+    std::vector<DesignData> rows;
+    for (int k = 0; k < 997; ++k) {
+        DesignData& data = rows.emplace_back();
+        data.CaseIdx = k % 11;
+        data.Fcu = static_cast<float>(25 + k % 4 * 5);
+        data.W = static_cast<float>(1.5 + k % 3 * 0.5);
+        data.Q = static_cast<float>(8 + k % 40);
+        data.d = static_cast<float>(15 + k % 5 * 2.5);
+        data.As = static_cast<float>(4 + k % 4 * 1.25);
+        data.a = static_cast<float>(30 + k % 3 * 10);
+        data.b = static_cast<float>(20 + k % 2 * 15);
+        data.Circular = k % 7 == 0;
+        data.caseFactor = k % 2 == 1;
+    }
+    std::array<char, MaxValueTextSize> text{};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const DesignData shown = InputsAsShown(rows[i++ % rows.size()]);
+        const CheckOutcome outcome = Bs8110().Check(shown);
+        for (const ResultField& field : Bs8110().Fields()) {
+            const char* end = WriteFieldText(text.data(), field, outcome);
+            benchmark::DoNotOptimize(IsNumberText({text.data(), static_cast<std::size_t>(end - text.data())}));
+        }
+        benchmark::DoNotOptimize(outcome.Results().warnings.size());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BatchRow);
 
 }  // namespace
 

@@ -90,7 +90,10 @@ double Hundredths(float x) {
 // critical perimeter, mm. Every input of the element enters this code's
 // check; a footing stands in case 1 alone.
 std::optional<StopCause> InputStop(const DesignData& data, float P) {
-    if (std::optional<StopCause> stop = StopOfInputs(data, Bs8110().UsedInputs(data.element))) return stop;
+    // The inputs each element's check takes, asked of the code once.
+    static const std::array<InputSet, Elements.size()> used = {Bs8110().UsedInputs(Element::Slab),
+                                                               Bs8110().UsedInputs(Element::Footing)};
+    if (std::optional<StopCause> stop = StopOfInputs(data, used[static_cast<std::size_t>(data.element)])) return stop;
     if (data.element == Element::Footing && !footing::CaseFits(data)) {
         return StopCause{CheckStop::CaseNotCovered, {}, {}, footing::OnlyCaseOneReason};
     }
@@ -240,9 +243,6 @@ constexpr const char* NotPermittedText = "not permitted";
 // The chains' name of the distance from the faces to the perimeter.
 constexpr const char* CriticalDistanceName = "1.5d";
 
-// Room for the perimeter lists most columns have, taken at once.
-constexpr std::size_t UsualPerimeters = 8;
-
 // The results in the order the page and the batch list them, their values
 // in the outcome in this order. The page's labels are its own: "V = " has
 // one blank where the others have two.
@@ -289,10 +289,25 @@ bool ListGoesOn(const DesignData& data, int i, float lastV, float Vc) {
     return data.element != Element::Footing || PerimeterDistance(data.d, i) < footing::EdgeDistance(data);
 }
 
-// The outcome's results of the check's first perimeter, face and list.
+// Room for the perimeter lists most columns have, taken at once.
+constexpr std::size_t UsualPerimeters = 8;
+
+// A perimeter's row at the end of the list.
+void AddPerimeterRow(ResultTable& list, const PerimeterCheck& p) {
+    const std::size_t row = list.AddRow();
+    list.At(row, ColumnX).value = p.x;
+    list.At(row, ColumnP).value = p.P;
+    list.At(row, ColumnA).value = p.A;
+    list.At(row, ColumnQnet).value = p.Qnet;
+    list.At(row, ColumnV).value = p.V;
+    list.At(row, ColumnAsv) = {p.Asv.value_or(0), !p.Asv};
+    list.At(row, ColumnAllRound).value = p.allRoundGoverns ? 1 : 0;
+}
+
+// The outcome's results of the check's first perimeter and face, the list
+// holding the first perimeter alone.
 CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, float Vc, const FaceCheck& face,
-                       const std::vector<PerimeterCheck>& list) {
-    const PerimeterCheck& first = list.front();
+                       const PerimeterCheck& first) {
     CheckResults r;
     r.code = &code;
     r.ownFactor = data.OwnFactor.has_value();
@@ -311,27 +326,39 @@ CheckResults ResultsOf(const DesignCode& code, const DesignData& data, float K, 
     r.perimeter = {&PerimeterWords, first.P, first.V, Vc, Vc >= first.V};
     r.passes = r.perimeter.passes && r.face.passes;
     r.table.columns = PerimeterColumns;
-    r.table.cells.reserve(list.size() * std::size(PerimeterColumns));
-    bool permitted = true;
-    for (const PerimeterCheck& p : list) {
-        const std::size_t row = r.table.AddRow();
-        r.table.At(row, ColumnX).value = p.x;
-        r.table.At(row, ColumnP).value = p.P;
-        r.table.At(row, ColumnA).value = p.A;
-        r.table.At(row, ColumnQnet).value = p.Qnet;
-        r.table.At(row, ColumnV).value = p.V;
-        r.table.At(row, ColumnAsv) = {p.Asv.value_or(0), !p.Asv};
-        r.table.At(row, ColumnAllRound).value = p.allRoundGoverns ? 1 : 0;
-        permitted = permitted && p.Asv.has_value();
+    r.table.cells.reserve(UsualPerimeters * std::size(PerimeterColumns));
+    AddPerimeterRow(r.table, first);
+    r.sketch = {SketchShape::Square, CriticalDistanceName, true, false};
+    return r;
+}
+
+// The out-of-range stop of the first of the list's results no float holds.
+std::optional<StopCause> BeyondRangeIn(const ResultTable& list) {
+    for (std::size_t row = 0; row < list.Rows(); ++row) {
+        const auto cell = [&](ColumnIndex column) { return list.At(row, column).value; };
+        if (std::optional<StopCause> beyond = FirstBeyondRange({{"x", UnitRole::Size, cell(ColumnX)},
+                                                                {"P", UnitRole::Perimeter, cell(ColumnP)},
+                                                                {"A", UnitRole::PlanArea, cell(ColumnA)},
+                                                                {"Qnet", UnitRole::Load, cell(ColumnQnet)},
+                                                                {"V", UnitRole::Stress, cell(ColumnV)},
+                                                                {"Asv", UnitRole::LinkArea, cell(ColumnAsv)}})) {
+            return beyond;
+        }
     }
+    return std::nullopt;
+}
+
+// The links the whole list calls for.
+void SetLinks(CheckResults& r, const DesignData& data, const PerimeterCheck& first) {
+    const ResultTable& list = r.table;
+    bool permitted = true;
+    for (std::size_t row = 0; row < list.Rows(); ++row) permitted = permitted && !list.At(row, ColumnAsv).absent;
     r.links = !permitted ? LinkNeed::NotPermitted : r.perimeter.passes ? LinkNeed::None : LinkNeed::Needed;
     if (data.element == Element::Footing) {
         // A footing takes no links: one that fails must be deeper.
         r.links = r.passes ? LinkNeed::None : LinkNeed::NotPermitted;
-        if (!(first.x < footing::EdgeDistance(data))) r.warnings.emplace_back(FirstAtPadEdge);
+        if (!(first.x < footing::EdgeDistance(data))) r.warnings.push_back(FirstAtPadEdge);
     }
-    r.sketch = {SketchShape::Square, CriticalDistanceName, true, false};
-    return r;
 }
 
 // The check, with every perimeter out to the first that needs no links.
@@ -347,7 +374,7 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& inputs) {
     const float K = CaseFactor(row, data);
     // The first perimeter lies at 1.5 d; from here on, P is the one that
     // governs there.
-    const PerimeterCheck first = PerimeterAt(row, data, K, PerimeterDistance(data.d, 1));
+    PerimeterCheck first = PerimeterAt(row, data, K, PerimeterDistance(data.d, 1));
     const float Vc = CriticalStress(data);
     const FaceCheck face = FaceOf(row, data, K);
 
@@ -361,27 +388,18 @@ CheckOutcome CheckBs8110(const DesignCode& code, const DesignData& inputs) {
         return {first.P, *beyond};
     }
 
-    std::vector<PerimeterCheck> list;
-    list.reserve(UsualPerimeters);
-    list.push_back(first);
-    list.back().Asv = LinksRound(first, Vc, data);
-    for (int i = 2; ListGoesOn(data, i, list.back().V, Vc); ++i) {
-        const double x = PerimeterDistance(data.d, i);
-        PerimeterCheck& further = list.emplace_back(PerimeterAt(row, data, K, x));
+    first.Asv = LinksRound(first, Vc, data);
+    CheckResults results = ResultsOf(code, data, K, Vc, face, first);
+    // The list is made in the results' table; its last stress is a float's.
+    const ResultTable& list = results.table;
+    const auto lastV = [&] { return static_cast<float>(list.At(list.Rows() - 1, ColumnV).value); };
+    for (int i = 2; ListGoesOn(data, i, lastV(), Vc); ++i) {
+        PerimeterCheck further = PerimeterAt(row, data, K, PerimeterDistance(data.d, i));
         further.Asv = LinksRound(further, Vc, data);
+        AddPerimeterRow(results.table, further);
     }
-    for (const PerimeterCheck& p : list) {
-        if (const std::optional<StopCause> beyond =
-                FirstBeyondRange({{"x", UnitRole::Size, p.x},
-                                  {"P", UnitRole::Perimeter, p.P},
-                                  {"A", UnitRole::PlanArea, p.A},
-                                  {"Qnet", UnitRole::Load, p.Qnet},
-                                  {"V", UnitRole::Stress, p.V},
-                                  {"Asv", UnitRole::LinkArea, p.Asv.value_or(0)}})) {
-            return {first.P, *beyond};
-        }
-    }
-    CheckResults results = ResultsOf(code, data, K, Vc, face, list);
+    if (std::optional<StopCause> beyond = BeyondRangeIn(list)) return {first.P, *beyond};
+    SetLinks(results, data, first);
     // The concrete's strength is judged as it was typed; only a slab's net
     // load is its slab load's to outweigh.
     AddWarnings(results, inputs, Warnings, data.element == Element::Slab && LoadLessSlab(K, data, first.A) < 0);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
 #include <optional>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,6 +126,38 @@ struct ResultTable {
     }
 };
 
+// A check's warnings, in the order every view lists them. Each is a text
+// that lives as long as the program (a code's own words, or one made once
+// and kept), so that a check keeps them without making copies.
+class WarningTexts {
+public:
+    // The most a check gives: every warning of AddWarnings and one of the code's own.
+    static constexpr std::size_t Capacity = 8;
+
+    WarningTexts() = default;
+    WarningTexts(std::initializer_list<std::string_view> texts) {
+        for (const std::string_view text : texts) push_back(text);
+    }
+
+    void push_back(std::string_view text) {
+        if (size_ == Capacity) throw std::length_error("more warnings than a check gives");
+        texts_[size_++] = text;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const std::string_view* begin() const { return texts_.data(); }
+    const std::string_view* end() const { return texts_.data() + size_; }
+    const std::string_view& operator[](std::size_t i) const { return texts_[i]; }
+
+    bool operator==(const WarningTexts& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+
+private:
+    std::array<std::string_view, Capacity> texts_{};
+    std::size_t size_ = 0;
+};
+
 // The most result fields a code may give.
 inline constexpr std::size_t MaxResultFields = 24;
 
@@ -144,7 +179,7 @@ struct CheckResults {
     CheckLine perimeter;  // the first, critical, perimeter
     ResultTable table;    // no columns where the code lists none
     LinkNeed links = LinkNeed::None;
-    std::vector<std::string> warnings;  // none of them changes the verdict
+    WarningTexts warnings;  // none of them changes the verdict
     SketchPlan sketch;
 
     // The value of the code's field with this key; 0 where there is none.
@@ -170,7 +205,7 @@ public:
     CheckOutcome(std::optional<float> P, const StopCause& cause)
         : P(P && std::isfinite(*P) ? P : std::nullopt), detail_(cause) {}
     // The results are moved in: their table is not copied.
-    CheckOutcome(float P, CheckResults results) : P(P), detail_(std::move(results)) {}
+    CheckOutcome(float P, CheckResults&& results) : P(P), detail_(std::move(results)) {}
 
     // Punching perimeter, mm: always there beside results.
     std::optional<float> P;

@@ -1,6 +1,10 @@
 #include "calc/check_warnings.h"
 
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
+#include <string_view>
 
 #include "calc/case_table.h"
 #include "calc/design_code.h"
@@ -18,30 +22,42 @@ bool Used(const CheckResults& results, Input input) {
     return results.code == nullptr || results.code->WhyUnused(input) == nullptr;
 }
 
+// "Fy: outside the usual range": made once for each symbol and kept, as
+// the results hold their warnings.
+std::string_view UsualRangeText(std::string_view symbol) {
+    static std::mutex guard;
+    static std::map<std::string, std::string, std::less<>> texts;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto text = texts.find(symbol);
+    if (text == texts.end()) {
+        text = texts.emplace(symbol, std::string(symbol).append(": ").append(UsualRangeWarning)).first;
+    }
+    return text->second;
+}
+
 }  // namespace
 
 void AddWarnings(CheckResults& results, const DesignData& data, const WarningRules& rules, bool netLoadClamped) {
-    std::vector<std::string>& warnings = results.warnings;
+    WarningTexts& warnings = results.warnings;
     const CaseRow& row = CaseTable[data.CaseIdx];
     // No factor at all: neither the case's, where the code has one, nor the engineer's own.
     if (TransfersMoment(row, rules) && !results.factorApplied && !results.ownFactor) {
-        warnings.emplace_back(NoMomentFactorWarning);
+        warnings.push_back(NoMomentFactorWarning);
     }
     if (rules.linksNeedDepth && results.links == LinkNeed::Needed && data.d < MinDepthForLinks) {
-        warnings.emplace_back(TooThinForLinksWarning);
+        warnings.push_back(TooThinForLinksWarning);
     }
-    if (rules.perimeterStopsAtOpening && row.BesideOpening()) warnings.emplace_back(OpeningPerimeterWarning);
-    if (netLoadClamped) warnings.emplace_back(SlabLoadWarning);
+    if (rules.perimeterStopsAtOpening && row.BesideOpening()) warnings.push_back(OpeningPerimeterWarning);
+    if (netLoadClamped) warnings.push_back(SlabLoadWarning);
     if (Used(results, Input::Fy) && (data.Fy < LeastUsualFy || data.Fy > MostUsualFy)) {
-        warnings.push_back(std::string(RowOf(Input::Fy).label) + ": " + UsualRangeWarning);
+        warnings.push_back(UsualRangeText(RowOf(Input::Fy).label));
     }
     // The strength in the kind the check was handed it, named as its box names it.
     const StrengthKind kind = data.FcuKind;
     const double leastConcrete = kind == StrengthKind::Cube ? LeastUsualCube : LeastUsualCylinder;
     if (Used(results, Input::Fcu) && data.Fcu < leastConcrete) {
         const bool own = results.code != nullptr && results.code->Strength().kind == kind;
-        warnings.push_back(std::string(own ? results.code->Strength().symbol : StatementOf(kind).symbol) + ": " +
-                           UsualRangeWarning);
+        warnings.push_back(UsualRangeText(own ? results.code->Strength().symbol : StatementOf(kind).symbol));
     }
 }
 

@@ -42,9 +42,11 @@ const StrengthClass* ClassReached(double strength, StrengthKind kind) {
 }
 
 std::optional<double> StrengthAs(double strength, StrengthKind from, StrengthKind to) {
+    // Of one kind, the strength stands for itself: no class need be found.
+    if (from == to) return StrengthAccepted(strength, from) ? std::optional(strength) : std::nullopt;
     const StrengthClass* reached = ClassReached(strength, from);
     if (reached == nullptr) return std::nullopt;
-    return from == to ? strength : StrengthIn(*reached, to);
+    return StrengthIn(*reached, to);
 }
 
 double StrengthAsShown(double value, Unit unit, StrengthKind kind) {

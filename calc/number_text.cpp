@@ -146,11 +146,12 @@ constexpr double FastMagnitudeLimit = 1e13;
 // FastMagnitudeLimit, an exact half going up.
 std::uint64_t RoundedWhole(double magnitude, int decimals) {
     // Below FastMagnitudeLimit, 100 times the magnitude is a whole number
-    // of far fewer than 63 bits: its integer part is its floor.
-    std::uint64_t whole = 0;
+    // of far fewer than 63 bits: its integer part is its floor. It is held
+    // signed, which the processor converts to and from a double in one step.
+    std::int64_t whole = 0;
     if (decimals == 0) {
         // Whole units: the magnitude itself is exact, and so is its fraction.
-        whole = static_cast<std::uint64_t>(magnitude);
+        whole = static_cast<std::int64_t>(magnitude);
         if (magnitude - static_cast<double>(whole) >= 0.5) ++whole;
     } else {
         // The product is rounded; fma gives what the rounding took off, so
@@ -160,11 +161,11 @@ std::uint64_t RoundedWhole(double magnitude, int decimals) {
         // exactly 0 (never across a half) or exactly one half, and is
         // worked out only then.
         const double scaled = magnitude * 100;
-        whole = static_cast<std::uint64_t>(scaled);
+        whole = static_cast<std::int64_t>(scaled);
         const double fraction = scaled - static_cast<double>(whole);
         if (fraction > 0.5 || (fraction == 0.5 && std::fma(magnitude, 100, -scaled) >= 0)) ++whole;
     }
-    return whole;
+    return static_cast<std::uint64_t>(whole);
 }
 
 // RoundedWhole's number written at `out` with its sign; gives the text's end.
@@ -266,13 +267,13 @@ double ShownValue(double x) {
 char* WritePerimeter(char* out, double x) { return WriteRounded(out, x, 0); }
 
 bool IsNumberText(std::string_view text) {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const std::size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(from, point == std::string_view::npos ? text.npos : point - from);
-    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
-    return !whole.empty() && std::all_of(whole.begin(), whole.end(), digit) &&
-           std::all_of(fraction.begin(), fraction.end(), digit) && (point == std::string_view::npos || !fraction.empty());
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const auto whole = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsDigit) - text.begin());
+    if (whole == 0) return false;
+    if (whole == text.size()) return true;
+    // A point, then digits to the end.
+    const std::string_view fraction = text.substr(whole + 1);
+    return text[whole] == '.' && !fraction.empty() && std::all_of(fraction.begin(), fraction.end(), IsDigit);
 }
 
 std::string NumText(float value) {

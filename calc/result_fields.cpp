@@ -70,15 +70,16 @@ std::string PageRowText(const ResultField& field, const CheckOutcome& outcome, c
 }
 
 char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& outcome) {
+    // Where the field stands in the results, found once: a stopped check has none.
+    const std::size_t i = outcome.Stopped() ? MaxResultFields : IndexIn(field, outcome.Results());
+    const bool lacking = field.knownBeforeStop ? !outcome.P : i < MaxResultFields && outcome.Results().absent[i];
     // Results of another code, or none yet, read as zero.
-    if (Lacking(field, outcome)) {
+    if (lacking) {
         const std::size_t n = std::strlen(field.absentText);
         std::memcpy(out, field.absentText, n);
         return out + n;
     }
     if (field.format == NumberFormat::Word) {
-        if (outcome.Stopped()) return out;
-        const std::size_t i = IndexIn(field, outcome.Results());
         if (i >= MaxResultFields) return out;
         // A word is one of the code's own short names, far within the room.
         const std::string_view word = outcome.Results().words[i].substr(0, MaxValueTextSize);
@@ -88,9 +89,8 @@ char* WriteFieldText(char* out, const ResultField& field, const CheckOutcome& ou
     double value = 0;
     if (field.knownBeforeStop) {
         value = *outcome.P;
-    } else if (!outcome.Stopped()) {
-        const std::size_t i = IndexIn(field, outcome.Results());
-        if (i < MaxResultFields) value = outcome.Results().values[i];
+    } else if (i < MaxResultFields) {
+        value = outcome.Results().values[i];
     }
     return WriteNumber(out, value, field.format);
 }

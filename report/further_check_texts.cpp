@@ -61,7 +61,7 @@ std::vector<std::string> FurtherLines(const DesignData& inputs, const CheckOutco
 std::vector<std::string> WarningLines(const CheckResults& results) {
     std::vector<std::string> lines;
     lines.reserve(results.warnings.size());
-    for (const std::string& warning : results.warnings) lines.push_back("Warning: " + warning);
+    for (const std::string_view warning : results.warnings) lines.push_back("Warning: " + std::string(warning));
     return lines;
 }
 

@@ -426,7 +426,7 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
         // The window's warnings, in its order: one cell of the CSV, the JSON's array.
         QStringList warnings;
         const CheckResults windowResults = *form.shownResults();
-        for (const std::string& warning : windowResults.warnings) warnings << Text(warning);
+        for (const std::string_view warning : windowResults.warnings) warnings << Text(std::string(warning));
         QCOMPARE(cell("warnings"), warnings.join(" | "));
         QCOMPARE(json["warnings"].toArray().toVariantList(), QVariant(warnings).toList());
         // The engineer's own factor is the one the window took, and says so.

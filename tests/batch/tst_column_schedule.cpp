@@ -286,8 +286,8 @@ void ColumnScheduleTest::strictNumbers() {
     if (!said) QCOMPARE(read, value);
 }
 
-// Short decimals take a quicker way than long ones: every one of them must
-// still read as the nearest double, bit for bit as from_chars reads it.
+// Every decimal, short or long, with a point or a decimal comma, reads as
+// the nearest double, bit for bit as from_chars reads it.
 void ColumnScheduleTest::decimalsReadToTheNearestDouble() {
     std::mt19937_64 random(13);
     for (int i = 0; i < 200000; ++i) {

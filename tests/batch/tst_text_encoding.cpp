@@ -38,9 +38,14 @@ void TextEncodingTest::readAsUtf8_data() {
     QTest::newRow("an overlong form") << utf8 << QByteArray("\xC0\xAF") << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD") << 0;
     QTest::newRow("a surrogate") << utf8 << QByteArray("x\xED\xA0\x80") << "x" + QByteArray("\xEF\xBF\xBD").repeated(3) << 1;
     QTest::newRow("beyond U+10FFFF") << utf8 << QByteArray("\xF4\x90\x80\x80") << QByteArray("\xEF\xBF\xBD").repeated(4) << 0;
+    QTest::newRow("an old five-byte form, a byte at a time") << utf8 << QByteArray("a\xF8\x88\x80\x80\x80")
+                                                             << "a" + QByteArray("\xEF\xBF\xBD").repeated(5) << 1;
+    QTest::newRow("a NUL among letters, a character") << utf8 << QByteArray("\xC3\xBC\0x", 4) << QByteArray("\xC3\xBC\0x", 4) << -1;
     QTest::newRow("Latin-1 of every byte") << latin1 << QByteArray("St\xFCtze \x81") << QByteArray("St\xC3\xBCtze \xC2\x81") << -1;
     QTest::newRow("Windows-1252's own letters") << cp1252 << QByteArray("\x80 \x93x\x94") << QByteArray("\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D") << -1;
     QTest::newRow("Windows-1252 like Latin-1 above 0x9F") << cp1252 << QByteArray("\xFC") << QByteArray("\xC3\xBC") << -1;
+    QTest::newRow("Windows-1252's undefined bytes side by side") << cp1252 << QByteArray("\x81\x8D\xFC")
+                                                                 << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xBC") << 0;
     for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
         QTest::addRow("Windows-1252's undefined 0x%02X", static_cast<unsigned char>(byte))
             << cp1252 << (QByteArray("a") + byte + "\x80") << QByteArray("a\xEF\xBF\xBD\xE2\x82\xAC") << 1;
@@ -66,6 +71,8 @@ void TextEncodingTest::displayWidth_data() {
     QTest::newRow("an East Asian letter, two columns") << QByteArray("\xE6\x9F\xB1" "1") << 3;
     QTest::newRow("a combining mark, none") << QByteArray("e\xCC\x81") << 1;
     QTest::newRow("an emoji, two columns") << QByteArray("\xF0\x9F\x98\x80") << 2;
+    QTest::newRow("a NUL beside a letter, one column") << QByteArray("\xC3\xBC\0", 3) << 2;
+    QTest::newRow("a C1 control, one column") << QByteArray("\xC2\x9B" "a") << 2;
 }
 
 void TextEncodingTest::displayWidth() {
@@ -87,6 +94,7 @@ void TextEncodingTest::terminalText_data() {
     QTest::newRow("a bell, a tab, line ends") << QByteArray("a\x07\tb\r\n") << 20 << "a\\x07\\tb\\r\\n";
     QTest::newRow("delete") << QByteArray("a\x7F") << 12 << "a\\x7F";
     QTest::newRow("a C1 control, which a terminal takes as ESC [") << QByteArray("a\xC2\x9B" "2J") << 12 << "a\\u009B2J";
+    QTest::newRow("a NUL beside a letter") << QByteArray("\xC3\xBC\0", 3) << 12 << "\u00FC\\x00";
     QTest::newRow("an escape cut whole") << QByteArray("C12345678\x1B") << 12 << "C12345678\u2026";
 }
 

@@ -423,7 +423,7 @@ void Aci318Test::whatTheCodeLeavesOut() {
     QVERIFY(!factored.Results().factorApplied);
     QCOMPARE(factored.Results().values, withoutW.Results().values);
     QCOMPARE(factored.Results().warnings,
-             std::vector<std::string>{"check the minimum flexural steel near the column (ACI 318-19 8.6.1.2) by hand"});
+             WarningTexts{"check the minimum flexural steel near the column (ACI 318-19 8.6.1.2) by hand"});
     // More steel changes nothing.
     data.As = 50;
     QCOMPARE(Aci318().Check(data).Results().values, withoutW.Results().values);

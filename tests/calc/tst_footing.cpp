@@ -419,7 +419,7 @@ void FootingTest::bsFootingPerimeters() {
     QCOMPARE(static_cast<int>(results.table.Rows()), perimeters);
     QCOMPARE(results.passes, passes);
     QStringList shownWarnings;
-    for (const std::string& warning : results.warnings) shownWarnings << QString::fromStdString(warning);
+    for (const std::string_view warning : results.warnings) shownWarnings << QString::fromUtf8(warning);
     QCOMPARE(shownWarnings, warnings);
     // The warnings stand apart from the further lines, under the verdict's.
     QCOMPARE(Lines(inputs, outcome), lines);
@@ -442,8 +442,8 @@ void FootingTest::slabLeavesThePadOut() {
         const CheckOutcome outcome = code->Check(slab);
         QVERIFY(!outcome.Stopped());
         QCOMPARE(outcome.Results().code, code);
-        for (const std::string& warning : outcome.Results().warnings) {
-            QVERIFY2(warning.find("pad") == std::string::npos, warning.c_str());
+        for (const std::string_view warning : outcome.Results().warnings) {
+            QVERIFY2(warning.find("pad") == std::string_view::npos, std::string(warning).c_str());
         }
         QVERIFY(!code->UsedInputs(Element::Slab).Has(Input::Lx));
         QVERIFY(!code->UsedInputs(Element::Slab).Has(Input::Ly));

@@ -390,6 +390,11 @@ void NumberTextTest::isNumberText_data() {
     QTest::newRow("none") << "none" << false;
     QTest::newRow("not permitted") << "not permitted" << false;
     QTest::newRow("a decimal comma") << "17,50" << false;
+    QTest::newRow("two points") << "1.2.3" << false;
+    QTest::newRow("two minus signs") << "--5" << false;
+    QTest::newRow("a minus before the point") << "-.5" << false;
+    QTest::newRow("a letter after the decimals") << "17.5a" << false;
+    QTest::newRow("a blank after the whole part") << "17 " << false;
 }
 
 void NumberTextTest::isNumberText() {

@@ -15,6 +15,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/csv_reader.h"
+#include "calc/bs8110.h"
 #include "calc/check_warnings.h"
 #include "calc/code_choices.h"
 #include "report/further_check_texts.h"
@@ -84,6 +85,7 @@ private slots:
     void inEveryView();
     void strengthJudgedAsTyped_data();
     void strengthJudgedAsTyped();
+    void everyWarningAtOnce();
 };
 
 // Start values: Fcu 30, Fy 420, W 2, Q 10, d 17, As 5, a 40, b 20.
@@ -258,8 +260,25 @@ void WarningsTest::strengthJudgedAsTyped() {
     const CheckOutcome outcome = CodeWithKey(code.toStdString())->code().Check(data);
     QVERIFY(!outcome.Stopped());
     QStringList said;
-    for (const std::string& w : outcome.Results().warnings) said << Text(w);
+    for (const std::string_view w : outcome.Results().warnings) said << Text(std::string(w));
     QCOMPARE(said, warning.isEmpty() ? QStringList{} : QStringList{warning});
+}
+
+// The most warnings a check gives, a code's own and all of AddWarnings',
+// each kept whole and in its order.
+void WarningsTest::everyWarningAtOnce() {
+    CheckResults results;
+    results.warnings = {"the code's own warning"};
+    results.links = LinkNeed::Needed;
+    DesignData data;
+    data.CaseIdx = 5;  // case 6, beside an opening
+    data.d = 15;
+    data.Fy = 200;
+    data.Fcu = 18;
+    AddWarnings(results, data, bs8110::Warnings, true);
+    QStringList said;
+    for (const std::string_view w : results.warnings) said << Text(std::string(w));
+    QCOMPARE(said, (QStringList{"the code's own warning", Moment, Thin, Opening, SlabLoad, FyOutside, FcuOutside}));
 }
 
 QTEST_MAIN(WarningsTest)
