@@ -113,7 +113,7 @@ void JsonString(JsonWriter& json, std::string_view text) {
 }  // namespace
 
 struct RowFormat::Column {
-    const char* key;  // the head and the JSON key
+    std::string_view key;  // the head and the JSON key
     const char* unit;
     std::size_t width;  // in the table
     Holds holds;
@@ -222,12 +222,12 @@ RowFormat::RowFormat(OutputFormat format, const CodeChoice& choice, const RowLay
     }
     // Every object's keys sorted, so that a reader finds them alike in each row.
     for (std::vector<std::size_t>* in : keys) {
-        if (in) std::ranges::sort(*in, {}, [&](std::size_t i) { return std::string_view(columns_[i].key); });
+        if (in) std::ranges::sort(*in, {}, [&](std::size_t i) { return columns_[i].key; });
     }
     for (std::size_t i = 0; i < table_.size(); ++i) {
-        if (table_[i].listed) tableKeys_.push_back(i);
+        if (table_[i].listed) tableKeys_.emplace_back(i, table_[i].key);
     }
-    std::ranges::sort(tableKeys_, {}, [&](std::size_t i) { return std::string_view(table_[i].key); });
+    std::ranges::sort(tableKeys_, {}, &std::pair<std::size_t, std::string_view>::second);
 }
 
 RowFormat::~RowFormat() = default;
@@ -333,14 +333,15 @@ void RowFormat::Object(Json& json, const std::vector<std::size_t>& keys, const C
     // Each perimeter an object of the listed columns; a value the row lacks null.
     const auto perimeter = [&](std::size_t row) {
         json.StartObject();
-        for (const std::size_t t : tableKeys_) {
+        for (const auto& [t, key] : tableKeys_) {
             const TableColumn& column = table_[t];
-            JsonString(json, column.key);
-            if (!c) JsonString(json, UnitText(column.unit, units_));
-            else if (r->table.At(row, t).absent) json.Null();
+            JsonString(json, key);
+            const TableCell* cell = c ? &r->table.At(row, t) : nullptr;
+            if (!cell) JsonString(json, UnitText(column.unit, units_));
+            else if (cell->absent) json.Null();
             else {
                 char room[MaxValueTextSize];
-                const double value = InSystem(r->table.At(row, t).value, column.unit.role, units_);
+                const double value = InSystem(cell->value, column.unit.role, units_);
                 JsonNumber(json, std::string_view(room, WriteNumber(room, value, column.format)));
             }
         }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/code_choices.h"
@@ -89,8 +90,9 @@ private:
     std::vector<Column> columns_;
     std::size_t listed_ = 0;
     // The JSON's keys of a row and of each object in it, as indices of
-    // columns_, and of each perimeter, of table_; each sorted by its key.
-    std::vector<std::size_t> rowKeys_, faceKeys_, linkKeys_, inputKeys_, tableKeys_;
+    // columns_, and of each perimeter, of table_ with its key; each sorted.
+    std::vector<std::size_t> rowKeys_, faceKeys_, linkKeys_, inputKeys_;
+    std::vector<std::pair<std::size_t, std::string_view>> tableKeys_;
 };
 
 // "12 columns: 9 OK, 2 NOT OK, 1 rejected", then ", 2 empty rows skipped"
