@@ -70,7 +70,7 @@ std::size_t Convert(std::string_view text, InputEncoding encoding, std::string& 
     char* in = const_cast<char*>(text.data());     // iconv's own signature; it does not write there
     char* written = out.data();
     std::size_t left = text.size(), room = out.size();
-    // It stops only at a byte of no character.
+    // With room for all, it stops only at a byte of no character.
     while (::iconv(CodePage(encoding), &in, &left, &written, &room) == static_cast<std::size_t>(-1)) {
         first = std::min(first, static_cast<std::size_t>(in - text.data()));
         written = std::copy(Replacement.begin(), Replacement.end(), written);

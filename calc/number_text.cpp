@@ -147,12 +147,14 @@ constexpr double FastMagnitudeLimit = 1e13;
 std::uint64_t RoundedWhole(double magnitude, int decimals) {
     // Below FastMagnitudeLimit, 100 times the magnitude is a whole number
     // of far fewer than 63 bits: its integer part is its floor. It is held
-    // signed, which the processor converts to and from a double in one step.
+    // signed, which the processor converts to and from a double in one step,
+    // and the half that rounds up is added, not branched on: which side of
+    // a half a value lies is no pattern a processor could learn.
     std::int64_t whole = 0;
     if (decimals == 0) {
         // Whole units: the magnitude itself is exact, and so is its fraction.
         whole = static_cast<std::int64_t>(magnitude);
-        if (magnitude - static_cast<double>(whole) >= 0.5) ++whole;
+        whole += static_cast<std::int64_t>(magnitude - static_cast<double>(whole) >= 0.5);
     } else {
         // The product is rounded; fma gives what the rounding took off, so
         // that scaled + error is 100 x exactly. The fraction is a whole
@@ -163,7 +165,8 @@ std::uint64_t RoundedWhole(double magnitude, int decimals) {
         const double scaled = magnitude * 100;
         whole = static_cast<std::int64_t>(scaled);
         const double fraction = scaled - static_cast<double>(whole);
-        if (fraction > 0.5 || (fraction == 0.5 && std::fma(magnitude, 100, -scaled) >= 0)) ++whole;
+        whole += static_cast<std::int64_t>(fraction > 0.5);
+        if (fraction == 0.5 && std::fma(magnitude, 100, -scaled) >= 0) ++whole;
     }
     return static_cast<std::uint64_t>(whole);
 }
