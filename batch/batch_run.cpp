@@ -322,30 +322,28 @@ std::optional<ScheduleHeader> ReadHeader(CsvReader& reader, std::vector<std::str
     std::string problem = reader.TooLong() ? LimitProblem(reader, "the header") : WideTextProblem(fields);
     std::vector<std::string> names;
     if (problem.empty()) problem = FieldsToUtf8(fields, options.encoding, names);
-    std::optional<ScheduleHeader> header;
-    bool namesRead = false;
-    if (problem.empty()) {
-        names.assign(fields.begin(), fields.end());
-        try {
-            header = ReadScheduleHeader(names, options.ignoreUnknownColumns, *options.units);
-        } catch (const Failure& e) {
-            problem = e.what();
-            namesRead = true;
+    const auto refuse = [&](std::string_view what) {
+        err << "error: line " << reader.Line() << ": " << TerminalText(what, std::string::npos) << "\n";
+        return std::nullopt;
+    };
+    if (!problem.empty()) return refuse(problem);
+    try {
+        ScheduleHeader header = ReadScheduleHeader({fields.begin(), fields.end()}, options.ignoreUnknownColumns,
+                                                   *options.units);
+        for (const std::string& name : header.ignored) {
+            err << "note: the column \"" << TerminalText(name, std::string::npos)
+                << "\" is not known and is left out\n";
         }
-    }
-    if (!header) {
-        err << "error: line " << reader.Line() << ": " << TerminalText(problem, std::string::npos) << "\n";
-        if (namesRead && fields.size() == 1) {
+        return header;
+    } catch (const Failure& e) {
+        refuse(e.what());
+        if (fields.size() == 1) {
             err << "(the header line is one field, with no \""
                 << (reader.Separator() == '\t' ? "tab" : std::string(1, reader.Separator()))
                 << "\" between its names: --separator names the separator the file uses)\n";
         }
         return std::nullopt;
     }
-    for (const std::string& name : header->ignored) {
-        err << "note: the column \"" << TerminalText(name, std::string::npos) << "\" is not known and is left out\n";
-    }
-    return header;
 }
 
 }  // namespace

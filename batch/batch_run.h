@@ -26,7 +26,7 @@ struct BatchOptions {
     // caller's thread. They are written on the caller's thread, in order.
     bool parallel = true;
     // The rows held at once: enough that the pool's threads share a block
-    // with little waiting, few enough that any schedule runs in some 8 MiB.
+    // with little waiting, few enough that any schedule runs in the same memory.
     // Tests make it small, to cross many blocks.
     std::size_t blockRows = 16384;
     // The design code every row is checked to.
