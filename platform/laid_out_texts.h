@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
@@ -14,6 +15,9 @@ namespace punchcheck {
 // title, its captions, the sketch's labels) is the same on every page, and
 // shaping those texts again for each page was a quarter of the time a page
 // took. Holds at most MaxTexts; a text beyond them is laid out each time.
+// A width or a line's height needs no glyph runs: they come from the font's
+// metrics, made once for each font, since the further checks measure many
+// texts, in several sizes, to fit them to the page.
 class LaidOutTexts {
 public:
     static constexpr qsizetype MaxTexts = 512;
@@ -22,16 +26,28 @@ public:
         QList<QGlyphRun> runs;  // placed with the top left corner of the text's cell at (0, 0)
         double ascent = 0;      // of the font, in device dots: the baseline below the cell's top
         double height = 0;      // of the font's line, in device dots
-        double width = 0;       // of the text, in device dots
     };
 
     // `text` in `font` on `device`; `fontKey` names the font (QFont::key()).
     Text Get(const QFont& font, const QString& fontKey, const QString& text, const QPaintDevice* device);
+    // In device dots: the width of `text`, and the height of the font's line.
+    double Width(const QFont& font, const QString& fontKey, const QString& text, const QPaintDevice* device) {
+        return Metrics(font, fontKey, device).horizontalAdvance(text);
+    }
+    double Height(const QFont& font, const QString& fontKey, const QPaintDevice* device) {
+        return Metrics(font, fontKey, device).height();
+    }
     // Forgets every text: for a new device.
-    void Clear() { texts_.clear(); }
+    void Clear() {
+        texts_.clear();
+        metrics_.clear();
+    }
 
 private:
+    const QFontMetricsF& Metrics(const QFont& font, const QString& fontKey, const QPaintDevice* device);
+
     QHash<QString, Text> texts_;
+    QHash<QString, QFontMetricsF> metrics_;
 };
 
 }  // namespace punchcheck

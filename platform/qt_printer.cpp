@@ -188,11 +188,11 @@ void QtPrinter::Print(const std::string& text) {
 }
 
 double QtPrinter::TextWidth(const std::string& text) {
-    return ToTwips(texts_.Get(font_, fontKey_, QString::fromStdString(text), device_).width);
+    return ToTwips(texts_.Width(font_, fontKey_, QString::fromStdString(text), device_));
 }
 
-double QtPrinter::TextHeight(const std::string& text) {
-    return ToTwips(texts_.Get(font_, fontKey_, QString::fromStdString(text), device_).height);
+double QtPrinter::TextHeight(const std::string&) {
+    return ToTwips(texts_.Height(font_, fontKey_, device_));
 }
 
 double QtPrinter::PageWidth() { return device_->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch; }
