@@ -4,10 +4,25 @@
 
 namespace punchcheck {
 
-const QFontMetricsF& LaidOutTexts::Metrics(const QFont& font, const QString& fontKey, const QPaintDevice* device) {
-    auto found = metrics_.find(fontKey);
-    if (found == metrics_.end()) found = metrics_.insert(fontKey, QFontMetricsF(font, device));
+LaidOutTexts::FontTexts& LaidOutTexts::Of(const QFont& font, const QString& fontKey, const QPaintDevice* device) {
+    auto found = fonts_.find(fontKey);
+    if (found == fonts_.end()) found = fonts_.insert(fontKey, {QFontMetricsF(font, device), {}});
     return *found;
+}
+
+double LaidOutTexts::Width(const QFont& font, const QString& fontKey, const QString& text,
+                           const QPaintDevice* device) {
+    FontTexts& known = Of(font, fontKey, device);
+    if (const auto found = known.widths.constFind(text); found != known.widths.constEnd()) return *found;
+    const double width = known.metrics.horizontalAdvance(text);
+    // Full: the widths start afresh rather than grow without end.
+    if (widthCount_ == MaxWidths) {
+        for (FontTexts& other : fonts_) other.widths.clear();
+        widthCount_ = 0;
+    }
+    known.widths.insert(text, width);
+    ++widthCount_;
+    return width;
 }
 
 LaidOutTexts::Text LaidOutTexts::Get(const QFont& font, const QString& fontKey, const QString& text,
@@ -15,7 +30,7 @@ LaidOutTexts::Text LaidOutTexts::Get(const QFont& font, const QString& fontKey, 
     const QString key = fontKey + QChar(0x1F) + text;
     if (const auto found = texts_.constFind(key); found != texts_.constEnd()) return *found;
     Text laidOut;
-    const QFontMetricsF& metrics = Metrics(font, fontKey, device);
+    const QFontMetricsF& metrics = Of(font, fontKey, device).metrics;
     laidOut.ascent = metrics.ascent();
     laidOut.height = metrics.height();
     QTextLayout layout(text, font, device);

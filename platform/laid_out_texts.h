@@ -15,12 +15,14 @@ namespace punchcheck {
 // title, its captions, the sketch's labels) is the same on every page, and
 // shaping those texts again for each page was a quarter of the time a page
 // took. Holds at most MaxTexts; a text beyond them is laid out each time.
-// A width or a line's height needs no glyph runs: they come from the font's
-// metrics, made once for each font, since the further checks measure many
-// texts, in several sizes, to fit them to the page.
+// Widths are kept apart, at most MaxWidths of them: the further checks
+// measure many texts, in several sizes, to fit them to the page, and a
+// floor's pages measure the same cells and words again and again; a width
+// or a line's height needs no glyph runs, only the font's metrics.
 class LaidOutTexts {
 public:
     static constexpr qsizetype MaxTexts = 512;
+    static constexpr qsizetype MaxWidths = 1 << 15;
 
     struct Text {
         QList<QGlyphRun> runs;  // placed with the top left corner of the text's cell at (0, 0)
@@ -31,23 +33,27 @@ public:
     // `text` in `font` on `device`; `fontKey` names the font (QFont::key()).
     Text Get(const QFont& font, const QString& fontKey, const QString& text, const QPaintDevice* device);
     // In device dots: the width of `text`, and the height of the font's line.
-    double Width(const QFont& font, const QString& fontKey, const QString& text, const QPaintDevice* device) {
-        return Metrics(font, fontKey, device).horizontalAdvance(text);
-    }
+    double Width(const QFont& font, const QString& fontKey, const QString& text, const QPaintDevice* device);
     double Height(const QFont& font, const QString& fontKey, const QPaintDevice* device) {
-        return Metrics(font, fontKey, device).height();
+        return Of(font, fontKey, device).metrics.height();
     }
     // Forgets every text: for a new device.
     void Clear() {
         texts_.clear();
-        metrics_.clear();
+        fonts_.clear();
+        widthCount_ = 0;
     }
 
 private:
-    const QFontMetricsF& Metrics(const QFont& font, const QString& fontKey, const QPaintDevice* device);
+    struct FontTexts {
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;
+    };
+    FontTexts& Of(const QFont& font, const QString& fontKey, const QPaintDevice* device);
 
     QHash<QString, Text> texts_;
-    QHash<QString, QFontMetricsF> metrics_;
+    QHash<QString, FontTexts> fonts_;
+    qsizetype widthCount_ = 0;
 };
 
 }  // namespace punchcheck

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -206,10 +207,18 @@ public:
             const double right = RightAt(*y);
             std::size_t end = WordEnd(text, start);
             std::string line = measure_.Fitted(font, x, right, text.substr(start, end - start));
-            for (std::size_t next = WordEnd(text, end);
-                 next != std::string::npos && measure_.Width(font, text.substr(start, next - start)) <= right - x;
-                 next = WordEnd(text, end)) {
-                end = next;
+            // A text grows no narrower as words are added to its end, so the
+            // line's last word is found by halving the words that follow,
+            // not by measuring the line again for each of them.
+            std::vector<std::size_t> ends;
+            for (std::size_t next = WordEnd(text, end); next != std::string::npos; next = WordEnd(text, next)) {
+                ends.push_back(next);
+            }
+            const auto fitting = std::partition_point(ends.begin(), ends.end(), [&](std::size_t next) {
+                return measure_.Width(font, text.substr(start, next - start)) <= right - x;
+            });
+            if (fitting != ends.begin()) {
+                end = *std::prev(fitting);
                 line = text.substr(start, end - start);
             }
             // A line that must wrap breaks first at a gap of two blanks or
