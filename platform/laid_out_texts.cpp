@@ -15,7 +15,6 @@ double LaidOutTexts::Width(const QFont& font, const QString& fontKey, const QStr
     FontTexts& known = Of(font, fontKey, device);
     if (const auto found = known.widths.constFind(text); found != known.widths.constEnd()) return *found;
     const double width = known.metrics.horizontalAdvance(text);
-    // Full: the widths start afresh rather than grow without end.
     if (widthCount_ == MaxWidths) {
         for (FontTexts& other : fonts_) other.widths.clear();
         widthCount_ = 0;
@@ -39,7 +38,8 @@ LaidOutTexts::Text LaidOutTexts::Get(const QFont& font, const QString& fontKey, 
     if (line.isValid()) line.setPosition(QPointF(0, 0));
     layout.endLayout();
     laidOut.runs = layout.glyphRuns();
-    if (texts_.size() < MaxTexts) texts_.insert(key, laidOut);
+    if (texts_.size() == MaxTexts) texts_.clear();
+    texts_.insert(key, laidOut);
     return laidOut;
 }
 

@@ -14,14 +14,15 @@ namespace punchcheck {
 // The report's texts laid out once for each font: most of a page (its
 // title, its captions, the sketch's labels) is the same on every page, and
 // shaping those texts again for each page was a quarter of the time a page
-// took. Holds at most MaxTexts; a text beyond them is laid out each time.
-// Widths are kept apart, at most MaxWidths of them: the further checks
-// measure many texts, in several sizes, to fit them to the page, and a
-// floor's pages measure the same cells and words again and again; a width
-// or a line's height needs no glyph runs, only the font's metrics.
+// took. Widths are kept apart: the further checks measure many texts, in
+// several sizes, to fit them to the page, and a floor's pages measure the
+// same cells and words again and again; a width or a line's height needs
+// no glyph runs, only the font's metrics. Each kind starts afresh when it
+// holds its most (MaxTexts, MaxWidths), so that a floor of many pages
+// keeps the texts its later pages share, in bounded memory.
 class LaidOutTexts {
 public:
-    static constexpr qsizetype MaxTexts = 512;
+    static constexpr qsizetype MaxTexts = 4096;
     static constexpr qsizetype MaxWidths = 1 << 15;
 
     struct Text {
