@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "calc/punching_check.h"
+#include "platform/laid_out_texts.h"
 #include "platform/qt_printer.h"
 #include "pdf_reading.h"
 #include "pdf_strokes.h"
@@ -37,6 +38,7 @@ private slots:
     void failedExportLeavesNoFile();
     void keptOpenDocumentHoldsEveryPage();
     void laterPagesDrawnAsTheFirst();
+    void pageAfterTheKeptTextsStartAfreshDrawnAsTheFirst();
     void keptOpenDocumentWithAnUnendedPageIsNotWritten();
     void exportOntoAFullDiskLeavesTheOldFileWhole();
 
@@ -290,6 +292,33 @@ void QtPrinterTest::laterPagesDrawnAsTheFirst() {
         QVERIFY(page.open(QIODevice::ReadOnly));
         QVERIFY2(page.readAll() == firstPixels, later);
     }
+}
+
+// A floor's pages measure and lay out more texts than the printer keeps:
+// once its texts and widths start afresh, the same page and the same
+// widths come out as before.
+void QtPrinterTest::pageAfterTheKeptTextsStartAfreshDrawnAsTheFirst() {
+    const QString path = dir.filePath("afresh.pdf");
+    auto printer = QtPrinter::OpenPdfExport(path);
+    printer->KeepDocumentOpen();
+    WriteReportPage(*printer, data, *outcome);
+    printer->SetFontSize(12);
+    const double width = printer->TextWidth("Least As: 29.90 cm");
+    for (qsizetype i = 0; i <= LaidOutTexts::MaxWidths; ++i) printer->TextWidth("W" + std::to_string(i));
+    for (qsizetype i = 0; i <= LaidOutTexts::MaxTexts; ++i) printer->Print("P" + std::to_string(i));
+    QCOMPARE(printer->TextWidth("Least As: 29.90 cm"), width);
+    printer->EndDoc();
+    WriteReportPage(*printer, data, *outcome);
+    printer->FinishDocument();
+    const QString pages = dir.filePath("afresh");
+    QCOMPARE(QProcess::execute("pdftoppm", {"-gray", "-r", "100", "-f", "1", "-l", "3", path, pages}), 0);
+    QFile first(pages + "-1.pgm");
+    QFile last(pages + "-3.pgm");
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(last.open(QIODevice::ReadOnly));
+    const QByteArray firstPixels = first.readAll();
+    QVERIFY(firstPixels.count(char(0)) > 1000);
+    QVERIFY(last.readAll() == firstPixels);
 }
 
 void QtPrinterTest::keptOpenDocumentWithAnUnendedPageIsNotWritten() {
