@@ -16,22 +16,27 @@ namespace {
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view Ellipsis = "\xE2\x80\xA6";     // U+2026
 
-// The C library's conversions from the code pages to UTF-8, opened once by each thread that reads one.
-iconv_t CodePage(InputEncoding encoding) {
+// The C library's conversions, opened once by each thread that reads one: from a code page to UTF-8,
+// and from UTF-8 to its characters, which no locale of the system's has a say in.
+iconv_t Conversion(InputEncoding encoding) {
     struct Open {
-        explicit Open(const char* from) : conversion(::iconv_open("UTF-8", from)) {
+        Open(const char* to, const char* from) : conversion(::iconv_open(to, from)) {
             // iconv_open gives (iconv_t) -1 when it has no such conversion.
             if (reinterpret_cast<std::intptr_t>(conversion) == -1) throw std::runtime_error(std::string("no conversion from ") + from);
         }
         ~Open() { ::iconv_close(conversion); }
         iconv_t conversion;
     };
-    thread_local const Open latin1("ISO-8859-1"), cp1252("CP1252");
+    if (encoding == InputEncoding::Utf8) {
+        thread_local const Open utf8("WCHAR_T", "UTF-8");
+        return utf8.conversion;
+    }
+    thread_local const Open latin1("UTF-8", "ISO-8859-1"), cp1252("UTF-8", "CP1252");
     return (encoding == InputEncoding::Cp1252 ? cp1252 : latin1).conversion;
 }
 
-// UTF-8 is read by the C library, in its UTF-8 locale set for this thread meanwhile, whose widths are
-// the terminal's: the program's own locale stays "C", as its number texts need.
+// The terminal's widths are the C library's, of its UTF-8 locale set for this thread meanwhile: the
+// program's own locale stays "C", as its number texts need.
 struct Utf8Locale {
     static locale_t Made() {
         static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
@@ -46,10 +51,17 @@ struct Utf8Locale {
 wchar_t Next(std::string_view text, std::size_t& i) {
     if (static_cast<unsigned char>(text[i]) < 0x80) return text[i++];  // ASCII stands for itself
     wchar_t c = 0;
-    std::mbstate_t state{};
-    const std::size_t length = std::mbrtowc(&c, text.data() + i, text.size() - i, &state);
-    if (length == 0 || length > text.size() - i || c > 0x10FFFF) return static_cast<unsigned char>(text[i++]);
-    i += length;
+    char* in = const_cast<char*>(text.data() + i);  // iconv's own signature; it does not write there
+    char* out = reinterpret_cast<char*>(&c);
+    std::size_t left = text.size() - i, room = sizeof c;
+    // With room for one character, it reads one, or none at a byte of no character.
+    const iconv_t utf8 = Conversion(InputEncoding::Utf8);
+    ::iconv(utf8, &in, &left, &out, &room);
+    if (room != 0 || c > 0x10FFFF) {
+        ::iconv(utf8, nullptr, nullptr, nullptr, nullptr);  // nothing of the bytes read is kept
+        return static_cast<unsigned char>(text[i++]);
+    }
+    i = static_cast<std::size_t>(in - text.data());
     return c;
 }
 
@@ -57,7 +69,6 @@ wchar_t Next(std::string_view text, std::size_t& i) {
 std::size_t Convert(std::string_view text, InputEncoding encoding, std::string& out) {
     std::size_t first = std::string_view::npos;
     if (encoding == InputEncoding::Utf8) {
-        const Utf8Locale locale;
         for (std::size_t i = 0, start = 0; i < text.size(); start = i) {
             // A byte that stands alone and is no ASCII is no character.
             const bool character = Next(text, i) < 0x80 || i - start > 1;
@@ -71,7 +82,7 @@ std::size_t Convert(std::string_view text, InputEncoding encoding, std::string& 
     char* written = out.data();
     std::size_t left = text.size(), room = out.size();
     // With room for all, it stops only at a byte of no character.
-    while (::iconv(CodePage(encoding), &in, &left, &written, &room) == static_cast<std::size_t>(-1)) {
+    while (::iconv(Conversion(encoding), &in, &left, &written, &room) == static_cast<std::size_t>(-1)) {
         first = std::min(first, static_cast<std::size_t>(in - text.data()));
         written = std::copy(Replacement.begin(), Replacement.end(), written);
         room -= Replacement.size(), ++in, --left;

@@ -113,6 +113,11 @@ QByteArray ReadAll(const QString& path) {
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
 
+// The shell's words that hide every locale of the system, C.UTF-8 too, as
+// a minimal container lacks them: an empty folder mounted over theirs, in
+// a mount namespace of the run's own.
+const QStringList WithoutLocales = {"-rm", "sh", "-c", "mount -t tmpfs none /usr/lib/locale && exec \"$0\" \"$@\""};
+
 // One place that a user sends both standard output and standard error to.
 enum class OneDestination { File, Pipe, Terminal };
 
@@ -197,6 +202,8 @@ private slots:
     void rejectedRowsFollowTheRowsBeforeThem_data();
     void rejectedRowsFollowTheRowsBeforeThem();
     void unreadableFileGivesTheReason();
+    void utf8IsReadWithoutTheSystemsLocales_data();
+    void utf8IsReadWithoutTheSystemsLocales();
     void pdfTargetsThatAreRefused_data();
     void pdfTargetsThatAreRefused();
     void pdfThroughASymlinkWritesItsTarget();
@@ -627,6 +634,32 @@ void BatchProgramTest::unreadableFileGivesTheReason() {
     const Outcome run = RunBatchProgram({path});
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains("cannot read " + path + ": Permission denied"), qPrintable(run.err));
+}
+
+void BatchProgramTest::utf8IsReadWithoutTheSystemsLocales_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("id");
+    QTest::newRow("table, a letter of two bytes") << QStringList{} << QByteArray("St\xC3\xBCtze 1");
+    QTest::newRow("json, a letter of three bytes") << QStringList{"--format", "json"} << QByteArray("\xE6\x9F\xB1 3");
+    QTest::newRow("csv, a letter of four bytes") << QStringList{"--format", "csv"} << QByteArray("C\xF0\x9F\x98\x80");
+}
+
+// Whether text is UTF-8 is no matter of the system's locales: a schedule
+// reads alike where it has none.
+void BatchProgramTest::utf8IsReadWithoutTheSystemsLocales() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, id);
+    if (RunProgram("unshare", {"-rm", "sh", "-c", "mount -t tmpfs none /usr/lib/locale && test ! -e /usr/lib/locale/C.utf8"})
+            .status != 0) {
+        QSKIP("no mount namespace of its own for a test here: the locales cannot be hidden");
+    }
+    const QByteArray csv = Header + id + PassingRow.mid(PassingRow.indexOf(','));
+    const Outcome withLocales = RunBatchProgram(args + QStringList{"-"}, csv);
+    QCOMPARE(withLocales.status, 0);
+    const Outcome without = RunProgram("unshare", WithoutLocales + QStringList{PUNCHCHECK_BATCH} + args + QStringList{"-"}, csv);
+    QCOMPARE(without.err, withLocales.err);
+    QCOMPARE(without.out, withLocales.out);
+    QCOMPARE(without.status, 0);
 }
 
 void BatchProgramTest::pdfTargetsThatAreRefused_data() {
