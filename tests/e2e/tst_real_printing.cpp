@@ -218,10 +218,9 @@ void RealPrintingTest::en1992PageNamesItsCodeAndVerdict() {
     const QStringList jobs = scheduler->Jobs();
     QCOMPARE(jobs.size(), 1);
     QVERIFY2(PdfInfo(jobs[0]).contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(PdfInfo(jobs[0])));
-    QProcess text;
-    text.start("pdftotext", {"-layout", jobs[0], "-"});
-    QVERIFY(text.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split('\n');
+    const QString laidOut = LaidOutText(jobs[0]);
+    QVERIFY(!laidOut.isEmpty());
+    const QStringList lines = laidOut.split('\n');
     // The name on the line under the title's.
     const qsizetype title = lines.indexOf(QRegularExpression("^\\s*CHECK OF PUNCH\\s*$"));
     QVERIFY2(title >= 0, qPrintable(lines.join('\n')));
@@ -269,10 +268,9 @@ void RealPrintingTest::pageInEachUnitSystem() {
     const QStringList jobs = scheduler->Jobs();
     QCOMPARE(jobs.size(), 1);
     QVERIFY2(PdfInfo(jobs[0]).contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(PdfInfo(jobs[0])));
-    QProcess text;
-    text.start("pdftotext", {"-layout", jobs[0], "-"});
-    QVERIFY(text.waitForFinished(30000));
-    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const QString laidOut = LaidOutText(jobs[0]);
+    QVERIFY(!laidOut.isEmpty());
+    const QString page = laidOut.simplified();
     for (const QString& line : said) QVERIFY2(page.contains(line), qPrintable(line + "\n" + page));
 }
 

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -91,10 +90,9 @@ void RealWindowAci318Test::switchesChecksAndPrints() {
     const QStringList jobs = scheduler.Jobs();
     QCOMPARE(jobs.size(), 1);
     QVERIFY2(PdfInfo(jobs[0]).contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(PdfInfo(jobs[0])));
-    QProcess text;
-    text.start("pdftotext", {"-layout", jobs[0], "-"});
-    QVERIFY(text.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split('\n');
+    const QString laidOut = LaidOutText(jobs[0]);
+    QVERIFY(!laidOut.isEmpty());
+    const QStringList lines = laidOut.split('\n');
     const qsizetype title = lines.indexOf(QRegularExpression("^\\s*CHECK OF PUNCH\\s*$"));
     QVERIFY2(title >= 0, qPrintable(lines.join('\n')));
     QCOMPARE(lines.value(title + 1).simplified(), QString("ACI 318-19"));

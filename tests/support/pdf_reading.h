@@ -37,3 +37,12 @@ inline QString PdfInfo(const QString& pdf) {
     info.waitForFinished(30000);
     return QString::fromUtf8(info.readAllStandardOutput());
 }
+
+// The PDF's text as pdftotext -layout lays it out, lines as on the page;
+// empty where pdftotext fails.
+inline QString LaidOutText(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
