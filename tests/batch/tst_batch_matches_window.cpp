@@ -293,6 +293,17 @@ void TypeColumn(Form1& form, const Inputs& r) {
     if (!r.own.isEmpty()) form.findChild<QLineEdit*>("OwnFactorBox")->setText(r.own);
 }
 
+// The batch's standard output for the schedule `csv`, every row checked to `choice`.
+QString BatchOutput(const QString& csv, const CodeChoice& choice, OutputFormat format) {
+    std::istringstream in(csv.toStdString());
+    std::ostringstream out, err;
+    BatchOptions options;
+    options.format = format;
+    options.code = &choice;
+    RunBatch(in, out, err, options, nullptr);
+    return QString::fromStdString(out.str());
+}
+
 }  // namespace
 
 // The batch and the window check the same inputs to the same texts, and
@@ -344,15 +355,7 @@ void BatchMatchesWindowTest::sameNumbersAsTheWindow() {
                            QString::number(r.caseNumber), r.circular ? "yes" : "no", r.FactorCell()}
                    .join(',') + "\n";
     }
-    const auto run = [&](OutputFormat format) {
-        std::istringstream in(csv.toStdString());
-        std::ostringstream out, err;
-        BatchOptions options;
-        options.format = format;
-        options.code = &choice;
-        RunBatch(in, out, err, options, nullptr);
-        return QString::fromStdString(out.str());
-    };
+    const auto run = [&](OutputFormat format) { return BatchOutput(csv, choice, format); };
     const QString csvOut = run(OutputFormat::Csv);
     const QStringList batchLines = csvOut.split('\n', Qt::SkipEmptyParts);
     QList<QStringList> records = CsvRecords(csvOut);
@@ -620,15 +623,7 @@ void BatchMatchesWindowTest::sameFootingsAsTheWindow() {
                            f.Lx, f.Ly}
                    .join(',') + "\n";
     }
-    const auto run = [&](OutputFormat format) {
-        std::istringstream in(csv.toStdString());
-        std::ostringstream out, err;
-        BatchOptions options;
-        options.format = format;
-        options.code = &choice;
-        RunBatch(in, out, err, options, nullptr);
-        return QString::fromStdString(out.str());
-    };
+    const auto run = [&](OutputFormat format) { return BatchOutput(csv, choice, format); };
     QStringList batchLines = run(OutputFormat::Csv).split('\n', Qt::SkipEmptyParts);
     const QStringList head = batchLines.takeFirst().split(',');
     QCOMPARE(batchLines.size(), rows.size());
